@@ -1,0 +1,39 @@
+#!/usr/bin/env bash
+# A private PostgreSQL cluster for the tests: initdb into a temporary folder,
+# listening on loopback only on a free port, run as the unprivileged "postgres"
+# user when started as root.
+#   eval "$(scripts/pg-server.sh start)"   # exports VORLIX_TEST_PG and VORLIX_PG_DIR
+#   scripts/pg-server.sh stop "$VORLIX_PG_DIR"
+set -euo pipefail
+
+bindir=$(ls -d /usr/lib/postgresql/*/bin 2>/dev/null | sort -V | tail -1)
+[ -n "$bindir" ] || { echo "PostgreSQL server binaries not found" >&2; exit 1; }
+
+as_db_user() {
+  if [ "$(id -u)" -eq 0 ]; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+case "${1:-}" in
+  start)
+    dir=$(mktemp -d /tmp/vorlix-pg.XXXXXX)
+    [ "$(id -u)" -eq 0 ] && chown postgres:postgres "$dir"
+    port=$(python3 -c 'import socket; s=socket.socket(); s.bind(("127.0.0.1",0)); print(s.getsockname()[1])')
+    as_db_user "$bindir/initdb" -D "$dir/data" -U postgres --auth=trust --encoding=UTF8 \
+      --locale=C.UTF-8 --locale-provider=icu --icu-locale=und >"$dir/initdb.log" 2>&1 \
+      || { cat "$dir/initdb.log" >&2; exit 1; }
+    as_db_user "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200" start >/dev/null \
+      || { cat "$dir/server.log" >&2; exit 1; }
+    # The data role is not a superuser; it may create the test databases.
+    as_db_user "$bindir/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -qAt \
+      -c "CREATE ROLE vorlix LOGIN CREATEDB" >/dev/null
+    echo "export VORLIX_PG_DIR=$dir"
+    echo "export VORLIX_TEST_PG='host=127.0.0.1 port=$port user=vorlix dbname=postgres'"
+    ;;
+  stop)
+    dir=${2:?folder}
+    as_db_user "$bindir/pg_ctl" -D "$dir/data" -m fast -w stop >/dev/null 2>&1 || true
+    rm -rf "$dir"
+    ;;
+  *) echo "usage: $0 start | stop DIR" >&2; exit 2 ;;
+esac

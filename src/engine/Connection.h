@@ -1,0 +1,99 @@
+// The backend interface below the engine: one connection to one company
+// database (a SQLite file or a PostgreSQL database) plus the process's memory
+// database. Internal to the engine; code above it uses Database, Table and Query.
+//
+// SQL given to prepare() is already in the backend's dialect (see sql/Translator.h)
+// and uses "?" placeholders, bound 0-based; the PostgreSQL backend rewrites them
+// to $n outside literals. Values bound and read are QVariant: null, qint64,
+// double, bool, QString, QDate, QByteArray or Currency; each backend stores them
+// in its own column types and reads them back as those types.
+#pragma once
+
+#include "EngineError.h"
+#include "TableDef.h"
+
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <memory>
+#include <optional>
+
+namespace vorlix::engine {
+
+enum class Backend { SQLite, PostgreSQL };
+
+// A prepared statement. Cursor shape: bind, then step() until it returns false;
+// column() reads the current row and stays valid until the next step() or reset().
+class Statement {
+public:
+    virtual ~Statement() = default;
+    virtual void bind(int index, const QVariant& value) = 0;
+    virtual void bindAll(const QVariantList& values);
+    // Runs the statement on the first call; true while a row is available. Throws EngineError.
+    virtual bool step() = 0;
+    virtual int columnCount() const = 0;
+    virtual QString columnName(int i) const = 0;
+    // The column's type as declared in the table when the result column is a plain
+    // column reference, else nullopt.
+    virtual std::optional<FieldDef> columnDef(int i) const = 0;
+    virtual QVariant column(int i) const = 0;
+    // Ends the current run (releasing backend read locks) so it can be bound and run again.
+    virtual void reset() = 0;
+    virtual qint64 rowsAffected() const = 0;
+};
+
+// The kind of lock and the object it guards. Record locks also hold the table's
+// TableLock key shared, so a table lock is refused while records are being edited.
+enum class LockKind { Open = 0, TableLock = 1, Record = 2 };
+struct LockKey {
+    int tableId = 0;  // the table's id in the catalogue (stable across sessions)
+    LockKind kind = LockKind::Open;
+    qint64 row = 0;  // the row id for record locks, 0 otherwise
+    bool operator==(const LockKey&) const = default;
+};
+enum class LockMode { Shared, Exclusive };
+
+class Connection {
+public:
+    virtual ~Connection() = default;
+    virtual Backend backend() const = 0;
+
+    // Prepared statements are cached by text; the returned pointer stays owned by
+    // the connection and valid until the connection closes. The statement is reset.
+    virtual Statement& prepare(const QString& sql) = 0;
+    // A statement owned by the caller (for cursors that must not share the cache).
+    virtual std::unique_ptr<Statement> prepareOwned(const QString& sql) = 0;
+    // Runs one statement without parameters and without a result.
+    virtual void exec(const QString& sql) = 0;
+
+    virtual void begin() = 0;
+    virtual void commit(bool flush) = 0;
+    virtual void rollback() = 0;
+    virtual bool inTransaction() const = 0;
+
+    // Schema. createTable writes the DDL for every field and index and records the
+    // definition in the catalogue in the same step. Names compare case-insensitively.
+    virtual void createTable(const TableDef& def) = 0;
+    virtual void dropTable(const QString& name) = 0;
+    virtual QStringList tableNames() = 0;  // catalogue tables, in the spelling they were created with
+    virtual std::optional<TableDef> tableDef(const QString& name) = 0;
+    virtual int tableId(const QString& name) = 0;  // stable id for locks; throws TableNotFound
+    // The quoted physical name of a table ("GLAccnt" or a memory table "\Memory\X").
+    virtual QString physicalName(const QString& name) const = 0;
+    // The column that identifies a row for cursors: the AutoInc field or the hidden "_rid".
+    virtual QString rowIdColumn(const TableDef& def) const = 0;
+
+    // Locks between sessions (processes, workstations). Never wait; false when refused.
+    virtual bool tryLock(const LockKey& key, LockMode mode) = 0;
+    virtual void unlock(const LockKey& key, LockMode mode) = 0;
+
+    // Maintenance.
+    virtual bool verifyTable(const QString& name) = 0;  // integrity check; false when damaged
+    virtual void repairTable(const QString& name) = 0;  // rebuild indexes, drop what cannot be read
+    virtual void optimiseTable(const QString& name) = 0;  // reindex and reclaim space
+    // Consistent copy of the whole company database into targetFolder/company.DAT
+    // (local) or a dump file (server), taken while others keep working.
+    virtual void copyTo(const QString& targetFolder) = 0;
+};
+
+}  // namespace vorlix::engine

@@ -1,0 +1,158 @@
+// The cursor every window binds to: a current record over a table or a query
+// result, with navigation, editing states and events. Rows are fetched in
+// windows (pages), never loaded whole, so a grid over a million rows opens at once.
+//
+// States and the calls that move between them:
+//
+//            open()              edit()                post()/cancel()
+//   Inactive ------> Browse  -----------> Edit   ----------------------> Browse
+//            <------         -----------> Insert ---------------------->
+//            close()        insert()/append()
+//
+// Errors: every refused action throws EngineError (or the exception thrown by an
+// event handler); the dataset stays in the state it had before the call.
+#pragma once
+
+#include "EngineError.h"
+#include "Field.h"
+
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vorlix::engine {
+
+class Database;
+
+enum class DatasetState { Inactive, Browse, Edit, Insert };
+
+// What an edit, post or delete error handler decides.
+enum class ErrorAction { Fail, Abort, Retry };
+
+// Observers are told about changes (the ui's DataSource is one). Calls happen
+// after the change, on the thread that made it.
+class DatasetObserver {
+public:
+    virtual ~DatasetObserver() = default;
+    virtual void datasetStateChanged(Dataset&) {}
+    virtual void datasetScrolled(Dataset&) {}             // current record moved
+    virtual void datasetRecordChanged(Dataset&, Field*) {}  // a field of the current record changed (nullptr: all)
+    virtual void datasetLayoutChanged(Dataset&) {}        // opened, closed, refreshed, filtered, re-sorted
+};
+
+using Bookmark = QVariant;  // opaque; valid until the row is deleted
+
+class Dataset {
+public:
+    explicit Dataset(Database& db);
+    virtual ~Dataset();
+    Dataset(const Dataset&) = delete;
+    Dataset& operator=(const Dataset&) = delete;
+
+    Database& database() const { return db_; }
+    QString name;  // component name ("tblCustomer"), used in messages
+
+    void open();
+    void close();
+    bool active() const { return state_ != DatasetState::Inactive; }
+    DatasetState state() const { return state_; }
+
+    // Navigation. eof() is true after next() past the last row and on an empty set.
+    void first();
+    void last();
+    void next();
+    void prior();
+    qint64 moveBy(qint64 distance);  // returns the distance moved
+    bool eof() const;
+    bool bof() const;
+    bool isEmpty();
+    qint64 recordCount();  // rows under the current filter and range
+    qint64 recNo();        // 0-based position of the current row, -1 when empty
+    void setRecNo(qint64 row);
+
+    // Fields: the data fields in table or result order, then calculated and lookup fields.
+    int fieldCount() const { return int(fields_.size()); }
+    Field& field(int i) const { return *fields_.at(i); }
+    Field& fieldByName(const QString& name) const;  // case-insensitive; throws FieldNotFound
+    Field* findField(const QString& name) const;   // nullptr when absent
+    Field& addCalculatedField(const FieldDef& def);  // before open()
+    Field& addLookupField(const FieldDef& def, const QStringList& keyFields, Dataset& lookup,
+                          const QStringList& lookupKeyFields, const QString& resultField);
+
+    // Editing. edit() takes the record lock (retried by the session's settings, then
+    // RecordLocked) and rereads the row (RecordChanged when it is gone).
+    virtual void edit();
+    virtual void insert();
+    virtual void append();
+    virtual void post();
+    virtual void cancel();
+    virtual void deleteRecord();
+    bool modified() const { return modified_; }
+    bool readOnly = false;
+
+    Bookmark bookmark();
+    void gotoBookmark(const Bookmark& b);  // throws RecordChanged when the row is gone
+    bool bookmarkValid(const Bookmark& b);
+
+    // Rereads the rows, keeping the current record when it still exists.
+    virtual void refresh();
+
+    // While disabled, observers are not told; enableControls() sends one layout change.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const { return disableCount_ > 0; }
+
+    // Runs fn with row `row` made current for reading only (calculated fields
+    // computed), then puts the current record back. Browse state only. For grids.
+    void visitRow(qint64 row, const std::function<void()>& fn);
+
+    void addObserver(DatasetObserver* o);
+    void removeObserver(DatasetObserver* o);
+
+    // Events. A handler refuses by throwing; the action then stops.
+    using Event = std::function<void(Dataset&)>;
+    Event beforeOpen, afterOpen, beforeClose, afterClose, beforeInsert, afterInsert, beforeEdit, afterEdit,
+        beforePost, afterPost, beforeCancel, afterCancel, beforeDelete, afterDelete, onNewRecord, beforeScroll,
+        afterScroll, onCalcFields;
+    // Error events: called with the error of edit(), post() or deleteRecord(). Retry
+    // repeats the action, Abort ends it silently, Fail rethrows. Unset: Fail.
+    using ErrorEvent = std::function<ErrorAction(Dataset&, const EngineError&)>;
+    ErrorEvent onEditError, onPostError, onDeleteError;
+
+protected:
+    // What a concrete dataset supplies. Rows are vectors of values, one per data field.
+    struct Row {
+        QVariantList values;
+        QVariant rowId;  // identity for bookmarks, edits and locks (null for read-only results)
+    };
+    virtual std::vector<FieldDef> doOpen() = 0;  // prepares, returns the data fields
+    virtual void doClose() = 0;
+    virtual qint64 doCount() = 0;
+    // Fills `out` with up to `count` rows starting at position `start` of the ordered set.
+    virtual void doFetch(qint64 start, int count, std::vector<Row>& out) = 0;
+    virtual Row doInsertRow(const QVariantList& values) = 0;  // returns the stored row
+    virtual void doUpdateRow(const Row& before, const QVariantList& values) = 0;
+    virtual void doDeleteRow(const Row& row) = 0;
+    virtual bool doLockRow(const Row& row) = 0;  // false when another session holds it
+    virtual void doUnlockRow(const Row& row) = 0;
+    virtual std::optional<Row> doReread(const Row& row) = 0;  // nullopt when deleted
+    virtual qint64 doPositionOf(const Row& row) = 0;  // -1 when not in the set
+
+    void notifyLayout();
+    void notifyRecord(Field* f);
+    const std::vector<std::unique_ptr<Field>>& fields() const { return fields_; }
+    friend class Field;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> impl_;
+    Database& db_;
+    DatasetState state_ = DatasetState::Inactive;
+    std::vector<std::unique_ptr<Field>> fields_;
+    bool modified_ = false;
+    int disableCount_ = 0;
+};
+
+}  // namespace vorlix::engine

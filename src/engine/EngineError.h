@@ -1,0 +1,41 @@
+// The one error type of the table engine: a numeric code that callers test and
+// the engine's message for the user. Backend errors are mapped onto these codes
+// so that code above the engine never sees SQLite or libpq.
+#pragma once
+
+#include <QString>
+#include <stdexcept>
+
+namespace vorlix::engine {
+
+enum ErrorCode : int {
+    RecordChanged = 8708,     // record changed or deleted since it was read
+    TableDamaged = 8961,      // damaged table (integrity check failed, file not a database)
+    KeyViolation = 9729,      // unique index or primary key refused the row
+    RecordLocked = 10258,     // record locked by another session
+    TableInUse = 11013,       // table in use or access denied (exclusive open, drop of an open memory table)
+    // Codes of our own.
+    TableLockRefused = 20001,  // LockTable refused: another session holds it or edits one of its records
+    RequiredField = 20002,     // a required field is Null on post; the message names the field
+    TableNotFound = 20003,     // no table of that name
+    FieldNotFound = 20004,     // no field of that name in the dataset
+    InvalidState = 20005,      // e.g. Post while browsing, Edit on a read-only query
+    SqlError = 20006,          // statement refused by the backend (syntax, types); message holds its text
+    ImportError = 20007,       // malformed line in a delimited import; the message names line and field
+    ConnectionFailed = 20008,  // the folder or server could not be opened
+    IoError = 20009,           // disk or network failure writing or copying
+};
+
+class EngineError : public std::runtime_error {
+public:
+    EngineError(int code, const QString& message)
+        : std::runtime_error(message.toStdString()), code_(code), message_(message) {}
+    int code() const { return code_; }
+    const QString& message() const { return message_; }
+
+private:
+    int code_;
+    QString message_;
+};
+
+}  // namespace vorlix::engine

@@ -1,0 +1,52 @@
+// An SQL statement of the program's dialect held as a list of lines (windows
+// replace lines by number), with named parameters. open() gives a read-only
+// result fetched in pages; execSql() runs a statement without a result.
+#pragma once
+
+#include "Dataset.h"
+
+#include <QStringList>
+#include <QVariantMap>
+
+namespace vorlix::engine {
+
+class Query : public Dataset {
+public:
+    explicit Query(Database& db);
+    ~Query() override;
+
+    QStringList sql;  // the statement, one entry per line; change only while inactive
+    void setSql(const QString& text);  // splits on line breaks
+
+    // Named parameters (":name" in the text); one name may occur several times.
+    void setParam(const QString& name, const QVariant& value);
+    QVariant param(const QString& name) const;
+    void clearParams();
+
+    // Runs a statement without a result set (INSERT, UPDATE, DELETE, CREATE, DROP,
+    // SELECT ... INTO); returns the rows affected.
+    qint64 execSql();
+    qint64 rowsAffected() const;
+
+    // The backend text of the current statement, for tests and error messages.
+    QString translatedSql() const;
+
+protected:
+    std::vector<FieldDef> doOpen() override;
+    void doClose() override;
+    qint64 doCount() override;
+    void doFetch(qint64 start, int count, std::vector<Row>& out) override;
+    Row doInsertRow(const QVariantList& values) override;
+    void doUpdateRow(const Row& before, const QVariantList& values) override;
+    void doDeleteRow(const Row& row) override;
+    bool doLockRow(const Row& row) override;
+    void doUnlockRow(const Row& row) override;
+    std::optional<Row> doReread(const Row& row) override;
+    qint64 doPositionOf(const Row& row) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> q_;
+};
+
+}  // namespace vorlix::engine

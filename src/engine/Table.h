@@ -1,0 +1,85 @@
+// A cursor over one table of the open company (or of the memory database),
+// ordered by one of its indexes, optionally narrowed by a range, a filter
+// expression or a master record. Opening shares the table with other sessions;
+// `exclusive` refuses anyone else (TableInUse when someone has it open).
+#pragma once
+
+#include "Dataset.h"
+
+#include <QStringList>
+#include <functional>
+
+namespace vorlix::engine {
+
+enum LocateOption { LocateCaseInsensitive = 1, LocatePartialKey = 2 };
+
+class Table : public Dataset {
+public:
+    // tableName: "Customer", "Customer.DAT", "customer.dat" or "\Memory\JVDet1"; case-insensitive.
+    Table(Database& db, const QString& tableName = {});
+    ~Table() override;
+
+    void setTableName(const QString& tableName);  // inactive only
+    QString tableName() const;                    // canonical spelling once open
+    const TableDef& definition() const;           // open only
+    bool exclusive = false;
+
+    // Order: "" is the primary index (or physical order when there is none).
+    void setIndexName(const QString& indexName);
+    QString indexName() const;
+    QStringList indexFields() const;  // fields of the current index
+
+    // Ranges over the leading fields of the current index; fewer values than index
+    // fields give a range on part of the key. A Null in a range matches only Null.
+    void setRange(const QVariantList& start, const QVariantList& end);
+    void cancelRange();
+
+    // FindKey: exact match of the leading index fields; moves there and answers true,
+    // else stays and answers false. FindNearest: first row whose key is >= the values.
+    bool findKey(const QVariantList& values);
+    void findNearest(const QVariantList& values);
+    // Locate over any fields; Null matches only Null. Moves and answers true when found.
+    bool locate(const QStringList& fields, const QVariantList& values, int options = 0);
+    // Reads resultField of the first row matching, without moving; null QVariant when none.
+    QVariant lookup(const QStringList& fields, const QVariantList& values, const QString& resultField);
+
+    // Filter in the expression syntax of the windows, e.g.
+    // "(AccountType = 4) AND (Suspended <> true)"; applied while `filtered` is set.
+    void setFilter(const QString& expression);  // throws SqlError for a bad expression
+    QString filter() const;
+    void setFiltered(bool on);
+    bool filtered() const;
+
+    // Master/detail: this table shows the rows whose leading index fields equal the
+    // master's current values of masterFields; follows the master as it scrolls.
+    void setMasterSource(Dataset* master, const QStringList& masterFields);
+
+    // Whole-table operations.
+    void lockTable();    // TableLockRefused when another session holds it or edits a record
+    void unlockTable();
+    void emptyTable();   // deletes every row (in the current transaction when there is one)
+    void flushBuffers();
+
+    // Import of delimited text (see TextImport.h); returns the rows imported.
+    qint64 importTable(const QString& path, QChar delimiter, const QStringList& fieldNames,
+                       const std::function<void(int percent)>& progress = {});
+
+protected:
+    std::vector<FieldDef> doOpen() override;
+    void doClose() override;
+    qint64 doCount() override;
+    void doFetch(qint64 start, int count, std::vector<Row>& out) override;
+    Row doInsertRow(const QVariantList& values) override;
+    void doUpdateRow(const Row& before, const QVariantList& values) override;
+    void doDeleteRow(const Row& row) override;
+    bool doLockRow(const Row& row) override;
+    void doUnlockRow(const Row& row) override;
+    std::optional<Row> doReread(const Row& row) override;
+    qint64 doPositionOf(const Row& row) override;
+
+private:
+    struct Impl;
+    std::unique_ptr<Impl> t_;
+};
+
+}  // namespace vorlix::engine
