@@ -83,6 +83,14 @@ public:
     // The column that identifies a row for cursors: the AutoInc field or the hidden "_rid".
     virtual QString rowIdColumn(const TableDef& def) const = 0;
 
+    // SQL spelling for statements the engine builds itself.
+    // SQLite "GLAccount"; PostgreSQL "glaccount" (its catalogue folds names to lower case).
+    virtual QString quoteIdentifier(const QString& name) const = 0;
+    // " COLLATE ..." making a String comparison or order case-insensitive (accents folded by case too).
+    virtual QString collateNoCase() const = 0;
+    // An ORDER BY term: ascending puts Nulls first, descending puts them last, on both backends.
+    virtual QString orderTerm(const QString& quotedColumn, bool descending, bool caseInsensitive) const = 0;
+
     // Locks between sessions (processes, workstations). Never wait; false when refused.
     virtual bool tryLock(const LockKey& key, LockMode mode) = 0;
     virtual void unlock(const LockKey& key, LockMode mode) = 0;
