@@ -89,6 +89,9 @@ public:
     virtual void post();
     virtual void cancel();
     virtual void deleteRecord();
+    // Inserts and posts one row whose values are given by data field position
+    // (fewer values leave the later fields Null).
+    void appendRecord(const QVariantList& values);
     bool modified() const { return modified_; }
     bool readOnly = false;
 
@@ -139,6 +142,12 @@ protected:
     virtual void doUnlockRow(const Row& row) = 0;
     virtual std::optional<Row> doReread(const Row& row) = 0;  // nullopt when deleted
     virtual qint64 doPositionOf(const Row& row) = 0;  // -1 when not in the set
+    // Fills a new record's values before onNewRecord (a detail table copies its master's key).
+    virtual void doInitRecord(QVariantList& values) {}
+
+    // For subclasses whose row set changed (index, range, filter, master record):
+    // drops the cached rows and moves to the first row.
+    void reopenRows();
 
     void notifyLayout();
     void notifyRecord(Field* f);

@@ -76,6 +76,7 @@ protected:
     void doUnlockRow(const Row& row) override;
     std::optional<Row> doReread(const Row& row) override;
     qint64 doPositionOf(const Row& row) override;
+    void doInitRecord(QVariantList& values) override;
 
 private:
     struct Impl;

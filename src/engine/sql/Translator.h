@@ -20,6 +20,15 @@ namespace vorlix::engine::sql {
 // the statement (any table of its FROM list), or nullopt when unknown.
 using ColumnTypeLookup = std::function<std::optional<FieldType>(const QString& table, const QString& column)>;
 
+// A CREATE TABLE, CREATE INDEX or DROP TABLE of a memory table, described so
+// that the core can carry it out through Database (catalogue, cursors in use).
+struct MemoryTableChange {
+    enum Kind { CreateTable, CreateIndex, DropTable };
+    Kind kind = CreateTable;
+    TableDef table;         // name without "\Memory\"; fields for CreateTable, the one index for CreateIndex
+    bool ifExists = false;  // DROP TABLE IF EXISTS
+};
+
 struct Translation {
     QString text;             // the backend statement, "?" placeholders
     QStringList paramNames;   // the name bound to each "?", in order (a name may repeat)
@@ -28,6 +37,7 @@ struct Translation {
     // select's columns (named here) and then runs `text`, an INSERT ... SELECT.
     QString intoMemoryTable;  // "X", empty when there is no INTO
     QString selectForInto;    // the translated SELECT without INTO, for column types
+    std::optional<MemoryTableChange> memoryChange;  // set for table statements on memory tables
 };
 
 // Throws EngineError(SqlError) with the offending position on text it cannot read.

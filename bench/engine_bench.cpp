@@ -1,0 +1,239 @@
+// The table engine against raw SQLite on the same data: appending rows through
+// Table, the first page of a large table in a descending compound order, and
+// key lookups.
+#include "BenchSupport.h"
+
+#include "engine/Database.h"
+#include "engine/Session.h"
+#include "engine/Table.h"
+#include "engine/Transaction.h"
+
+#include <QDate>
+#include <QDir>
+#include <QTemporaryDir>
+#include <sqlite3.h>
+
+#include <fstream>
+#include <memory>
+#include <random>
+#include <string>
+
+using namespace vorlix::engine;
+
+namespace {
+
+int appendRows() { return vorlix::bench::quick() ? 20'000 : 200'000; }
+int bigRows() { return vorlix::bench::quick() ? 100'000 : 1'000'000; }
+
+TableDef benchTable(const QString& name) {
+    TableDef def;
+    def.name = name;
+    def.add("ID", FieldType::Integer, true)
+        .add("GroupNo", FieldType::Integer)
+        .str("Name", 30)
+        .add("Amount", FieldType::Currency)
+        .add("TransDate", FieldType::Date)
+        .add("Qty", FieldType::Float)
+        .primary({"ID"})
+        .idx("GroupNameDESC", {"GroupNo", "Name"}, false, false, {true, true});
+    return def;
+}
+
+// The same row, whatever writes it.
+struct RowValues {
+    int id, group;
+    std::string name;
+    double amount, qty;
+    std::string date;
+};
+RowValues rowValues(int i) {
+    return {i, i % 997, "Name " + std::to_string(i), (i % 10000) / 100.0, i * 0.5, "2024-03-15"};
+}
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
+        throw std::runtime_error(sqlite3_errmsg(db));
+    }
+}
+
+void rawInsert(sqlite3* db, const char* table, int count) {
+    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    sqlite3_stmt* st = nullptr;
+    const std::string sql = std::string("INSERT INTO ") + table +
+                            " (ID, GroupNo, Name, Amount, TransDate, Qty) VALUES (?,?,?,?,?,?)";
+    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db);
+    for (int i = 1; i <= count; ++i) {
+        const RowValues v = rowValues(i);
+        sqlite3_bind_int(st, 1, v.id);
+        sqlite3_bind_int(st, 2, v.group);
+        sqlite3_bind_text(st, 3, v.name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 4, v.amount);
+        sqlite3_bind_text(st, 5, v.date.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(st, 6, v.qty);
+        check(sqlite3_step(st), db);
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+}
+
+void BM_TableAppend(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        Session session;
+        Database db(session);
+        db.setDirectory(dir.path());
+        db.open();
+        db.createTable(benchTable("Rows"));
+        Table t(db, "Rows");
+        t.open();
+        state.ResumeTiming();
+        Transaction tx(db, {"Rows"});
+        for (int i = 1; i <= appendRows(); ++i) {
+            const RowValues v = rowValues(i);
+            t.append();
+            t.fieldByName("ID").setValue(v.id);
+            t.fieldByName("GroupNo").setValue(v.group);
+            t.fieldByName("Name").setValue(QString::fromStdString(v.name));
+            t.fieldByName("Amount").setValue(QVariant::fromValue(Currency::fromDouble(v.amount)));
+            t.fieldByName("TransDate").setValue(QDate(2024, 3, 15));
+            t.fieldByName("Qty").setValue(v.qty);
+            t.post();
+        }
+        tx.commit();
+    }
+    state.SetItemsProcessed(state.iterations() * appendRows());
+}
+
+void BM_RawAppend(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        QTemporaryDir dir;
+        sqlite3* db = nullptr;
+        sqlite3_open((dir.path() + "/raw.db").toUtf8().constData(), &db);
+        sqlite3_exec(db, "PRAGMA journal_mode=DELETE; PRAGMA synchronous=FULL;", nullptr, nullptr, nullptr);
+        sqlite3_exec(db,
+                     "CREATE TABLE Rows (ID INTEGER NOT NULL, GroupNo INTEGER, Name TEXT, Amount REAL, "
+                     "TransDate TEXT, Qty REAL, _rid INTEGER PRIMARY KEY); CREATE UNIQUE INDEX Rows_PRIMARY ON "
+                     "Rows(ID); CREATE INDEX Rows_GroupNameDESC ON Rows(GroupNo DESC, Name DESC)",
+                     nullptr, nullptr, nullptr);
+        state.ResumeTiming();
+        rawInsert(db, "Rows", appendRows());
+        state.PauseTiming();
+        sqlite3_close(db);
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * appendRows());
+}
+
+// One large company shared by the read benchmarks, filled once by raw inserts.
+struct BigCompany {
+    QTemporaryDir dir;
+    Session session;
+    Database db{session};
+    sqlite3* raw = nullptr;
+
+    BigCompany() {
+        db.setDirectory(dir.path());
+        db.open();
+        db.createTable(benchTable("Big"));
+        sqlite3_open((dir.path() + "/" + Database::kFileName).toUtf8().constData(), &raw);
+        sqlite3_busy_timeout(raw, 10000);
+        rawInsert(raw, "Big", bigRows());
+    }
+    ~BigCompany() { sqlite3_close(raw); }
+};
+
+BigCompany& big() {
+    static BigCompany company;
+    return company;
+}
+
+long residentKb() {
+    std::ifstream status("/proc/self/status");
+    std::string key;
+    long value = 0;
+    while (status >> key) {
+        if (key == "VmRSS:") {
+            status >> value;
+            return value;
+        }
+    }
+    return 0;
+}
+
+void BM_TableFirstPage(benchmark::State& state) {
+    BigCompany& c = big();
+    const long before = residentKb();
+    for (auto _ : state) {
+        Table t(c.db, "Big");
+        t.setIndexName("GroupNameDESC");
+        t.open();
+        int n = 0;
+        for (t.first(); !t.eof() && n < 50; t.next(), ++n) {
+            benchmark::DoNotOptimize(t.fieldByName("Name").asString());
+        }
+        t.close();
+    }
+    state.counters["rss_growth_kb"] = double(residentKb() - before);
+}
+
+void BM_RawFirstPage(benchmark::State& state) {
+    BigCompany& c = big();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(c.raw, "SELECT * FROM Big ORDER BY GroupNo DESC, Name DESC LIMIT 50", -1, &st, nullptr);
+    for (auto _ : state) {
+        while (sqlite3_step(st) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+void BM_TableFindKey(benchmark::State& state) {
+    BigCompany& c = big();
+    Table t(c.db, "Big");
+    t.open();
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(1, bigRows());
+    for (auto _ : state) {
+        if (!t.findKey({pick(random)})) {
+            state.SkipWithError("key not found");
+        }
+        benchmark::DoNotOptimize(t.fieldByName("Name").asString());
+    }
+}
+
+void BM_RawFindKey(benchmark::State& state) {
+    BigCompany& c = big();
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(c.raw, "SELECT * FROM Big WHERE ID = ?", -1, &st, nullptr);
+    std::mt19937 random(7);
+    std::uniform_int_distribution<int> pick(1, bigRows());
+    for (auto _ : state) {
+        sqlite3_bind_int(st, 1, pick(random));
+        if (sqlite3_step(st) == SQLITE_ROW) {
+            benchmark::DoNotOptimize(sqlite3_column_text(st, 2));
+        }
+        sqlite3_reset(st);
+    }
+    sqlite3_finalize(st);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TableAppend)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_RawAppend)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_TableFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawFirstPage)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TableFindKey)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_RawFindKey)->Unit(benchmark::kMicrosecond);
+
+int main(int argc, char** argv) {
+    return vorlix::bench::runComparisons(argc, argv,
+                                         {{"table-append", "BM_TableAppend/iterations:3", "BM_RawAppend/iterations:3", 0.40},
+                                          {"table-first-page-1M", "BM_TableFirstPage", "BM_RawFirstPage", 1.0 / 3},
+                                          {"table-findkey-1M", "BM_TableFindKey", "BM_RawFindKey", 1.0 / 3}});
+}

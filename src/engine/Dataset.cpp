@@ -1,0 +1,554 @@
+// The cursor shared by tables and queries: navigation over a window of cached
+// rows, the edit/insert states with their events, bookmarks and observers.
+#include "Dataset.h"
+
+#include "Database.h"
+#include "internal/DatasetImpl.h"
+
+#include <QThread>
+
+namespace vorlix::engine {
+
+// ---- Impl helpers -----------------------------------------------------------
+
+void Dataset::Impl::requireActive(const Dataset& ds) const {
+    if (!ds.active())
+        throw EngineError(InvalidState, QString("Dataset %1 is not open").arg(ds.name));
+}
+
+void Dataset::Impl::checkBrowseMode(Dataset& ds) {
+    requireActive(ds);
+    if (ds.state_ == DatasetState::Edit || ds.state_ == DatasetState::Insert) {
+        if (ds.modified_)
+            ds.post();
+        else
+            ds.cancel();
+    }
+}
+
+qint64 Dataset::Impl::position(Dataset& ds) {
+    if (anchor) {
+        const qint64 at = ds.doPositionOf(*anchor);
+        anchor.reset();
+        // A posted row outside the range or filter leaves the cursor near where it was.
+        pos = at >= 0 ? at : std::min(pos, ds.recordCount() - 1);
+    }
+    return pos;
+}
+
+void Dataset::Impl::moveTo(Dataset& ds, qint64 row) {
+    if (ds.beforeScroll)
+        ds.beforeScroll(ds);
+    anchor.reset();
+    pos = row;
+    loadCurrent(ds);
+    if (ds.afterScroll)
+        ds.afterScroll(ds);
+    notify(ds, &DatasetObserver::datasetScrolled);
+}
+
+void Dataset::Impl::loadCurrent(Dataset& ds) {
+    if (ds.state_ == DatasetState::Browse && !anchor)
+        rowAt(ds, pos);
+    calcValues.clear();
+    if (!ds.onCalcFields || (!hasCurrent() && ds.state_ == DatasetState::Browse))
+        return;
+    calculating = true;
+    try {
+        ds.onCalcFields(ds);
+    } catch (...) {
+        calculating = false;
+        throw;
+    }
+    calculating = false;
+}
+
+void Dataset::Impl::lockWithRetry(Dataset& ds, const Row& row) {
+    const auto& settings = ds.db_.session().settings();
+    for (int attempt = 0; attempt < std::max(1, settings.lockRetryCount); ++attempt) {
+        if (ds.doLockRow(row))
+            return;
+        QThread::msleep(settings.lockWaitMs);
+    }
+    throw EngineError(RecordLocked, "Record locked by another user");
+}
+
+void Dataset::Impl::checkRequired(const Dataset& ds) const {
+    for (int i = 0; i < dataFieldCount; ++i) {
+        const Field& f = *ds.fields_[i];
+        if ((f.required() || f.requiredOverride) && f.type() != FieldType::AutoInc && buffer[i].isNull())
+            throw EngineError(RequiredField, QString("Field '%1' must have a value").arg(f.name()));
+    }
+}
+
+void Dataset::Impl::notify(Dataset& ds, void (DatasetObserver::*what)(Dataset&)) {
+    if (ds.disableCount_ > 0)
+        return;
+    for (auto* o : std::vector(observers))
+        (o->*what)(ds);
+}
+
+void Dataset::Impl::runWithErrorEvent(Dataset& ds, const ErrorEvent& handler,
+                                      const std::function<void()>& action) {
+    for (;;) {
+        try {
+            action();
+            return;
+        } catch (const EngineError& e) {
+            if (!handler)
+                throw;
+            switch (handler(ds, e)) {
+                case ErrorAction::Fail:
+                    throw;
+                case ErrorAction::Abort:
+                    return;
+                case ErrorAction::Retry:
+                    break;
+            }
+        }
+    }
+}
+
+// ---- Dataset ----------------------------------------------------------------
+
+Dataset::Dataset(Database& db) : impl_(std::make_unique<Impl>()), db_(db) {}
+
+Dataset::~Dataset() = default;
+
+void Dataset::open() {
+    if (active())
+        return;
+    if (beforeOpen)
+        beforeOpen(*this);
+    const std::vector<FieldDef> defs = doOpen();
+    // Data fields come first; calculated and lookup fields added earlier follow.
+    std::vector<std::unique_ptr<Field>> all;
+    for (int i = 0; i < int(defs.size()); ++i)
+        all.push_back(std::make_unique<Field>(*this, defs[i], FieldKind::Data, i));
+    for (auto& f : fields_)
+        if (f->kind() != FieldKind::Data)
+            all.push_back(std::move(f));
+    fields_ = std::move(all);
+    impl_->dataFieldCount = int(defs.size());
+    impl_->invalidate();
+    state_ = DatasetState::Browse;
+    modified_ = false;
+    try {
+        impl_->pos = impl_->rowAt(*this, 0) ? 0 : -1;
+        impl_->bof = true;
+        impl_->eof = impl_->pos < 0;
+        impl_->loadCurrent(*this);
+    } catch (...) {
+        state_ = DatasetState::Inactive;
+        doClose();
+        throw;
+    }
+    if (afterOpen)
+        afterOpen(*this);
+    impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+    notifyLayout();
+}
+
+void Dataset::close() {
+    if (!active())
+        return;
+    if (beforeClose)
+        beforeClose(*this);
+    if (impl_->editRow)
+        doUnlockRow(*impl_->editRow);
+    impl_->editRow.reset();
+    impl_->buffer.clear();
+    doClose();
+    std::erase_if(fields_, [](const auto& f) { return f->kind() == FieldKind::Data; });
+    impl_->dataFieldCount = 0;
+    impl_->invalidate();
+    impl_->calcValues.clear();
+    impl_->pos = -1;
+    state_ = DatasetState::Inactive;
+    modified_ = false;
+    if (afterClose)
+        afterClose(*this);
+    impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+    notifyLayout();
+}
+
+void Dataset::first() {
+    impl_->checkBrowseMode(*this);
+    impl_->moveTo(*this, impl_->rowAt(*this, 0) ? 0 : -1);
+    impl_->bof = true;
+    impl_->eof = impl_->pos < 0;
+}
+
+void Dataset::last() {
+    impl_->checkBrowseMode(*this);
+    impl_->moveTo(*this, recordCount() - 1);
+    impl_->eof = true;
+    impl_->bof = impl_->pos < 0;
+}
+
+void Dataset::next() {
+    impl_->checkBrowseMode(*this);
+    const qint64 at = impl_->position(*this);
+    if (at >= 0 && impl_->rowAt(*this, at + 1)) {
+        impl_->moveTo(*this, at + 1);
+        impl_->bof = impl_->eof = false;
+    } else {
+        impl_->eof = true;
+        impl_->bof = impl_->pos < 0;
+    }
+}
+
+void Dataset::prior() {
+    impl_->checkBrowseMode(*this);
+    if (impl_->position(*this) > 0) {
+        impl_->moveTo(*this, impl_->pos - 1);
+        impl_->bof = impl_->eof = false;
+    } else {
+        impl_->bof = true;
+    }
+}
+
+qint64 Dataset::moveBy(qint64 distance) {
+    impl_->checkBrowseMode(*this);
+    const qint64 from = impl_->position(*this);
+    const qint64 target = std::clamp<qint64>(from + distance, 0, std::max<qint64>(0, recordCount() - 1));
+    if (target != from && from >= 0)
+        impl_->moveTo(*this, target);
+    impl_->eof = distance > 0 && target != from + distance;
+    impl_->bof = distance < 0 && target != from + distance;
+    return impl_->pos - from;
+}
+
+bool Dataset::eof() const {
+    return impl_->eof;
+}
+bool Dataset::bof() const {
+    return impl_->bof;
+}
+
+bool Dataset::isEmpty() {
+    impl_->requireActive(*this);
+    return state_ != DatasetState::Insert && impl_->rowAt(*this, 0) == nullptr;
+}
+
+qint64 Dataset::recordCount() {
+    impl_->requireActive(*this);
+    if (!impl_->count)
+        impl_->count = doCount();
+    return *impl_->count;
+}
+
+qint64 Dataset::recNo() {
+    return active() ? impl_->position(*this) : -1;
+}
+
+void Dataset::setRecNo(qint64 row) {
+    impl_->checkBrowseMode(*this);
+    const qint64 count = recordCount();
+    if (count == 0)
+        return;
+    impl_->moveTo(*this, std::clamp<qint64>(row, 0, count - 1));
+    impl_->bof = impl_->eof = false;
+}
+
+Field& Dataset::fieldByName(const QString& fieldName) const {
+    if (Field* f = findField(fieldName))
+        return *f;
+    throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(fieldName));
+}
+
+Field* Dataset::findField(const QString& fieldName) const {
+    for (const auto& f : fields_)
+        if (f->name().compare(fieldName, Qt::CaseInsensitive) == 0)
+            return f.get();
+    return nullptr;
+}
+
+Field& Dataset::addCalculatedField(const FieldDef& def) {
+    fields_.push_back(std::make_unique<Field>(*this, def, FieldKind::Calculated, fieldCount()));
+    return *fields_.back();
+}
+
+Field& Dataset::addLookupField(const FieldDef& def, const QStringList& keyFields, Dataset& lookup,
+                               const QStringList& lookupKeyFields, const QString& resultField) {
+    fields_.push_back(std::make_unique<Field>(*this, def, FieldKind::Lookup, fieldCount()));
+    Field& f = *fields_.back();
+    f.keyFields = keyFields;
+    f.lookupDataset = &lookup;
+    f.lookupKeyFields = lookupKeyFields;
+    f.lookupResultField = resultField;
+    return f;
+}
+
+void Dataset::edit() {
+    if (state_ == DatasetState::Edit || state_ == DatasetState::Insert)
+        return;
+    impl_->requireActive(*this);
+    if (readOnly)
+        throw EngineError(InvalidState, QString("Cannot modify a read-only dataset %1").arg(name));
+    if (!impl_->hasCurrent())
+        return insert();
+    impl_->runWithErrorEvent(*this, onEditError, [this] {
+        if (beforeEdit)
+            beforeEdit(*this);
+        const Row* cached = impl_->current(*this);
+        if (cached == nullptr)
+            throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+        const Row row = *cached;
+        impl_->lockWithRetry(*this, row);
+        std::optional<Row> fresh;
+        try {
+            fresh = doReread(row);
+        } catch (...) {
+            doUnlockRow(row);
+            throw;
+        }
+        if (!fresh) {
+            doUnlockRow(row);
+            throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+        }
+        if (impl_->anchor)
+            impl_->anchor = fresh;
+        else if (const qint64 at = impl_->pos - impl_->windowStart;
+                 at >= 0 && at < qint64(impl_->window.size()))
+            impl_->window[at] = *fresh;
+        impl_->editRow = fresh;
+        impl_->buffer = fresh->values;
+        state_ = DatasetState::Edit;
+        modified_ = false;
+        impl_->loadCurrent(*this);
+        if (afterEdit)
+            afterEdit(*this);
+        impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+        notifyRecord(nullptr);
+    });
+}
+
+void Dataset::insert() {
+    impl_->checkBrowseMode(*this);
+    if (readOnly)
+        throw EngineError(InvalidState, QString("Cannot modify a read-only dataset %1").arg(name));
+    if (beforeInsert)
+        beforeInsert(*this);
+    QVariantList values;
+    for (int i = 0; i < impl_->dataFieldCount; ++i)
+        values << QVariant();
+    doInitRecord(values);
+    impl_->buffer = values;
+    state_ = DatasetState::Insert;
+    modified_ = false;
+    try {
+        impl_->loadCurrent(*this);
+        if (onNewRecord)
+            onNewRecord(*this);
+    } catch (...) {
+        state_ = DatasetState::Browse;
+        impl_->buffer.clear();
+        impl_->loadCurrent(*this);
+        throw;
+    }
+    if (afterInsert)
+        afterInsert(*this);
+    impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+    notifyRecord(nullptr);
+}
+
+void Dataset::append() {
+    insert();
+}
+
+void Dataset::appendRecord(const QVariantList& values) {
+    append();
+    try {
+        for (int i = 0; i < std::min<int>(values.size(), impl_->dataFieldCount); ++i)
+            fields_[i]->setValue(values[i]);
+        post();
+    } catch (...) {
+        if (state_ == DatasetState::Insert)
+            cancel();
+        throw;
+    }
+}
+
+void Dataset::post() {
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        throw EngineError(InvalidState, QString("Dataset %1 is not in edit or insert mode").arg(name));
+    impl_->runWithErrorEvent(*this, onPostError, [this] {
+        if (beforePost)
+            beforePost(*this);
+        impl_->checkRequired(*this);
+        Row stored;
+        if (state_ == DatasetState::Insert) {
+            stored = doInsertRow(impl_->buffer);
+        } else {
+            doUpdateRow(*impl_->editRow, impl_->buffer);
+            doUnlockRow(*impl_->editRow);
+            stored = Row{impl_->buffer, impl_->editRow->rowId};
+        }
+        impl_->editRow.reset();
+        impl_->buffer.clear();
+        state_ = DatasetState::Browse;
+        modified_ = false;
+        impl_->invalidate();
+        impl_->anchor = stored;
+        impl_->bof = impl_->eof = false;
+        impl_->loadCurrent(*this);
+        if (afterPost)
+            afterPost(*this);
+        impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+        notifyLayout();
+    });
+}
+
+void Dataset::cancel() {
+    if (state_ != DatasetState::Edit && state_ != DatasetState::Insert)
+        return;
+    if (beforeCancel)
+        beforeCancel(*this);
+    if (impl_->editRow)
+        doUnlockRow(*impl_->editRow);
+    impl_->editRow.reset();
+    impl_->buffer.clear();
+    state_ = DatasetState::Browse;
+    modified_ = false;
+    impl_->loadCurrent(*this);
+    if (afterCancel)
+        afterCancel(*this);
+    impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+    notifyRecord(nullptr);
+}
+
+void Dataset::deleteRecord() {
+    impl_->requireActive(*this);
+    if (readOnly)
+        throw EngineError(InvalidState, QString("Cannot modify a read-only dataset %1").arg(name));
+    if (state_ == DatasetState::Insert)
+        return cancel();
+    if (state_ == DatasetState::Browse && isEmpty())
+        throw EngineError(InvalidState, "Cannot perform this operation on an empty dataset");
+    impl_->position(*this);
+    impl_->runWithErrorEvent(*this, onDeleteError, [this] {
+        if (beforeDelete)
+            beforeDelete(*this);
+        const bool lockedByEdit = impl_->editRow.has_value();
+        const Row row = lockedByEdit ? *impl_->editRow : *impl_->current(*this);
+        if (!lockedByEdit)
+            impl_->lockWithRetry(*this, row);
+        try {
+            doDeleteRow(row);
+        } catch (...) {
+            if (!lockedByEdit)
+                doUnlockRow(row);
+            throw;
+        }
+        doUnlockRow(row);
+        impl_->editRow.reset();
+        impl_->buffer.clear();
+        state_ = DatasetState::Browse;
+        modified_ = false;
+        impl_->invalidate();
+        impl_->pos = std::min(impl_->pos, recordCount() - 1);
+        impl_->bof = impl_->eof = impl_->pos < 0;
+        impl_->loadCurrent(*this);
+        if (afterDelete)
+            afterDelete(*this);
+        impl_->notify(*this, &DatasetObserver::datasetStateChanged);
+        notifyLayout();
+    });
+}
+
+Bookmark Dataset::bookmark() {
+    if (!active() || state_ == DatasetState::Insert)
+        return {};
+    const Row* row = impl_->current(*this);
+    return row ? row->rowId : Bookmark();
+}
+
+void Dataset::gotoBookmark(const Bookmark& b) {
+    impl_->checkBrowseMode(*this);
+    const std::optional<Row> row = b.isNull() ? std::nullopt : doReread(Row{{}, b});
+    const qint64 at = row ? doPositionOf(*row) : -1;
+    if (at < 0)
+        throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+    impl_->moveTo(*this, at);
+    impl_->bof = impl_->eof = false;
+}
+
+bool Dataset::bookmarkValid(const Bookmark& b) {
+    if (!active() || b.isNull())
+        return false;
+    const std::optional<Row> row = doReread(Row{{}, b});
+    return row && doPositionOf(*row) >= 0;
+}
+
+void Dataset::refresh() {
+    impl_->checkBrowseMode(*this);
+    const Bookmark current = bookmark();
+    impl_->invalidate();
+    const std::optional<Row> row = current.isNull() ? std::nullopt : doReread(Row{{}, current});
+    const qint64 at = row ? doPositionOf(*row) : -1;
+    impl_->pos = at >= 0 ? at : std::min(std::max<qint64>(impl_->pos, 0), recordCount() - 1);
+    impl_->loadCurrent(*this);
+    notifyLayout();
+}
+
+void Dataset::reopenRows() {
+    if (!active())
+        return;
+    impl_->checkBrowseMode(*this);
+    impl_->invalidate();
+    impl_->moveTo(*this, impl_->rowAt(*this, 0) ? 0 : -1);
+    impl_->bof = true;
+    impl_->eof = impl_->pos < 0;
+    notifyLayout();
+}
+
+void Dataset::disableControls() {
+    ++disableCount_;
+}
+
+void Dataset::enableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0)
+        notifyLayout();
+}
+
+void Dataset::visitRow(qint64 row, const std::function<void()>& fn) {
+    if (state_ != DatasetState::Browse)
+        throw EngineError(InvalidState, "visitRow needs browse state");
+    const qint64 saved = impl_->position(*this);
+    const auto savedCalc = impl_->calcValues;
+    impl_->pos = row;
+    auto restore = [&] {
+        impl_->pos = saved;
+        impl_->calcValues = savedCalc;
+    };
+    try {
+        impl_->loadCurrent(*this);
+        fn();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+}
+
+void Dataset::addObserver(DatasetObserver* o) {
+    impl_->observers.push_back(o);
+}
+
+void Dataset::removeObserver(DatasetObserver* o) {
+    std::erase(impl_->observers, o);
+}
+
+void Dataset::notifyLayout() {
+    impl_->notify(*this, &DatasetObserver::datasetLayoutChanged);
+}
+
+void Dataset::notifyRecord(Field* f) {
+    if (disableCount_ > 0)
+        return;
+    for (auto* o : std::vector(impl_->observers))
+        o->datasetRecordChanged(*this, f);
+}
+
+}  // namespace vorlix::engine

@@ -1,0 +1,19 @@
+// Display formats of the windows: number patterns such as
+// "#,###,##0.00#;(#,###,##0.00#)" or "#,###,##0.00#;#,###,##0.00#CR" (sections
+// for positive;negative;zero values, '0' a required digit, '#' an optional one,
+// ',' grouping, '.' the decimal point, anything else literal text) and Qt date
+// patterns such as "dd/MM/yyyy". Separators follow the default QLocale.
+#pragma once
+
+#include <QDate>
+#include <QString>
+
+namespace vorlix::engine {
+
+// Formats `value` by `pattern`; an empty pattern gives the shortest exact text.
+QString formatNumber(double value, const QString& pattern);
+
+// Formats `date` by a Qt date pattern, or the locale's short format when empty.
+QString formatDate(const QDate& date, const QString& pattern);
+
+}  // namespace vorlix::engine

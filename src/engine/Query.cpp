@@ -1,0 +1,198 @@
+// A statement of the program's dialect: translated for the backend, read in
+// pages by re-running it with LIMIT/OFFSET (no read statement stays open
+// between calls), or executed, including SELECT ... INTO a memory table.
+#include "Query.h"
+
+#include "Database.h"
+#include "internal/CatalogueLookup.h"
+#include "internal/ResultColumns.h"
+#include "sql/Translator.h"
+
+#include <QRegularExpression>
+#include <QSet>
+
+namespace vorlix::engine {
+
+struct Query::Impl {
+    QVariantMap params;  // keys in lower case
+    ResultColumns columns;
+    sql::Translation translation;
+    QVariantList values;
+    QStringList knownFields;     // fields of the tables the statement names
+    std::vector<Row> firstPage;  // read while opening, handed to the first fetch
+    qint64 rowsAffected = 0;
+
+    static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
+
+    void translate(Database& db, const QStringList& lines) {
+        Connection& c = db.connection();
+        const auto catalogue = catalogueLookup(c);
+        QSet<QString> tablesSeen;
+        knownFields.clear();
+        translation =
+            sql::translate(lines.join('\n'), c.backend(), [&](const QString& table, const QString& column) {
+                if (!tablesSeen.contains(table.toLower())) {
+                    tablesSeen.insert(table.toLower());
+                    if (const auto def = c.tableDef(normaliseTableName(table)))
+                        for (const auto& f : def->fields)
+                            knownFields << f.name;
+                }
+                return catalogue(table, column);
+            });
+        values.clear();
+        for (const auto& name : translation.paramNames)
+            values << params.value(key(name));
+    }
+
+    // Runs `select` for `count` rows from `start`, reading its layout when asked.
+    std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe) {
+        Statement& st = c.prepare("SELECT * FROM (" + select + ") vorlix_q LIMIT ? OFFSET ?");
+        st.bindAll(values + QVariantList{qint64(count), start});
+        std::vector<Row> rows;
+        try {
+            bool hasRow = st.step();
+            if (describe)
+                columns = ResultColumns::describe(st, hasRow, knownFields);
+            for (qint64 at = start; hasRow; hasRow = st.step())
+                rows.push_back(Row{columns.read(st), at++});
+        } catch (...) {
+            st.reset();
+            throw;
+        }
+        st.reset();
+        return rows;
+    }
+};
+
+Query::Query(Database& db) : Dataset(db), q_(std::make_unique<Impl>()) {
+    readOnly = true;
+}
+
+Query::~Query() {
+    close();
+}
+
+void Query::setSql(const QString& text) {
+    sql = text.split(QRegularExpression("\r\n|\n|\r"));
+}
+
+void Query::setParam(const QString& paramName, const QVariant& value) {
+    q_->params[Impl::key(paramName)] = value;
+}
+
+QVariant Query::param(const QString& paramName) const {
+    return q_->params.value(Impl::key(paramName));
+}
+
+void Query::clearParams() {
+    q_->params.clear();
+}
+
+qint64 Query::execSql() {
+    Connection& c = database().connection();
+    q_->translate(database(), sql);
+    const auto& tr = q_->translation;
+    QString statement = tr.text;
+    if (!tr.intoMemoryTable.isEmpty()) {
+        // The memory table takes the select's columns; an earlier one of that name is replaced.
+        q_->page(c, tr.selectForInto, 0, 1, true);
+        TableDef def;
+        def.name = "\\Memory\\" + tr.intoMemoryTable;
+        def.fields = q_->columns.fields;
+        if (database().tableExists(def.name))
+            database().dropTable(def.name);
+        database().createTable(def);
+        // Naming the columns leaves the new table's row id column to the backend. A
+        // source row id ("SELECT *" over a table without AutoInc) is left out by
+        // selecting the named columns, which are then table columns.
+        QStringList targets;
+        for (const auto& f : def.fields)
+            targets << c.quoteIdentifier(f.name);
+        const QString select =
+            q_->columns.skippedRowId
+                ? QString("SELECT %1 FROM (%2) vorlix_q").arg(targets.join(", "), tr.selectForInto)
+                : tr.selectForInto;
+        statement =
+            QString("INSERT INTO %1 (%2) %3").arg(c.physicalName(def.name), targets.join(", "), select);
+    }
+    Statement& st = c.prepare(statement);
+    st.bindAll(q_->values);
+    try {
+        st.step();
+        q_->rowsAffected = st.rowsAffected();
+    } catch (...) {
+        st.reset();
+        throw;
+    }
+    st.reset();
+    return q_->rowsAffected;
+}
+
+qint64 Query::rowsAffected() const {
+    return q_->rowsAffected;
+}
+
+QString Query::translatedSql() const {
+    q_->translate(database(), sql);
+    return q_->translation.text;
+}
+
+std::vector<FieldDef> Query::doOpen() {
+    q_->translate(database(), sql);
+    if (!q_->translation.returnsRows)
+        throw EngineError(SqlError, "The statement does not return a result set");
+    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, 100, true);
+    return q_->columns.fields;
+}
+
+void Query::doClose() {
+    q_->firstPage.clear();
+    q_->columns = {};
+}
+
+qint64 Query::doCount() {
+    Statement& st =
+        database().connection().prepare("SELECT COUNT(*) FROM (" + q_->translation.text + ") vorlix_q");
+    st.bindAll(q_->values);
+    const qint64 n = st.step() ? st.column(0).toLongLong() : 0;
+    st.reset();
+    return n;
+}
+
+void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
+    if (start == 0 && !q_->firstPage.empty() && int(q_->firstPage.size()) >= count) {
+        out.insert(out.end(), q_->firstPage.begin(), q_->firstPage.begin() + count);
+        q_->firstPage.clear();
+        return;
+    }
+    q_->firstPage.clear();
+    auto rows = q_->page(database().connection(), q_->translation.text, start, count, false);
+    out.insert(out.end(), rows.begin(), rows.end());
+}
+
+// Results are read-only: Dataset refuses editing before these are reached.
+Dataset::Row Query::doInsertRow(const QVariantList&) {
+    throw EngineError(InvalidState, "Query result is read-only");
+}
+void Query::doUpdateRow(const Row&, const QVariantList&) {
+    throw EngineError(InvalidState, "Query result is read-only");
+}
+void Query::doDeleteRow(const Row&) {
+    throw EngineError(InvalidState, "Query result is read-only");
+}
+bool Query::doLockRow(const Row&) {
+    return false;
+}
+void Query::doUnlockRow(const Row&) {}
+
+// A result row's identity is its position, valid until the query is reopened.
+std::optional<Dataset::Row> Query::doReread(const Row& row) {
+    auto rows = q_->page(database().connection(), q_->translation.text, row.rowId.toLongLong(), 1, false);
+    return rows.empty() ? std::nullopt : std::optional<Row>(rows.front());
+}
+
+qint64 Query::doPositionOf(const Row& row) {
+    return row.rowId.isNull() ? -1 : row.rowId.toLongLong();
+}
+
+}  // namespace vorlix::engine

@@ -1,0 +1,395 @@
+// A cursor over one table: the open/exclusive and record locks, the current
+// index, the conditions that narrow it (range, filter, master record) and the
+// searches that move it. The statements themselves are built by TableSql.
+#include "Table.h"
+
+#include "Database.h"
+#include "TextImport.h"
+#include "internal/FieldValue.h"
+#include "internal/TableSql.h"
+#include "sql/Filter.h"
+
+namespace vorlix::engine {
+
+struct Table::Impl : DatasetObserver {
+    explicit Impl(Table& t) : self(t) {}
+
+    Table& self;
+    QString requestedName;
+    std::optional<TableSql> sql;
+    int tableId = 0;
+    LockMode openMode = LockMode::Shared;
+    int tableLocks = 0;
+    QString indexName;
+    std::optional<std::pair<QVariantList, QVariantList>> range;
+    QString filterText;
+    bool filtered = false;
+    SqlCondition filterCondition;
+    Dataset* master = nullptr;
+    QStringList masterFields;
+
+    // The detail follows its master as it moves or changes.
+    void datasetScrolled(Dataset&) override { followMaster(); }
+    void datasetLayoutChanged(Dataset&) override { followMaster(); }
+    void followMaster() {
+        applyCondition();
+        self.reopenRows();
+    }
+
+    LockKey key(LockKind kind, qint64 row = 0) const { return {tableId, kind, row}; }
+    const IndexDef* index() const {
+        const IndexDef* ix = sql->def().index(indexName);
+        if (ix == nullptr && !indexName.isEmpty())
+            throw EngineError(InvalidState,
+                              QString("Index %1 not found in table %2").arg(indexName, sql->def().name));
+        return ix;
+    }
+
+    // Values given for the leading fields of the current index, in stored form.
+    QVariantList keyValues(const QVariantList& values) const {
+        const QStringList fields = index() ? index()->fields : QStringList();
+        QVariantList out;
+        for (int i = 0; i < values.size() && i < fields.size(); ++i)
+            out << toFieldValue(*sql->def().field(fields[i]), values[i]);
+        return out;
+    }
+
+    void compileFilter() {
+        filterCondition = {};
+        if (filterText.trimmed().isEmpty() || !sql)
+            return;
+        const TableDef& def = sql->def();
+        const auto f =
+            sql::translateFilter(filterText, sql->connection().backend(), [&def](const QString& n) {
+                const FieldDef* fd = def.field(n);
+                return fd ? std::optional<FieldDef>(*fd) : std::nullopt;
+            });
+        filterCondition = {f.condition, f.values};
+    }
+
+    SqlCondition masterCondition() const {
+        if (master == nullptr)
+            return {};
+        if (!master->active())
+            return {"1=0", {}};
+        QVariantList values;
+        for (const auto& f : masterFields)
+            values << master->fieldByName(f).value();
+        return sql->indexOrder().equal(keyValues(values));
+    }
+
+    SqlCondition rangeCondition() const {
+        if (!range)
+            return {};
+        const KeyOrder& order = sql->indexOrder();
+        const SqlCondition before = order.before(keyValues(range->first));
+        const SqlCondition after = order.after(keyValues(range->second));
+        return {QString("NOT (%1) AND NOT (%2)").arg(before.text, after.text), before.values + after.values};
+    }
+
+    void applyCondition() {
+        if (!sql)
+            return;
+        sql->setIndex(index());
+        sql->setCondition(SqlCondition::all(
+            {rangeCondition(), masterCondition(), filtered ? filterCondition : SqlCondition{}}));
+    }
+
+    // Condition matching `values` on `fields` as Locate and Lookup define it.
+    SqlCondition matchCondition(const QStringList& fields, const QVariantList& values, int options) const {
+        const Connection& c = sql->connection();
+        std::vector<SqlCondition> parts;
+        for (int i = 0; i < fields.size(); ++i) {
+            const FieldDef* f = sql->def().field(fields[i]);
+            if (f == nullptr)
+                throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(fields[i]));
+            const QString column = c.quoteIdentifier(f->name);
+            const bool text = f->type == FieldType::String || f->type == FieldType::Memo;
+            const QString collate = text && (options & LocateCaseInsensitive) ? c.collateNoCase() : QString();
+            const QVariant v = toFieldValue(*f, values.value(i));
+            if (v.isNull())
+                parts.push_back({column + " IS NULL", {}});
+            else if (text && (options & LocatePartialKey))
+                parts.push_back(
+                    {QString("SUBSTR(%1, 1, %2)%3 = ?").arg(column).arg(v.toString().size()).arg(collate),
+                     {v}});
+            else
+                parts.push_back({column + collate + " = ?", {v}});
+        }
+        return SqlCondition::all(parts);
+    }
+
+    Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
+
+    void moveToStored(const StoredRow& row) {
+        const qint64 at = sql->positionOf(row);
+        if (at >= 0)
+            self.setRecNo(at);
+    }
+};
+
+Table::Table(Database& db, const QString& tableName) : Dataset(db), t_(std::make_unique<Impl>(*this)) {
+    t_->requestedName = normaliseTableName(tableName);
+}
+
+Table::~Table() {
+    close();
+    if (t_->master)
+        t_->master->removeObserver(t_.get());
+}
+
+void Table::setTableName(const QString& tableName) {
+    if (active())
+        throw EngineError(InvalidState, "Cannot change the table of an open cursor");
+    t_->requestedName = normaliseTableName(tableName);
+}
+
+QString Table::tableName() const {
+    return t_->sql ? t_->sql->def().name : t_->requestedName;
+}
+
+const TableDef& Table::definition() const {
+    if (!t_->sql)
+        throw EngineError(InvalidState, QString("Table %1 is not open").arg(t_->requestedName));
+    return t_->sql->def();
+}
+
+void Table::setIndexName(const QString& indexName) {
+    if (active() && !indexName.isEmpty() && definition().index(indexName) == nullptr)
+        throw EngineError(InvalidState,
+                          QString("Index %1 not found in table %2").arg(indexName, tableName()));
+    t_->indexName = indexName;
+    if (!active())
+        return;
+    t_->applyCondition();
+    refresh();
+}
+
+QString Table::indexName() const {
+    return t_->indexName;
+}
+
+QStringList Table::indexFields() const {
+    const IndexDef* ix = t_->sql ? t_->index() : nullptr;
+    return ix ? ix->fields : QStringList();
+}
+
+void Table::setRange(const QVariantList& start, const QVariantList& end) {
+    t_->range = std::make_pair(start, end);
+    t_->applyCondition();
+    reopenRows();
+}
+
+void Table::cancelRange() {
+    t_->range.reset();
+    t_->applyCondition();
+    reopenRows();
+}
+
+bool Table::findKey(const QVariantList& values) {
+    if (!active())
+        throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
+    const auto row = t_->sql->first(t_->sql->indexOrder().equal(t_->keyValues(values)));
+    if (!row)
+        return false;
+    t_->moveToStored(*row);
+    return true;
+}
+
+void Table::findNearest(const QVariantList& values) {
+    if (!active())
+        throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
+    const SqlCondition before = t_->sql->indexOrder().before(t_->keyValues(values));
+    const auto row = t_->sql->first({"NOT (" + before.text + ")", before.values});
+    if (row)
+        t_->moveToStored(*row);
+    else
+        last();
+}
+
+bool Table::locate(const QStringList& fields, const QVariantList& values, int options) {
+    if (!active())
+        throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
+    const auto row = t_->sql->first(t_->matchCondition(fields, values, options));
+    if (!row)
+        return false;
+    t_->moveToStored(*row);
+    return true;
+}
+
+QVariant Table::lookup(const QStringList& fields, const QVariantList& values, const QString& resultField) {
+    if (!active())
+        throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
+    const int result = definition().fieldIndex(resultField);
+    if (result < 0)
+        throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
+    const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
+    return row ? row->values[result] : QVariant();
+}
+
+void Table::setFilter(const QString& expression) {
+    const QString previous = t_->filterText;
+    t_->filterText = expression;
+    try {
+        t_->compileFilter();
+    } catch (...) {
+        t_->filterText = previous;
+        t_->compileFilter();
+        throw;
+    }
+    if (t_->filtered) {
+        t_->applyCondition();
+        reopenRows();
+    }
+}
+
+QString Table::filter() const {
+    return t_->filterText;
+}
+
+void Table::setFiltered(bool on) {
+    if (t_->filtered == on)
+        return;
+    t_->filtered = on;
+    t_->applyCondition();
+    reopenRows();
+}
+
+bool Table::filtered() const {
+    return t_->filtered;
+}
+
+void Table::setMasterSource(Dataset* master, const QStringList& masterFields) {
+    if (t_->master)
+        t_->master->removeObserver(t_.get());
+    t_->master = master;
+    t_->masterFields = masterFields;
+    if (master)
+        master->addObserver(t_.get());
+    t_->applyCondition();
+    reopenRows();
+}
+
+void Table::lockTable() {
+    if (!active())
+        throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
+    if (!database().acquire(t_->key(LockKind::TableLock), LockMode::Exclusive, this))
+        throw EngineError(TableLockRefused, QString("Unable to lock table %1").arg(tableName()));
+    ++t_->tableLocks;
+}
+
+void Table::unlockTable() {
+    if (t_->tableLocks == 0)
+        return;
+    database().release(t_->key(LockKind::TableLock), LockMode::Exclusive, this);
+    --t_->tableLocks;
+}
+
+void Table::emptyTable() {
+    if (active()) {
+        t_->sql->removeAll();
+        reopenRows();
+        return;
+    }
+    const auto def = database().tableDef(t_->requestedName);
+    if (!def)
+        throw EngineError(TableNotFound, QString("Table %1 does not exist").arg(t_->requestedName));
+    TableSql(database().connection(), *def).removeAll();
+}
+
+void Table::flushBuffers() {
+    // Every write is already handed to the backend; outside a transaction it is durable on return.
+}
+
+qint64 Table::importTable(const QString& path, QChar delimiter, const QStringList& fieldNames,
+                          const std::function<void(int percent)>& progress) {
+    return importDelimitedText(*this, path, delimiter, fieldNames, progress);
+}
+
+std::vector<FieldDef> Table::doOpen() {
+    const auto def = database().tableDef(t_->requestedName);
+    if (!def)
+        throw EngineError(TableNotFound, QString("Table %1 does not exist").arg(t_->requestedName));
+    t_->tableId = database().connection().tableId(def->name);
+    t_->openMode = exclusive ? LockMode::Exclusive : LockMode::Shared;
+    if (!database().acquire(t_->key(LockKind::Open), t_->openMode, this))
+        throw EngineError(TableInUse, QString("Table %1 is in use").arg(def->name));
+    try {
+        t_->sql.emplace(database().connection(), *def);
+        t_->compileFilter();
+        t_->applyCondition();
+    } catch (...) {
+        t_->sql.reset();
+        database().release(t_->key(LockKind::Open), t_->openMode, this);
+        throw;
+    }
+    return def->fields;
+}
+
+void Table::doClose() {
+    while (t_->tableLocks > 0)
+        unlockTable();
+    database().release(t_->key(LockKind::Open), t_->openMode, this);
+    t_->sql.reset();
+}
+
+qint64 Table::doCount() {
+    return t_->sql->count();
+}
+
+void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
+    std::vector<StoredRow> rows;
+    t_->sql->fetch(start, count, rows);
+    for (auto& r : rows)
+        out.push_back(t_->toRow(r));
+}
+
+Dataset::Row Table::doInsertRow(const QVariantList& values) {
+    return t_->toRow(t_->sql->insert(values));
+}
+
+void Table::doUpdateRow(const Row& before, const QVariantList& values) {
+    t_->sql->update(before.rowId, values);
+}
+
+void Table::doDeleteRow(const Row& row) {
+    t_->sql->remove(row.rowId);
+}
+
+bool Table::doLockRow(const Row& row) {
+    // A record lock also holds the table shared, so that LockTable waits for editors.
+    if (!database().acquire(t_->key(LockKind::TableLock), LockMode::Shared, this))
+        return false;
+    if (database().acquire(t_->key(LockKind::Record, row.rowId.toLongLong()), LockMode::Exclusive, this))
+        return true;
+    database().release(t_->key(LockKind::TableLock), LockMode::Shared, this);
+    return false;
+}
+
+void Table::doUnlockRow(const Row& row) {
+    database().release(t_->key(LockKind::Record, row.rowId.toLongLong()), LockMode::Exclusive, this);
+    database().release(t_->key(LockKind::TableLock), LockMode::Shared, this);
+}
+
+std::optional<Dataset::Row> Table::doReread(const Row& row) {
+    const auto stored = t_->sql->byRowId(row.rowId);
+    return stored ? std::optional<Row>(t_->toRow(*stored)) : std::nullopt;
+}
+
+qint64 Table::doPositionOf(const Row& row) {
+    return t_->sql->positionOf(StoredRow{row.values, row.rowId});
+}
+
+void Table::doInitRecord(QVariantList& values) {
+    // A detail record starts with its master's key.
+    if (!t_->master || !t_->master->active())
+        return;
+    const QStringList fields = indexFields();
+    for (int i = 0; i < t_->masterFields.size() && i < fields.size(); ++i) {
+        const int at = definition().fieldIndex(fields[i]);
+        values[at] =
+            toFieldValue(definition().fields[at], t_->master->fieldByName(t_->masterFields[i]).value());
+    }
+}
+
+}  // namespace vorlix::engine

@@ -1,0 +1,174 @@
+// Delimited text into a table. Every line is read and converted before the
+// first row is written, so a malformed line leaves the table untouched; the
+// rows are then appended in one transaction.
+#include "TextImport.h"
+
+#include "Currency.h"
+#include "Database.h"
+#include "EngineError.h"
+#include "Table.h"
+#include "Transaction.h"
+
+#include <QDate>
+#include <QFile>
+#include <QStringDecoder>
+
+namespace vorlix::engine {
+
+namespace {
+
+[[noreturn]] void fail(int lineNo, const QString& what) {
+    throw EngineError(ImportError, QStringLiteral("Line %1: %2").arg(lineNo).arg(what));
+}
+
+// The file is UTF-8 when it reads as such, else the single-byte character set
+// the program's own exports write.
+QString decodeLine(const QByteArray& bytes) {
+    QStringDecoder utf8(QStringDecoder::Utf8);
+    QString text = utf8(bytes);
+    if (utf8.hasError())
+        text = QString::fromLatin1(bytes);
+    while (text.endsWith(u'\n') || text.endsWith(u'\r'))
+        text.chop(1);
+    return text;
+}
+
+QVariant convert(const QString& text, const Field& field, int lineNo) {
+    if (text.isEmpty())
+        return {};
+    auto bad = [&]() {
+        fail(lineNo, QStringLiteral("invalid value \"%1\" for field %2").arg(text, field.name()));
+    };
+    bool ok = true;
+    QVariant value;
+    switch (field.type()) {
+        case FieldType::String:
+        case FieldType::Memo:
+            return text;
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            value = text.trimmed().toLongLong(&ok);
+            break;
+        case FieldType::Float:
+            value = text.trimmed().toDouble(&ok);
+            break;
+        case FieldType::Currency: {
+            Currency amount;
+            ok = Currency::parse(text.trimmed(), &amount);
+            value = QVariant::fromValue(amount);
+            break;
+        }
+        case FieldType::Date: {
+            const QDate date = QDate::fromString(text.trimmed(), QStringLiteral("yyyy-MM-dd"));
+            ok = date.isValid();
+            value = date;
+            break;
+        }
+        case FieldType::Boolean: {
+            const QString t = text.trimmed().toLower();
+            ok = QStringList{"true", "false", "t", "f", "1", "0"}.contains(t);
+            value = t == "true" || t == "t" || t == "1";
+            break;
+        }
+        case FieldType::Graphic:
+            ok = false;
+            break;
+    }
+    if (!ok)
+        bad();
+    return value;
+}
+
+struct ParsedRow {
+    QVariantList values;
+    qint64 endOffset = 0;  // bytes read when the line ended, for the progress
+};
+
+}  // namespace
+
+QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo) {
+    QStringList fields;
+    QString current;
+    int i = 0;
+    while (true) {
+        if (i < line.size() && line[i] == u'"') {
+            // Quoted field: up to the closing quote, "" standing for one quote.
+            for (++i;; ++i) {
+                if (i >= line.size())
+                    fail(lineNo, QStringLiteral("unterminated quote in field %1").arg(fields.size() + 1));
+                if (line[i] != u'"') {
+                    current += line[i];
+                } else if (i + 1 < line.size() && line[i + 1] == u'"') {
+                    current += u'"';
+                    ++i;
+                } else {
+                    ++i;
+                    break;
+                }
+            }
+            if (i < line.size() && line[i] != delimiter)
+                fail(lineNo,
+                     QStringLiteral("text after the closing quote in field %1").arg(fields.size() + 1));
+        } else {
+            while (i < line.size() && line[i] != delimiter)
+                current += line[i++];
+        }
+        fields << current;
+        current.clear();
+        if (i >= line.size())
+            return fields;
+        ++i;  // the delimiter
+    }
+}
+
+qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, const QStringList& fieldNames,
+                           const std::function<void(int percent)>& progress) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        throw EngineError(IoError, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+    std::vector<Field*> fields;
+    for (const QString& name : fieldNames)
+        fields.push_back(&table.fieldByName(name));
+
+    const qint64 size = qMax<qint64>(file.size(), 1);
+    std::vector<ParsedRow> rows;
+    for (int lineNo = 1; !file.atEnd(); ++lineNo) {
+        const QString line = decodeLine(file.readLine());
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
+        if (texts.size() > int(fields.size()))
+            fail(lineNo,
+                 QStringLiteral("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
+        ParsedRow row{{}, file.pos()};
+        for (int f = 0; f < texts.size(); ++f)
+            row.values << convert(texts[f], *fields[f], lineNo);
+        rows.push_back(std::move(row));
+    }
+
+    if (progress)
+        progress(0);
+    Transaction transaction(table.database(), {table.tableName()});
+    int reported = 0;
+    for (const ParsedRow& row : rows) {
+        table.append();
+        try {
+            for (int f = 0; f < row.values.size(); ++f)
+                fields[f]->setValue(row.values[f]);
+            table.post();
+        } catch (...) {
+            table.cancel();
+            throw;
+        }
+        const int percent = int(row.endOffset * 100 / size);
+        if (progress && percent != reported)
+            progress(reported = percent);
+    }
+    transaction.commit();
+    if (progress && reported != 100)
+        progress(100);
+    return qint64(rows.size());
+}
+
+}  // namespace vorlix::engine

@@ -1,0 +1,80 @@
+// The private state of a Dataset, shared by Dataset.cpp and Field.cpp: a window
+// of cached rows around the current position, the edit buffer, calculated
+// values and observers.
+#pragma once
+
+#include "../Dataset.h"
+
+#include <map>
+#include <optional>
+
+namespace vorlix::engine {
+
+struct Dataset::Impl {
+    static constexpr int kPageSize = 100;
+
+    std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
+    qint64 windowStart = 0;
+    bool windowAtEnd = false;  // the last fetch returned fewer rows than asked
+    qint64 pos = -1;           // current row, -1 when the set is empty
+    // A row just posted. Its position is found only when navigation needs it, so
+    // that a loop of appends costs no position query per row.
+    std::optional<Row> anchor;
+    std::optional<qint64> count;
+    bool eof = true, bof = true;
+
+    QVariantList buffer;         // the record being edited or inserted
+    std::optional<Row> editRow;  // the locked row under Edit
+    std::map<const Field*, QVariant> calcValues;
+    bool calculating = false;
+    int dataFieldCount = 0;
+    std::vector<DatasetObserver*> observers;
+
+    void invalidate() {
+        anchor.reset();
+        window.clear();
+        windowStart = 0;
+        windowAtEnd = false;
+        count.reset();
+    }
+
+    // The row at `row`, fetching a page around it when needed; nullptr past the end.
+    const Row* rowAt(Dataset& ds, qint64 row) {
+        if (row < 0)
+            return nullptr;
+        if (row >= windowStart && row < windowStart + qint64(window.size()))
+            return &window[row - windowStart];
+        if (row >= windowStart + qint64(window.size()) && windowAtEnd && !window.empty() &&
+            row >= windowStart)
+            return nullptr;
+        // Moving backwards fetches the page ending at the row, otherwise the one starting there.
+        const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1) : row;
+        window.clear();
+        ds.doFetch(start, kPageSize, window);
+        windowStart = start;
+        windowAtEnd = int(window.size()) < kPageSize;
+        if (windowAtEnd && (!window.empty() || start == 0))
+            count = start + qint64(window.size());
+        return row - start < qint64(window.size()) ? &window[row - start] : nullptr;
+    }
+
+    const Row* current(Dataset& ds) { return anchor ? &*anchor : rowAt(ds, pos); }
+    bool hasCurrent() const { return anchor || pos >= 0; }
+    // The current position, finding the anchor's first.
+    qint64 position(Dataset& ds);
+
+    // Defined in Dataset.cpp.
+    void requireActive(const Dataset& ds) const;
+    void checkBrowseMode(Dataset& ds);     // posts a modified record, cancels an untouched one
+    void moveTo(Dataset& ds, qint64 row);  // with scroll events and observers
+    // Caches the current row (it stands for the record buffer: an edit rereads
+    // that row, not whatever sits at its position now) and computes calculated fields.
+    void loadCurrent(Dataset& ds);
+    void lockWithRetry(Dataset& ds, const Row& row);
+    void checkRequired(const Dataset& ds) const;
+    void notify(Dataset& ds, void (DatasetObserver::*what)(Dataset&));
+    // Runs an edit, post or delete; the dataset's error event decides about its EngineError.
+    void runWithErrorEvent(Dataset& ds, const ErrorEvent& handler, const std::function<void()>& action);
+};
+
+}  // namespace vorlix::engine

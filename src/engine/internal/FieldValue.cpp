@@ -1,0 +1,115 @@
+// Stored forms of field values (see FieldValue.h).
+#include "FieldValue.h"
+
+#include "../Currency.h"
+#include "../EngineError.h"
+
+#include <QDate>
+
+namespace vorlix::engine {
+
+namespace {
+
+[[noreturn]] void invalid(const FieldDef& def, const QVariant& value) {
+    throw EngineError(InvalidState, QString("'%1' is not a valid %2 value for field '%3'")
+                                        .arg(value.toString(), fieldTypeName(def.type), def.name));
+}
+
+QVariant integerValue(const FieldDef& def, const QVariant& value) {
+    bool ok = false;
+    qint64 n = value.toLongLong(&ok);
+    if (!ok && value.typeId() == QMetaType::QString) {
+        const double d = value.toString().trimmed().toDouble(&ok);
+        n = qint64(d);
+        ok = ok && d == double(n);
+    }
+    if (!ok && value.canConvert<Currency>())
+        return qint64(value.value<Currency>().toDouble());
+    if (!ok)
+        invalid(def, value);
+    return n;
+}
+
+QVariant dateValue(const FieldDef& def, const QVariant& value) {
+    if (value.typeId() == QMetaType::QDate)
+        return value;
+    if (value.typeId() == QMetaType::QDateTime)
+        return value.toDateTime().date();
+    const QDate d = QDate::fromString(value.toString().left(10), Qt::ISODate);
+    if (!d.isValid())
+        invalid(def, value);
+    return d;
+}
+
+QVariant stringValue(const FieldDef& def, const QVariant& value) {
+    QString s = value.canConvert<Currency>() && value.userType() == qMetaTypeId<Currency>()
+                    ? value.value<Currency>().toPlainString()
+                    : value.toString();
+    if (def.type == FieldType::String && def.size > 0 && s.size() > def.size)
+        s.truncate(def.size);
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+}  // namespace
+
+Currency variantToCurrency(const QVariant& value) {
+    if (value.userType() == qMetaTypeId<Currency>())
+        return value.value<Currency>();
+    if (value.typeId() == QMetaType::QString) {
+        Currency c;
+        if (Currency::parse(value.toString(), &c))
+            return c;
+    }
+    return Currency::fromDouble(value.toDouble());
+}
+
+QVariant toFieldValue(const FieldDef& def, const QVariant& value) {
+    if (value.isNull() || !value.isValid())
+        return {};
+    switch (def.type) {
+        case FieldType::String:
+        case FieldType::Memo:
+            return stringValue(def, value);
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            return integerValue(def, value);
+        case FieldType::Boolean:
+            if (value.typeId() == QMetaType::QString) {
+                const QString s = value.toString().trimmed();
+                if (s.compare("true", Qt::CaseInsensitive) == 0 || s == "1")
+                    return true;
+                if (s.compare("false", Qt::CaseInsensitive) == 0 || s == "0")
+                    return false;
+                invalid(def, value);
+            }
+            return value.toBool();
+        case FieldType::Float: {
+            if (value.userType() == qMetaTypeId<Currency>())
+                return value.value<Currency>().toDouble();
+            bool ok = false;
+            const double d = value.toDouble(&ok);
+            if (!ok)
+                invalid(def, value);
+            return d;
+        }
+        case FieldType::Currency: {
+            if (value.typeId() == QMetaType::QString) {
+                Currency c;
+                if (!Currency::parse(value.toString(), &c))
+                    invalid(def, value);
+                return QVariant::fromValue(c);
+            }
+            return QVariant::fromValue(variantToCurrency(value));
+        }
+        case FieldType::Date:
+            return dateValue(def, value);
+        case FieldType::Graphic: {
+            const QByteArray bytes = value.toByteArray();
+            return bytes.isEmpty() ? QVariant() : QVariant(bytes);
+        }
+    }
+    return value;
+}
+
+}  // namespace vorlix::engine

@@ -1,0 +1,20 @@
+// Conversion of any value to the stored form of a field type: the one place
+// where String(n) is cut to n, "" becomes Null and Currency is rounded to four
+// decimals, used for values written by the program and values read back.
+#pragma once
+
+#include "../Currency.h"
+#include "../TableDef.h"
+
+#include <QVariant>
+
+namespace vorlix::engine {
+
+// Null stays Null. A value that cannot be read as the type throws InvalidState
+// naming the field ("'abc' is not a valid Integer value for field 'Qty'").
+QVariant toFieldValue(const FieldDef& def, const QVariant& value);
+
+// The Currency held by a variant that is a Currency, a number or decimal text.
+Currency variantToCurrency(const QVariant& value);
+
+}  // namespace vorlix::engine

@@ -1,0 +1,40 @@
+// Comparisons against a position in an ordered key, written as SQL conditions
+// with bound values. Ascending terms put Nulls first, descending terms put them
+// last, matching Connection::orderTerm, so "before" agrees with ORDER BY. The
+// conditions never evaluate to SQL NULL, so they may be negated safely.
+#pragma once
+
+#include <QString>
+#include <QVariantList>
+#include <vector>
+
+namespace vorlix::engine {
+
+struct SqlCondition {
+    QString text;  // "?" placeholders
+    QVariantList values;
+
+    // Joins conditions with AND; empty ones are skipped, none gives "".
+    static SqlCondition all(const std::vector<SqlCondition>& parts);
+};
+
+struct KeyTerm {
+    QString column;   // quoted column
+    QString compare;  // the column as compared: with a COLLATE clause when case-insensitive
+    bool descending = false;
+};
+
+class KeyOrder {
+  public:
+    std::vector<KeyTerm> terms;
+
+    // Rows whose key, over the first values.size() terms, sorts before / after / equal to `values`.
+    SqlCondition before(const QVariantList& values) const;
+    SqlCondition after(const QVariantList& values) const;
+    SqlCondition equal(const QVariantList& values) const;
+
+  private:
+    SqlCondition lexicographic(const QVariantList& values, bool before) const;
+};
+
+}  // namespace vorlix::engine

@@ -1,0 +1,61 @@
+// Refcounted in-process lock bookkeeping in front of the backend's locks.
+#include "LockRegistry.h"
+
+namespace vorlix::engine {
+
+bool LockRegistry::conflicts(const Entry& entry, LockMode mode, const void* owner) {
+    for (const auto& [other, holding] : entry.owners) {
+        if (other == owner)
+            continue;
+        if (holding.exclusive > 0)
+            return true;
+        if (mode == LockMode::Exclusive && holding.shared > 0)
+            return true;
+    }
+    return false;
+}
+
+bool LockRegistry::acquire(const LockKey& key, LockMode mode, const void* owner) {
+    Entry& entry = entries_[tupleOf(key)];
+    const bool exclusive = mode == LockMode::Exclusive;
+    const bool firstOfMode = exclusive ? entry.exclusiveTotal == 0 : entry.sharedTotal == 0;
+    const bool refused = conflicts(entry, mode, owner) ||
+                         (firstOfMode && reachesBackend(key) && !connection_.tryLock(key, mode));
+    if (refused) {
+        if (entry.owners.empty())
+            entries_.erase(tupleOf(key));
+        return false;
+    }
+    Holding& holding = entry.owners[owner];
+    (exclusive ? holding.exclusive : holding.shared)++;
+    (exclusive ? entry.exclusiveTotal : entry.sharedTotal)++;
+    return true;
+}
+
+void LockRegistry::release(const LockKey& key, LockMode mode, const void* owner) {
+    const auto it = entries_.find(tupleOf(key));
+    if (it == entries_.end())
+        return;
+    Entry& entry = it->second;
+    const auto holder = entry.owners.find(owner);
+    if (holder == entry.owners.end())
+        return;
+    const bool exclusive = mode == LockMode::Exclusive;
+    int& mine = exclusive ? holder->second.exclusive : holder->second.shared;
+    if (mine == 0)
+        return;
+    --mine;
+    int& total = exclusive ? entry.exclusiveTotal : entry.sharedTotal;
+    if (--total == 0 && reachesBackend(key))
+        connection_.unlock(key, mode);
+    if (holder->second.shared == 0 && holder->second.exclusive == 0)
+        entry.owners.erase(holder);
+    if (entry.owners.empty())
+        entries_.erase(it);
+}
+
+bool LockRegistry::held(const LockKey& key) const {
+    return entries_.contains(tupleOf(key));
+}
+
+}  // namespace vorlix::engine

@@ -1,0 +1,76 @@
+// Result column layouts for queries (see ResultColumns.h).
+#include "ResultColumns.h"
+
+#include "../Currency.h"
+#include "FieldValue.h"
+
+namespace vorlix::engine {
+
+namespace {
+
+FieldType typeOfValue(const QVariant& v) {
+    if (v.userType() == qMetaTypeId<Currency>())
+        return FieldType::Currency;
+    switch (v.typeId()) {
+        case QMetaType::LongLong:
+        case QMetaType::Int:
+            return FieldType::Integer;
+        case QMetaType::Double:
+            return FieldType::Float;
+        case QMetaType::Bool:
+            return FieldType::Boolean;
+        case QMetaType::QDate:
+            return FieldType::Date;
+        case QMetaType::QByteArray:
+            return FieldType::Graphic;
+        default:
+            return FieldType::String;
+    }
+}
+
+QString catalogueSpelling(const QString& name, const QStringList& known) {
+    for (const auto& k : known)
+        if (k.compare(name, Qt::CaseInsensitive) == 0)
+            return k;
+    return name;
+}
+
+}  // namespace
+
+ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QStringList& knownFieldNames) {
+    ResultColumns out;
+    for (int i = 0; i < st.columnCount(); ++i) {
+        const QString name = st.columnName(i);
+        if (name.compare("_rid", Qt::CaseInsensitive) == 0) {
+            out.skippedRowId = true;
+            continue;
+        }
+        FieldDef def;
+        if (const auto traced = st.columnDef(i))
+            def = *traced;
+        else
+            def.type = hasRow && !st.column(i).isNull() ? typeOfValue(st.column(i)) : FieldType::String;
+        def.name = catalogueSpelling(name, knownFieldNames);
+        def.required = false;
+        if (def.type == FieldType::AutoInc)
+            def.type = FieldType::Integer;
+        out.fields.push_back(def);
+        out.columns.push_back(i);
+    }
+    return out;
+}
+
+QVariantList ResultColumns::read(const Statement& st) const {
+    QVariantList values;
+    for (int i = 0; i < int(fields.size()); ++i) {
+        const QVariant raw = st.column(columns[i]);
+        try {
+            values << toFieldValue(fields[i], raw);
+        } catch (const EngineError&) {
+            values << raw;  // a dynamically typed column holding another type in this row
+        }
+    }
+    return values;
+}
+
+}  // namespace vorlix::engine

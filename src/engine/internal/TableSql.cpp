@@ -1,0 +1,194 @@
+// Statements over one table for the cursors (see TableSql.h).
+#include "TableSql.h"
+
+#include "FieldValue.h"
+
+namespace vorlix::engine {
+
+namespace {
+
+// Runs a statement to its end and returns its first column of the first row.
+QVariant scalar(Statement& st, const QVariantList& values) {
+    st.bindAll(values);
+    QVariant result = st.step() ? st.column(0) : QVariant();
+    st.reset();
+    return result;
+}
+
+}  // namespace
+
+TableSql::TableSql(Connection& connection, TableDef def)
+    : connection_(connection),
+      def_(std::move(def)),
+      table_(connection.physicalName(def_.name)),
+      rowIdColumn_(connection.quoteIdentifier(connection.rowIdColumn(def_))) {
+    setIndex(nullptr);
+}
+
+KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
+    KeyOrder order;
+    for (const auto& name : fields) {
+        const FieldDef* f = def_.field(name);
+        if (f == nullptr)
+            throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(name));
+        const QString column = connection_.quoteIdentifier(f->name);
+        const bool folded = caseInsensitive && f->type == FieldType::String;
+        order.terms.push_back({column, folded ? column + connection_.collateNoCase() : column, false});
+    }
+    return order;
+}
+
+void TableSql::setIndex(const IndexDef* index) {
+    indexOrder_ = KeyOrder();
+    orderFields_.clear();
+    QStringList terms;
+    if (index != nullptr) {
+        indexOrder_ = fieldOrder(index->fields, index->caseInsensitive);
+        for (int i = 0; i < index->fields.size(); ++i) {
+            KeyTerm& t = indexOrder_.terms[i];
+            t.descending = index->descending(i);
+            terms << connection_.orderTerm(t.column, t.descending, t.compare != t.column);
+            orderFields_ << index->fields[i];
+        }
+    }
+    fullOrder_ = indexOrder_;
+    fullOrder_.terms.push_back({rowIdColumn_, rowIdColumn_, false});
+    terms << connection_.orderTerm(rowIdColumn_, false, false);
+    orderBy_ = " ORDER BY " + terms.join(", ");
+}
+
+QString TableSql::selectList() const {
+    QStringList columns;
+    for (const auto& f : def_.fields)
+        columns << connection_.quoteIdentifier(f.name);
+    columns << rowIdColumn_;
+    return columns.join(", ");
+}
+
+QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
+    const SqlCondition c = SqlCondition::all({condition_, extra});
+    values += c.values;
+    return c.text.isEmpty() ? QString() : " WHERE " + c.text;
+}
+
+StoredRow TableSql::readRow(const Statement& st) const {
+    StoredRow row;
+    for (int i = 0; i < int(def_.fields.size()); ++i)
+        row.values << toFieldValue(def_.fields[i], st.column(i));
+    row.rowId = st.column(int(def_.fields.size())).toLongLong();
+    return row;
+}
+
+qint64 TableSql::count(const SqlCondition& extra) const {
+    QVariantList values;
+    const QString text = "SELECT COUNT(*) FROM " + table_ + where(extra, values);
+    return scalar(connection_.prepare(text), values).toLongLong();
+}
+
+void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const {
+    QVariantList values;
+    const QString text =
+        "SELECT " + selectList() + " FROM " + table_ + where({}, values) + orderBy_ + " LIMIT ? OFFSET ?";
+    Statement& st = connection_.prepare(text);
+    st.bindAll(values + QVariantList{qint64(count), start});
+    while (st.step())
+        out.push_back(readRow(st));
+    st.reset();
+}
+
+std::optional<StoredRow> TableSql::first(const SqlCondition& extra) const {
+    QVariantList values;
+    const QString text =
+        "SELECT " + selectList() + " FROM " + table_ + where(extra, values) + orderBy_ + " LIMIT 1";
+    Statement& st = connection_.prepare(text);
+    st.bindAll(values);
+    std::optional<StoredRow> row;
+    if (st.step())
+        row = readRow(st);
+    st.reset();
+    return row;
+}
+
+std::optional<StoredRow> TableSql::byRowId(const QVariant& rowId) const {
+    const QString text = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + rowIdColumn_ + " = ?";
+    Statement& st = connection_.prepare(text);
+    st.bindAll({rowId.toLongLong()});
+    std::optional<StoredRow> row;
+    if (st.step())
+        row = readRow(st);
+    st.reset();
+    return row;
+}
+
+QVariantList TableSql::orderValues(const StoredRow& row) const {
+    QVariantList values;
+    for (const auto& name : orderFields_)
+        values << row.values.value(def_.fieldIndex(name));
+    values << row.rowId.toLongLong();
+    return values;
+}
+
+qint64 TableSql::positionOf(const StoredRow& row) const {
+    const QVariantList key = orderValues(row);
+    if (count(fullOrder_.equal(key)) == 0)
+        return -1;
+    return count(fullOrder_.before(key));
+}
+
+StoredRow TableSql::insert(const QVariantList& values) const {
+    QStringList columns, marks;
+    QVariantList bound;
+    for (int i = 0; i < int(def_.fields.size()); ++i) {
+        if (isAutoInc(i))
+            continue;  // assigned by the database
+        columns << connection_.quoteIdentifier(def_.fields[i].name);
+        marks << "?";
+        bound << values.value(i);
+    }
+    const QString text = columns.isEmpty()
+                             ? "INSERT INTO " + table_ + " DEFAULT VALUES RETURNING " + rowIdColumn_
+                             : QString("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                   .arg(table_, columns.join(", "), marks.join(", "), rowIdColumn_);
+    const QVariant rowId = scalar(connection_.prepare(text), bound);
+    const auto stored = byRowId(rowId);
+    if (!stored)
+        throw EngineError(RecordChanged, "The inserted record could not be read back");
+    return *stored;
+}
+
+void TableSql::update(const QVariant& rowId, const QVariantList& values) const {
+    QStringList assignments;
+    QVariantList bound;
+    for (int i = 0; i < int(def_.fields.size()); ++i) {
+        if (isAutoInc(i))
+            continue;
+        assignments << connection_.quoteIdentifier(def_.fields[i].name) + " = ?";
+        bound << values.value(i);
+    }
+    if (assignments.isEmpty())
+        return;
+    Statement& st = connection_.prepare("UPDATE " + table_ + " SET " + assignments.join(", ") + " WHERE " +
+                                        rowIdColumn_ + " = ?");
+    st.bindAll(bound << rowId.toLongLong());
+    st.step();
+    const qint64 affected = st.rowsAffected();
+    st.reset();
+    if (affected == 0)
+        throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+}
+
+void TableSql::remove(const QVariant& rowId) const {
+    Statement& st = connection_.prepare("DELETE FROM " + table_ + " WHERE " + rowIdColumn_ + " = ?");
+    st.bindAll({rowId.toLongLong()});
+    st.step();
+    const qint64 affected = st.rowsAffected();
+    st.reset();
+    if (affected == 0)
+        throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+}
+
+void TableSql::removeAll() const {
+    connection_.exec("DELETE FROM " + table_);
+}
+
+}  // namespace vorlix::engine

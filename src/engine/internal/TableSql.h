@@ -1,0 +1,64 @@
+// The statements behind a table cursor: counting, paged reading in index order,
+// positions of rows, single-row reads, inserts, updates and deletes, all
+// narrowed by the cursor's condition (range, filter, master record). Every read
+// statement is reset before returning so that no backend read stays open.
+#pragma once
+
+#include "../Connection.h"
+#include "KeyOrder.h"
+
+#include <optional>
+
+namespace vorlix::engine {
+
+struct StoredRow {
+    QVariantList values;  // one per field of the definition, in stored form
+    QVariant rowId;
+};
+
+class TableSql {
+  public:
+    TableSql(Connection& connection, TableDef def);
+
+    const TableDef& def() const { return def_; }
+    Connection& connection() const { return connection_; }
+
+    // Order by `index` (nullptr: row id order); the row id always ends the order.
+    void setIndex(const IndexDef* index);
+    // The KeyOrder of the current index's fields (without the row id).
+    const KeyOrder& indexOrder() const { return indexOrder_; }
+    // A KeyOrder over arbitrary fields, exact or case-insensitive.
+    KeyOrder fieldOrder(const QStringList& fields, bool caseInsensitive) const;
+    // The condition narrowing every read; empty text for the whole table.
+    void setCondition(SqlCondition condition) { condition_ = std::move(condition); }
+
+    qint64 count(const SqlCondition& extra = {}) const;
+    void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
+    std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
+    std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
+    qint64 positionOf(const StoredRow& row) const;                    // -1 when not under the condition
+
+    StoredRow insert(const QVariantList& values) const;
+    void update(const QVariant& rowId, const QVariantList& values) const;  // RecordChanged when gone
+    void remove(const QVariant& rowId) const;                              // RecordChanged when gone
+    void removeAll() const;
+
+  private:
+    QString selectList() const;
+    QString where(const SqlCondition& extra, QVariantList& values) const;
+    StoredRow readRow(const Statement& st) const;
+    QVariantList orderValues(const StoredRow& row) const;
+    bool isAutoInc(int field) const { return def_.fields[field].type == FieldType::AutoInc; }
+
+    Connection& connection_;
+    TableDef def_;
+    QString table_;        // quoted physical name
+    QString rowIdColumn_;  // quoted
+    KeyOrder indexOrder_;
+    KeyOrder fullOrder_;  // index terms, then the row id
+    QStringList orderFields_;
+    QString orderBy_;
+    SqlCondition condition_;
+};
+
+}  // namespace vorlix::engine

@@ -1,0 +1,27 @@
+#include "PgAdvisoryLocks.h"
+
+namespace vorlix::engine::postgres {
+
+bool PgAdvisoryLocks::call(const char* function, const LockKey& key)
+{
+    const qint32 space = key.tableId * 4 + int(key.kind);
+    const qint32 row = static_cast<qint32>(key.row);
+    const PgResult r = link_.query(QStringLiteral("SELECT %1($1::integer, $2::integer)").arg(function), {space, row});
+    return PQgetvalue(r.get(), 0, 0)[0] == 't';
+}
+
+bool PgAdvisoryLocks::tryLock(const LockKey& key, LockMode mode)
+{
+    if (key.tableId < 0)
+        return true;
+    return call(mode == LockMode::Shared ? "pg_try_advisory_lock_shared" : "pg_try_advisory_lock", key);
+}
+
+void PgAdvisoryLocks::unlock(const LockKey& key, LockMode mode)
+{
+    if (key.tableId < 0)
+        return;
+    call(mode == LockMode::Shared ? "pg_advisory_unlock_shared" : "pg_advisory_unlock", key);
+}
+
+}  // namespace vorlix::engine::postgres

@@ -1,0 +1,28 @@
+// Locks between sessions as PostgreSQL session advisory locks: never waiting,
+// held across transactions and released by the server when a session ends,
+// however it ends. A key is (tableId * 4 + kind, row). Memory tables belong to
+// one connection, so their locks always succeed without asking the server.
+#pragma once
+
+#include "PgLink.h"
+
+#include "../Connection.h"
+
+namespace vorlix::engine::postgres {
+
+class PgAdvisoryLocks {
+public:
+    explicit PgAdvisoryLocks(PgLink& link) : link_(link) {}
+
+    // False when another session holds a conflicting lock. Throws EngineError on server errors.
+    bool tryLock(const LockKey& key, LockMode mode);
+    // Releases one hold of a lock taken by tryLock.
+    void unlock(const LockKey& key, LockMode mode);
+
+private:
+    bool call(const char* function, const LockKey& key);
+
+    PgLink& link_;
+};
+
+}  // namespace vorlix::engine::postgres

@@ -1,0 +1,55 @@
+// The company's table definitions on the server: the catalogue table
+// "vorlix_catalog" for company tables, and the connection's TEMP tables for
+// memory tables. Memory tables made by createTable keep their exact definition;
+// those made by SQL are described from the server's column types.
+#pragma once
+
+#include "PgLink.h"
+
+#include "../TableDef.h"
+
+#include <QHash>
+#include <optional>
+
+namespace vorlix::engine::postgres {
+
+class PgCatalog {
+public:
+    explicit PgCatalog(PgLink& link) : link_(link) {}
+
+    // Creates the "ci" collation and the catalogue table when missing. Throws EngineError.
+    void ensureSchema();
+
+    static QString physicalName(const QString& name);
+
+    void create(const TableDef& def);
+    void drop(const QString& name);  // TableNotFound when absent
+    QStringList names();
+    std::optional<TableDef> definition(const QString& name);
+    int id(const QString& name);  // memory tables: negative ids of this connection
+
+    // The definition of the table with this server OID (result columns), cached.
+    std::optional<TableDef> definitionOfOid(Oid oid);
+    // A column as its definition spells it; the column itself when unknown.
+    QString fieldSpelling(const QString& relation, const QString& column);
+
+private:
+    struct MemoryTable {
+        Oid oid = InvalidOid;
+        TableDef def;
+    };
+
+    Oid memoryTableOid(const QString& name);  // InvalidOid when absent
+    TableDef describeColumns(Oid oid, const QString& name);
+    std::optional<TableDef> catalogueDefinition(const QString& name);
+    std::optional<TableDef> remember(const QString& relation, std::optional<TableDef> def);
+    void runInTransaction(const QStringList& statements, const QString& sql, const QVariantList& params);
+
+    PgLink& link_;
+    QHash<QString, MemoryTable> memoryTables_;  // by lower-case name
+    QHash<QString, int> memoryIds_;             // by lower-case name, kept across drops
+    QHash<Oid, std::optional<TableDef>> byOid_;
+    QHash<QString, TableDef> byRelation_;       // definitions seen, by relation name, for error messages
+};
+
+}  // namespace vorlix::engine::postgres

@@ -1,0 +1,62 @@
+// The Connection of the client/server backend, over one libpq session that it
+// owns. Made by openPostgresCompany (PostgresConnection.h).
+#pragma once
+
+#include "PgAdvisoryLocks.h"
+#include "PgSession.h"
+#include "PgStatement.h"
+
+#include "../Connection.h"
+
+#include <memory>
+#include <unordered_map>
+
+namespace vorlix::engine::postgres {
+
+class PgConnection : public Connection {
+public:
+    // Takes an established connection; sets the session up and creates the
+    // catalogue when missing. Throws EngineError.
+    explicit PgConnection(PGconn* conn, int lockTimeoutMs);
+    ~PgConnection() override;
+
+    Backend backend() const override { return Backend::PostgreSQL; }
+
+    Statement& prepare(const QString& sql) override;
+    std::unique_ptr<Statement> prepareOwned(const QString& sql) override;
+    void exec(const QString& sql) override;
+
+    void begin() override;
+    void commit(bool flush) override;
+    void rollback() override;
+    bool inTransaction() const override;
+
+    void createTable(const TableDef& def) override;
+    void dropTable(const QString& name) override;
+    QStringList tableNames() override;
+    std::optional<TableDef> tableDef(const QString& name) override;
+    int tableId(const QString& name) override;
+    QString physicalName(const QString& name) const override;
+    QString rowIdColumn(const TableDef& def) const override;
+
+    QString quoteIdentifier(const QString& name) const override;
+    QString collateNoCase() const override;
+    QString orderTerm(const QString& quotedColumn, bool descending, bool caseInsensitive) const override;
+
+    bool tryLock(const LockKey& key, LockMode mode) override;
+    void unlock(const LockKey& key, LockMode mode) override;
+
+    bool verifyTable(const QString& name) override;
+    void repairTable(const QString& name) override;
+    void optimiseTable(const QString& name) override;
+    void copyTo(const QString& targetFolder) override;
+
+private:
+    QString existingPhysicalName(const QString& name);  // TableNotFound when absent
+
+    std::shared_ptr<PgSession> session_;
+    PgAdvisoryLocks locks_;
+    std::unordered_map<QString, std::unique_ptr<PgStatement>> statements_;
+};
+
+}  // namespace vorlix::engine::postgres

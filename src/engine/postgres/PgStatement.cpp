@@ -1,0 +1,110 @@
+#include "PgStatement.h"
+
+#include "PgPlaceholders.h"
+#include "PgValues.h"
+
+namespace vorlix::engine::postgres {
+
+PgStatement::PgStatement(const std::shared_ptr<PgSession>& session, const QString& sql)
+    : session_(session), sql_(sql)
+{
+    const NumberedSql numbered = numberPlaceholders(sql);
+    numbered_ = numbered.text;
+    params_.resize(numbered.parameterCount);
+    name_ = "vs" + QByteArray::number(++session->statementsMade);
+    session->link.prepare(name_, numbered_);
+}
+
+PgStatement::~PgStatement()
+{
+    if (const auto s = session_.lock())
+        s->link.deallocate(name_);
+}
+
+PgSession& PgStatement::session() const
+{
+    const auto s = session_.lock();
+    if (!s)
+        throw EngineError(ConnectionFailed, QStringLiteral("The connection to the server is closed"));
+    return *s;
+}
+
+void PgStatement::bind(int index, const QVariant& value)
+{
+    if (index < 0 || index >= int(params_.size()))
+        throw EngineError(SqlError, QStringLiteral("Parameter %1 out of range in: %2").arg(index).arg(sql_));
+    params_[index] = toPgParam(value);
+}
+
+void PgStatement::run()
+{
+    result_ = session().link.execPrepared(name_, params_, sql_);
+    rowsAffected_ = QByteArray(PQcmdTuples(result_.get())).toLongLong();
+    ran_ = true;
+    row_ = -1;
+}
+
+bool PgStatement::step()
+{
+    if (!ran_)
+        run();
+    if (row_ < PQntuples(result_.get()))
+        ++row_;
+    return row_ < PQntuples(result_.get());
+}
+
+const PGresult* PgStatement::metadata() const
+{
+    if (result_)
+        return result_.get();
+    if (!description_) {
+        PgLink& link = session().link;
+        description_.reset(PQdescribePrepared(link.handle(), name_.constData()));
+        if (!description_ || PQresultStatus(description_.get()) != PGRES_COMMAND_OK) {
+            const PgResult failed = std::move(description_);
+            throw errorFromResult(link.handle(), failed.get(), sql_, {});
+        }
+    }
+    return description_.get();
+}
+
+int PgStatement::columnCount() const { return PQnfields(metadata()); }
+
+QString PgStatement::columnName(int i) const
+{
+    const QString name = QString::fromUtf8(PQfname(metadata(), i));
+    const std::optional<FieldDef> def = columnDef(i);
+    return def && def->name.compare(name, Qt::CaseInsensitive) == 0 ? def->name : name;
+}
+
+std::optional<FieldDef> PgStatement::columnDef(int i) const
+{
+    const PGresult* meta = metadata();
+    const Oid table = PQftable(meta, i);
+    const int attribute = PQftablecol(meta, i);
+    if (table == InvalidOid || attribute <= 0)
+        return std::nullopt;
+    const std::optional<TableDef> def = session().catalog.definitionOfOid(table);
+    // Columns are created in definition order and never altered; the hidden row id comes last.
+    if (!def || attribute > int(def->fields.size()))
+        return std::nullopt;
+    return def->fields[attribute - 1];
+}
+
+QVariant PgStatement::column(int i) const
+{
+    if (!result_ || row_ < 0 || row_ >= PQntuples(result_.get()) || i < 0 || i >= PQnfields(result_.get()))
+        return {};
+    return fromPgValue(result_.get(), row_, i);
+}
+
+void PgStatement::reset()
+{
+    result_.reset();
+    ran_ = false;
+    row_ = -1;
+}
+
+qint64 PgStatement::rowsAffected() const { return rowsAffected_; }
+
+}  // namespace vorlix::engine::postgres

@@ -1,0 +1,95 @@
+#include "PgValues.h"
+
+#include "../Currency.h"
+
+#include <QDate>
+#include <QDateTime>
+
+namespace vorlix::engine::postgres {
+
+namespace {
+
+// Type OIDs of the built-in types (pg_type.h); fixed across server versions.
+enum : Oid {
+    BoolOid = 16,
+    ByteaOid = 17,
+    Int8Oid = 20,
+    Int2Oid = 21,
+    Int4Oid = 23,
+    Float4Oid = 700,
+    Float8Oid = 701,
+    DateOid = 1082,
+    NumericOid = 1700,
+};
+
+int numericScale(int typmod) { return typmod < 4 ? -1 : (typmod - 4) & 0xffff; }
+
+QVariant numericValue(const char* text, int typmod)
+{
+    Currency c;
+    if (numericScale(typmod) == 4 && Currency::parse(QString::fromLatin1(text), &c))
+        return QVariant::fromValue(c);
+    return QByteArray(text).toDouble();
+}
+
+QByteArray unescapeBytea(const char* text)
+{
+    size_t length = 0;
+    unsigned char* raw = PQunescapeBytea(reinterpret_cast<const unsigned char*>(text), &length);
+    QByteArray bytes(reinterpret_cast<const char*>(raw), qsizetype(length));
+    PQfreemem(raw);
+    return bytes;
+}
+
+}  // namespace
+
+PgParam toPgParam(const QVariant& value)
+{
+    if (!value.isValid() || value.isNull())
+        return std::nullopt;
+    if (value.metaType() == QMetaType::fromType<Currency>())
+        return value.value<Currency>().toPlainString().toLatin1();
+    switch (value.typeId()) {
+    case QMetaType::Bool:
+        return QByteArray(value.toBool() ? "true" : "false");
+    case QMetaType::Double:
+    case QMetaType::Float:
+        return QByteArray::number(value.toDouble(), 'g', 17);
+    case QMetaType::QDate:
+        return value.toDate().toString(Qt::ISODate).toLatin1();
+    case QMetaType::QDateTime:
+        return value.toDateTime().toString(Qt::ISODateWithMs).toLatin1();
+    case QMetaType::QByteArray:
+        return "\\x" + value.toByteArray().toHex();
+    default:
+        return value.toString().toUtf8();
+    }
+}
+
+QVariant fromPgValue(const PGresult* result, int row, int column)
+{
+    if (PQgetisnull(result, row, column))
+        return {};
+    const char* text = PQgetvalue(result, row, column);
+    switch (PQftype(result, column)) {
+    case BoolOid:
+        return text[0] == 't';
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+        return QByteArray(text).toLongLong();
+    case Float4Oid:
+    case Float8Oid:
+        return QByteArray(text).toDouble();
+    case NumericOid:
+        return numericValue(text, PQfmod(result, column));
+    case DateOid:
+        return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+    case ByteaOid:
+        return unescapeBytea(text);
+    default:
+        return QString::fromUtf8(text);
+    }
+}
+
+}  // namespace vorlix::engine::postgres

@@ -1,0 +1,64 @@
+// The translator: parse into a tree, rewrite statement clauses, then
+// expressions, and print with "?" for each parameter.
+#include "Translator.h"
+
+#include "DdlRewriter.h"
+#include "ExpressionRewriter.h"
+#include "MemoryTableDdl.h"
+#include "Operands.h"
+#include "SelectRewriter.h"
+#include "StatementContext.h"
+
+#include "../EngineError.h"
+
+namespace vorlix::engine::sql {
+
+namespace {
+
+const QString kMemoryPrefix = QStringLiteral("\\Memory\\");
+
+}  // namespace
+
+bool isMemoryTableName(const QString& name) {
+    return name.startsWith(kMemoryPrefix, Qt::CaseInsensitive);
+}
+
+QString stripMemoryPrefix(const QString& name) {
+    return isMemoryTableName(name) ? name.mid(kMemoryPrefix.size()) : name;
+}
+
+QString memoryTableName(const QString& name, Backend backend) {
+    const QString bare = stripMemoryPrefix(name);
+    if (backend == Backend::PostgreSQL)
+        return "pg_temp.\"mem_" + bare.toLower().replace(u'"', QLatin1String("\"\"")) + '"';
+    return "mem.\"" + QString(bare).replace(u'"', QLatin1String("\"\"")) + '"';
+}
+
+Translation translate(const QString& sql, Backend backend, const ColumnTypeLookup& columnType) {
+    NodeList nodes = trimmed(parseNodes(sql));
+    StatementContext context(backend, columnType, nodes);
+    Translation result;
+    result.memoryChange = memoryTableChange(nodes);
+    rewriteDdl(nodes, context.dialect());
+    const int select = nodes.empty() ? -1 : findWord(nodes, "select");
+    QString into;
+    if (select >= 0)
+        into = rewriteSelect(nodes, select, context);
+    else
+        rewriteSubqueries(nodes, context);
+    rewriteExpressions(nodes, context);
+
+    if (into.isEmpty()) {
+        result.text = printNodes(nodes, &result.paramNames);
+        result.returnsRows = select == 0;
+        return result;
+    }
+    if (select != 0 || !isMemoryTableName(into))
+        throw EngineError(SqlError, QStringLiteral("SELECT ... INTO needs a memory table, not %1").arg(into));
+    result.intoMemoryTable = stripMemoryPrefix(into);
+    result.selectForInto = printNodes(nodes, &result.paramNames);
+    result.text = "INSERT INTO " + memoryTableName(into, backend) + ' ' + result.selectForInto;
+    return result;
+}
+
+}  // namespace vorlix::engine::sql

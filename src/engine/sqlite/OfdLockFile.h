@@ -1,0 +1,41 @@
+// Byte-range locks on company.lck between processes and workstations. Linux
+// open-file-description locks: every open of the file is its own owner (two
+// connections in one process conflict like two processes), and the kernel drops
+// a process's locks when it dies. Each byte stands for one lock key.
+//
+// One owner may take the same byte shared and exclusive several times; the
+// counts below keep the strongest mode still held, so releasing an exclusive
+// hold downgrades to shared when shared holds remain.
+#pragma once
+
+#include <sys/types.h>
+#include <QString>
+#include <unordered_map>
+
+namespace vorlix::engine::sqlite {
+
+class OfdLockFile {
+  public:
+    // Opens (creating) the file. Throws EngineError(ConnectionFailed) when it cannot.
+    explicit OfdLockFile(const QString& path);
+    ~OfdLockFile();
+    OfdLockFile(const OfdLockFile&) = delete;
+    OfdLockFile& operator=(const OfdLockFile&) = delete;
+
+    // Never waits: false when another owner holds a conflicting lock.
+    bool tryLock(off_t offset, bool exclusive);
+    // Releases one hold taken by tryLock; a byte not held is ignored.
+    void unlock(off_t offset, bool exclusive);
+
+  private:
+    struct Holds {
+        int shared = 0;
+        int exclusive = 0;
+    };
+    bool setLock(off_t offset, short type);
+
+    int fd_ = -1;
+    std::unordered_map<off_t, Holds> holds_;
+};
+
+}  // namespace vorlix::engine::sqlite

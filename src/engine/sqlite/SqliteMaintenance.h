@@ -1,0 +1,37 @@
+// Per-table maintenance and whole-company copies for the local backend:
+// integrity check, repair (rebuild the indexes; when the table itself is
+// damaged, move every row that can still be read into a fresh table),
+// optimise (rebuild indexes and reclaim free pages), and a consistent copy of
+// company.DAT through SQLite's online backup while others keep working.
+#pragma once
+
+#include "../TableDef.h"
+
+#include <QString>
+#include <vector>
+
+namespace vorlix::engine::sqlite {
+
+class SqliteCompanyConnection;
+
+class SqliteMaintenance {
+  public:
+    explicit SqliteMaintenance(SqliteCompanyConnection& connection) : c_(connection) {}
+
+    bool verify(const QString& name);  // false when damaged; TableNotFound for unknown names
+    void repair(const QString& name);
+    void optimise(const QString& name);  // not inside a transaction (VACUUM)
+    // Writes targetFolder/company.DAT under a temporary name and renames it when
+    // complete, so a failed copy never leaves a half-written file. IoError on failure.
+    void copyTo(const QString& targetFolder);
+
+  private:
+    TableDef existingTable(const QString& name);
+    void rebuild(const TableDef& def);
+    void strikeFromSchema(const TableDef& def);
+    std::vector<qint64> readableRowIds(const TableDef& def);
+
+    SqliteCompanyConnection& c_;
+};
+
+}  // namespace vorlix::engine::sqlite

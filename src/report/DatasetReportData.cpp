@@ -1,0 +1,33 @@
+#include "DatasetReportData.h"
+
+#include "engine/Dataset.h"
+
+namespace vorlix::report {
+
+void DatasetReportData::first() {
+    dataset_.first();
+}
+
+void DatasetReportData::next() {
+    dataset_.next();
+}
+
+void DatasetReportData::prior() {
+    dataset_.prior();
+}
+
+bool DatasetReportData::eof() const {
+    return dataset_.eof();
+}
+
+QVariant DatasetReportData::value(const QString& fieldName) const {
+    const engine::Field* field = dataset_.findField(fieldName);
+    return field ? field->value() : QVariant();
+}
+
+QString DatasetReportData::displayText(const QString& fieldName) const {
+    const engine::Field* field = dataset_.findField(fieldName);
+    return field ? field->displayText() : QString();
+}
+
+}  // namespace vorlix::report

@@ -1,0 +1,155 @@
+// The sample's two statement layouts, an Income Statement and a Balance Sheet,
+// in the statement designer's tables. The lines are listed in print order; the
+// tables take them in ascending Seq. Links are flat: a detail line links to
+// every total that includes it.
+#include "Fillers.h"
+#include "SampleTable.h"
+
+#include "ui/Translate.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <vector>
+
+namespace vorlix::sample {
+namespace {
+
+struct Statement {
+    int id;
+    const char* title;
+    const char* columnFormat;
+};
+
+constexpr Statement kStatements[] = {
+    {0, "Income Statement", "Net Change: Compare budget"},
+    {1, "Balance Sheet", "Balance: Compare year"},
+};
+
+struct Line {
+    int stmt;
+    int lineNo;
+    int seq;
+    const char* heading;  // nullptr: a blank separator line
+    bool translated;      // false: a fixed heading stored as written
+    const char* type;
+    const char* ranges;  // "from-to" or "from", comma separated, in appending order
+    const char* totals;  // TotalLineSeq of its links, comma separated, ascending
+};
+
+constexpr Line kLines[] = {
+    {0, 2, 7, "Sales", true, "Heading", "", ""},
+    {0, 3, 4, "  Gross Sales", true, "Detail Revenue", "4000-4999", "6,19,27"},
+    {0, 4, 5, "  Less: Cost of Goods Sold", true, "Detail Revenue", "5000", "6,19,27"},
+    {0, 5, 6, "Net Sales", true, "Total Revenue", "", ""},
+    {0, 6, 2, nullptr, true, "Heading", "", ""},
+    {0, 7, 3, "Operating Expenses", true, "Heading", "", ""},
+    {0, 8, 10, " Publicidad", false, "Detail", "5126", "17,19,27"},
+    {0, 9, 20, "  Auto Supplies", true, "Detail", "5110", "17,19,27"},
+    {0, 10, 13, "  Depreciation", true, "Detail", "7121-7122", "17,19,27"},
+    {0, 11, 25, "  Freight", true, "Detail", "5128", "17,19,27"},
+    {0, 12, 14, "  Gain/Loss Foreign Exchange", true, "Detail", "9020-9021", "17,19,27"},
+    {0, 13, 9, "  Management & Administration", true, "Detail", "5115,5118-5124,9025", "17,19,27"},
+    {0, 14, 16, "  Salary", true, "Detail", "3111,8000", "17,19,27"},
+    {0, 15, 21, "  Meals & Entertainment", true, "Detail", "5116", "17,19,27"},
+    {0, 16, 15, "  Misc Income and Expense", true, "Detail", "7820", "17,19,27"},
+    {0, 17, 8, "  Office Expenses", true, "Detail", "5111-5114,5125", "17,19,27"},
+    {0, 18, 24, "  Purchase Discounts", true, "Detail", "9030-9032", "17,19,27"},
+    {0, 19, 11, "  Rent on Building", true, "Detail", "6000", "17,19,27"},
+    {0, 20, 23, "  Small Tools", true, "Detail", "5127", "17,19,27"},
+    {0, 21, 22, "  Travelling", true, "Detail", "5117", "17,19,27"},
+    {0, 22, 12, "  Utilities", true, "Detail", "6002-6005", "17,19,27"},
+    {0, 23, 17, "Total Operating Expenses", true, "Total", "", ""},
+    {0, 24, 18, nullptr, true, "Heading", "", ""},
+    {0, 25, 19, "Income Before Tax", true, "Total Revenue", "", ""},
+    {0, 26, 26, "  Income Tax", true, "Detail", "9075", "27"},
+    {0, 27, 27, "Net Income", true, "Total Revenue", "", ""},
+
+    {1, 1, 12, "ASSETS", true, "Heading", "", ""},
+    {1, 3, 1, "Current Assets", true, "Heading", "", ""},
+    {1, 4, 2, "  Banks", true, "Detail", "1005-1007", "5,11"},
+    {1, 5, 3, "  Accounts Receivable", true, "Detail", "1110-1140", "5,11"},
+    {1, 6, 26, "  Sales Tax Receivable", true, "Detail", "1195", "5,11"},
+    {1, 7, 4, "  Inventory", true, "Detail", "1200-1210", "5,11"},
+    {1, 8, 5, "Total Current Assets", true, "Total", "", ""},
+    {1, 9, 6, nullptr, true, "Heading", "", ""},
+    {1, 10, 7, "Fixed Assets", true, "Detail", "1721-1722", "9,11"},
+    {1, 11, 8, "  Less: Accum Depreciation", true, "Detail", "1821-1822", "9,11"},
+    {1, 13, 9, "Total Fixed Assets", true, "Total", "", ""},
+    {1, 14, 11, "Total Assets", true, "Total", "", ""},
+    {1, 15, 14, nullptr, true, "Heading", "", ""},
+    {1, 16, 16, nullptr, true, "Heading", "", ""},
+    {1, 17, 15, "LIABILITIES & EQUITY", true, "Heading", "", ""},
+    {1, 18, 17, "Liabilities", true, "Heading", "", ""},
+    {1, 19, 18, "  Accounts Payable", true, "Detail Li Eq", "2110-2140", "20,24"},
+    {1, 20, 27, "  Sales Tax Payable", true, "Detail Li Eq", "2040-2042", "20,24"},
+    {1, 21, 19, "  Income Tax Payable", true, "Detail Li Eq", "2050", "20,24"},
+    {1, 22, 25, "  Revenue Collected in Advance", true, "Detail Li Eq", "2001", "20,24"},
+    {1, 23, 28, " Tarjetas de credito", false, "Detail Li Eq", "2210", "20,24"},
+    {1, 24, 20, "Total Liabilities", true, "Total Li Eq", "", ""},
+    {1, 25, 21, nullptr, true, "Heading", "", ""},
+    {1, 26, 22, "Total Equity", true, "Detail Li Eq", "3110-9999", "24"},
+    {1, 27, 24, "Total Liabilities & Equity", true, "Total Li Eq", "", ""},
+};
+
+// The lines as the tables take them: statement by statement, ascending Seq.
+std::vector<Line> linesBySeq() {
+    std::vector<Line> lines(std::begin(kLines), std::end(kLines));
+    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+        return a.stmt != b.stmt ? a.stmt < b.stmt : a.seq < b.seq;
+    });
+    return lines;
+}
+
+QStringList items(const char* list) {
+    return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
+}
+
+QVariant heading(const Line& line) {
+    if (!line.heading)
+        return null();
+    return line.translated ? _(line.heading) : QString::fromUtf8(line.heading);
+}
+
+}  // namespace
+
+void fillFStmt(const SampleContext& ctx) {
+    SampleTable table(ctx.db, "FStmt");
+    for (const Statement& s : kStatements)
+        table.append({{"StmtID", s.id}, {"StmtTitle", _(s.title)}, {"ColumnFormat", _(s.columnFormat)}});
+}
+
+void fillFStmtCtl(const SampleContext& ctx) {
+    SampleTable table(ctx.db, "FStmtCtl");
+    table.append({{"NextStmtID", 3}});
+}
+
+void fillFStmtLAc(const SampleContext& ctx) {
+    SampleTable table(ctx.db, "FStmtLAc");
+    for (const Line& line : linesBySeq())
+        for (const QString& range : items(line.ranges)) {
+            const QStringList ends = range.split(QLatin1Char('-'));
+            table.append({{"StmtID", line.stmt},
+                          {"Seq", line.seq},
+                          {"AccountFrom", ends.first()},
+                          {"AccountTo", ends.size() > 1 ? QVariant(ends.last()) : null()}});
+        }
+}
+
+void fillFStmtLin(const SampleContext& ctx) {
+    SampleTable table(ctx.db, "FStmtLin");
+    for (const Line& line : linesBySeq())
+        table.append({{"StmtID", line.stmt},
+                      {"Seq", line.seq},
+                      {"LineNo", line.lineNo},
+                      {"LineHeading", heading(line)},
+                      {"LineType", _(line.type)}});
+}
+
+void fillFStmtLTo(const SampleContext& ctx) {
+    SampleTable table(ctx.db, "FStmtLTo");
+    for (const Line& line : linesBySeq())
+        for (const QString& total : items(line.totals))
+            table.append({{"StmtID", line.stmt}, {"Seq", line.seq}, {"TotalLineSeq", total.toInt()}});
+}
+
+}  // namespace vorlix::sample

@@ -1,0 +1,51 @@
+#include "ShellContext.h"
+
+#include "Globals.h"
+#include "ui/Dialogs.h"
+#include "ui/Translate.h"
+
+namespace vorlix::shell {
+
+namespace {
+ShellContext* installed = nullptr;
+}
+
+ShellContext::ShellContext()
+    : database_(session_),
+      tblCompany_(std::make_unique<engine::Table>(database_, "Company.DAT")),
+      tblUsers_(std::make_unique<engine::Table>(database_, "Users.DAT")) {
+    tblCompany_->name = "tblCompany";
+    tblUsers_->name = "tblUsers";
+}
+
+ShellContext::~ShellContext() {
+    if (installed == this)
+        installed = nullptr;
+}
+
+bool ShellContext::HasAccess(const QString& right, const QString& caption) {
+    if (!SecurityActive)
+        return true;
+    if (!CurrentUserName.isEmpty()) {
+        engine::Table& users = tblUsers();
+        if (!users.active())
+            users.open();
+        users.refresh();
+        // User names match exactly, as at the login.
+        if (users.locate({"UserName"}, {CurrentUserName}) &&
+            users.fieldByName("UserName").asString() == CurrentUserName &&
+            users.fieldByName(right).asBoolean())
+            return true;
+    }
+    ui::dialogs().error(CurrentUserName + _(" is not allowed access to ") + caption + ".");
+    return false;
+}
+
+ShellContext& shell() {
+    Q_ASSERT(installed != nullptr);
+    return *installed;
+}
+
+void installShell(ShellContext* context) { installed = context; }
+
+}  // namespace vorlix::shell

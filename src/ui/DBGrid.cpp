@@ -1,0 +1,60 @@
+#include "DBGrid.h"
+
+#include <QHeaderView>
+
+namespace vorlix::ui {
+
+DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableModel(this)) {
+    setModel(model_);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 6);
+    // Uniform row heights: the view must never measure every row of a big table.
+    verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::rowChosen);
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        applyColumnWidths();
+        selectCurrentRow();
+    });
+}
+
+void DBGrid::setDataSource(DataSource* source) {
+    if (DataSource* old = model_->dataSource())
+        disconnect(old, nullptr, this, nullptr);
+    model_->setDataSource(source);
+    if (source != nullptr)
+        connect(source, &DataSource::scrolled, this, &DBGrid::selectCurrentRow);
+}
+
+void DBGrid::setColumns(std::vector<GridColumn> columns) {
+    model_->setColumns(std::move(columns));
+}
+
+void DBGrid::applyColumnWidths() {
+    for (int i = 0; i < columnCount(); ++i)
+        if (columns()[i].width > 0)
+            setColumnWidth(i, columns()[i].width);
+}
+
+void DBGrid::selectCurrentRow() {
+    const int row = model_->currentRow();
+    following_ = true;
+    if (row >= 0) {
+        const QModelIndex current = currentIndex();
+        setCurrentIndex(model_->index(row, current.isValid() ? current.column() : 0));
+    } else {
+        selectionModel()->clearCurrentIndex();
+    }
+    following_ = false;
+}
+
+void DBGrid::rowChosen(const QModelIndex& current) {
+    DataSource* source = model_->dataSource();
+    if (following_ || !current.isValid() || source == nullptr || !source->active())
+        return;
+    if (current.row() != model_->currentRow() &&
+        !source->guarded([&] { source->dataset()->setRecNo(current.row()); }))
+        selectCurrentRow();  // the record left could not be posted: stay on it
+}
+
+}  // namespace vorlix::ui

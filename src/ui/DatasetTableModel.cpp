@@ -1,0 +1,189 @@
+#include "DatasetTableModel.h"
+
+namespace vorlix::ui {
+
+using engine::DatasetState;
+
+namespace {
+// Rows kept as text; beyond this the cache starts again, which only costs a refetch.
+constexpr int kCacheRows = 2000;
+}  // namespace
+
+DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+
+void DatasetTableModel::setDataSource(DataSource* source) {
+    if (source_)
+        disconnect(source_, nullptr, this, nullptr);
+    source_ = source;
+    if (source_) {
+        connect(source_, &DataSource::layoutChanged, this, &DatasetTableModel::resetAll);
+        connect(source_, &DataSource::stateChanged, this, [this] {
+            if (dataset() != nullptr && dataset()->state() == DatasetState::Edit)
+                currentRecordChanged();
+            else
+                resetAll();  // opened, closed, a row inserted or posted
+        });
+        connect(source_, &DataSource::recordChanged, this, &DatasetTableModel::currentRecordChanged);
+    }
+    resetAll();
+}
+
+void DatasetTableModel::setColumns(std::vector<GridColumn> columns) {
+    defaultColumns_ = columns.empty();
+    columns_ = std::move(columns);
+    resetAll();
+}
+
+void DatasetTableModel::setColumnTitle(int column, const QString& title) {
+    columns_.at(column).title = title;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+engine::Dataset* DatasetTableModel::dataset() const {
+    return source_ && source_->active() ? source_->dataset() : nullptr;
+}
+
+engine::Field* DatasetTableModel::fieldOf(int column) const {
+    engine::Dataset* ds = dataset();
+    return ds != nullptr && column >= 0 && column < int(columns_.size())
+               ? ds->findField(columns_[column].fieldName)
+               : nullptr;
+}
+
+// The model row of the record being inserted; -1 when not inserting.
+int DatasetTableModel::insertRow() const {
+    engine::Dataset* ds = dataset();
+    if (ds == nullptr || ds->state() != DatasetState::Insert)
+        return -1;
+    return int(std::max<qint64>(ds->recNo(), 0));
+}
+
+int DatasetTableModel::currentRow() const {
+    engine::Dataset* ds = dataset();
+    if (ds == nullptr)
+        return -1;
+    const int inserting = insertRow();
+    return inserting >= 0 ? inserting : int(ds->recNo());
+}
+
+bool DatasetTableModel::editingRow(int row) const {
+    engine::Dataset* ds = dataset();
+    return ds != nullptr && ds->state() != DatasetState::Browse && row == currentRow();
+}
+
+void DatasetTableModel::resetAll() {
+    beginResetModel();
+    count_ = -1;
+    cache_.clear();
+    if (defaultColumns_) {
+        columns_.clear();
+        if (engine::Dataset* ds = dataset())
+            for (int i = 0; i < ds->fieldCount(); ++i)
+                if (ds->field(i).visible)
+                    columns_.push_back({ds->field(i).name(), {}, 0});
+    }
+    endResetModel();
+}
+
+void DatasetTableModel::currentRecordChanged() {
+    const int row = currentRow();
+    if (row < 0)
+        return;
+    cache_.remove(row);
+    Q_EMIT dataChanged(index(row, 0), index(row, columnCount() - 1));
+}
+
+int DatasetTableModel::rowCount(const QModelIndex& parent) const {
+    engine::Dataset* ds = dataset();
+    if (parent.isValid() || ds == nullptr)
+        return 0;
+    if (count_ < 0)
+        count_ = ds->recordCount();
+    return int(count_) + (insertRow() >= 0 ? 1 : 0);
+}
+
+int DatasetTableModel::columnCount(const QModelIndex& parent) const {
+    return parent.isValid() ? 0 : int(columns_.size());
+}
+
+QStringList DatasetTableModel::currentTexts() const {
+    QStringList texts;
+    for (int c = 0; c < columnCount(); ++c) {
+        const engine::Field* f = fieldOf(c);
+        texts << (f != nullptr ? f->displayText() : QString());
+    }
+    return texts;
+}
+
+QStringList DatasetTableModel::rowTexts(int row) const {
+    if (editingRow(row))
+        return currentTexts();
+    // Rows after an inserted one sit one place lower in the dataset.
+    const int inserting = insertRow();
+    const qint64 datasetRow = inserting >= 0 && row > inserting ? row - 1 : row;
+    if (const auto it = cache_.constFind(datasetRow); it != cache_.constEnd())
+        return *it;
+    engine::Dataset* ds = dataset();
+    // Other rows can be read only while browsing; they show blank until then.
+    if (ds->state() != DatasetState::Browse)
+        return {};
+    QStringList texts;
+    ds->visitRow(datasetRow, [&] { texts = currentTexts(); });
+    if (cache_.size() >= kCacheRows)
+        cache_.clear();
+    cache_.insert(datasetRow, texts);
+    return texts;
+}
+
+QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
+    if (!index.isValid() || dataset() == nullptr)
+        return {};
+    if (role == Qt::DisplayRole)
+        return rowTexts(index.row()).value(index.column());
+    if (role == Qt::EditRole) {
+        const engine::Field* f = editingRow(index.row()) ? fieldOf(index.column()) : nullptr;
+        return f != nullptr ? f->text() : rowTexts(index.row()).value(index.column());
+    }
+    if (role == Qt::TextAlignmentRole) {
+        const engine::Field* f = fieldOf(index.column());
+        const bool numeric = f != nullptr && f->type() != engine::FieldType::String &&
+                             f->type() != engine::FieldType::Memo && f->type() != engine::FieldType::Date &&
+                             f->type() != engine::FieldType::Boolean;
+        return QVariant::fromValue(Qt::AlignVCenter | (numeric ? Qt::AlignRight : Qt::AlignLeft));
+    }
+    return {};
+}
+
+QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
+    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
+        return QAbstractTableModel::headerData(section, orientation, role);
+    const GridColumn& column = columns_[section];
+    if (!column.title.isEmpty())
+        return column.title;
+    const engine::Field* f = fieldOf(section);
+    return f != nullptr ? f->displayLabel : column.fieldName;
+}
+
+Qt::ItemFlags DatasetTableModel::flags(const QModelIndex& index) const {
+    Qt::ItemFlags flags = QAbstractTableModel::flags(index);
+    const engine::Field* f = fieldOf(index.column());
+    if (f != nullptr && !f->readOnly && f->kind() == engine::FieldKind::Data && !dataset()->readOnly)
+        flags |= Qt::ItemIsEditable;
+    return flags;
+}
+
+bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value, int role) {
+    engine::Field* f = fieldOf(index.column());
+    if (role != Qt::EditRole || f == nullptr)
+        return false;
+    engine::Dataset* ds = dataset();
+    return source_->guarded([&] {
+        if (index.row() != currentRow())
+            ds->setRecNo(index.row());
+        if (ds->state() == DatasetState::Browse)
+            ds->edit();
+        f->setText(value.toString());
+    });
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,63 @@
+// A table model over a dataset for DBGrid. Rows are read one at a time through
+// Dataset::visitRow as the view asks for them, and kept in a small cache, so
+// that a grid over a million rows opens and jumps to its end at once: only the
+// engine's pages around the rows on screen are ever fetched. While the dataset
+// edits or inserts, the current record shows its edit buffer.
+#pragma once
+
+#include "DataSource.h"
+
+#include <QAbstractTableModel>
+#include <QHash>
+#include <QPointer>
+#include <vector>
+
+namespace vorlix::ui {
+
+struct GridColumn {
+    QString fieldName;
+    QString title;  // empty: the field's display label
+    int width = 0;  // pixels; 0 leaves the view's default
+};
+
+class DatasetTableModel : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    explicit DatasetTableModel(QObject* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return source_; }
+    // Empty: every visible field, titled with its display label.
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return columns_; }
+    void setColumnTitle(int column, const QString& title);
+    // The model row of the dataset's current record, -1 when none.
+    int currentRow() const;
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    // Makes the row current (posting the record left), edits and writes the
+    // field; a refusal shows its message and answers false.
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override;
+
+private:
+    engine::Dataset* dataset() const;
+    engine::Field* fieldOf(int column) const;
+    bool editingRow(int row) const;
+    int insertRow() const;
+    QStringList rowTexts(int row) const;
+    QStringList currentTexts() const;
+    void resetAll();
+    void currentRecordChanged();
+
+    QPointer<DataSource> source_;
+    std::vector<GridColumn> columns_;
+    bool defaultColumns_ = true;
+    mutable qint64 count_ = -1;
+    mutable QHash<qint64, QStringList> cache_;
+};
+
+}  // namespace vorlix::ui

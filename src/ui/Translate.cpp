@@ -1,0 +1,71 @@
+#include "Translate.h"
+
+#include <libintl.h>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFileInfo>
+#include <clocale>
+#include <cstdlib>
+
+namespace vorlix {
+
+namespace {
+
+constexpr const char* kDomain = "default";
+
+// The translator's language; "en" means the English source texts.
+QString& language() {
+    static QString code = "en";
+    return code;
+}
+
+}  // namespace
+
+QString _(const char* english) {
+    // gettext("") answers the catalogue header, never what a caller means.
+    if (english == nullptr || *english == '\0' || ui::currentLanguage() == "en")
+        return QString::fromUtf8(english);
+    return QString::fromUtf8(dgettext(kDomain, english));
+}
+
+QString _(const QString& english) {
+    return _(english.toUtf8().constData());
+}
+
+namespace ui {
+
+QString localeFolder() {
+    return QCoreApplication::applicationDirPath() + "/locale";
+}
+
+QStringList catalogueLanguages(const QString& folder) {
+    QStringList codes;
+    const QDir dir(folder);
+    for (const QString& code : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Name))
+        if (QFileInfo::exists(dir.filePath(code + "/LC_MESSAGES/" + kDomain + ".mo")))
+            codes << code;
+    return codes;
+}
+
+void setLanguage(const QString& code) {
+    language() = (code.isEmpty() || code == "en") ? QString("en") : code;
+    if (language() == "en")
+        return;
+    // glibc ignores LANGUAGE under the plain "C" locale; C.UTF-8 keeps the
+    // program's number and date handling while letting the catalogue apply.
+    const char* current = std::setlocale(LC_MESSAGES, nullptr);
+    if (current == nullptr || qstrcmp(current, "C") == 0 || qstrcmp(current, "POSIX") == 0)
+        std::setlocale(LC_MESSAGES, "C.UTF-8");
+    setenv("LANGUAGE", code.toUtf8().constData(), 1);
+    bindtextdomain(kDomain, QFile::encodeName(localeFolder()).constData());
+    bind_textdomain_codeset(kDomain, "UTF-8");
+    textdomain(kDomain);  // also drops texts cached under the previous language
+}
+
+QString currentLanguage() {
+    return language();
+}
+
+}  // namespace ui
+
+}  // namespace vorlix

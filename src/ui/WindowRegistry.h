@@ -1,0 +1,62 @@
+// The program's open windows by component name. List windows exist once and
+// are found by name ("frm" + class name without the leading "T": TfrmCustomers
+// -> "frmCustomers"); entry windows may be open several times and are named per
+// kind "frmJV", "frmJV_1", "frmJV_2". Subsystems register an opener per document
+// kind so that any window can open "document K with id N" (a drill-down)
+// without including the window that shows it.
+#pragma once
+
+#include <QList>
+#include <QMap>
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <functional>
+
+namespace vorlix::ui {
+
+class WindowRegistry {
+public:
+    // "TfrmJV" -> "frmJV".
+    static QString componentName(const QString& className);
+
+    // Tracks `window` (its objectName must be set) until it is destroyed.
+    void add(QWidget* window);
+    // The tracked window with that component name, compared without regard to
+    // case; nullptr when none is open.
+    QWidget* find(const QString& componentName) const;
+    // The name for a new entry window of `kind` ("frmJV"): the kind itself when
+    // free, else the kind + "_" + the lowest free number from 1.
+    QString nextEntryName(const QString& kind) const;
+    // Tracked windows, oldest first.
+    QList<QWidget*> windows() const;
+
+    // Asks every tracked window whose name is not in `except`, newest first, to
+    // close (each may ask its own questions and refuse). True when none stays visible.
+    bool closeAll(const QStringList& except = {});
+
+    // Module windows: subsystems register a factory per component name at start
+    // ("frmGLAccounts"); the menus enable an item once its window is registered.
+    using Factory = std::function<QWidget*()>;
+    void registerWindow(const QString& componentName, Factory factory);
+    bool hasWindow(const QString& componentName) const;
+    // The open window of that name, else a new one from its factory (tracked);
+    // nullptr when no factory is registered.
+    QWidget* findOrCreate(const QString& componentName);
+
+    using Opener = std::function<void(qint64 id)>;
+    void registerOpener(const QString& documentKind, Opener opener);
+    // Opens document `id` of `documentKind` through its opener. Without one, the
+    // error box says that the window is not available and the answer is false.
+    bool openDocument(const QString& documentKind, qint64 id);
+
+private:
+    QList<QPointer<QWidget>> windows_;
+    QMap<QString, Opener> openers_;
+    QMap<QString, Factory> factories_;
+};
+
+// The program's registry.
+WindowRegistry& windowRegistry();
+
+}  // namespace vorlix::ui

@@ -1,0 +1,130 @@
+// Queries on both backends: parameters, paged reading, counts, read-only
+// results, the catalogue's spelling of column names and SELECT ... INTO memory.
+#include "SampleTables.h"
+#include "support/TestDatabase.h"
+
+#include "engine/EngineError.h"
+#include "engine/Query.h"
+#include "engine/Transaction.h"
+
+namespace vorlix::test {
+namespace {
+
+using engine::Query;
+using engine::Table;
+
+class Queries : public BothBackends {
+  protected:
+    void SetUp() override {
+        BothBackends::SetUp();
+        if (HasFatalFailure())
+            return;
+        db().createTable(customerDef());
+        Table t(db(), "Customer");
+        t.open();
+        engine::Transaction tx(db());
+        for (int i = 1; i <= 230; ++i)
+            t.appendRecord(
+                {QVariant(), QString("C%1").arg(i, 3, 10, QChar('0')), i % 2 ? "Odd" : "Even", i * 1.5});
+        tx.commit();
+    }
+};
+
+TEST_P(Queries, ParametersPagesAndCount) {
+    Query q(db());
+    q.sql << "SELECT CustomerNo, Balance"
+          << "FROM Customer"
+          << "WHERE CustomerName = :name AND Balance > :min"
+          << "ORDER BY CustomerNo";
+    q.setParam("name", "Odd");
+    q.setParam(":min", 3.0);
+    q.open();
+    EXPECT_EQ(q.recordCount(), 114);  // odd numbers 3..229
+    ASSERT_EQ(q.fieldCount(), 2);
+    EXPECT_EQ(q.field(0).name(), "CustomerNo");  // the catalogue's spelling on every backend
+    EXPECT_EQ(q.field(1).type(), engine::FieldType::Currency);
+    EXPECT_EQ(q.fieldByName("CustomerNo").asString(), "C003");
+    const QStringList numbers = column(q, "CustomerNo");
+    ASSERT_EQ(numbers.size(), 114);
+    EXPECT_EQ(numbers.back(), "C229");
+    q.last();
+    EXPECT_EQ(q.fieldByName("Balance").asCurrency().toPlainString(), "343.5");
+
+    q.close();
+    q.sql[2] = "WHERE CustomerName = :name";  // windows replace lines by number
+    q.setParam("name", "Even");
+    q.open();
+    EXPECT_EQ(q.recordCount(), 115);
+}
+
+TEST_P(Queries, ResultsAreReadOnlyAndBookmarksWork) {
+    Query q(db());
+    q.setSql("SELECT CustomerNo FROM Customer\nORDER BY CustomerNo");
+    q.open();
+    EXPECT_THROW(q.edit(), engine::EngineError);
+    EXPECT_THROW(q.append(), engine::EngineError);
+    q.setRecNo(150);
+    const auto mark = q.bookmark();
+    q.first();
+    q.gotoBookmark(mark);
+    EXPECT_EQ(q.fieldByName("CustomerNo").asString(), "C151");
+}
+
+TEST_P(Queries, AggregatesAndExecSql) {
+    Query q(db());
+    q.setSql("UPDATE Customer SET CustomerName = 'Big' WHERE Balance >= :limit");
+    q.setParam("limit", 300.0);
+    EXPECT_EQ(q.execSql(), 31);  // 200..230
+    EXPECT_EQ(q.rowsAffected(), 31);
+
+    Query sum(db());
+    sum.setSql(
+        "SELECT CustomerName, COUNT(*) AS N, SUM(Balance) AS Total FROM Customer GROUP BY CustomerName "
+        "ORDER BY CustomerName");
+    sum.open();
+    EXPECT_EQ(column(sum, "CustomerName"), QStringList({"Big", "Even", "Odd"}));
+    sum.first();
+    EXPECT_EQ(sum.fieldByName("N").asInteger(), 31);
+    EXPECT_EQ(sum.fieldByName("Total").asCurrency().toPlainString(), "9997.5");  // 1.5 * (200 + ... + 230)
+}
+
+TEST_P(Queries, SelectIntoMemoryTableCreatesAndFillsIt) {
+    Query q(db());
+    q.setSql(
+        "SELECT CustomerID, CustomerNo, Balance INTO \"\\Memory\\Work\" FROM Customer WHERE Balance < :b");
+    q.setParam("b", 6.0);
+    q.execSql();
+    Table t(db(), "\\Memory\\Work");
+    t.open();
+    EXPECT_EQ(t.recordCount(), 3);
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C001");
+    EXPECT_EQ(t.fieldByName("Balance").type(), engine::FieldType::Currency);
+    t.close();
+    q.setParam("b", 3.0);
+    q.execSql();  // replaces the earlier one
+    t.open();
+    EXPECT_EQ(t.recordCount(), 1);
+
+    Query read(db());
+    read.setSql("SELECT * FROM \"\\Memory\\Work\"");
+    read.open();
+    EXPECT_FALSE(read.findField("_rid"));
+    EXPECT_EQ(read.fieldCount(), 3);
+}
+
+TEST_P(Queries, BadStatementIsAnSqlError) {
+    Query q(db());
+    q.setSql("SELECT NoSuchColumn FROM Customer");
+    try {
+        q.open();
+        FAIL();
+    } catch (const engine::EngineError& e) {
+        EXPECT_EQ(e.code(), engine::SqlError);
+    }
+    EXPECT_FALSE(q.active());
+}
+
+VORLIX_BOTH_BACKENDS(Queries);
+
+}  // namespace
+}  // namespace vorlix::test

@@ -1,0 +1,215 @@
+// Reading tables on both backends: order by index, paging past the cached
+// window, ranges, key searches, Locate, Lookup, filters and bookmarks.
+#include "SampleTables.h"
+#include "support/TestDatabase.h"
+
+#include "engine/EngineError.h"
+
+namespace vorlix::test {
+namespace {
+
+using engine::EngineError;
+using engine::Table;
+
+class TableNavigation : public BothBackends {
+  protected:
+    void SetUp() override {
+        BothBackends::SetUp();
+        if (HasFatalFailure())
+            return;
+        db().createTable(customerDef());
+        db().createTable(actualDef());
+    }
+    // GLActual rows: account, sub-account (null when absent), year, amount.
+    void fillActuals(Table& t) {
+        t.open();
+        appendRows(t, {{100, QVariant(), 2023, 1.0},
+                       {100, 1, 2023, 2.0},
+                       {100, 2, 2023, 3.0},
+                       {100, 1, 2024, 4.0},
+                       {200, QVariant(), 2023, 5.0},
+                       {300, 1, 2022, 6.0}});
+    }
+};
+
+TEST_P(TableNavigation, WalksEveryRowAcrossPagesInIndexOrder) {
+    Table t(db(), "Customer.DAT");
+    t.open();
+    for (int i = 250; i >= 1; --i)
+        t.appendRecord({QVariant(), QString("C%1").arg(i, 4, 10, QChar('0'))});
+    t.setIndexName("CustomerNo");
+    const QStringList numbers = column(t, "CustomerNo");
+    ASSERT_EQ(numbers.size(), 250);
+    EXPECT_EQ(numbers.front(), "C0001");
+    EXPECT_EQ(numbers.back(), "C0250");
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_EQ(t.recordCount(), 250);
+
+    t.last();
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0250");
+    // Walking backwards across the page boundary.
+    for (int i = 0; i < 150; ++i)
+        t.prior();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0100");
+    EXPECT_EQ(t.recNo(), 99);
+    t.setRecNo(0);
+    t.prior();
+    EXPECT_TRUE(t.bof());
+    EXPECT_EQ(t.moveBy(10), 10);
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0011");
+}
+
+TEST_P(TableNavigation, EmptyTableIsBothBofAndEof) {
+    Table t(db(), "customer");
+    t.open();
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_TRUE(t.eof());
+    EXPECT_TRUE(t.bof());
+    EXPECT_EQ(t.recNo(), -1);
+    EXPECT_EQ(t.recordCount(), 0);
+    EXPECT_TRUE(t.fieldByName("CustomerNo").isNull());
+}
+
+TEST_P(TableNavigation, DescendingIndexPutsLatestYearFirst) {
+    Table t(db(), "GLActual");
+    fillActuals(t);
+    t.setIndexName("YearDESC");
+    EXPECT_EQ(column(t, "GLYear"), QStringList({"2024", "2023", "2023", "2023", "2023", "2022"}));
+}
+
+TEST_P(TableNavigation, RangesOnWholeAndPartialKeysWithNulls) {
+    Table t(db(), "GLActual");
+    fillActuals(t);
+    struct Case {
+        QVariantList start, end;
+        QStringList amounts;
+    } cases[] = {
+        {{100}, {100}, {"1", "2", "4", "3"}},           // part of the key
+        {{100, 1}, {100, 1}, {"2", "4"}},               // two of three parts
+        {{100, QVariant()}, {100, QVariant()}, {"1"}},  // Null matches only Null
+        {{100, 1, 2024}, {100, 1, 2024}, {"4"}},        // whole key
+        {{150}, {300}, {"5", "6"}},                     // between keys
+        {{400}, {500}, {}},                             // nothing
+    };
+    for (const auto& c : cases) {
+        t.setRange(c.start, c.end);
+        EXPECT_EQ(column(t, "Amount"), c.amounts) << c.start.size() << " " << c.start.value(0).toInt();
+    }
+    t.cancelRange();
+    EXPECT_EQ(t.recordCount(), 6);
+}
+
+TEST_P(TableNavigation, FindKeyAndFindNearest) {
+    Table t(db(), "GLActual");
+    fillActuals(t);
+    EXPECT_TRUE(t.findKey({100, 2}));
+    EXPECT_EQ(t.fieldByName("Amount").asString(), "3");
+    EXPECT_TRUE(t.findKey({100, QVariant(), 2023}));
+    EXPECT_EQ(t.fieldByName("Amount").asString(), "1");
+    EXPECT_FALSE(t.findKey({100, 3}));
+    EXPECT_EQ(t.fieldByName("Amount").asString(), "1");  // stays where it was
+
+    t.findNearest({150});
+    EXPECT_EQ(t.fieldByName("GLAccountID").asInteger(), 200);
+    t.findNearest({999});
+    EXPECT_EQ(t.fieldByName("GLAccountID").asInteger(), 300);
+}
+
+TEST_P(TableNavigation, LocateAndLookup) {
+    Table t(db(), "Customer");
+    t.open();
+    appendRows(t, {{QVariant(), "A1", "Árbol Verde", 10.0},
+                   {QVariant(), "B2", "Banco", QVariant()},
+                   {QVariant(), "C3", QVariant(), 30.0}});
+    using engine::LocateCaseInsensitive;
+    using engine::LocatePartialKey;
+    struct Case {
+        QString value;
+        int options;
+        QString expectNo;  // empty: not found
+    } cases[] = {
+        {"Banco", 0, "B2"},
+        {"banco", 0, ""},
+        {"banco", LocateCaseInsensitive, "B2"},
+        {"ÁRBOL VERDE", LocateCaseInsensitive, "A1"},
+        {"Árb", LocatePartialKey, "A1"},
+        {"árb", LocatePartialKey | LocateCaseInsensitive, "A1"},
+        {"Ban", 0, ""},
+    };
+    for (const auto& c : cases) {
+        t.first();
+        const bool found = t.locate({"CustomerName"}, {c.value}, c.options);
+        EXPECT_EQ(found, !c.expectNo.isEmpty()) << c.value.toStdString();
+        if (found) {
+            EXPECT_EQ(t.fieldByName("CustomerNo").asString(), c.expectNo) << c.value.toStdString();
+        }
+    }
+    EXPECT_TRUE(t.locate({"CustomerName"}, {QVariant()}));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C3");
+    EXPECT_TRUE(t.locate({"Balance", "CustomerNo"}, {QVariant(), "B2"}));
+
+    t.first();
+    EXPECT_EQ(t.lookup({"CustomerNo"}, {"C3"}, "Balance").value<engine::Currency>().toPlainString(), "30");
+    EXPECT_TRUE(t.lookup({"CustomerNo"}, {"Z9"}, "Balance").isNull());
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "A1");  // lookup does not move
+}
+
+TEST_P(TableNavigation, FiltersNarrowTheRowsWhileFiltered) {
+    Table t(db(), "Customer");
+    t.open();
+    appendRows(t, {{QVariant(), "A1", "Ann", 10.0, true},
+                   {QVariant(), "B2", "Bob", 20.0, false},
+                   {QVariant(), "C3", "Cid", 30.0, QVariant()}});
+    t.setFilter("(Balance >= 20) AND (Suspended <> true)");
+    EXPECT_EQ(t.recordCount(), 3);  // not applied until filtered
+    t.setFiltered(true);
+    EXPECT_EQ(column(t, "CustomerNo"), QStringList({"B2", "C3"}));
+    t.setFilter("CustomerName = null");
+    EXPECT_TRUE(t.isEmpty());
+    EXPECT_THROW(t.setFilter("(Balance >= "), EngineError);
+    EXPECT_EQ(t.filter(), "CustomerName = null");
+    t.setFiltered(false);
+    EXPECT_EQ(t.recordCount(), 3);
+}
+
+TEST_P(TableNavigation, BookmarksReturnToTheRowUntilItIsDeleted) {
+    Table t(db(), "Customer");
+    t.open();
+    appendRows(t, {{QVariant(), "A1"}, {QVariant(), "B2"}, {QVariant(), "C3"}});
+    t.setIndexName("CustomerNo");
+    t.findKey({"B2"});
+    const engine::Bookmark mark = t.bookmark();
+    t.first();
+    t.gotoBookmark(mark);
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "B2");
+    EXPECT_TRUE(t.bookmarkValid(mark));
+    t.deleteRecord();
+    EXPECT_FALSE(t.bookmarkValid(mark));
+    try {
+        t.gotoBookmark(mark);
+        FAIL() << "a deleted row's bookmark must fail";
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.code(), engine::RecordChanged);
+    }
+}
+
+TEST_P(TableNavigation, UnknownTableAndFieldAreNamedInTheError) {
+    Table t(db(), "NoSuch.DAT");
+    try {
+        t.open();
+        FAIL();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.code(), engine::TableNotFound);
+        EXPECT_TRUE(e.message().contains("NoSuch"));
+    }
+    Table c(db(), "Customer");
+    c.open();
+    EXPECT_THROW(c.fieldByName("Nope"), EngineError);
+    EXPECT_EQ(&c.fieldByName("customerno"), &c.fieldByName("CustomerNo"));
+}
+
+VORLIX_BOTH_BACKENDS(TableNavigation);
+
+}  // namespace
+}  // namespace vorlix::test

@@ -1,0 +1,99 @@
+// Values without a database: money arithmetic and parsing, the display formats
+// of the windows and the catalogue's JSON form of a table definition.
+#include "engine/Currency.h"
+#include "engine/DisplayFormat.h"
+#include "engine/TableDef.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlix::engine {
+namespace {
+
+TEST(Currency, RoundsHalfAwayFromZeroAtTheFourthDecimal) {
+    struct Case {
+        double value;
+        std::int64_t units;
+    } cases[] = {{1.00005, 10001}, {-1.00005, -10001}, {0.1 + 0.2, 3000}, {12.34564, 123456}, {-0.00004, 0}};
+    for (const auto& c : cases)
+        EXPECT_EQ(Currency::fromDouble(c.value).units(), c.units) << c.value;
+}
+
+TEST(Currency, ParsesAndPrintsPlainDecimals) {
+    struct Case {
+        const char* text;
+        bool ok;
+        const char* plain;
+    } cases[] = {{"1234.5", true, "1234.5"},
+                 {"-20", true, "-20"},
+                 {"0.0001", true, "0.0001"},
+                 {".5", true, "0.5"},
+                 {"-0.00005", true, "-0.0001"},
+                 {"1,5", false, ""},
+                 {"", false, ""},
+                 {"abc", false, ""},
+                 {"1e5", false, ""}};
+    for (const auto& c : cases) {
+        Currency value;
+        EXPECT_EQ(Currency::parse(c.text, &value), c.ok) << c.text;
+        if (c.ok) {
+            EXPECT_EQ(value.toPlainString(), c.plain) << c.text;
+        }
+    }
+    EXPECT_EQ((Currency::fromUnits(5) - Currency::fromUnits(15)).toPlainString(), "-0.001");
+}
+
+TEST(DisplayFormat, MoneyPatternsOfTheWindows) {
+    const QString amount = "#,###,##0.00#;(#,###,##0.00#)";
+    const QString balance = "#,###,##0.00#;#,###,##0.00#CR";
+    struct Case {
+        double value;
+        QString pattern, text;
+    } cases[] = {
+        {1234567.5, amount, "1,234,567.50"},
+        {-1234.5, amount, "(1,234.50)"},
+        {0.125, amount, "0.125"},
+        {0, amount, "0.00"},
+        {-0.0001, amount, "0.00"},
+        {-42.1, balance, "42.10CR"},
+        {42.1, balance, "42.10"},
+        {5, "0.00;-0.00;Zero", "5.00"},
+        {0, "0.00;-0.00;Zero", "Zero"},
+        {3.14159, "", "3.14159"},
+        {999.999, "#,##0.00", "1,000.00"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value;
+}
+
+TEST(DisplayFormat, Dates) {
+    EXPECT_EQ(formatDate(QDate(2024, 3, 7), "dd/MM/yyyy"), "07/03/2024");
+    EXPECT_EQ(formatDate(QDate(), "dd/MM/yyyy"), "");
+}
+
+TEST(TableDef, JsonKeepsEveryPropertyAndLookupsIgnoreCase) {
+    TableDef d;
+    d.name = "JV";
+    d.add("JVID", FieldType::AutoInc)
+        .str("Description", 40, true)
+        .add("GLYear", FieldType::Smallint)
+        .add("Amount", FieldType::Currency)
+        .primary({"JVID"})
+        .idx("Description_PeriodJVNumberDESC", {"Description", "GLYear"}, false, true, {false, true});
+    const auto back = TableDef::fromJson(d.toJson());
+    ASSERT_TRUE(back.has_value());
+    EXPECT_EQ(back->toJson(), d.toJson());
+    EXPECT_EQ(back->field("description")->size, 40);
+    EXPECT_TRUE(back->field("DESCRIPTION")->required);
+    EXPECT_EQ(back->fieldIndex("amount"), 3);
+    const IndexDef* ix = back->index("description_periodjvnumberdesc");
+    ASSERT_NE(ix, nullptr);
+    EXPECT_TRUE(ix->caseInsensitive);
+    EXPECT_FALSE(ix->descending(0));
+    EXPECT_TRUE(ix->descending(1));
+    EXPECT_EQ(back->index("")->fields, QStringList{"JVID"});
+    EXPECT_FALSE(TableDef::fromJson("{\"fields\":[{\"name\":\"X\",\"type\":\"Blob\"}]}").has_value());
+    EXPECT_EQ(normaliseTableName("Customer.dat"), "Customer");
+}
+
+}  // namespace
+}  // namespace vorlix::engine

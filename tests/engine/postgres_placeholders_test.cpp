@@ -1,0 +1,34 @@
+// "?" placeholders become $n only where they are placeholders.
+#include "engine/postgres/PgPlaceholders.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlix::engine::postgres {
+namespace {
+
+struct Case {
+    const char* sql;
+    const char* expected;
+    int count;
+};
+
+TEST(PostgresPlaceholders, NumbersOnlyPlaceholdersOutsideQuotesAndComments)
+{
+    const Case cases[] = {
+        {"SELECT * FROM t WHERE a = ? AND b = ?", "SELECT * FROM t WHERE a = $1 AND b = $2", 2},
+        {"SELECT '?', ? FROM t", "SELECT '?', $1 FROM t", 1},
+        {"SELECT 'it''s ?', ?", "SELECT 'it''s ?', $1", 1},
+        {"SELECT \"odd?name\", \"a\"\"?\" FROM t WHERE x=?", "SELECT \"odd?name\", \"a\"\"?\" FROM t WHERE x=$1", 1},
+        {"SELECT ? -- why?\n, ? /* what? */ , ?", "SELECT $1 -- why?\n, $2 /* what? */ , $3", 3},
+        {"SELECT 'unterminated ?", "SELECT 'unterminated ?", 0},
+        {"SELECT 1", "SELECT 1", 0},
+    };
+    for (const Case& c : cases) {
+        const NumberedSql out = numberPlaceholders(QString::fromUtf8(c.sql));
+        EXPECT_EQ(out.text.toStdString(), c.expected) << c.sql;
+        EXPECT_EQ(out.parameterCount, c.count) << c.sql;
+    }
+}
+
+}  // namespace
+}  // namespace vorlix::engine::postgres

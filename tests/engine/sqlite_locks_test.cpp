@@ -1,0 +1,91 @@
+// Locks between connections on one company folder: open-file-description
+// locks conflict between two connections of one process as between two
+// processes, and the kernel releases them when their process is killed.
+#include "sqlite_test_company.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+#include <csignal>
+
+using namespace vorlix::engine;
+
+class SqliteLocks : public vorlix::test::SqliteCompanyTest {};
+
+namespace {
+
+LockKey record(int table, qint64 row) {
+    return {table, LockKind::Record, row};
+}
+LockKey tableLock(int table) {
+    return {table, LockKind::TableLock, 0};
+}
+
+}  // namespace
+
+TEST_F(SqliteLocks, LocksConflictBetweenConnectionsByKeyAndMode) {
+    auto a = open();
+    auto b = open();
+    EXPECT_TRUE(a->tryLock(record(1, 5), LockMode::Exclusive));
+    EXPECT_FALSE(b->tryLock(record(1, 5), LockMode::Exclusive));
+    EXPECT_FALSE(b->tryLock(record(1, 5), LockMode::Shared));
+    EXPECT_TRUE(b->tryLock(record(1, 6), LockMode::Exclusive));            // another row
+    EXPECT_TRUE(b->tryLock(record(2, 5), LockMode::Exclusive));            // same row number of another table
+    EXPECT_TRUE(b->tryLock({1, LockKind::Open, 5}, LockMode::Exclusive));  // another kind
+
+    EXPECT_TRUE(a->tryLock(tableLock(1), LockMode::Shared));
+    EXPECT_TRUE(b->tryLock(tableLock(1), LockMode::Shared));
+    EXPECT_FALSE(a->tryLock(tableLock(1), LockMode::Exclusive));
+    b->unlock(tableLock(1), LockMode::Shared);
+    EXPECT_TRUE(a->tryLock(tableLock(1), LockMode::Exclusive));  // upgrade of its own shared hold
+
+    a->unlock(record(1, 5), LockMode::Exclusive);
+    EXPECT_TRUE(b->tryLock(record(1, 5), LockMode::Exclusive));
+
+    // Memory tables belong to one process: their negative ids never conflict.
+    EXPECT_TRUE(a->tryLock(record(-1, 1), LockMode::Exclusive));
+    EXPECT_TRUE(b->tryLock(record(-1, 1), LockMode::Exclusive));
+}
+
+TEST_F(SqliteLocks, ReleasingAnExclusiveHoldKeepsTheSharedOnes) {
+    auto a = open();
+    auto b = open();
+    const LockKey open{3, LockKind::Open, 0};
+    ASSERT_TRUE(a->tryLock(open, LockMode::Shared));
+    ASSERT_TRUE(a->tryLock(open, LockMode::Exclusive));
+    a->unlock(open, LockMode::Exclusive);
+    EXPECT_FALSE(b->tryLock(open, LockMode::Exclusive));
+    EXPECT_TRUE(b->tryLock(open, LockMode::Shared));
+    b->unlock(open, LockMode::Shared);
+    a->unlock(open, LockMode::Shared);
+    a->unlock(open, LockMode::Shared);  // one more release than holds is ignored
+    EXPECT_TRUE(b->tryLock(open, LockMode::Exclusive));
+}
+
+TEST_F(SqliteLocks, LocksOfAKilledProcessAreReleased) {
+    int ready[2];
+    ASSERT_EQ(pipe(ready), 0);
+    const pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto c = open();
+        const bool locked =
+            c->tryLock(record(1, 7), LockMode::Exclusive) && c->tryLock(tableLock(2), LockMode::Exclusive);
+        const char answer = locked ? 'y' : 'n';
+        (void)!write(ready[1], &answer, 1);
+        pause();
+        _exit(0);
+    }
+    char answer = 0;
+    ASSERT_EQ(read(ready[0], &answer, 1), 1);
+    ASSERT_EQ(answer, 'y');
+    auto b = open();
+    EXPECT_FALSE(b->tryLock(record(1, 7), LockMode::Exclusive));
+    EXPECT_FALSE(b->tryLock(tableLock(2), LockMode::Shared));
+
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+    EXPECT_TRUE(b->tryLock(record(1, 7), LockMode::Exclusive));
+    EXPECT_TRUE(b->tryLock(tableLock(2), LockMode::Exclusive));
+    close(ready[0]);
+    close(ready[1]);
+}

@@ -1,0 +1,122 @@
+// Opening failures, integrity checks, repair, optimise and consistent copies of
+// a local company database.
+#include "sqlite_test_company.h"
+
+#include <QDir>
+#include <QFile>
+
+using namespace vorlix::engine;
+
+class SqliteMaintenance : public vorlix::test::SqliteCompanyTest {};
+
+namespace {
+
+TableDef customers() {
+    TableDef d;
+    d.name = "Customer";
+    d.add("CustomerID", FieldType::AutoInc).str("CustomerNo", 10, true).str("CustomerName", 40);
+    d.primary({"CustomerID"})
+        .idx("CustomerNo", {"CustomerNo"}, true, true)
+        .idx("CustomerName1", {"CustomerName"}, false, true);
+    return d;
+}
+
+void fill(Connection& c, int rows) {
+    c.begin();
+    for (int i = 1; i <= rows; ++i) {
+        Statement& s = c.prepare("INSERT INTO Customer (CustomerNo, CustomerName) VALUES (?, ?)");
+        s.bindAll({QString("C%1").arg(i), QString("Customer name number %1").arg(i)});
+        s.step();
+    }
+    c.commit(true);
+}
+
+void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(f.seek(offset));
+    ASSERT_EQ(f.write(bytes), bytes.size());
+}
+
+}  // namespace
+
+TEST_F(SqliteMaintenance, OpeningFailsForAMissingFolderOrAFileThatIsNoDatabase) {
+    EXPECT_EQ(errorCode([&] { openSqliteCompany(folder.filePath("missing")); }), ConnectionFailed);
+    overwrite(folder.filePath("company.DAT"), 0, QByteArray(4096, 'x'));
+    EXPECT_EQ(errorCode([&] { open(); }), TableDamaged);
+}
+
+TEST_F(SqliteMaintenance, OpeningUsesARollbackJournalAndCreatesTheLockFile) {
+    auto c = open();
+    EXPECT_EQ(column(*c, "PRAGMA journal_mode"), QVariantList{"delete"});
+    EXPECT_EQ(column(*c, "PRAGMA synchronous"), QVariantList{qint64(2)});
+    EXPECT_TRUE(QFile::exists(folder.filePath("company.lck")));
+}
+
+TEST_F(SqliteMaintenance, CopyToWritesAConsistentCopyThatOpens) {
+    auto c = open();
+    c->createTable(customers());
+    fill(*c, 300);
+    auto writer = open();
+    writer->begin();  // a transaction in progress elsewhere is not part of the copy
+    run(*writer, "INSERT INTO Customer (CustomerNo) VALUES ('Uncommitted')");
+
+    const QString target = folder.filePath("backup/Monday");
+    c->copyTo(target);
+    writer->rollback();
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList{"company.DAT"});
+    auto copy = openSqliteCompany(target);
+    EXPECT_EQ(copy->tableDef("Customer")->toJson().toStdString(), customers().toJson().toStdString());
+    EXPECT_EQ(column(*copy, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(300)});
+}
+
+TEST_F(SqliteMaintenance, RepairKeepsEveryRowThatCanStillBeRead) {
+    struct Case {
+        const char* damagedPage;  // which page of the company file is overwritten
+        bool rowsLost;
+    };
+    const Case cases[] = {
+        {"SELECT rootpage FROM sqlite_master WHERE name = 'Customer_CustomerName1'", false},
+        {"SELECT pageno FROM dbstat WHERE name = 'Customer' AND pagetype = 'leaf' LIMIT 1 OFFSET 5", true},
+    };
+    for (const Case& k : cases) {
+        QTemporaryDir company;
+        qint64 pageOffset = 0;
+        {
+            auto c = openSqliteCompany(company.path());
+            c->createTable(customers());
+            fill(*c, 2000);
+            EXPECT_TRUE(c->verifyTable("Customer"));
+            const qint64 page = column(*c, k.damagedPage).value(0).toLongLong();
+            pageOffset = (page - 1) * column(*c, "PRAGMA page_size").value(0).toLongLong();
+        }
+        overwrite(company.filePath("company.DAT"), pageOffset + 8, QByteArray(512, '\x7f'));
+
+        auto c = openSqliteCompany(company.path());
+        EXPECT_FALSE(c->verifyTable("Customer.DAT")) << k.damagedPage;
+        c->repairTable("Customer.DAT");
+        EXPECT_TRUE(c->verifyTable("Customer"));
+        EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
+        const qint64 rows = column(*c, "SELECT COUNT(*) FROM Customer").value(0).toLongLong();
+        EXPECT_EQ(rows < 2000, k.rowsLost) << rows;
+        EXPECT_GT(rows, 1800);  // only the rows of the damaged page are gone
+        EXPECT_EQ(errorCode([&] { run(*c, "INSERT INTO Customer (CustomerNo) VALUES ('c1')"); }),
+                  KeyViolation);
+        run(*c, "INSERT INTO Customer (CustomerNo) VALUES ('New')");
+        EXPECT_EQ(column(*c, "SELECT MAX(CustomerID) FROM Customer"), QVariantList{qint64(2001)});
+    }
+    auto c = open();
+    EXPECT_EQ(errorCode([&] { c->verifyTable("Nothing"); }), TableNotFound);
+}
+
+TEST_F(SqliteMaintenance, OptimiseReclaimsSpaceAndKeepsTheRows) {
+    auto c = open();
+    c->createTable(customers());
+    fill(*c, 3000);
+    run(*c, "DELETE FROM Customer WHERE CustomerID > 10");
+    const qint64 before = QFileInfo(folder.filePath("company.DAT")).size();
+    c->optimiseTable("Customer");
+    EXPECT_LT(QFileInfo(folder.filePath("company.DAT")).size(), before);
+    EXPECT_EQ(column(*c, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(10)});
+    EXPECT_TRUE(c->verifyTable("Customer"));
+}

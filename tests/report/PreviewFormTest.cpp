@@ -1,0 +1,172 @@
+#include "FixtureReport.h"
+#include "RecordingPrinter.h"
+#include "report/ExportFileName.h"
+#include "report/PreviewForm.h"
+#include "report/PreviewGeometry.h"
+#include "ui/ScriptedDialogs.h"
+
+#include <gtest/gtest.h>
+
+#include <QFileInfo>
+#include <QLabel>
+#include <QPointer>
+#include <QTemporaryDir>
+
+namespace vorlix::report::testing {
+namespace {
+
+class PreviewFormTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        auto scripted = std::make_unique<ui::ScriptedDialogs>();
+        dialogs = scripted.get();
+        previousDialogs = ui::installDialogs(std::move(scripted));
+        auto recording = std::make_unique<RecordingPrinter>();
+        printer = recording.get();
+        previousPrinter = installReportPrinter(std::move(recording));
+    }
+    void TearDown() override {
+        for (QPointer<TfrmPreview>& preview : previews)
+            delete preview.data();
+        installReportPrinter(std::move(previousPrinter));
+        ui::installDialogs(std::move(previousDialogs));
+    }
+
+    // A preview of the fixture report, not yet generated.
+    TfrmPreview* newPreview() {
+        auto* preview = new TfrmPreview;
+        previews.emplace_back(preview);
+        auto report = std::make_unique<FixtureReport>();
+        fixture = report.get();
+        preview->setQuickReport(std::move(report));
+        preview->openFile = [this](const QString& path) { opened << path; };
+        return preview;
+    }
+
+    ui::ScriptedDialogs* dialogs = nullptr;
+    RecordingPrinter* printer = nullptr;
+    FixtureReport* fixture = nullptr;
+    QStringList opened;
+    std::vector<QPointer<TfrmPreview>> previews;
+    std::unique_ptr<ui::Dialogs> previousDialogs;
+    std::unique_ptr<ReportPrinter> previousPrinter;
+};
+
+TEST_F(PreviewFormTest, PagesThroughAndNextOnTheLastPageDoesNothing) {
+    TfrmPreview* preview = newPreview();
+    preview->generatePages();
+    EXPECT_EQ(preview->panelPageNumber->text(), "Page 1 of 2");
+
+    preview->btnNextClick();
+    preview->btnNextClick();
+    EXPECT_EQ(preview->currentPage(), 2);
+    EXPECT_EQ(preview->panelPageNumber->text(), "Page 2 of 2");
+    preview->btnPrevClick();
+    preview->btnPrevClick();
+    EXPECT_EQ(preview->currentPage(), 1);
+    preview->btnLastClick();
+    EXPECT_EQ(preview->currentPage(), 2);
+    preview->btnFirstClick();
+    EXPECT_EQ(preview->currentPage(), 1);
+}
+
+TEST_F(PreviewFormTest, CopiesPrintAsOneCopyJobs) {
+    struct Case {
+        int copies;
+        size_t jobs;
+    };
+    for (const Case c : {Case{1, 1}, Case{3, 3}}) {
+        TfrmPreview* preview = newPreview();
+        preview->generatePages();
+        printer->jobs.clear();
+        printer->answer = PrintSettings{"Office", 1, 2, c.copies, true};
+        preview->btnPrintClick();
+        ASSERT_EQ(printer->jobs.size(), c.jobs) << c.copies;
+        for (const PrintSettings& job : printer->jobs) {
+            EXPECT_EQ(job.copies, 1);
+            EXPECT_EQ(job.printerName, "Office");
+            EXPECT_EQ(job.toPage, 2);
+        }
+    }
+    printer->jobs.clear();
+    printer->answer.reset();
+    newPreview()->btnPrintClick();  // cancelled dialog: nothing printed
+    EXPECT_TRUE(printer->jobs.empty());
+}
+
+TEST_F(PreviewFormTest, ClosingWhileGeneratingIsRefused) {
+    QPointer<TfrmPreview> preview = newPreview();
+    bool closedDuringGeneration = true;
+    fixture->detail.beforePrint = [&](ReportBand&, bool&) {
+        if (fixture->rows.value("InvoiceNo").toInt() == 1005) {
+            closedDuringGeneration = preview->close();
+            preview->close();
+        }
+    };
+    preview->generatePages();
+
+    EXPECT_FALSE(closedDuringGeneration);
+    EXPECT_EQ(dialogs->log(),
+              QStringList({"information: Report generation has been cancelled.",
+                           "information: Preview cannot be closed while report is being generated."}));
+    EXPECT_FALSE(preview->generating());
+    EXPECT_EQ(preview->pageCount(), 1);
+    EXPECT_TRUE(preview->close());
+}
+
+TEST_F(PreviewFormTest, ExportsToPdfAndOpensTheFile) {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("Invoices by customer.pdf");
+    TfrmPreview* preview = newPreview();
+    preview->generatePages();
+
+    dialogs->choose("");
+    preview->btnPDFClick();
+    dialogs->choose(path);
+    preview->btnPDFClick();
+    dialogs->choose(folder.filePath("Invoices.xlsx"));
+    preview->btnExcelClick();
+
+    EXPECT_EQ(dialogs->log(), QStringList({"saveFile: Export Report to PDF", "saveFile: Export Report to PDF",
+                                           "saveFile: Export Report to Excel"}));
+    EXPECT_EQ(opened, QStringList({path, folder.filePath("Invoices.xlsx")}));
+    EXPECT_GT(QFileInfo(path).size(), 0);
+}
+
+TEST_F(PreviewFormTest, SeveralPreviewsGetNumberedNames) {
+    EXPECT_EQ(newPreview()->objectName(), "frmPreview");
+    EXPECT_EQ(newPreview()->objectName(), "frmPreview_1");
+    EXPECT_EQ(previews[0]->windowTitle(), ui::applicationTitle() + " Reports");
+}
+
+TEST(ExportFileNameTest, ForbiddenCharactersBecomeBlanks) {
+    const std::pair<QString, QString> cases[] = {
+        {"Sales: Q1/Q2?", "Sales  Q1 Q2 "},
+        {R"(a"b*c<d>e\f|g)", "a b c d e f g"},
+        {"Balance Sheet - 2026 (draft)", "Balance Sheet - 2026 (draft)"},
+    };
+    for (const auto& [title, name] : cases)
+        EXPECT_EQ(proposedExportFileName(title), name) << title.toStdString();
+}
+
+TEST(PreviewGeometryTest, FitsTheScreenAndWorkArea) {
+    struct Case {
+        bool landscape;
+        double scale;
+        QRect screen;
+        int workAreaBottom;
+        QRect expected;
+    };
+    const Case cases[] = {
+        {true, 1.0, QRect(0, 0, 1024, 768), 728, QRect(0, 0, 1024, 728)},  // wider and taller than the screen
+        {true, 1.0, QRect(0, 0, 1920, 1080), 1040, QRect(385, 90, 1150, 900)},  // centred
+        {false, 1.0, QRect(0, 0, 1920, 1200), 1160, QRect(510, 0, 900, 1160)},  // cut to the work area
+        {true, 1.25, QRect(0, 0, 2560, 1440), 1400, QRect(561, 157, 1438, 1125)},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(previewGeometry(c.landscape, c.scale, c.screen, c.workAreaBottom), c.expected)
+            << c.expected.width();
+}
+
+}  // namespace
+}  // namespace vorlix::report::testing

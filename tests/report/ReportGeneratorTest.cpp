@@ -1,0 +1,163 @@
+#include "FixtureReport.h"
+#include "MemoryReportData.h"
+#include "report/ReportDataField.h"
+#include "report/ReportGenerator.h"
+#include "report/ReportLabel.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlix::report::testing {
+namespace {
+
+const QDateTime printTime(QDate(2026, 12, 16), QTime(9, 30));
+
+QString allText(const ReportDocument& document) {
+    QStringList pages;
+    for (int i = 0; i < document.pageCount(); ++i)
+        pages << document.pageText(i);
+    return pages.join("\n--\n");
+}
+
+TEST(ReportGeneratorTest, FixtureBreaksPagesAndResetsGroupSums) {
+    FixtureReport report;
+    ReportGenerator generator(report, printTime);
+    generator.run();
+
+    ASSERT_EQ(generator.state(), ReportGenerator::State::Finished);
+    ASSERT_EQ(generator.document().pageCount(), 2);
+    EXPECT_EQ(generator.document().pageText(0), R"(Invoices: by customer
+Invoice | Description | Amount
+Alpha
+1001 | Invoice 1001 | 10.50
+1002 | Invoice 1002 | 21.00
+1003 | Invoice 1003 | 31.50
+1004 | Invoice 1004 | 42.00
+1005 | Invoice 1005 | 52.50
+1006 | Invoice 1006 | 63.00
+1007 | Invoice 1007 | 73.50
+1008 | Invoice 1008 | 84.00
+1009 | Invoice 1009 | 94.50
+1010 | Invoice 1010 | 105.00
+Total Alpha | 577.50
+Beta
+1011 | Invoice 1011 | 1,000.00
+1012 | Invoice 1012 | 1,000.00
+1013 | Invoice 1013 | 1,000.00
+1014 | Invoice 1014 | 1,000.00
+1015 | Invoice 1015 | 1,000.00
+1016 | Invoice 1016 | 1,000.00
+1017 | Invoice 1017 | 1,000.00
+1018 | Invoice 1018 | 1,000.00
+1019 | Invoice 1019 | 1,000.00
+1020 | Invoice 1020 | 1,000.00
+Total Beta | 10,000.00
+Gamma
+1021 | Invoice 1021 | (50.00)
+Printed at 16 Dec 2026 09:30:00 | Page 1)");
+    EXPECT_EQ(generator.document().pageText(1), R"(Invoice | Description | Amount
+1022 | Invoice 1022 | 20.125
+1023 | Invoice 1023 | 30.00
+Total Gamma | 0.125
+Grand total | 10,577.625
+Printed at 16 Dec 2026 09:30:00 | Page 2)");
+}
+
+TEST(ReportGeneratorTest, BeforePrintHidesBandsAndChangesElements) {
+    MemoryReportData data(
+        {{{"Name", "a"}, {"Amount", 5}}, {{"Name", "b"}, {"Amount", 0}}, {{"Name", "c"}, {"Amount", 7}}});
+    Report report;
+    report.data = &data;
+    report.detail.heightMm = 5;
+    report.detail.add<ReportDataField>(QRectF(0, 0, 20, 5), "Name");
+    auto& size = report.detail.add<ReportLabel>(QRectF(30, 0, 20, 5), "");
+    report.detail.beforePrint = [&](ReportBand&, bool& print) {
+        print = data.value("Amount").toInt() != 0;
+        size.caption = data.value("Amount").toInt() > 6 ? "big" : "small";
+    };
+    // The child follows its parent even when the parent was hidden.
+    report.detail.addChild().heightMm = 5;
+    report.detail.child()->add<ReportLabel>(QRectF(0, 0, 20, 5), "--");
+
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    EXPECT_EQ(allText(generator.document()), "a | small\n--\n--\nc | big\n--");
+}
+
+// Lines of the current order only, as an engine detail dataset linked to its master gives them.
+class LinesOfOrder : public MemoryReportData {
+  public:
+    LinesOfOrder(const ReportData& orders, std::vector<QVariantMap> all)
+        : orders_(orders), all_(std::move(all)) {}
+    void first() override {
+        rows.clear();
+        for (const QVariantMap& line : all_) {
+            if (line["Order"] == orders_.value("Order"))
+                rows.push_back(line);
+        }
+        MemoryReportData::first();
+    }
+
+  private:
+    const ReportData& orders_;
+    std::vector<QVariantMap> all_;
+};
+
+TEST(ReportGeneratorTest, SubDetailPrintsTheLinesOfEachRow) {
+    MemoryReportData orders({{{"Order", 1}}, {{"Order", 2}}});
+    LinesOfOrder lines(orders, {{{"Order", 1}, {"Item", "bolt"}},
+                                {{"Order", 1}, {"Item", "nut"}},
+                                {{"Order", 2}, {"Item", "gear"}}});
+    Report report;
+    report.data = &orders;
+    report.detail.heightMm = 5;
+    report.detail.add<ReportDataField>(QRectF(0, 0, 20, 5), "Order");
+    ReportSubDetail& sub = report.addSubDetail(lines);
+    sub.band.heightMm = 5;
+    sub.band.add<ReportDataField>(QRectF(10, 0, 20, 5), "Item");
+
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    EXPECT_EQ(allText(generator.document()), "1\nbolt\nnut\n2\ngear");
+}
+
+TEST(ReportGeneratorTest, EmptyDataPrintsTheFrameOnlyWhenAsked) {
+    for (const bool printIfEmpty : {true, false}) {
+        MemoryReportData none;
+        Report report;
+        report.data = &none;
+        report.printIfEmpty = printIfEmpty;
+        report.titleBand.heightMm = 10;
+        report.titleBand.add<ReportLabel>(QRectF(0, 0, 50, 10), "Currencies");
+        report.detail.heightMm = 5;
+        report.detail.add<ReportDataField>(QRectF(0, 0, 20, 5), "Name");
+
+        ReportGenerator generator(report, printTime);
+        generator.run();
+        EXPECT_EQ(generator.state(), ReportGenerator::State::Finished);
+        EXPECT_EQ(allText(generator.document()), printIfEmpty ? "Currencies" : "") << printIfEmpty;
+    }
+}
+
+TEST(ReportGeneratorTest, CancelStopsBeforeTheNextRowAndSkipsTheSummary) {
+    FixtureReport report;
+    ReportGenerator generator(report, printTime);
+    bool firstRequest = false, secondRequest = true;
+    report.detail.beforePrint = [&](ReportBand&, bool&) {
+        if (report.rows.value("InvoiceNo").toInt() == 1003) {
+            firstRequest = generator.requestCancel();
+            secondRequest = generator.requestCancel();
+        }
+    };
+    generator.run();
+
+    EXPECT_TRUE(firstRequest);
+    EXPECT_FALSE(secondRequest);
+    EXPECT_EQ(generator.state(), ReportGenerator::State::Cancelled);
+    ASSERT_EQ(generator.document().pageCount(), 1);
+    const QString text = generator.document().pageText(0);
+    EXPECT_TRUE(text.contains("1003 | Invoice 1003 | 31.50\nPrinted at ")) << text.toStdString();
+    EXPECT_FALSE(text.contains("Grand total"));
+}
+
+}  // namespace
+}  // namespace vorlix::report::testing

@@ -1,0 +1,136 @@
+// The test company fixture: a temporary folder for SQLite, a throw-away server
+// database for PostgreSQL (created and dropped over an administrative libpq
+// connection made from VORLIX_TEST_PG).
+#include "TestDatabase.h"
+
+#include <libpq-fe.h>
+
+#include <unistd.h>
+#include <QRegularExpression>
+#include <atomic>
+#include <cstdlib>
+#include <stdexcept>
+
+namespace vorlix::test {
+
+using engine::Backend;
+using engine::Database;
+using engine::Session;
+using engine::SessionSettings;
+
+namespace {
+
+QString serverConnInfo() {
+    const char* info = std::getenv("VORLIX_TEST_PG");
+    if (info == nullptr || *info == '\0')
+        throw std::runtime_error("VORLIX_TEST_PG is not set: start a server with scripts/pg-server.sh");
+    return QString::fromUtf8(info);
+}
+
+// One key=value item of a libpq conninfo string; empty when absent.
+QString connInfoValue(const QString& info, const QString& key) {
+    const QRegularExpression re("(?:^|\\s)" + key + "\\s*=\\s*(\\S+)");
+    const auto m = re.match(info);
+    return m.hasMatch() ? m.captured(1) : QString();
+}
+
+// Runs one administrative statement against the server's maintenance database.
+void runOnServer(const QString& sql) {
+    PGconn* conn = PQconnectdb(serverConnInfo().toUtf8().constData());
+    const bool ok = PQstatus(conn) == CONNECTION_OK;
+    QString error = QString::fromUtf8(PQerrorMessage(conn));
+    if (ok) {
+        PGresult* res = PQexec(conn, sql.toUtf8().constData());
+        if (PQresultStatus(res) != PGRES_COMMAND_OK)
+            error = QString::fromUtf8(PQresultErrorMessage(res));
+        else
+            error.clear();
+        PQclear(res);
+    }
+    PQfinish(conn);
+    if (!error.isEmpty())
+        throw std::runtime_error(error.toStdString());
+}
+
+QString newDatabaseName() {
+    static std::atomic<int> counter{0};
+    return QString("vorlix_test_%1_%2").arg(getpid()).arg(++counter);
+}
+
+}  // namespace
+
+TestDatabase::TestDatabase(Backend backend) : backend_(backend) {
+    if (backend == Backend::SQLite) {
+        folder_ = std::make_unique<QTemporaryDir>();
+        if (!folder_->isValid())
+            throw std::runtime_error("cannot create a temporary folder");
+        directory_ = folder_->path();
+    } else {
+        directory_ = newDatabaseName();
+        const QString user = connInfoValue(serverConnInfo(), "user");
+        if (!user.isEmpty())
+            setenv("PGUSER", user.toUtf8().constData(), 1);
+        runOnServer(QString("CREATE DATABASE %1").arg(directory_));
+    }
+    openNew();
+}
+
+TestDatabase::~TestDatabase() {
+    for (auto it = databases_.rbegin(); it != databases_.rend(); ++it)
+        (*it)->close();
+    databases_.clear();
+    if (backend_ == Backend::PostgreSQL) {
+        try {
+            runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(directory_));
+        } catch (const std::exception& e) {
+            ADD_FAILURE() << "dropping " << directory_.toStdString() << ": " << e.what();
+        }
+    }
+}
+
+SessionSettings TestDatabase::settings() const {
+    SessionSettings s;
+    if (backend_ == Backend::PostgreSQL) {
+        const QString info = serverConnInfo();
+        s.remote = true;
+        s.remoteAddress = connInfoValue(info, "host");
+        if (s.remoteAddress.isEmpty())
+            s.remoteAddress = connInfoValue(info, "hostaddr");
+        const QString port = connInfoValue(info, "port");
+        s.remotePort = port.isEmpty() ? 5432 : port.toInt();
+    }
+    return s;
+}
+
+Database& TestDatabase::openNew() {
+    sessions_.push_back(std::make_unique<Session>(settings()));
+    auto db = std::make_unique<Database>(*sessions_.back());
+    db->setDirectory(directory_);
+    db->open();
+    databases_.push_back(std::move(db));
+    return *databases_.back();
+}
+
+Database& TestDatabase::openAnother() {
+    return openNew();
+}
+
+void BothBackends::SetUp() {
+    try {
+        company_ = std::make_unique<TestDatabase>(GetParam());
+    } catch (const engine::EngineError& e) {
+        FAIL() << "test company: " << e.message().toStdString();
+    } catch (const std::exception& e) {
+        FAIL() << "test company: " << e.what();
+    }
+}
+
+void BothBackends::TearDown() {
+    company_.reset();
+}
+
+std::string backendName(const ::testing::TestParamInfo<Backend>& info) {
+    return info.param == Backend::SQLite ? "SQLite" : "PostgreSQL";
+}
+
+}  // namespace vorlix::test

@@ -1,0 +1,28 @@
+#include "TestCompany.h"
+
+#include "shell/CompanyTables.h"
+#include "shell/Globals.h"
+
+namespace vorlix::test {
+
+TestCompany::TestCompany(engine::Backend backend) : server_(std::make_unique<TestDatabase>(backend)) {
+    context_ = std::make_unique<shell::ShellContext>();
+    context_->session().settings() = server_->settings();
+    context_->database().setDirectory(server_->directory());
+    context_->database().open();
+    shell::CompanyTables(context_->database()).CreateCompanyTables();
+    shell::DatabaseFolder = server_->directory();
+    shell::SecurityActive = false;
+    shell::installShell(context_.get());
+    auto scripted = std::make_unique<ui::ScriptedDialogs>();
+    dialogs_ = scripted.get();
+    previousDialogs_ = ui::installDialogs(std::move(scripted));
+}
+
+TestCompany::~TestCompany() {
+    ui::installDialogs(std::move(previousDialogs_));
+    shell::installShell(nullptr);
+    context_.reset();
+}
+
+}  // namespace vorlix::test

@@ -1,0 +1,13 @@
+// Lets GoogleTest show QString and QStringList values as text in failures.
+#pragma once
+
+#include <QStringList>
+#include <ostream>
+
+inline void PrintTo(const QString& s, std::ostream* os) {
+    *os << '"' << s.toStdString() << '"';
+}
+
+inline void PrintTo(const QStringList& list, std::ostream* os) {
+    *os << '{' << ('"' + list.join("\", \"") + '"').toStdString() << '}';
+}

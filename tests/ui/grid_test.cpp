@@ -1,0 +1,47 @@
+#include "CountingDataset.h"
+#include "PrintQString.h"
+#include "ui/DBGrid.h"
+
+#include "engine/Database.h"
+
+#include <gtest/gtest.h>
+#include <QApplication>
+
+namespace ui = vorlix::ui;
+using namespace vorlix::engine;
+
+namespace {
+
+TEST(DBGrid, AMillionRowsOpenAndScrollToTheEndFetchingOnlyPages) {
+    Session session;
+    Database db(session);
+    vorlix::test::CountingDataset rows(db, 1'000'000);
+    rows.open();
+    ui::DataSource source;
+    source.setDataset(&rows);
+    ui::DBGrid grid;
+    grid.resize(400, 300);
+    grid.setDataSource(&source);
+    grid.show();
+    QApplication::processEvents();
+    grid.grab();
+
+    EXPECT_EQ(grid.model()->rowCount(), 1'000'000);
+    EXPECT_EQ(grid.model()->headerData(1, Qt::Horizontal, Qt::DisplayRole).toString(), "Name");
+    EXPECT_EQ(grid.model()->index(0, 1).data().toString(), "Row 0");
+
+    grid.scrollToBottom();
+    grid.grab();
+    EXPECT_EQ(grid.model()->index(999'999, 1).data().toString(), "Row 999999");
+
+    grid.setCurrentIndex(grid.model()->index(999'998, 0));
+    EXPECT_EQ(rows.recNo(), 999'998);
+    rows.first();
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+
+    EXPECT_GT(rows.rowsFetched, 0);
+    EXPECT_LT(rows.rowsFetched, 2'000);
+    source.setDataset(nullptr);
+}
+
+}  // namespace

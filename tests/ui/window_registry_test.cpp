@@ -1,0 +1,75 @@
+#include "PrintQString.h"
+#include "ui/ScriptedDialogs.h"
+#include "ui/WindowRegistry.h"
+
+#include <gtest/gtest.h>
+#include <QCloseEvent>
+
+namespace ui = vorlix::ui;
+
+namespace {
+
+class RefusingWindow : public QWidget {
+protected:
+    void closeEvent(QCloseEvent* e) override { e->ignore(); }
+};
+
+QWidget* named(QWidget* w, const QString& name) {
+    w->setObjectName(name);
+    return w;
+}
+
+TEST(WindowRegistry, ComponentNamesDropTheLeadingT) {
+    EXPECT_EQ(ui::WindowRegistry::componentName("TfrmJV"), "frmJV");
+    EXPECT_EQ(ui::WindowRegistry::componentName("TfrmGLAccountSearch"), "frmGLAccountSearch");
+}
+
+TEST(WindowRegistry, EntryWindowsAreCountedPerKindAndNamesComeFreeWhenClosed) {
+    ui::WindowRegistry registry;
+    EXPECT_EQ(registry.nextEntryName("frmJV"), "frmJV");
+    auto first = std::make_unique<QWidget>();
+    registry.add(named(first.get(), registry.nextEntryName("frmJV")));
+    auto second = std::make_unique<QWidget>();
+    registry.add(named(second.get(), registry.nextEntryName("frmJV")));
+    EXPECT_EQ(second->objectName(), "frmJV_1");
+    EXPECT_EQ(registry.nextEntryName("frmJV"), "frmJV_2");
+    EXPECT_EQ(registry.nextEntryName("frmARInvoice"), "frmARInvoice");
+    EXPECT_EQ(registry.find("FRMJV_1"), second.get());
+
+    first.reset();
+    EXPECT_EQ(registry.find("frmJV"), nullptr);
+    EXPECT_EQ(registry.nextEntryName("frmJV"), "frmJV");
+    EXPECT_EQ(registry.windows(), QList<QWidget*>{second.get()});
+}
+
+TEST(WindowRegistry, DocumentsOpenThroughTheirKindsOpener) {
+    ui::WindowRegistry registry;
+    auto previous = ui::installDialogs(std::make_unique<ui::ScriptedDialogs>());
+    qint64 opened = 0;
+    registry.registerOpener("ARInvoice", [&](qint64 id) { opened = id; });
+    EXPECT_TRUE(registry.openDocument("ARInvoice", 42));
+    EXPECT_EQ(opened, 42);
+    EXPECT_FALSE(registry.openDocument("APPayment", 7));
+    auto& scripted = static_cast<ui::ScriptedDialogs&>(ui::dialogs());
+    EXPECT_EQ(scripted.log(), QStringList{"error: The APPayment window is not available."});
+    ui::installDialogs(std::move(previous));
+}
+
+TEST(WindowRegistry, CloseAllReportsAWindowThatStaysOpen) {
+    ui::WindowRegistry registry;
+    QWidget main, list;
+    RefusingWindow entry;
+    for (auto [w, name] :
+         {std::pair<QWidget*, const char*>{&main, "frmVorlix"}, {&list, "frmCustomers"}, {&entry, "frmJV"}}) {
+        registry.add(named(w, name));
+        w->show();
+    }
+    EXPECT_FALSE(registry.closeAll({"frmVorlix"}));
+    EXPECT_TRUE(main.isVisible());
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_TRUE(entry.isVisible());
+    entry.hide();
+    EXPECT_TRUE(registry.closeAll({"frmVorlix"}));
+}
+
+}  // namespace
