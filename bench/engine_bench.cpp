@@ -170,9 +170,11 @@ void BM_TableFirstPage(benchmark::State& state) {
         Table t(c.db, "Big");
         t.setIndexName("GroupNameDESC");
         t.open();
-        int n = 0;
-        for (t.first(); !t.eof() && n < 50; t.next(), ++n) {
+        // The rows a window shows at once, without stepping past the last of them.
+        for (int n = 0; n < 50 && !t.eof(); ++n) {
             benchmark::DoNotOptimize(t.fieldByName("Name").asString());
+            if (n < 49)
+                t.next();
         }
         t.close();
     }

@@ -138,6 +138,10 @@ QString Database::translate(const QString& text) const {
     return sql::translate(text, connection_->backend(), catalogueLookup(*connection_)).text;
 }
 
+QStringList Database::serverDatabases(const Session& session) {
+    return listPostgresDatabases(session.settings());
+}
+
 bool Database::isCompanyFolder(const QString& folder) {
     const QDir dir(folder);
     const QStringList hits = dir.entryList({kFileName}, QDir::Files);  // name filters ignore case

@@ -69,6 +69,9 @@ public:
 
     // Is `folder` a local company database: it holds company.DAT with a Company table.
     static bool isCompanyFolder(const QString& folder);
+    // Remote sessions: the names of the databases on the session's server, read
+    // without administrator rights. Throws ConnectionFailed when unreachable.
+    static QStringList serverDatabases(const Session& session);
     static constexpr const char* kFileName = "company.DAT";
     static constexpr const char* kLockFileName = "company.lck";
 

@@ -29,17 +29,45 @@ void Dataset::Impl::checkBrowseMode(Dataset& ds) {
 qint64 Dataset::Impl::position(Dataset& ds) {
     if (anchor) {
         const qint64 at = ds.doPositionOf(*anchor);
-        anchor.reset();
+        dropAnchor();
         // A posted row outside the range or filter leaves the cursor near where it was.
         pos = at >= 0 ? at : std::min(pos, ds.recordCount() - 1);
     }
     return pos;
 }
 
+bool Dataset::Impl::stepFromAnchor(Dataset& ds, bool forward) {
+    std::vector<Row>& next = forward ? ahead : behind;
+    std::vector<Row>& past = forward ? behind : ahead;
+    if (next.empty()) {
+        const bool supported = forward ? ds.doFetchAfter(*anchor, kPageSize, next)
+                                       : ds.doFetchBefore(*anchor, kPageSize, next);
+        if (!supported)
+            return false;
+    }
+    if (next.empty()) {
+        (forward ? eof : bof) = true;
+        return true;
+    }
+    if (ds.beforeScroll)
+        ds.beforeScroll(ds);
+    past.insert(past.begin(), *anchor);
+    if (int(past.size()) > kPageSize)
+        past.pop_back();
+    anchor = next.front();
+    next.erase(next.begin());
+    bof = eof = false;
+    loadCurrent(ds);
+    if (ds.afterScroll)
+        ds.afterScroll(ds);
+    notify(ds, &DatasetObserver::datasetScrolled);
+    return true;
+}
+
 void Dataset::Impl::moveTo(Dataset& ds, qint64 row) {
     if (ds.beforeScroll)
         ds.beforeScroll(ds);
-    anchor.reset();
+    dropAnchor();
     pos = row;
     loadCurrent(ds);
     if (ds.afterScroll)
@@ -188,6 +216,8 @@ void Dataset::last() {
 
 void Dataset::next() {
     impl_->checkBrowseMode(*this);
+    if (impl_->anchor && impl_->stepFromAnchor(*this, true))
+        return;
     const qint64 at = impl_->position(*this);
     if (at >= 0 && impl_->rowAt(*this, at + 1)) {
         impl_->moveTo(*this, at + 1);
@@ -200,6 +230,8 @@ void Dataset::next() {
 
 void Dataset::prior() {
     impl_->checkBrowseMode(*this);
+    if (impl_->anchor && impl_->stepFromAnchor(*this, false))
+        return;
     if (impl_->position(*this) > 0) {
         impl_->moveTo(*this, impl_->pos - 1);
         impl_->bof = impl_->eof = false;
@@ -308,7 +340,7 @@ void Dataset::edit() {
             throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
         }
         if (impl_->anchor)
-            impl_->anchor = fresh;
+            impl_->setAnchor(*fresh);
         else if (const qint64 at = impl_->pos - impl_->windowStart;
                  at >= 0 && at < qint64(impl_->window.size()))
             impl_->window[at] = *fresh;
@@ -390,7 +422,7 @@ void Dataset::post() {
         state_ = DatasetState::Browse;
         modified_ = false;
         impl_->invalidate();
-        impl_->anchor = stored;
+        impl_->setAnchor(stored);
         impl_->bof = impl_->eof = false;
         impl_->loadCurrent(*this);
         if (afterPost)
@@ -426,8 +458,11 @@ void Dataset::deleteRecord() {
         return cancel();
     if (state_ == DatasetState::Browse && isEmpty())
         throw EngineError(InvalidState, "Cannot perform this operation on an empty dataset");
-    impl_->position(*this);
-    impl_->runWithErrorEvent(*this, onDeleteError, [this] {
+    // A row found by key stays without a position: its neighbour becomes current.
+    const bool byKey = impl_->anchor.has_value();
+    if (!byKey)
+        impl_->position(*this);
+    impl_->runWithErrorEvent(*this, onDeleteError, [this, byKey] {
         if (beforeDelete)
             beforeDelete(*this);
         const bool lockedByEdit = impl_->editRow.has_value();
@@ -446,9 +481,19 @@ void Dataset::deleteRecord() {
         impl_->buffer.clear();
         state_ = DatasetState::Browse;
         modified_ = false;
+        std::vector<Row> neighbour;
+        if (byKey && !doFetchAfter(row, 1, neighbour))
+            neighbour.clear();
+        if (byKey && neighbour.empty())
+            doFetchBefore(row, 1, neighbour);
         impl_->invalidate();
-        impl_->pos = std::min(impl_->pos, recordCount() - 1);
-        impl_->bof = impl_->eof = impl_->pos < 0;
+        if (byKey && !neighbour.empty()) {
+            impl_->setAnchor(neighbour.front());
+            impl_->bof = impl_->eof = false;
+        } else {
+            impl_->pos = std::min(impl_->pos, recordCount() - 1);
+            impl_->bof = impl_->eof = impl_->pos < 0;
+        }
         impl_->loadCurrent(*this);
         if (afterDelete)
             afterDelete(*this);
@@ -467,18 +512,16 @@ Bookmark Dataset::bookmark() {
 void Dataset::gotoBookmark(const Bookmark& b) {
     impl_->checkBrowseMode(*this);
     const std::optional<Row> row = b.isNull() ? std::nullopt : doReread(Row{{}, b});
-    const qint64 at = row ? doPositionOf(*row) : -1;
-    if (at < 0)
+    if (!row || !doContains(*row))
         throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
-    impl_->moveTo(*this, at);
-    impl_->bof = impl_->eof = false;
+    moveToRow(*row);
 }
 
 bool Dataset::bookmarkValid(const Bookmark& b) {
     if (!active() || b.isNull())
         return false;
     const std::optional<Row> row = doReread(Row{{}, b});
-    return row && doPositionOf(*row) >= 0;
+    return row && doContains(*row);
 }
 
 void Dataset::refresh() {
@@ -486,8 +529,10 @@ void Dataset::refresh() {
     const Bookmark current = bookmark();
     impl_->invalidate();
     const std::optional<Row> row = current.isNull() ? std::nullopt : doReread(Row{{}, current});
-    const qint64 at = row ? doPositionOf(*row) : -1;
-    impl_->pos = at >= 0 ? at : std::min(std::max<qint64>(impl_->pos, 0), recordCount() - 1);
+    if (row && doContains(*row))
+        impl_->setAnchor(*row);
+    else
+        impl_->pos = std::min(std::max<qint64>(impl_->pos, 0), recordCount() - 1);
     impl_->loadCurrent(*this);
     notifyLayout();
 }
@@ -501,6 +546,18 @@ void Dataset::reopenRows() {
     impl_->bof = true;
     impl_->eof = impl_->pos < 0;
     notifyLayout();
+}
+
+void Dataset::moveToRow(const Row& row) {
+    impl_->checkBrowseMode(*this);
+    if (beforeScroll)
+        beforeScroll(*this);
+    impl_->setAnchor(row);
+    impl_->bof = impl_->eof = false;
+    impl_->loadCurrent(*this);
+    if (afterScroll)
+        afterScroll(*this);
+    impl_->notify(*this, &DatasetObserver::datasetScrolled);
 }
 
 void Dataset::disableControls() {

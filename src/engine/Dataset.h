@@ -142,6 +142,15 @@ protected:
     virtual void doUnlockRow(const Row& row) = 0;
     virtual std::optional<Row> doReread(const Row& row) = 0;  // nullopt when deleted
     virtual qint64 doPositionOf(const Row& row) = 0;  // -1 when not in the set
+    // Navigation by key, for a current row found by key whose position is not
+    // known (and would cost a count to learn): up to `count` rows right after
+    // (before) `from`, nearest first. False when the dataset cannot do it.
+    virtual bool doFetchAfter(const Row& from, int count, std::vector<Row>& out) { return false; }
+    virtual bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) { return false; }
+    // Is the row still there and within the set (filter, range)?
+    virtual bool doContains(const Row& row) { return doPositionOf(row) >= 0; }
+    // Makes `row` current without learning its position (scroll events run).
+    void moveToRow(const Row& row);
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).
     virtual void doInitRecord(QVariantList& values) {}
 

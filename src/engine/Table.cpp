@@ -121,11 +121,7 @@ struct Table::Impl : DatasetObserver {
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
 
-    void moveToStored(const StoredRow& row) {
-        const qint64 at = sql->positionOf(row);
-        if (at >= 0)
-            self.setRecNo(at);
-    }
+    void moveToStored(const StoredRow& row) { self.moveToRow(toRow(row)); }
 };
 
 Table::Table(Database& db, const QString& tableName) : Dataset(db), t_(std::make_unique<Impl>(*this)) {
@@ -378,6 +374,26 @@ std::optional<Dataset::Row> Table::doReread(const Row& row) {
 
 qint64 Table::doPositionOf(const Row& row) {
     return t_->sql->positionOf(StoredRow{row.values, row.rowId});
+}
+
+bool Table::doFetchAfter(const Row& from, int count, std::vector<Row>& out) {
+    std::vector<StoredRow> rows;
+    t_->sql->fetchAfter(StoredRow{from.values, from.rowId}, count, rows);
+    for (auto& r : rows)
+        out.push_back(t_->toRow(r));
+    return true;
+}
+
+bool Table::doFetchBefore(const Row& from, int count, std::vector<Row>& out) {
+    std::vector<StoredRow> rows;
+    t_->sql->fetchBefore(StoredRow{from.values, from.rowId}, count, rows);
+    for (auto& r : rows)
+        out.push_back(t_->toRow(r));
+    return true;
+}
+
+bool Table::doContains(const Row& row) {
+    return t_->sql->contains(StoredRow{row.values, row.rowId});
 }
 
 void Table::doInitRecord(QVariantList& values) {

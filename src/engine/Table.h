@@ -76,6 +76,9 @@ protected:
     void doUnlockRow(const Row& row) override;
     std::optional<Row> doReread(const Row& row) override;
     qint64 doPositionOf(const Row& row) override;
+    bool doFetchAfter(const Row& from, int count, std::vector<Row>& out) override;
+    bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) override;
+    bool doContains(const Row& row) override;
     void doInitRecord(QVariantList& values) override;
 
 private:

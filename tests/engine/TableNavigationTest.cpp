@@ -116,6 +116,37 @@ TEST_P(TableNavigation, FindKeyAndFindNearest) {
     EXPECT_EQ(t.fieldByName("GLAccountID").asInteger(), 300);
 }
 
+// A row found by key is walked from by key (its position is never counted), and
+// the walk must agree with the index order on every side, across pages.
+TEST_P(TableNavigation, WalkingFromARowFoundByKeyFollowsTheIndex) {
+    Table t(db(), "Customer.DAT");
+    t.open();
+    for (int i = 1; i <= 250; ++i)
+        t.appendRecord({QVariant(), QString("C%1").arg(i, 4, 10, QChar('0'))});
+    t.setIndexName("CustomerNo");
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"C0120"}));
+    for (int i = 0; i < 110; ++i)
+        t.next();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0230");
+    for (int i = 0; i < 220; ++i)
+        t.prior();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0010");
+    EXPECT_EQ(t.recNo(), 9);
+
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"C0250"}));
+    t.next();
+    EXPECT_TRUE(t.eof());
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0250");
+    t.deleteRecord();  // the last row: its neighbour before it becomes current
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0249");
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"C0100"}));
+    t.deleteRecord();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0101");
+    t.prior();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0099");
+    EXPECT_EQ(t.recordCount(), 248);
+}
+
 TEST_P(TableNavigation, LocateAndLookup) {
     Table t(db(), "Customer");
     t.open();

@@ -12,6 +12,8 @@ namespace vorlix::engine {
 
 struct Dataset::Impl {
     static constexpr int kPageSize = 100;
+    // The first page of a freshly opened set: about what a window shows at once.
+    static constexpr int kFirstPageSize = 50;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -20,6 +22,9 @@ struct Dataset::Impl {
     // A row just posted. Its position is found only when navigation needs it, so
     // that a loop of appends costs no position query per row.
     std::optional<Row> anchor;
+    // Rows next to the anchor fetched by key, nearest first, so that walking from a
+    // row found by key never needs its position.
+    std::vector<Row> ahead, behind;
     std::optional<qint64> count;
     bool eof = true, bof = true;
 
@@ -30,8 +35,19 @@ struct Dataset::Impl {
     int dataFieldCount = 0;
     std::vector<DatasetObserver*> observers;
 
-    void invalidate() {
+    void setAnchor(const Row& row) {
+        anchor = row;
+        ahead.clear();
+        behind.clear();
+    }
+    void dropAnchor() {
         anchor.reset();
+        ahead.clear();
+        behind.clear();
+    }
+
+    void invalidate() {
+        dropAnchor();
         window.clear();
         windowStart = 0;
         windowAtEnd = false;
@@ -49,10 +65,11 @@ struct Dataset::Impl {
             return nullptr;
         // Moving backwards fetches the page ending at the row, otherwise the one starting there.
         const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1) : row;
+        const int size = window.empty() && row == 0 ? kFirstPageSize : kPageSize;
         window.clear();
-        ds.doFetch(start, kPageSize, window);
+        ds.doFetch(start, size, window);
         windowStart = start;
-        windowAtEnd = int(window.size()) < kPageSize;
+        windowAtEnd = int(window.size()) < size;
         if (windowAtEnd && (!window.empty() || start == 0))
             count = start + qint64(window.size());
         return row - start < qint64(window.size()) ? &window[row - start] : nullptr;
@@ -62,6 +79,9 @@ struct Dataset::Impl {
     bool hasCurrent() const { return anchor || pos >= 0; }
     // The current position, finding the anchor's first.
     qint64 position(Dataset& ds);
+    // Steps from the anchor by key; false when the dataset cannot (the caller then
+    // uses positions). Sets eof/bof at the ends.
+    bool stepFromAnchor(Dataset& ds, bool forward);
 
     // Defined in Dataset.cpp.
     void requireActive(const Dataset& ds) const;

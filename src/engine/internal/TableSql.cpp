@@ -15,6 +15,44 @@ QVariant scalar(Statement& st, const QVariantList& values) {
     return result;
 }
 
+// The backends read columns of company tables in their field's type already;
+// only values of another type (memory tables made by SQL) need converting.
+QVariant storedValue(const FieldDef& field, QVariant value) {
+    if (value.isNull())
+        return QVariant();
+    switch (field.type) {
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            if (value.typeId() == QMetaType::LongLong)
+                return value;
+            break;
+        case FieldType::Float:
+            if (value.typeId() == QMetaType::Double)
+                return value;
+            break;
+        case FieldType::Boolean:
+            if (value.typeId() == QMetaType::Bool)
+                return value;
+            break;
+        case FieldType::Date:
+            if (value.typeId() == QMetaType::QDate)
+                return value;
+            break;
+        case FieldType::Currency:
+            if (value.userType() == qMetaTypeId<Currency>())
+                return value;
+            break;
+        case FieldType::Memo:
+            if (value.typeId() == QMetaType::QString)
+                return value;
+            break;
+        default:
+            break;
+    }
+    return toFieldValue(field, value);
+}
+
 }  // namespace
 
 TableSql::TableSql(Connection& connection, TableDef def)
@@ -23,6 +61,18 @@ TableSql::TableSql(Connection& connection, TableDef def)
       table_(connection.physicalName(def_.name)),
       rowIdColumn_(connection.quoteIdentifier(connection.rowIdColumn(def_))) {
     setIndex(nullptr);
+    QStringList columns, marks;
+    for (int i = 0; i < int(def_.fields.size()); ++i) {
+        if (isAutoInc(i))
+            continue;
+        columns << connection_.quoteIdentifier(def_.fields[i].name);
+        marks << "?";
+    }
+    // Prepared once: appends in a loop reuse it without rebuilding the text.
+    insertStatement_ = &connection_.prepare(
+        columns.isEmpty() ? "INSERT INTO " + table_ + " DEFAULT VALUES RETURNING " + rowIdColumn_
+                          : QString("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
+                                .arg(table_, columns.join(", "), marks.join(", "), rowIdColumn_));
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -41,20 +91,23 @@ KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) c
 void TableSql::setIndex(const IndexDef* index) {
     indexOrder_ = KeyOrder();
     orderFields_.clear();
-    QStringList terms;
+    QStringList terms, reversed;
     if (index != nullptr) {
         indexOrder_ = fieldOrder(index->fields, index->caseInsensitive);
         for (int i = 0; i < index->fields.size(); ++i) {
             KeyTerm& t = indexOrder_.terms[i];
             t.descending = index->descending(i);
             terms << connection_.orderTerm(t.column, t.descending, t.compare != t.column);
+            reversed << connection_.orderTerm(t.column, !t.descending, t.compare != t.column);
             orderFields_ << index->fields[i];
         }
     }
     fullOrder_ = indexOrder_;
     fullOrder_.terms.push_back({rowIdColumn_, rowIdColumn_, false});
     terms << connection_.orderTerm(rowIdColumn_, false, false);
+    reversed << connection_.orderTerm(rowIdColumn_, true, false);
     orderBy_ = " ORDER BY " + terms.join(", ");
+    reverseOrderBy_ = " ORDER BY " + reversed.join(", ");
 }
 
 QString TableSql::selectList() const {
@@ -74,7 +127,7 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
 StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
     for (int i = 0; i < int(def_.fields.size()); ++i)
-        row.values << toFieldValue(def_.fields[i], st.column(i));
+        row.values << storedValue(def_.fields[i], st.column(i));
     row.rowId = st.column(int(def_.fields.size())).toLongLong();
     return row;
 }
@@ -128,6 +181,31 @@ QVariantList TableSql::orderValues(const StoredRow& row) const {
     return values;
 }
 
+bool TableSql::contains(const StoredRow& row) const {
+    return count(fullOrder_.equal(orderValues(row))) > 0;
+}
+
+void TableSql::fetchAfter(const StoredRow& from, int count, std::vector<StoredRow>& out) const {
+    fetchBeyond(from, true, count, out);
+}
+
+void TableSql::fetchBefore(const StoredRow& from, int count, std::vector<StoredRow>& out) const {
+    fetchBeyond(from, false, count, out);
+}
+
+void TableSql::fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const {
+    const QVariantList key = orderValues(from);
+    QVariantList values;
+    const SqlCondition beyond = after ? fullOrder_.after(key) : fullOrder_.before(key);
+    const QString text = "SELECT " + selectList() + " FROM " + table_ + where(beyond, values) +
+                         (after ? orderBy_ : reverseOrderBy_) + " LIMIT ?";
+    Statement& st = connection_.prepare(text);
+    st.bindAll(values + QVariantList{qint64(count)});
+    while (st.step())
+        out.push_back(readRow(st));
+    st.reset();
+}
+
 qint64 TableSql::positionOf(const StoredRow& row) const {
     const QVariantList key = orderValues(row);
     if (count(fullOrder_.equal(key)) == 0)
@@ -136,24 +214,20 @@ qint64 TableSql::positionOf(const StoredRow& row) const {
 }
 
 StoredRow TableSql::insert(const QVariantList& values) const {
-    QStringList columns, marks;
     QVariantList bound;
+    int autoInc = -1;
     for (int i = 0; i < int(def_.fields.size()); ++i) {
         if (isAutoInc(i))
-            continue;  // assigned by the database
-        columns << connection_.quoteIdentifier(def_.fields[i].name);
-        marks << "?";
-        bound << values.value(i);
+            autoInc = i;  // assigned by the database
+        else
+            bound << values.value(i);
     }
-    const QString text = columns.isEmpty()
-                             ? "INSERT INTO " + table_ + " DEFAULT VALUES RETURNING " + rowIdColumn_
-                             : QString("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                                   .arg(table_, columns.join(", "), marks.join(", "), rowIdColumn_);
-    const QVariant rowId = scalar(connection_.prepare(text), bound);
-    const auto stored = byRowId(rowId);
-    if (!stored)
-        throw EngineError(RecordChanged, "The inserted record could not be read back");
-    return *stored;
+    const QVariant rowId = scalar(*insertStatement_, bound);
+    // The row as stored: the values were already put in stored form by the fields.
+    StoredRow stored{values, rowId};
+    if (autoInc >= 0)
+        stored.values[autoInc] = rowId.toLongLong();
+    return stored;
 }
 
 void TableSql::update(const QVariant& rowId, const QVariantList& values) const {

@@ -37,6 +37,10 @@ class TableSql {
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
     qint64 positionOf(const StoredRow& row) const;                    // -1 when not under the condition
+    bool contains(const StoredRow& row) const;                        // under the condition, still there
+    // Up to `count` rows right after (before) `from` in the order, nearest first.
+    void fetchAfter(const StoredRow& from, int count, std::vector<StoredRow>& out) const;
+    void fetchBefore(const StoredRow& from, int count, std::vector<StoredRow>& out) const;
 
     StoredRow insert(const QVariantList& values) const;
     void update(const QVariant& rowId, const QVariantList& values) const;  // RecordChanged when gone
@@ -47,6 +51,7 @@ class TableSql {
     QString selectList() const;
     QString where(const SqlCondition& extra, QVariantList& values) const;
     StoredRow readRow(const Statement& st) const;
+    void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
     QVariantList orderValues(const StoredRow& row) const;
     bool isAutoInc(int field) const { return def_.fields[field].type == FieldType::AutoInc; }
 
@@ -58,7 +63,9 @@ class TableSql {
     KeyOrder fullOrder_;  // index terms, then the row id
     QStringList orderFields_;
     QString orderBy_;
+    QString reverseOrderBy_;
     SqlCondition condition_;
+    Statement* insertStatement_ = nullptr;  // owned by the connection's statement cache
 };
 
 }  // namespace vorlix::engine

@@ -8,6 +8,7 @@
 #include "../Connection.h"
 #include "../Session.h"
 
+#include <QStringList>
 #include <memory>
 
 namespace vorlix::engine {
@@ -15,5 +16,9 @@ namespace vorlix::engine {
 // Connects to `database` on the session's server. ConnectionFailed with the
 // server's message when it cannot.
 std::unique_ptr<Connection> openPostgresCompany(const QString& database, const SessionSettings& settings);
+// The names of the server's databases, read from its catalogue through the
+// maintenance database without administrator rights. ConnectionFailed when the
+// server cannot be reached or refuses.
+QStringList listPostgresDatabases(const SessionSettings& settings);
 
 }  // namespace vorlix::engine

@@ -9,6 +9,29 @@ namespace vorlix::engine::sqlite {
 
 namespace {
 
+// 'yyyy-mm-dd' read without QDate's general parser: dates are read for every
+// row of every page.
+QVariant isoDate(sqlite3_stmt* stmt, int i) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
+    const int n = sqlite3_column_bytes(stmt, i);
+    auto digits = [t](int from, int count) {
+        int v = 0;
+        for (int k = from; k < from + count; ++k) {
+            if (t[k] < '0' || t[k] > '9')
+                return -1;
+            v = v * 10 + (t[k] - '0');
+        }
+        return v;
+    };
+    if (t != nullptr && n >= 10 && t[4] == '-' && t[7] == '-') {
+        const int y = digits(0, 4), m = digits(5, 2), d = digits(8, 2);
+        if (y >= 0 && m >= 0 && d >= 0)
+            return QDate(y, m, d);
+    }
+    return QDate::fromString(QString::fromUtf8(t, n), Qt::ISODate);
+}
+
+
 int bindText(sqlite3_stmt* stmt, int index, const QString& text) {
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text64(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
@@ -92,7 +115,7 @@ QVariant readValue(sqlite3_stmt* stmt, int i, std::optional<FieldType> type) {
         case FieldType::Currency:
             return QVariant::fromValue(Currency::fromDouble(sqlite3_column_double(stmt, i)));
         case FieldType::Date:
-            return QDate::fromString(columnText(stmt, i), Qt::ISODate);
+            return isoDate(stmt, i);
         case FieldType::Graphic:
             return columnBlob(stmt, i);
     }

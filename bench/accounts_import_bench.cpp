@@ -1,0 +1,97 @@
+// The account import against the engine's plain delimited import of the same
+// file into the same staging table: ours reads the file the same way and then
+// writes every account into GLAccnt, so it may take up to three times as long.
+#include "BenchSupport.h"
+
+#include "engine/Database.h"
+#include "engine/Query.h"
+#include "engine/Session.h"
+#include "engine/Table.h"
+#include "ledger/AccountImport.h"
+#include "shell/CompanyTables.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include <memory>
+
+using namespace vorlix;
+
+namespace {
+
+int accountCount() { return bench::quick() ? 5'000 : 50'000; }
+
+// One file of accounts shared by both benchmarks.
+const QString& accountsFile() {
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString p = dir.filePath("accounts.csv");
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        static const char* codes[] = {"A", "l", "R", "e", "EQ"};
+        for (int i = 1; i <= accountCount(); ++i)
+            f.write(QStringLiteral("%1,Account %2,%3\n").arg(100000 + i).arg(i).arg(codes[i % 5]).toUtf8());
+        return p;
+    }();
+    return path;
+}
+
+// A fresh company holding the chart table only.
+struct BenchCompany {
+    QTemporaryDir dir;
+    engine::Session session;
+    engine::Database db{session};
+    BenchCompany() {
+        db.setDirectory(dir.path());
+        db.open();
+        shell::CompanyTables(db).CreateTableGLAccnt();
+    }
+};
+
+void BM_AccountImport(benchmark::State& state) {
+    const QString& path = accountsFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto company = std::make_unique<BenchCompany>();
+        state.ResumeTiming();
+        const qint64 written = ledger::AccountImport(company->db).run(path);
+        state.PauseTiming();
+        if (written != accountCount())
+            state.SkipWithError("not every account was imported");
+        company.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * accountCount());
+}
+
+void BM_PlainStagingImport(benchmark::State& state) {
+    const QString& path = accountsFile();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto company = std::make_unique<BenchCompany>();
+        engine::Query create(company->db);
+        create.setSql(QStringLiteral("CREATE TABLE \"%1\" (GLAccount CHAR(10), AccountName CHAR(50), AccountType CHAR(2))")
+                          .arg(ledger::AccountImport::kStagingTable));
+        create.execSql();
+        state.ResumeTiming();
+        engine::Table staging(company->db, ledger::AccountImport::kStagingTable);
+        staging.open();
+        staging.importTable(path, ',', {"GLAccount", "AccountName", "AccountType"});
+        state.PauseTiming();
+        staging.close();
+        company.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * accountCount());
+}
+
+BENCHMARK(BM_AccountImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainStagingImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+
+}  // namespace
+
+// scripts/bench.sh --quick sets VORLIX_BENCH_QUICK for the 5,000-account size.
+int main(int argc, char** argv) {
+    return bench::runComparisons(argc, argv, {{"accounts-import", "BM_AccountImport/iterations:3",
+                                               "BM_PlainStagingImport/iterations:3", 1.0 / 3.0}});
+}
