@@ -129,7 +129,12 @@ Table::Table(Database& db, const QString& tableName) : Dataset(db), t_(std::make
 }
 
 Table::~Table() {
-    close();
+    // A destructor must not throw: a cursor closed while the server refuses
+    // statements (an aborted transaction) still goes, its locks released later.
+    try {
+        close();
+    } catch (const EngineError&) {
+    }
     if (t_->master)
         t_->master->removeObserver(t_.get());
 }

@@ -3,11 +3,13 @@
 #include "support/TestDatabase.h"
 
 #include "engine/EngineError.h"
+#include "engine/Query.h"
 #include "engine/Transaction.h"
 
 namespace vorlix::test {
 namespace {
 
+using engine::Query;
 using engine::Table;
 using engine::Transaction;
 
@@ -64,6 +66,24 @@ TEST_P(Transactions, NestedStartIsRefused) {
     EXPECT_THROW(Transaction{db()}, engine::EngineError);
     tx.rollback();
     EXPECT_FALSE(db().inTransaction());
+}
+
+// The server refuses every statement after an error until the rollback; a cursor
+// closed then must neither throw from its destructor nor keep its table open.
+TEST_P(Transactions, CursorClosedAfterAFailedStatementReleasesItsTableAtRollback) {
+    {
+        Transaction tx(db(), {"JV"});
+        Table jv(db(), "JV");
+        jv.open();
+        jv.appendRecord({1, "one"});
+        Query bad(db());
+        bad.setSql("SELECT NoSuchColumn FROM JV");
+        EXPECT_THROW(bad.open(), engine::EngineError);
+    }  // jv closes here, then tx rolls back
+    Table exclusive(company().openAnother(), "JV");
+    exclusive.exclusive = true;
+    EXPECT_NO_THROW(exclusive.open());
+    EXPECT_EQ(exclusive.recordCount(), 0);
 }
 
 VORLIX_BOTH_BACKENDS(Transactions);

@@ -21,7 +21,19 @@ void PgAdvisoryLocks::unlock(const LockKey& key, LockMode mode)
 {
     if (key.tableId < 0)
         return;
+    if (link_.transactionFailed()) {
+        pending_.emplace_back(key, mode);
+        return;
+    }
     call(mode == LockMode::Shared ? "pg_advisory_unlock_shared" : "pg_advisory_unlock", key);
+}
+
+void PgAdvisoryLocks::releasePending()
+{
+    auto pending = std::move(pending_);
+    pending_.clear();
+    for (const auto& [key, mode] : pending)
+        unlock(key, mode);
 }
 
 }  // namespace vorlix::engine::postgres

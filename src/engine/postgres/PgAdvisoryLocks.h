@@ -8,6 +8,9 @@
 
 #include "../Connection.h"
 
+#include <utility>
+#include <vector>
+
 namespace vorlix::engine::postgres {
 
 class PgAdvisoryLocks {
@@ -16,13 +19,17 @@ public:
 
     // False when another session holds a conflicting lock. Throws EngineError on server errors.
     bool tryLock(const LockKey& key, LockMode mode);
-    // Releases one hold of a lock taken by tryLock.
+    // Releases one hold of a lock taken by tryLock. Inside a transaction that an
+    // error aborted the server refuses every statement, so the release waits for
+    // releasePending(), which the connection calls after the rollback.
     void unlock(const LockKey& key, LockMode mode);
+    void releasePending();
 
 private:
     bool call(const char* function, const LockKey& key);
 
     PgLink& link_;
+    std::vector<std::pair<LockKey, LockMode>> pending_;
 };
 
 }  // namespace vorlix::engine::postgres

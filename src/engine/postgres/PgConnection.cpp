@@ -60,6 +60,7 @@ void PgConnection::commit(bool)
     // COMMIT of a transaction that an error aborted rolls back and reports success.
     if (session_->link.transactionFailed()) {
         exec("ROLLBACK");
+        locks_.releasePending();
         throw EngineError(SqlError, QStringLiteral("The transaction was rolled back after an error"));
     }
     exec("COMMIT");
@@ -69,6 +70,7 @@ void PgConnection::rollback()
 {
     if (inTransaction())
         exec("ROLLBACK");
+    locks_.releasePending();
 }
 
 bool PgConnection::inTransaction() const { return session_->link.inTransaction(); }
