@@ -4,7 +4,6 @@
 #include "BenchSupport.h"
 
 #include "engine/Database.h"
-#include "engine/Query.h"
 #include "engine/Session.h"
 #include "engine/Table.h"
 #include "ledger/AccountImport.h"
@@ -69,10 +68,10 @@ void BM_PlainStagingImport(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto company = std::make_unique<BenchCompany>();
-        engine::Query create(company->db);
-        create.setSql(QStringLiteral("CREATE TABLE \"%1\" (GLAccount CHAR(10), AccountName CHAR(50), AccountType CHAR(2))")
-                          .arg(ledger::AccountImport::kStagingTable));
-        create.execSql();
+        engine::TableDef stagingDef;
+        stagingDef.name = ledger::AccountImport::kStagingTable;
+        stagingDef.str("GLAccount", 10).str("AccountName", 50).str("AccountType", 2);
+        company->db.createTable(stagingDef);
         state.ResumeTiming();
         engine::Table staging(company->db, ledger::AccountImport::kStagingTable);
         staging.open();

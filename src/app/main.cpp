@@ -1,13 +1,76 @@
-// The program block: one instance, the application title, the main window and
+// The program block: one instance per user, the splash, the application title,
+// the main window, the calendar, the dialer and the lookup data module, then
 // the message loop.
+#include "ledger/AccountsRegistration.h"
+#include "ledger/JVListRegistration.h"
+#include "ledger/VouchersRegistration.h"
+#include "platform/Folders.h"
+#include "platform/SingleInstance.h"
+#include "sample/SampleCompany.h"
+#include "shell/CalendarForm.h"
+#include "shell/CompanyDatabaseForm.h"
+#include "shell/DialerForm.h"
+#include "shell/Globals.h"
+#include "shell/LookUpsData.h"
+#include "shell/ShellRegistration.h"
+#include "shell/SplashForm.h"
+#include "shell/VorlixForm.h"
+#include "ui/Dialogs.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
+
 #include <QApplication>
-#include <QMainWindow>
+#include <QScreen>
+#include <memory>
+
+using namespace vorlix;
+
+namespace {
+
+// The subsystems' windows, pickers and document openers; the menus enable what
+// is registered here.
+void registerSubsystems() {
+    shell::registerShellWindows();
+    ledger::registerAccountWindows();
+    ledger::registerVoucherWindows();
+    ledger::registerJVListWindows();
+    // The shell cannot depend on the sample company (it depends on the shell).
+    shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
+        sample::SampleCompany(db, country).CreateSampleData();
+    };
+}
+
+}  // namespace
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName("Vorlix Contable");
-    QMainWindow window;
-    window.setWindowTitle("Vorlix Contable");
-    window.show();
+    platform::SingleInstance instance;
+    if (!instance.acquire())
+        return 0;  // another instance runs: end without a word
+
+    auto splash = std::make_unique<shell::TfrmSplash>(ui::screenScaleOf(QGuiApplication::primaryScreen()));
+    splash->show();
+    QApplication::processEvents();
+
+    registerSubsystems();
+    QApplication::setApplicationName(shell::kApplicationTitle);
+    QApplication::setApplicationDisplayName(shell::kApplicationTitle);
+
+    std::unique_ptr<shell::TfrmVorlix> frmVorlix;
+    try {
+        frmVorlix = std::make_unique<shell::TfrmVorlix>(QApplication::arguments().mid(1));
+    } catch (const platform::FolderError& e) {
+        ui::dialogs().error(_("Could not create folder ") + e.path());
+        return 1;
+    }
+    frmVorlix->setSplash(splash.release());
+    shell::TfrmCalendar frmCalendar;
+    shell::TfrmDialer frmDialer;
+    shell::TdmLookUps dmLookUps(frmVorlix->context().database());
+    shell::dmLookUps = &dmLookUps;
+    frmVorlix->setLongLivedTablesCloser([&dmLookUps] { dmLookUps.closeTables(); });
+
+    // The program ends when the main window has agreed to close (the others are closed by then).
+    frmVorlix->show();
     return app.exec();
 }

@@ -7,6 +7,7 @@
 namespace vorlix::shell {
 
 class TfrmVorlix;
+class TdmLookUps;
 
 inline double ScreenScale = 1.0;  // screen pixels per inch / 96, set once at start
 inline QString SettingsFolder;    // per-user settings ("Vorlix.ini" lives here)
@@ -28,6 +29,8 @@ inline constexpr const char* kSampleCompanyName = "Sample Data";
 
 // The main window; nullptr until it is created (and in tests that drive logic only).
 inline TfrmVorlix* frmVorlix = nullptr;
+// The lookup data module (LookUpsData.h); created at start, after the main window.
+inline TdmLookUps* dmLookUps = nullptr;
 
 // Full path of "Vorlix.ini".
 inline QString settingsFile() { return SettingsFolder + "/Vorlix.ini"; }

@@ -1,5 +1,7 @@
 #include "DatasetTableModel.h"
 
+#include <QFont>
+
 namespace vorlix::ui {
 
 using engine::DatasetState;
@@ -36,6 +38,11 @@ void DatasetTableModel::setColumns(std::vector<GridColumn> columns) {
 
 void DatasetTableModel::setColumnTitle(int column, const QString& title) {
     columns_.at(column).title = title;
+    Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
+}
+
+void DatasetTableModel::setColumnBoldTitle(int column, bool bold) {
+    columns_.at(column).boldTitle = bold;
     Q_EMIT headerDataChanged(Qt::Horizontal, column, column);
 }
 
@@ -145,6 +152,8 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
         return f != nullptr ? f->text() : rowTexts(index.row()).value(index.column());
     }
     if (role == Qt::TextAlignmentRole) {
+        if (const Qt::Alignment a = columns_.at(index.column()).alignment; a != Qt::Alignment())
+            return QVariant::fromValue(Qt::AlignVCenter | a);
         const engine::Field* f = fieldOf(index.column());
         const bool numeric = f != nullptr && f->type() != engine::FieldType::String &&
                              f->type() != engine::FieldType::Memo && f->type() != engine::FieldType::Date &&
@@ -155,9 +164,18 @@ QVariant DatasetTableModel::data(const QModelIndex& index, int role) const {
 }
 
 QVariant DatasetTableModel::headerData(int section, Qt::Orientation orientation, int role) const {
-    if (orientation != Qt::Horizontal || role != Qt::DisplayRole || section >= columnCount())
+    if (orientation != Qt::Horizontal || section >= columnCount())
         return QAbstractTableModel::headerData(section, orientation, role);
     const GridColumn& column = columns_[section];
+    if (role == Qt::FontRole && column.boldTitle) {
+        QFont bold;
+        bold.setBold(true);
+        return bold;
+    }
+    if (role == Qt::TextAlignmentRole && column.titleAlignment != Qt::Alignment())
+        return QVariant::fromValue(Qt::AlignVCenter | column.titleAlignment);
+    if (role != Qt::DisplayRole)
+        return QAbstractTableModel::headerData(section, orientation, role);
     if (!column.title.isEmpty())
         return column.title;
     const engine::Field* f = fieldOf(section);

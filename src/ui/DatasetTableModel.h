@@ -18,6 +18,9 @@ struct GridColumn {
     QString fieldName;
     QString title;  // empty: the field's display label
     int width = 0;  // pixels; 0 leaves the view's default
+    Qt::Alignment alignment = {};       // cells; empty: right for numbers, left otherwise
+    Qt::Alignment titleAlignment = {};  // title; empty: the header's default
+    bool boldTitle = false;             // marks the column that names the current order
 };
 
 class DatasetTableModel : public QAbstractTableModel {
@@ -31,6 +34,7 @@ public:
     void setColumns(std::vector<GridColumn> columns);
     const std::vector<GridColumn>& columns() const { return columns_; }
     void setColumnTitle(int column, const QString& title);
+    void setColumnBoldTitle(int column, bool bold);
     // The model row of the dataset's current record, -1 when none.
     int currentRow() const;
 

@@ -3,6 +3,9 @@
 #include "shell/CompanyTables.h"
 #include "shell/Globals.h"
 
+#include <QCoreApplication>
+#include <QEvent>
+
 namespace vorlix::test {
 
 TestCompany::TestCompany(engine::Backend backend) : server_(std::make_unique<TestDatabase>(backend)) {
@@ -20,6 +23,9 @@ TestCompany::TestCompany(engine::Backend backend) : server_(std::make_unique<Tes
 }
 
 TestCompany::~TestCompany() {
+    // Windows closed during the test delete themselves later; they still hold
+    // cursors on this company, so they must go before it does.
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ui::installDialogs(std::move(previousDialogs_));
     shell::installShell(nullptr);
     context_.reset();

@@ -24,6 +24,8 @@ public:
     engine::Database& db() { return context_->database(); }
     ui::ScriptedDialogs& dialogs() { return *dialogs_; }
     QString directory() const { return server_->directory(); }
+    // The company's database fixture, e.g. for openAnother() (a second workstation).
+    TestDatabase& server() { return *server_; }
 
 private:
     std::unique_ptr<TestDatabase> server_;  // owns the folder or server database

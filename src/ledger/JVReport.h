@@ -1,0 +1,60 @@
+// The printed journal voucher: its header (source, period, date, text, the
+// Auto-Reverse and recurring marks), one line per voucher line with debit and
+// credit columns, account key and names, and the voucher's totals.
+//
+//   auto rpt = std::make_unique<TrptJV>(db, paperIsA4);
+//   rpt->setSelectedJV(jvid, jvNumber);
+//   TrptJV::QuickReportPreview(std::move(rpt));   // the preview owns and frees it
+#pragma once
+#include "engine/Query.h"
+#include "report/DatasetReportData.h"
+#include "report/Report.h"
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+namespace vorlix::report {
+class ReportLabel;
+class TfrmPreview;
+}  // namespace vorlix::report
+
+namespace vorlix::ledger {
+
+class TrptJV : public report::Report {
+public:
+    TrptJV(engine::Database& db, bool paperIsA4 = false);
+    ~TrptJV() override;
+
+    // One row per line of the voucher of parameter SelectedJVID, in Seq order.
+    engine::Query qryJV;
+
+    // Sets SelectedJVID, the title "JV:  " + number, and opens qryJV.
+    void setSelectedJV(qint64 jvid, int jvNumber);
+
+    // Shows the report in a new preview window, which frees it when it closes.
+    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptJV> report);
+
+    // The account key by number: "1000-01-02-03"; an absent level followed by a
+    // present one shows as "- " (account 1000 with only sub-account 2 = 05: "1000- -05").
+    static QString GLAccountwSubs(const QString& account, const QString& sub1, const QString& sub2,
+                                  const QString& sub3);
+    // The account name, then " - " and each sub-account name that is set.
+    static QString AccountNamewSubs(const QString& name, const QString& sub1, const QString& sub2,
+                                    const QString& sub3);
+    // The mark line: "Auto-Reverse" and three blanks when auto-reversing, then
+    // "Periódico" when recurring.
+    static QString markText(bool autoReverse, bool recurring);
+
+private:
+    void buildTitle();
+    void buildColumns();
+    void buildFooters();
+    void qryJVCalcFields();
+    void TitleBeforePrint();
+
+    report::DatasetReportData data_;
+    report::ReportLabel* lblTitle_ = nullptr;
+    report::ReportLabel* lblMarks_ = nullptr;
+};
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,13 @@
+// What every print command of the ledger checks first: a printer to lay the
+// report out for (the main window's check), and the paper to use.
+#pragma once
+
+namespace vorlix::ledger {
+
+// True when a printer is installed; otherwise shows the no-printer message and
+// answers false. Without a main window (tests) there is nothing to ask: true.
+bool printerReady();
+// The main window's A4 flag; false without a main window.
+bool paperIsA4();
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,32 @@
+// The company list of "Vorlix.ini" [Companies] (company name = folder or server
+// database) as File > Companies and the company dialogs use it.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace vorlix::shell {
+
+// Maximum company items in File > Companies: five names, then "&More...".
+inline constexpr int kCompanyMenuItems = 6;
+
+// The captions of the company items for these company names: sorted without
+// regard to case, at most five names, and "&More..." (translated) in sixth place
+// when there are six or more companies.
+QStringList CompanyMenuCaptions(QStringList companyNames);
+
+// The company name of a menu caption: its first "&" removed.
+QString CompanyNameOfCaption(const QString& caption);
+// True for the "More..." item (compared with the translated text).
+bool IsMoreItem(const QString& companyName);
+
+// [Companies] of the settings file: the names in file order, and one name's folder.
+QStringList CompanyNames();
+QString CompanyFolder(const QString& companyName);
+
+// True when the company can be opened as it is; false only for a sample company
+// that has not been created yet (its folder empty or without "company.DAT").
+// With `remoteSession` every entry names a server database and counts as existing.
+bool CompanyExists(const QString& companyName, const QString& folder, bool remoteSession);
+
+}  // namespace vorlix::shell

@@ -1,0 +1,14 @@
+// Where a list window's dialogs (filter, find, copy, posting) appear: centred
+// over the list, moved up or left when they would pass the screen's bottom or
+// right edge.
+#pragma once
+
+class QWidget;
+
+namespace vorlix::ui {
+
+// Moves `dialog` over `list`: top = list top + (list height - dialog height) / 2
+// truncated toward zero, left likewise; then kept inside the screen's bottom and right edges.
+void placeOver(QWidget& dialog, const QWidget& list);
+
+}  // namespace vorlix::ui

@@ -1,0 +1,48 @@
+// A test company for the voucher entry tests: a small chart of accounts (1000
+// Cash, 4000 Rent, 5000 suspended), one sub-account "01" in list 1, fiscal year
+// 2024, and helpers that read back what a voucher holds.
+#pragma once
+
+#include "engine/Query.h"
+#include "engine/Table.h"
+#include "support/company/TestCompany.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlix::test {
+
+class JVEntryFixture {
+public:
+    explicit JVEntryFixture(engine::Backend backend = engine::Backend::SQLite) : company(backend) {
+        engine::Table accounts(db(), "GLAccnt");
+        accounts.open();
+        accounts.appendRecord({1, "1000", "Cash", QVariant(), 1, false, false});
+        accounts.appendRecord({2, "4000", "Rent", QVariant(), 4, false, false});
+        accounts.appendRecord({3, "5000", "Old", QVariant(), 4, false, true});
+        engine::Table sub1(db(), "GLAcSub1");
+        sub1.open();
+        sub1.appendRecord({7, "01", "North", false});
+        engine::Table& c = company.context().tblCompany();
+        if (!c.active())
+            c.open();
+        c.insert();
+        c.fieldByName("FiscalYear").setValue(2024);
+        c.post();
+    }
+
+    engine::Database& db() { return company.db(); }
+
+    qint64 count(const QString& sql, qint64 jvid) {
+        engine::Query q(db());
+        q.setSql(sql);
+        q.setParam("JVID", jvid);
+        q.open();
+        return q.field(0).asInteger();
+    }
+    qint64 headerRows(qint64 jvid) { return count("SELECT COUNT(*) FROM JV WHERE JVID = :JVID", jvid); }
+    qint64 lineRows(qint64 jvid) { return count("SELECT COUNT(*) FROM JVDet WHERE JVID = :JVID", jvid); }
+
+    TestCompany company;
+};
+
+}  // namespace vorlix::test

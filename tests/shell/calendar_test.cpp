@@ -1,0 +1,67 @@
+// The calendar pop-up: month and day steps, the Today button's remembered
+// moment, its keys and its placement on the screen.
+#include "shell/CalendarForm.h"
+
+#include <QLabel>
+#include <QLocale>
+#include <gtest/gtest.h>
+
+namespace vorlix::shell {
+namespace {
+
+TEST(Calendar, NextMonthFromTheLastOfJanuaryGivesTheLastOfFebruary) {
+    TfrmCalendar calendar;
+    calendar.SetDate(QDate(2023, 1, 31));
+    calendar.btnNextMonthClick();
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2023, 2, 28));
+    calendar.SetDate(QDate(2024, 1, 31));
+    calendar.btnNextMonthClick();
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2024, 2, 29));
+    calendar.btnPrevMonthClick();
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2024, 1, 29));
+}
+
+TEST(Calendar, KeysStepDaysWeeksAndMonths) {
+    TfrmCalendar calendar;
+    calendar.SetDate(QDateTime(QDate(2023, 12, 28), QTime(10, 30)));
+    EXPECT_TRUE(calendar.FormKeyDown(Qt::Key_Down, Qt::NoModifier));
+    EXPECT_EQ(calendar.GetDate(), QDateTime(QDate(2024, 1, 4), QTime(10, 30)));  // time of day kept
+    EXPECT_EQ(calendar.lblTitle->text(), QLocale("en").toString(QDate(2024, 1, 4), "MMMM, yyyy"));
+    calendar.FormKeyDown(Qt::Key_Up, Qt::NoModifier);
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2023, 12, 28));
+    calendar.FormKeyDown(Qt::Key_Left, Qt::ControlModifier | Qt::ShiftModifier);  // not Ctrl alone: one day
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2023, 12, 27));
+    calendar.FormKeyDown(Qt::Key_Left, Qt::ControlModifier);
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2023, 11, 27));
+    calendar.FormKeyDown(Qt::Key_Right, Qt::NoModifier);
+    EXPECT_EQ(calendar.GetDate().date(), QDate(2023, 11, 28));
+    EXPECT_FALSE(calendar.FormKeyDown(Qt::Key_A, Qt::NoModifier));
+}
+
+TEST(Calendar, TodayGivesTheMomentRememberedAtShow) {
+    TfrmCalendar calendar;
+    QDateTime clock(QDate(2023, 5, 31), QTime(23, 59));
+    calendar.now = [&] { return clock; };
+    calendar.FormShow();
+    clock = QDateTime(QDate(2023, 6, 1), QTime(0, 1));
+    calendar.btnTodayClick();
+    EXPECT_EQ(calendar.GetDate(), QDateTime(QDate(2023, 5, 31), QTime(23, 59)));
+    EXPECT_EQ(calendar.result(), QDialog::Accepted);
+}
+
+TEST(Calendar, ClickGivesAWholeDateAndOk) {
+    TfrmCalendar calendar;
+    calendar.SetDate(QDateTime(QDate(2023, 5, 3), QTime(8, 0)));
+    calendar.Calendar1Click(QDate(2023, 5, 17));
+    EXPECT_EQ(calendar.GetDate(), QDateTime(QDate(2023, 5, 17), QTime(0, 0)));
+    EXPECT_EQ(calendar.result(), QDialog::Accepted);
+}
+
+TEST(Calendar, PopUpNearTheCornerStaysOnTheScreen) {
+    const QRect screen(0, 0, 1024, 768);
+    EXPECT_EQ(clipToScreen({1000, 700}, {186, 200}, screen), QPoint(838, 568));
+    EXPECT_EQ(clipToScreen({10, 20}, {186, 200}, screen), QPoint(10, 20));
+}
+
+}  // namespace
+}  // namespace vorlix::shell

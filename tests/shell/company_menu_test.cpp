@@ -1,0 +1,58 @@
+// File > Companies: the order and limit of the company items, and the type-ahead
+// of the select company dialog.
+#include "shell/CompanyMenu.h"
+#include "shell/CompanyTypeAhead.h"
+
+#include <gtest/gtest.h>
+
+namespace vorlix::shell {
+namespace {
+
+TEST(CompanyMenu, FiveNamesSortedWithoutCaseThenMore) {
+    EXPECT_EQ(CompanyMenuCaptions({"Sample Data", "beta", "Alpha", "cobalt", "Delta", "echo"}),
+              QStringList({"Alpha", "beta", "cobalt", "Delta", "echo", "&More..."}));
+    EXPECT_EQ(CompanyMenuCaptions({"Sample Data", "beta", "Alpha", "cobalt", "Delta", "echo", "Zeta"}),
+              QStringList({"Alpha", "beta", "cobalt", "Delta", "echo", "&More..."}));
+    EXPECT_EQ(CompanyMenuCaptions({"Sample Data", "beta"}), QStringList({"beta", "Sample Data"}));
+    EXPECT_EQ(CompanyMenuCaptions({}), QStringList());
+}
+
+TEST(CompanyMenu, FirstAmpersandOfCaptionRemoved) {
+    EXPECT_EQ(CompanyNameOfCaption("&Smith && Sons"), "Smith && Sons");
+    EXPECT_EQ(CompanyNameOfCaption("Smith & Sons"), "Smith  Sons");
+    EXPECT_TRUE(IsMoreItem(CompanyNameOfCaption("&More...")));
+    EXPECT_FALSE(IsMoreItem("More"));
+}
+
+TEST(CompanyMenu, OnlyAnUncreatedSampleCompanyIsMissing) {
+    EXPECT_TRUE(CompanyExists("Acme", "/nonexistent", false));
+    EXPECT_FALSE(CompanyExists("Sample Data", "/nonexistent", false));
+    EXPECT_FALSE(CompanyExists("Sample Data", "", false));
+    EXPECT_TRUE(CompanyExists("Sample Data", "", true));
+}
+
+TEST(CompanyTypeAhead, SelectsFirstMatchAndCompletes) {
+    const QStringList entries = {"Alpha", "beta", "Bravo", "Sample Data"};
+    auto m = CompanyTypeAhead(entries, {"", 0, 0}, 'b');
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->row, 1);
+    EXPECT_EQ(m->edit.text, "beta");
+    EXPECT_EQ(m->edit.selectionStart, 1);
+    EXPECT_EQ(m->edit.selectionLength, 3);
+
+    m = CompanyTypeAhead(entries, {"beta", 1, 3}, 'R');  // replaces the selection
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->row, 2);
+    EXPECT_EQ(m->edit.text, "Bravo");
+
+    m = CompanyTypeAhead(entries, {"Bra", 3, 0}, kBackspace);  // keeps the shortened text
+    ASSERT_TRUE(m);
+    EXPECT_EQ(m->row, 2);
+    EXPECT_EQ(m->edit.text, "Br");
+    EXPECT_EQ(m->edit.selectionLength, 0);
+
+    EXPECT_FALSE(CompanyTypeAhead(entries, {"Al", 2, 0}, 'x'));
+}
+
+}  // namespace
+}  // namespace vorlix::shell
