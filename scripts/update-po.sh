@@ -8,7 +8,7 @@ po=locale/es/LC_MESSAGES/default.po
 pot=$(mktemp --suffix=.pot)
 trap 'rm -f "$pot"' EXIT
 find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
-    xgettext --files-from=- --language=C++ --keyword=_ --from-code=UTF-8 \
+    xgettext --files-from=- --language=C++ --keyword=_ --keyword=N_ --keyword=setText --keyword=setWindowTitle --keyword=setToolTip --keyword=addAction --keyword=addMenu --keyword=setTitle --keyword=addTab:2 --keyword=addItem --keyword=addRow --keyword=setPlaceholderText --keyword=QLabel --keyword=QPushButton --keyword=QCheckBox --keyword=QRadioButton --keyword=QGroupBox --keyword=QAction --keyword=addButton:2 --from-code=UTF-8 \
         --package-name="Vorlix Contable" --no-wrap --sort-by-file -o "$pot"
 if [[ -f $po ]]; then
     msgmerge --quiet --update --backup=none --no-fuzzy-matching --no-wrap --sort-by-file "$po" "$pot"
