@@ -24,13 +24,28 @@ struct Query::Impl {
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
 
+    QString translatedSource;  // the text `translation` was made from
+
     void translate(Database& db, const QStringList& lines) {
+        const QString source = lines.join('\n');
+        // A statement run again with new parameters (a posting's insert per row)
+        // keeps its translation; only the values are gathered anew.
+        if (source != translatedSource) {
+            translateText(db, source);
+            translatedSource = source;
+        }
+        values.clear();
+        for (const auto& name : translation.paramNames)
+            values << params.value(key(name));
+    }
+
+    void translateText(Database& db, const QString& source) {
         Connection& c = db.connection();
         const auto catalogue = catalogueLookup(c);
         QSet<QString> tablesSeen;
         knownFields.clear();
         translation =
-            sql::translate(lines.join('\n'), c.backend(), [&](const QString& table, const QString& column) {
+            sql::translate(source, c.backend(), [&](const QString& table, const QString& column) {
                 if (!tablesSeen.contains(table.toLower())) {
                     tablesSeen.insert(table.toLower());
                     if (const auto def = c.tableDef(normaliseTableName(table)))
@@ -39,9 +54,6 @@ struct Query::Impl {
                 }
                 return catalogue(table, column);
             });
-        values.clear();
-        for (const auto& name : translation.paramNames)
-            values << params.value(key(name));
     }
 
     // Runs `select` for `count` rows from `start`, reading its layout when asked.
