@@ -82,9 +82,19 @@ struct Table::Impl : DatasetObserver {
         if (!range)
             return {};
         const KeyOrder& order = sql->indexOrder();
-        const SqlCondition before = order.before(keyValues(range->first));
-        const SqlCondition after = order.after(keyValues(range->second));
-        return {QString("NOT (%1) AND NOT (%2)").arg(before.text, after.text), before.values + after.values};
+        const QVariantList start = keyValues(range->first), end = keyValues(range->second);
+        const SqlCondition before = order.before(start);
+        const SqlCondition after = order.after(end);
+        // The leading fields where start and end agree are stated as equalities too,
+        // so that the backend narrows the rows by the index instead of scanning.
+        QVariantList common;
+        while (common.size() < start.size() && common.size() < end.size() &&
+               start[common.size()].isNull() == end[common.size()].isNull() &&
+               start[common.size()] == end[common.size()])
+            common << start[common.size()];
+        return SqlCondition::all({common.isEmpty() ? SqlCondition{} : order.equal(common),
+                                  {QString("NOT (%1) AND NOT (%2)").arg(before.text, after.text),
+                                   before.values + after.values}});
     }
 
     void applyCondition() {

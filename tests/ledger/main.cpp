@@ -1,9 +1,4 @@
-// The ledger tests drive windows, so they need a QApplication (offscreen under CTest).
-#include <gtest/gtest.h>
-#include <QApplication>
+// The ledger tests drive windows: see WidgetTestMain.h.
+#include "support/company/WidgetTestMain.h"
 
-int main(int argc, char** argv) {
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
-}
+int main(int argc, char** argv) { return vorlix::test::runWidgetTests(argc, argv); }

@@ -178,6 +178,7 @@ TEST_F(MainWindowTest, FailedOpenDisablesTheModuleMenusAndIsTriedAgainNextTime) 
 
 TEST_F(MainWindowTest, ConfirmExitNoKeepsTheProgramRunning) {
     setting("General", "ViewConfirmExit", "1");
+    setting("General", "Language", "en");  // the question is compared in English
     shell::TfrmVorlix& w = start();
     dialogs->answer(ui::Answer::No);
     EXPECT_FALSE(w.close());

@@ -72,6 +72,9 @@ void SqliteCompanyConnection::configure() {
     // The first statement reads the file header: "not a database" surfaces here as TableDamaged.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));  // never WAL: it fails on network shares
     run(QStringLiteral("PRAGMA synchronous=FULL"));
+    // A posting or import writes many pages in one transaction; a larger page cache
+    // keeps them in memory until the commit instead of spilling them half-way.
+    run(QStringLiteral("PRAGMA cache_size=-65536"));
     // LIKE matches letter case exactly, as on the server; callers fold with UPPER() when they mean to.
     run(QStringLiteral("PRAGMA case_sensitive_like=ON"));
     run(QStringLiteral("ATTACH DATABASE ':memory:' AS %1").arg(kMemorySchema));

@@ -1,0 +1,23 @@
+#include "WidgetTestMain.h"
+
+#include "ui/Translate.h"
+
+#include <QApplication>
+#include <gtest/gtest.h>
+
+namespace vorlix::test {
+
+namespace {
+class StartUntranslated : public ::testing::EmptyTestEventListener {
+    void OnTestStart(const ::testing::TestInfo&) override { ui::setLanguage("en"); }
+};
+}  // namespace
+
+int runWidgetTests(int argc, char** argv) {
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
+    return RUN_ALL_TESTS();
+}
+
+}  // namespace vorlix::test
