@@ -2,6 +2,7 @@
 // Table, the first page of a large table in a descending compound order, and
 // key lookups.
 #include "BenchSupport.h"
+#include "BigCompany.h"
 
 #include "engine/Database.h"
 #include "engine/Session.h"
@@ -19,64 +20,11 @@
 #include <string>
 
 using namespace vorlix::engine;
+using namespace vorlix::bench;
 
 namespace {
 
 int appendRows() { return vorlix::bench::quick() ? 20'000 : 200'000; }
-int bigRows() { return vorlix::bench::quick() ? 100'000 : 1'000'000; }
-
-TableDef benchTable(const QString& name) {
-    TableDef def;
-    def.name = name;
-    def.add("ID", FieldType::Integer, true)
-        .add("GroupNo", FieldType::Integer)
-        .str("Name", 30)
-        .add("Amount", FieldType::Currency)
-        .add("TransDate", FieldType::Date)
-        .add("Qty", FieldType::Float)
-        .primary({"ID"})
-        .idx("GroupNameDESC", {"GroupNo", "Name"}, false, false, {true, true});
-    return def;
-}
-
-// The same row, whatever writes it.
-struct RowValues {
-    int id, group;
-    std::string name;
-    double amount, qty;
-    std::string date;
-};
-RowValues rowValues(int i) {
-    return {i, i % 997, "Name " + std::to_string(i), (i % 10000) / 100.0, i * 0.5, "2024-03-15"};
-}
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        throw std::runtime_error(sqlite3_errmsg(db));
-    }
-}
-
-void rawInsert(sqlite3* db, const char* table, int count) {
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    sqlite3_stmt* st = nullptr;
-    const std::string sql = std::string("INSERT INTO ") + table +
-                            " (ID, GroupNo, Name, Amount, TransDate, Qty) VALUES (?,?,?,?,?,?)";
-    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db);
-    for (int i = 1; i <= count; ++i) {
-        const RowValues v = rowValues(i);
-        sqlite3_bind_int(st, 1, v.id);
-        sqlite3_bind_int(st, 2, v.group);
-        sqlite3_bind_text(st, 3, v.name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 4, v.amount);
-        sqlite3_bind_text(st, 5, v.date.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 6, v.qty);
-        check(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-}
-
 void BM_TableAppend(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
@@ -125,29 +73,6 @@ void BM_RawAppend(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetItemsProcessed(state.iterations() * appendRows());
-}
-
-// One large company shared by the read benchmarks, filled once by raw inserts.
-struct BigCompany {
-    QTemporaryDir dir;
-    Session session;
-    Database db{session};
-    sqlite3* raw = nullptr;
-
-    BigCompany() {
-        db.setDirectory(dir.path());
-        db.open();
-        db.createTable(benchTable("Big"));
-        sqlite3_open((dir.path() + "/" + Database::kFileName).toUtf8().constData(), &raw);
-        sqlite3_busy_timeout(raw, 10000);
-        rawInsert(raw, "Big", bigRows());
-    }
-    ~BigCompany() { sqlite3_close(raw); }
-};
-
-BigCompany& big() {
-    static BigCompany company;
-    return company;
 }
 
 long residentKb() {
