@@ -26,6 +26,8 @@ inline bool quick() { return std::getenv("VORLIX_BENCH_QUICK") != nullptr; }
 
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
+    // Plain text, so that the ratio lines start their lines for scripts to find.
+    RatioReporter() : ConsoleReporter(OO_Tabular) {}
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {

@@ -10,7 +10,7 @@ cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench
 summary=$(mktemp)
 for b in build/bench/*_bench; do
-  "$b" --benchmark_color=false --benchmark_counters_tabular=true | tee -a "$summary"
+  "$b" | tee -a "$summary"
 done
 echo
 grep '^bench ' "$summary" || true

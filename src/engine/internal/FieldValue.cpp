@@ -16,6 +16,8 @@ namespace {
 }
 
 QVariant integerValue(const FieldDef& def, const QVariant& value) {
+    if (value.typeId() == QMetaType::Int || value.typeId() == QMetaType::LongLong)
+        return value.toLongLong();  // the common case, without conversion look-ups
     bool ok = false;
     qint64 n = value.toLongLong(&ok);
     if (!ok && value.typeId() == QMetaType::QString) {
@@ -42,9 +44,8 @@ QVariant dateValue(const FieldDef& def, const QVariant& value) {
 }
 
 QVariant stringValue(const FieldDef& def, const QVariant& value) {
-    QString s = value.canConvert<Currency>() && value.userType() == qMetaTypeId<Currency>()
-                    ? value.value<Currency>().toPlainString()
-                    : value.toString();
+    QString s = value.userType() == qMetaTypeId<Currency>() ? value.value<Currency>().toPlainString()
+                                                             : value.toString();
     if (def.type == FieldType::String && def.size > 0 && s.size() > def.size)
         s.truncate(def.size);
     return s.isEmpty() ? QVariant() : QVariant(s);

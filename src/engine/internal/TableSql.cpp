@@ -214,15 +214,16 @@ qint64 TableSql::positionOf(const StoredRow& row) const {
 }
 
 StoredRow TableSql::insert(const QVariantList& values) const {
-    QVariantList bound;
-    int autoInc = -1;
+    Statement& st = *insertStatement_;
+    int autoInc = -1, column = 0;
     for (int i = 0; i < int(def_.fields.size()); ++i) {
         if (isAutoInc(i))
             autoInc = i;  // assigned by the database
         else
-            bound << values.value(i);
+            st.bind(column++, values.value(i));
     }
-    const QVariant rowId = scalar(*insertStatement_, bound);
+    const QVariant rowId = st.step() ? st.column(0) : QVariant();
+    st.reset();
     // The row as stored: the values were already put in stored form by the fields.
     StoredRow stored{values, rowId};
     if (autoInc >= 0)
