@@ -1,5 +1,6 @@
 #include "LoginForm.h"
 
+#include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 
 #include <QDialogButtonBox>
@@ -30,12 +31,10 @@ TfrmLogin::TfrmLogin(const QString& databaseName, const QString& userName, QWidg
     form->addRow(_("User Name:"), editUserName);
     form->addRow(_("Password:"), editPassword);
 
-    auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnCancel->setObjectName("btnCancel");
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     connect(buttons, &QDialogButtonBox::accepted, this, &QDialog::accept);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
 

@@ -4,6 +4,7 @@
 #include "CompanyDatabaseLauncher.h"
 #include "CompanyMenu.h"
 #include "CompanyTypeAhead.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 
@@ -34,12 +35,10 @@ TfrmSelectCompany::TfrmSelectCompany(CompanyHost& host, QWidget* parent) : QDial
     connect(lboCompanies, &QListWidget::itemClicked, this, &TfrmSelectCompany::lboCompaniesClick);
     connect(lboCompanies, &QListWidget::itemDoubleClicked, this, &TfrmSelectCompany::btnOKClick);
 
-    auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnCancel->setObjectName("btnCancel");
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     connect(btnOK, &QPushButton::clicked, this, &TfrmSelectCompany::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 

@@ -5,6 +5,7 @@
 #include "Globals.h"
 #include "ProductPanel.h"
 #include "engine/Database.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 
@@ -68,12 +69,10 @@ TfrmWelcome::TfrmWelcome(CompanyHost& host, QWidget* parent) : QDialog(parent), 
     choiceLayout->addWidget(rbSampleCompany);
     choiceLayout->addWidget(rbOwnCompany);
 
-    auto* buttons = new QDialogButtonBox(this);
-    btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnCancel->setObjectName("btnCancel");
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    QDialogButtonBox* buttons = okCancel.box;
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     connect(btnOK, &QPushButton::clicked, this, &TfrmWelcome::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
