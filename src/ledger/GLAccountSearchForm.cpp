@@ -83,11 +83,7 @@ TfrmGLAccountSearch::~TfrmGLAccountSearch() {
 }
 
 TfrmGLAccountSearch& TfrmGLAccountSearch::instance() {
-    if (auto* existing = qobject_cast<TfrmGLAccountSearch*>(ui::windowRegistry().find("frmGLAccountSearch")))
-        return *existing;
-    auto* picker = new TfrmGLAccountSearch;
-    ui::windowRegistry().add(picker);
-    return *picker;
+    return ui::singleInstance<TfrmGLAccountSearch>("frmGLAccountSearch");
 }
 
 void TfrmGLAccountSearch::SetGLAccountID(qint64 id) {

@@ -81,11 +81,7 @@ TfrmGLAccountSubSearch::~TfrmGLAccountSubSearch() {
 }
 
 TfrmGLAccountSubSearch& TfrmGLAccountSubSearch::instance() {
-    if (auto* existing = qobject_cast<TfrmGLAccountSubSearch*>(ui::windowRegistry().find("frmGLAccountSubSearch")))
-        return *existing;
-    auto* picker = new TfrmGLAccountSubSearch;
-    ui::windowRegistry().add(picker);
-    return *picker;
+    return ui::singleInstance<TfrmGLAccountSubSearch>("frmGLAccountSubSearch");
 }
 
 engine::Table& TfrmGLAccountSubSearch::shownTable() {

@@ -11,6 +11,7 @@
 #include "ShellContext.h"
 #include "TwoDigitYear.h"
 #include "YearEdit.h"
+#include "ui/ButtonPanel.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBImage.h"
@@ -186,13 +187,7 @@ void TfrmCompany::buildWindow() {
     btnCancel->setObjectName("btnCancel");
     btnHelp = new QPushButton("&Help");
     btnHelp->setObjectName("btnHelp");
-    auto* Panel2 = new QWidget;
-    Panel2->setObjectName("Panel2");
-    Panel2->installEventFilter(this);
-    auto* buttons = new QHBoxLayout(Panel2);
-    buttons->addStretch();
-    for (QPushButton* b : {btnOK, btnCancel, btnHelp})
-        buttons->addWidget(b);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);

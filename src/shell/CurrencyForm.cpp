@@ -5,6 +5,7 @@
 #include "GLAccountFieldEditor.h"
 #include "Globals.h"
 #include "ShellContext.h"
+#include "ui/ButtonPanel.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
@@ -70,13 +71,7 @@ TfrmCurrency::TfrmCurrency(QWidget* parent)
     btnOK = new QPushButton("&OK");
     btnCancel = new QPushButton("&Cancel");
     btnHelp = new QPushButton("&Help");
-    auto* Panel2 = new QWidget;
-    Panel2->setObjectName("Panel2");
-    Panel2->installEventFilter(this);
-    auto* buttons = new QHBoxLayout(Panel2);
-    buttons->addStretch();
-    for (QPushButton* b : {btnOK, btnCancel, btnHelp})
-        buttons->addWidget(b);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, this);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);

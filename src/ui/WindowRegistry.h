@@ -59,4 +59,15 @@ private:
 // The program's registry.
 WindowRegistry& windowRegistry();
 
+// The one window of class W named `componentName`: the open one, else a new one
+// (tracked). For windows created on first use and kept, such as the pickers.
+template <class W>
+W& singleInstance(const QString& componentName) {
+    if (auto* open = qobject_cast<W*>(windowRegistry().find(componentName)))
+        return *open;
+    auto* window = new W;
+    windowRegistry().add(window);
+    return *window;
+}
+
 }  // namespace vorlix::ui

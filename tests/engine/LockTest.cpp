@@ -13,15 +13,6 @@ namespace {
 using engine::EngineError;
 using engine::Table;
 
-int codeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EngineError& e) {
-        return e.code();
-    }
-    return 0;
-}
-
 class Locks : public BothBackends {
   protected:
     void SetUp() override {

@@ -13,15 +13,6 @@ using engine::DatasetState;
 using engine::EngineError;
 using engine::Table;
 
-int codeOf(const std::function<void()>& action) {
-    try {
-        action();
-    } catch (const EngineError& e) {
-        return e.code();
-    }
-    return 0;
-}
-
 class TableEdit : public BothBackends {
   protected:
     void SetUp() override {

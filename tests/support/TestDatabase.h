@@ -9,11 +9,13 @@
 #pragma once
 
 #include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "engine/Session.h"
 
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -62,6 +64,16 @@ class BothBackends : public ::testing::TestWithParam<engine::Backend> {
 };
 
 std::string backendName(const ::testing::TestParamInfo<engine::Backend>& info);
+
+// The engine error code `action` throws, 0 when it throws none.
+inline int codeOf(const std::function<void()>& action) {
+    try {
+        action();
+    } catch (const engine::EngineError& e) {
+        return e.code();
+    }
+    return 0;
+}
 
 }  // namespace vorlix::test
 
