@@ -1,6 +1,8 @@
 // The printed journal voucher: see JVReport.h.
 #include "JVReport.h"
 
+#include "GLAccountCaptions.h"
+
 #include "report/ListReportFrame.h"
 #include "report/PreviewForm.h"
 #include "report/ReportDataField.h"
@@ -61,8 +63,7 @@ TrptJV::TrptJV(engine::Database& db, bool paperIsA4) : qryJV(db), data_(qryJV) {
     using engine::FieldType;
     qryJV.addCalculatedField({"Debit", FieldType::Currency});
     qryJV.addCalculatedField({"Credit", FieldType::Currency});
-    qryJV.addCalculatedField({"GLAccountwSubs", FieldType::String, 28});
-    qryJV.addCalculatedField({"AccountNamewSubs", FieldType::String, 89});
+    addAccountCaptionFields(qryJV);
     qryJV.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
     qryJV.addCalculatedField({"SourceType", FieldType::String, 6});
     qryJV.onCalcFields = [this](engine::Dataset&) { qryJVCalcFields(); };
@@ -90,31 +91,6 @@ report::TfrmPreview* TrptJV::QuickReportPreview(std::unique_ptr<TrptJV> report) 
     return preview;
 }
 
-QString TrptJV::GLAccountwSubs(const QString& account, const QString& sub1, const QString& sub2,
-                               const QString& sub3) {
-    QString key = account;
-    if (!sub1.isEmpty())
-        key += "-" + sub1;
-    else if (!sub2.isEmpty() || !sub3.isEmpty())
-        key += "- ";
-    if (!sub2.isEmpty())
-        key += "-" + sub2;
-    else if (!sub3.isEmpty())
-        key += "- ";
-    if (!sub3.isEmpty())
-        key += "-" + sub3;
-    return key;
-}
-
-QString TrptJV::AccountNamewSubs(const QString& name, const QString& sub1, const QString& sub2,
-                                 const QString& sub3) {
-    QString text = name;
-    for (const QString& sub : {sub1, sub2, sub3})
-        if (!sub.isEmpty())
-            text += " - " + sub;
-    return text;
-}
-
 QString TrptJV::markText(bool autoReverse, bool recurring) {
     QString marks;
     if (autoReverse)
@@ -130,14 +106,10 @@ void TrptJV::qryJVCalcFields() {
     const bool isDebit = amount > engine::Currency();
     qryJV.fieldByName("Debit").setValue(isDebit ? QVariant::fromValue(amount) : QVariant());
     qryJV.fieldByName("Credit").setValue(isDebit ? QVariant() : QVariant::fromValue(-amount));
-    qryJV.fieldByName("GLAccountwSubs")
-        .setValue(GLAccountwSubs(text("GLAccount"), text("SubAccount1"), text("SubAccount2"), text("SubAccount3")));
-    qryJV.fieldByName("AccountNamewSubs")
-        .setValue(AccountNamewSubs(text("AccountName"), text("SubAccount1Name"), text("SubAccount2Name"),
-                                   text("SubAccount3Name")));
+    setAccountCaptions(qryJV);
     qryJV.fieldByName("Periodppyyyy")
-        .setValue(QString::number(qryJV.fieldByName("GLPeriod").asInteger()) + "/" +
-                  QString::number(qryJV.fieldByName("GLYear").asInteger()));
+        .setValue(Periodppyyyy(int(qryJV.fieldByName("GLPeriod").asInteger()),
+                               int(qryJV.fieldByName("GLYear").asInteger())));
     qryJV.fieldByName("SourceType").setValue(text("Source") + " " + text("TransType"));
 }
 

@@ -34,13 +34,6 @@ public:
     // Shows the report in a new preview window, which frees it when it closes.
     static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptJV> report);
 
-    // The account key by number: "1000-01-02-03"; an absent level followed by a
-    // present one shows as "- " (account 1000 with only sub-account 2 = 05: "1000- -05").
-    static QString GLAccountwSubs(const QString& account, const QString& sub1, const QString& sub2,
-                                  const QString& sub3);
-    // The account name, then " - " and each sub-account name that is set.
-    static QString AccountNamewSubs(const QString& name, const QString& sub1, const QString& sub2,
-                                    const QString& sub3);
     // The mark line: "Auto-Reverse" and three blanks when auto-reversing, then
     // "Periódico" when recurring.
     static QString markText(bool autoReverse, bool recurring);

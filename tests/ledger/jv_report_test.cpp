@@ -1,5 +1,6 @@
 // The printed journal voucher: its header marks, lines with debit and credit
 // columns, account keys with sub-accounts, totals, and an empty voucher.
+#include "ledger/GLAccountCaptions.h"
 #include "ledger/JVReport.h"
 #include "posting_fixture.h"
 
@@ -63,11 +64,11 @@ TEST_F(JVReportTest, VoucherWithoutLinesPrintsTheTitleWithAnEmptyBody) {
 }
 
 TEST(JVReportText, AccountKeysAndMarks) {
-    EXPECT_EQ(TrptJV::GLAccountwSubs("1000", "", "05", ""), "1000- -05");
-    EXPECT_EQ(TrptJV::GLAccountwSubs("1000", "", "", "07"), "1000- - -07");
-    EXPECT_EQ(TrptJV::GLAccountwSubs("1000", "01", "", ""), "1000-01");
-    EXPECT_EQ(TrptJV::GLAccountwSubs("1000", "01", "02", "03"), "1000-01-02-03");
-    EXPECT_EQ(TrptJV::AccountNamewSubs("Cash", "", "East", ""), "Cash - East");
+    EXPECT_EQ(GLAccountwSubs("1000", "", "05", ""), "1000- -05");
+    EXPECT_EQ(GLAccountwSubs("1000", "", "", "07"), "1000- - -07");
+    EXPECT_EQ(GLAccountwSubs("1000", "01", "", ""), "1000-01");
+    EXPECT_EQ(GLAccountwSubs("1000", "01", "02", "03"), "1000-01-02-03");
+    EXPECT_EQ(AccountNamewSubs("Cash", "", "East", ""), "Cash - East");
     EXPECT_EQ(TrptJV::markText(true, true), QString::fromUtf8("Auto-Reverse   Periódico"));
     EXPECT_EQ(TrptJV::markText(false, true), QString::fromUtf8("Periódico"));
     EXPECT_EQ(TrptJV::markText(false, false), "");

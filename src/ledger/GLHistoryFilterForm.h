@@ -1,0 +1,36 @@
+// The GL history filter ("frmGLHistoryFilter", "GL History Filter"): account,
+// sub-accounts, source, year, period and account type. OK writes the history
+// window's condition line (glHistoryConditionLine), Cancel puts back the
+// criteria of the showing, Reset empties them without touching the window.
+// Single instance, found or created with ui::singleInstance.
+#pragma once
+
+#include "GLInquiry.h"
+#include "JVFilterConditions.h"
+
+#include <QDialog>
+
+namespace vorlix::ledger {
+
+class TfrmGLHistoryFilter : public QDialog {
+    Q_OBJECT
+public:
+    TfrmGLHistoryFilter();  // acts on "frmGLHistory"
+
+    qint64 GLAccountID = 0;  // 0: no account
+
+    // The account id and the account number and name boxes.
+    void setAccount(const AccountRef& account);
+    // Unticks All and shows the year in the year box and arrows; it also
+    // becomes the remembered year text, so the dialog shows it when next opened.
+    void setYear(int year);
+
+    // What the controls hold now.
+    GLHistoryFilterCriteria criteria() const;
+
+    void btnOKClick();
+    void btnCancelClick();
+    void btnResetClick();
+};
+
+}  // namespace vorlix::ledger
