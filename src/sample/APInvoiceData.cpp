@@ -2,6 +2,8 @@
 // the sum of its lines; tax 1 paid on purchases is its own line on 1195.
 #include "APInvoiceData.h"
 
+#include "ui/Translate.h"
+
 namespace vorlix::sample {
 namespace {
 
@@ -12,21 +14,21 @@ constexpr auto kText = APDescription::Text;
 
 // clang-format off
 constexpr APInvoice kInvoices[] = {
-    {0, 10001, NumberFrom::PrevMonth, "R", kText, "Rent", {P, 1}, {P, 1}, 1500.00, nullptr, 1, 0},
-    {1, 10006, NumberFrom::Fixed, "1126001", kText, "Telephone", {P, 8}, {P, 28}, 1027.20, nullptr, 1, 0},
-    {2, 10003, NumberFrom::Fixed, "77203", kText, "Courier", {P, 10}, {P, 15}, 251.85, nullptr, 1, 0},
-    {3, 10002, NumberFrom::Fixed, "298220", kText, "Electricity", {P, 10}, {P, 20}, 133.75, nullptr, 1, 0},
-    {4, 10000, NumberFrom::Fixed, "103", kText, "Expense report", kEndOfPrev, kEndOfPrev, 455.07, nullptr, 1,
+    {0, 10001, NumberFrom::PrevMonth, "R", kText, N_("Rent"), {P, 1}, {P, 1}, 1500.00, nullptr, 1, 0},
+    {1, 10006, NumberFrom::Fixed, "1126001", kText, N_("Telephone"), {P, 8}, {P, 28}, 1027.20, nullptr, 1, 0},
+    {2, 10003, NumberFrom::Fixed, "77203", kText, N_("Courier"), {P, 10}, {P, 15}, 251.85, nullptr, 1, 0},
+    {3, 10002, NumberFrom::Fixed, "298220", kText, N_("Electricity"), {P, 10}, {P, 20}, 133.75, nullptr, 1, 0},
+    {4, 10000, NumberFrom::Fixed, "103", kText, N_("Expense report"), kEndOfPrev, kEndOfPrev, 455.07, nullptr, 1,
      0},
     {5, 10009, NumberFrom::PrevMonth, "P", APDescription::Tax2Remittance, nullptr, kEndOfPrev, {C, 5},
      3127.43, nullptr, 1, 0},
     {6, 10008, NumberFrom::PrevMonth, "G", APDescription::Tax1Remittance, nullptr, kEndOfPrev, {C, 21},
      4034.58, nullptr, 1, 0},
-    {7, 10001, NumberFrom::CurMonth, "R", kText, "Rent", {C, 1}, {C, 1}, 1500.00, nullptr, 1, 0},
-    {8, 10004, NumberFrom::Fixed, "30205", kText, "Office supplies", {C, 2}, {C, 27}, 627.45, nullptr, 1, 0},
-    {9, 10007, NumberFrom::Fixed, "88350", kText, "Inventory", {C, 1}, {C, 26}, 82509.84, "1507", 1, 1},
-    {10, 10005, NumberFrom::Fixed, "300229", kText, "Inventory", {C, 1}, {C, 8}, 6267.60, "1508", 2, 2},
-    {11, 10006, NumberFrom::Fixed, "1207231", kText, "Telephone", {C, 8}, {C, 28}, 1003.13, nullptr, 1, 0},
+    {7, 10001, NumberFrom::CurMonth, "R", kText, N_("Rent"), {C, 1}, {C, 1}, 1500.00, nullptr, 1, 0},
+    {8, 10004, NumberFrom::Fixed, "30205", kText, N_("Office supplies"), {C, 2}, {C, 27}, 627.45, nullptr, 1, 0},
+    {9, 10007, NumberFrom::Fixed, "88350", kText, N_("Inventory"), {C, 1}, {C, 26}, 82509.84, "1507", 1, 1},
+    {10, 10005, NumberFrom::Fixed, "300229", kText, N_("Inventory"), {C, 1}, {C, 8}, 6267.60, "1508", 2, 2},
+    {11, 10006, NumberFrom::Fixed, "1207231", kText, N_("Telephone"), {C, 8}, {C, 28}, 1003.13, nullptr, 1, 0},
 };
 // clang-format on
 

@@ -3,6 +3,8 @@
 // own, and the invoice amount is the lines plus the taxes.
 #include "ARInvoiceData.h"
 
+#include "ui/Translate.h"
+
 #include <iterator>
 
 namespace vorlix::sample {
@@ -15,27 +17,27 @@ constexpr When C = When::CurMonth;
 constexpr ARInvoice kInvoices[] = {
     {0, "10251", 10000, 1, {P, 4}, nullptr, 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {3070.00, 3070.00, 3070.00}, 3499.80},
-    {1, "10252", 10002, 1, {P, 7}, "Widget A Kits", 2, 10, 30, "Klaus", 2, 1.47, false, false, "PGH",
+    {1, "10252", 10002, 1, {P, 7}, N_("Widget A Kits"), 2, 10, 30, "Klaus", 2, 1.47, false, false, "PGH",
      {11857.50, 11857.50, 11857.50}, 11857.50},
-    {2, "10253", 10017, 2, {P, 12}, "Widget C Kits", 0, 0, 0, "7820-1", 3, 2.34, false, false, "PGH",
+    {2, "10253", 10017, 2, {P, 12}, N_("Widget C Kits"), 0, 0, 0, "7820-1", 3, 2.34, false, false, "PGH",
      {1316.20, 1316.20, 1316.20}, 1316.20},
-    {3, "10254", 10004, 1, {P, 15}, "Widgets (special price)", 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {3, "10254", 10004, 1, {P, 15}, N_("Widgets (special price)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {41607.50, 53607.50, 53607.50}, 60272.56},
     {4, "10255", 10001, 2, {P, 24}, nullptr, 0, 0, 30, nullptr, 1, 0, true, false, "PGH",
      {2705.00, 2705.00, 2705.00}, 2894.35},
-    {5, "10256", 10003, 1, {C, 1}, "Widget C (installed)", 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {5, "10256", 10003, 1, {C, 1}, N_("Widget C (installed)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {82.50, 362.50, 362.50}, 393.66},
-    {6, "10257", 10000, 1, {C, 2}, "Widget C Kits", 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {6, "10257", 10000, 1, {C, 2}, N_("Widget C Kits"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {47325.00, 47325.00, 47325.00}, 53950.50},
     {7, "10258", 10001, 2, {C, 2}, nullptr, 0, 0, 30, nullptr, 1, 0, true, false, "PGH",
      {110.00, 690.00, 690.00}, 738.30},
-    {8, "10259", 10004, 1, {C, 2}, "Widgets (special price)", 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {8, "10259", 10004, 1, {C, 2}, N_("Widgets (special price)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {5600.00, 5600.00, 5600.00}, 6384.00},
     {9, "10260", 10003, 1, {C, 2}, nullptr, 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {539.05, 539.05, 539.05}, 614.51},
     {10, "10261", 10002, 2, {C, 3}, nullptr, 2, 10, 30, nullptr, 2, 1.5, false, false, "PGH",
      {776.85, 776.85, 776.85}, 776.85},
-    {11, "10262", 10001, 1, {C, 3}, "Repairs and scheduled maintenance", 0, 0, 30, nullptr, 1, 0, true, false,
+    {11, "10262", 10001, 1, {C, 3}, N_("Repairs and scheduled maintenance"), 0, 0, 30, nullptr, 1, 0, true, false,
      "GHP", {463.15, 463.15, 36.75}, 495.57},
 };
 // clang-format on
@@ -53,16 +55,16 @@ constexpr ARInvoiceLine kLines[] = {
     {3, 1, 1, 150, 19.80, nullptr},
     {3, 2, 2, 150, 6.75, nullptr},
     {3, 3, 3, 500, 75.25, nullptr},
-    {3, 4, kLabourItem, 150, 80.00, "Installation"},
+    {3, 4, kLabourItem, 150, 80.00, N_("Installation")},
     {4, 1, 2, 350, 7.50, nullptr},
     {4, 2, 5, 100, 0.80, nullptr},
     {5, 1, 3, 1, 82.50, nullptr},
-    {5, 2, kLabourItem, 3.5, 80.00, "Installation of widgets"},
+    {5, 2, kLabourItem, 3.5, 80.00, N_("Installation of widgets")},
     {6, 1, 3, 300, 82.50, nullptr},
     {6, 2, 6, 300, 36.75, nullptr},
     {6, 3, 9, 300, 38.50, nullptr},
     {7, 1, 1, 5, 22.00, nullptr},
-    {7, 2, kLabourItem, 7.25, 80.00, "Installation of widgets"},
+    {7, 2, kLabourItem, 7.25, 80.00, N_("Installation of widgets")},
     {8, 1, 1, 50, 22.00, nullptr},
     {8, 2, 2, 50, 7.50, nullptr},
     {8, 3, 3, 50, 82.50, nullptr},
@@ -84,11 +86,11 @@ constexpr ARInvoiceLine kLines[] = {
     {10, 7, 7, 27, 8.90, nullptr},
     {10, 8, 8, 4, 18.95, nullptr},
     {10, 9, 9, 2, 38.50, nullptr},
-    {11, 1, kLabourItem, 2.5, 80.00, "Repair main widget assembly"},
-    {11, 2, kLabourItem, 1.33, 80.00, "Install new support bracket"},
+    {11, 1, kLabourItem, 2.5, 80.00, N_("Repair main widget assembly")},
+    {11, 2, kLabourItem, 1.33, 80.00, N_("Install new support bracket")},
     {11, 3, 6, 1, 36.75, nullptr},
-    {11, 4, kLabourItem, 0.5, 80.00, "Clean, lubricate, and rotate sprockets"},
-    {11, 5, kLabourItem, 1, 80.00, "Check fluid levels, switches and levers"},
+    {11, 4, kLabourItem, 0.5, 80.00, N_("Clean, lubricate, and rotate sprockets")},
+    {11, 5, kLabourItem, 1, 80.00, N_("Check fluid levels, switches and levers")},
 };
 // clang-format on
 

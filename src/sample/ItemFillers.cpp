@@ -19,8 +19,8 @@ struct ItemType {
 };
 
 constexpr ItemType kTypes[] = {
-    {1, "Widgets", true, false},  {2, "Sprockets", true, false}, {3, "Sundry items", false, true},
-    {4, "Brackets", true, false}, {5, "Labor", false, false},
+    {1, N_("Widgets"), true, false},  {2, N_("Sprockets"), true, false}, {3, N_("Sundry items"), false, true},
+    {4, N_("Brackets"), true, false}, {5, N_("Labor"), false, false},
 };
 
 struct ItemSubtype {
@@ -30,9 +30,9 @@ struct ItemSubtype {
 };
 
 constexpr ItemSubtype kSubtypes[] = {
-    {1, "Widget Classic", 1}, {2, "Widget Modern", 1},    {3, "Bracket Plastic", 4},
-    {4, "Bracket Steel", 4},  {5, "Sprocket Compact", 2}, {6, "Sprocket Regular", 2},
-    {7, "Labor", 5},
+    {1, N_("Widget Classic"), 1}, {2, N_("Widget Modern"), 1},    {3, N_("Bracket Plastic"), 4},
+    {4, N_("Bracket Steel"), 4},  {5, N_("Sprocket Compact"), 2}, {6, N_("Sprocket Regular"), 2},
+    {7, N_("Labor"), 5},
 };
 
 struct Item {
@@ -49,19 +49,19 @@ struct Item {
 };
 
 constexpr Item kItems[] = {
-    {1, "1001", "Widget Type A", 1, 1, 34, true, "PGH", 22.00, 15.20},
-    {2, "1002", "Widget Type B", 1, 2, 34, true, "PGH", 7.50, 4.51},
-    {3, "1003", "Widget Type C", 1, 2, 34, true, "PGH", 82.50, 56.60},
-    {4, "1004", "Bracket - Widget Type A", 4, 3, 34, true, "PGH", 7.25, 4.87},
-    {5, "1005", "Bracket - Widget Type B", 4, 3, 34, true, "PGH", 0.80, 0.42},
-    {6, "1007", "Bracket - Widget Type C", 4, 4, 34, true, "PGH", 36.75, 25.51},
-    {7, "1009", "Sprocket - Small", 2, 5, 34, true, "PGH", 8.90, 5.68},
-    {8, "1010", "Sprocket - Med", 2, 6, 34, true, "PGH", 18.95, 11.87},
-    {9, "1011", "Sprocket - Large", 2, 6, 34, true, "PGH", 38.50, 24.83},
-    {10, "1013", "Labor", 5, 7, 34, false, "GH", 80.00, 0},
-    {10003, "1017", "Freight", 3, 0, 73, false, "GH", 0, 0},
-    {10004, "1018", "Job Materials", 3, 0, 34, false, "GH", 0, 0},
-    {10005, "1019", "Job Expenses", 3, 0, 34, false, "GH", 0, 0},
+    {1, "1001", N_("Widget Type A"), 1, 1, 34, true, "PGH", 22.00, 15.20},
+    {2, "1002", N_("Widget Type B"), 1, 2, 34, true, "PGH", 7.50, 4.51},
+    {3, "1003", N_("Widget Type C"), 1, 2, 34, true, "PGH", 82.50, 56.60},
+    {4, "1004", N_("Bracket - Widget Type A"), 4, 3, 34, true, "PGH", 7.25, 4.87},
+    {5, "1005", N_("Bracket - Widget Type B"), 4, 3, 34, true, "PGH", 0.80, 0.42},
+    {6, "1007", N_("Bracket - Widget Type C"), 4, 4, 34, true, "PGH", 36.75, 25.51},
+    {7, "1009", N_("Sprocket - Small"), 2, 5, 34, true, "PGH", 8.90, 5.68},
+    {8, "1010", N_("Sprocket - Med"), 2, 6, 34, true, "PGH", 18.95, 11.87},
+    {9, "1011", N_("Sprocket - Large"), 2, 6, 34, true, "PGH", 38.50, 24.83},
+    {10, "1013", N_("Labor"), 5, 7, 34, false, "GH", 80.00, 0},
+    {10003, "1017", N_("Freight"), 3, 0, 73, false, "GH", 0, 0},
+    {10004, "1018", N_("Job Materials"), 3, 0, 34, false, "GH", 0, 0},
+    {10005, "1019", N_("Job Expenses"), 3, 0, 34, false, "GH", 0, 0},
 };
 
 QVariant moneyOrNull(double amount) {

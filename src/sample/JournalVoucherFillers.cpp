@@ -136,12 +136,12 @@ struct ProfileText {
 
 // clang-format off
 constexpr ProfileText kProfileTexts[] = {
-    {1, "To record mth-end currency conversion @ 1.47/2.34",
+    {1, N_("To record mth-end currency conversion @ 1.47/2.34"),
      "To record mth-end currency conversion to USD @ 1.47/2.34", false, ""},
-    {18, "To reconcile Domestic bank to ", "To reconcile USD bank to ", true, ""},
-    {19, "To reconcile Foreign 1 bank to ", "To reconcile EUR bank to ", true, " @1.5"},
-    {20, "To reconcile Foreign 2 bank to ", "To reconcile GBP bank to ", true, " @2.2"},
-    {21, "To record mth-end currency conversion @ 1.5/2.2",
+    {18, N_("To reconcile Domestic bank to "), "To reconcile USD bank to ", true, ""},
+    {19, N_("To reconcile Foreign 1 bank to "), "To reconcile EUR bank to ", true, " @1.5"},
+    {20, N_("To reconcile Foreign 2 bank to "), "To reconcile GBP bank to ", true, " @2.2"},
+    {21, N_("To record mth-end currency conversion @ 1.5/2.2"),
      "To record mth-end currency conversion to USD @ 1.5/2.2", false, ""},
 };
 // clang-format on

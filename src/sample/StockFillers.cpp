@@ -52,9 +52,9 @@ struct AdjustmentDoc {
 
 // clang-format off
 constexpr AdjustmentDoc kAdjustments[] = {
-    {1, {When::PrevMonth, 1}, "Physical Count", 1, 9, {500, 309, 582, 704, 2000, 100, 329, 160, 1150}},
-    {2, {When::PrevMonth, 1}, "Physical Count", 2, 9, {31, 400, 20, 100, 227, 1000, 1000, 200, 19}},
-    {3, {When::CurMonth, 1}, "Samples", 1, 3, {-1, -1, -1}},
+    {1, {When::PrevMonth, 1}, N_("Physical Count"), 1, 9, {500, 309, 582, 704, 2000, 100, 329, 160, 1150}},
+    {2, {When::PrevMonth, 1}, N_("Physical Count"), 2, 9, {31, 400, 20, 100, 227, 1000, 1000, 200, 19}},
+    {3, {When::CurMonth, 1}, N_("Samples"), 1, 3, {-1, -1, -1}},
 };
 // clang-format on
 

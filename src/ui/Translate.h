@@ -9,6 +9,10 @@
 class QWidget;
 class QObject;
 
+// Marks a text for the catalogue where it is written, in tables of texts that
+// reach _() later through a variable.
+#define N_(text) text
+
 namespace vorlix {
 
 QString _(const char* english);

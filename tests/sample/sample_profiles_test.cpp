@@ -2,6 +2,8 @@
 // and the customers' and vendors' wording, for each country text.
 #include "sample_test_support.h"
 
+#include "ui/Translate.h"
+
 namespace vorlix::sample::test {
 namespace {
 
@@ -94,6 +96,23 @@ TEST_F(SampleCompanyTest, GenericTextsOfVendorsAndVouchers) {
               "To reconcile Foreign 1 bank to 4/2026 @1.5");
     EXPECT_EQ(vouchers.at(2).value("TransDescription").toString(), "Factura AP 42026R");
     EXPECT_EQ(vouchers.at(22).value("TransDescription").toString(), "Factura AP 52026R");
+}
+
+
+// The texts of the data tables are catalogue texts: a Spanish interface writes
+// them in Spanish, while stored type names stay as written.
+TEST_F(SampleCompanyTest, DataTextsFollowTheInterfaceLanguage) {
+    ui::setLanguage("es");
+    generate("Argentina", QDate(2026, 5, 3));
+    ui::setLanguage("en");
+    const Rows accounts = rows("GLAccnt");
+    EXPECT_TRUE(column(accounts, "AccountName").contains("Cuentas por cobrar - PES"));
+    const Rows lines = rows("FStmtLin");
+    EXPECT_TRUE(column(lines, "LineHeading").contains("  Ventas brutas"));
+    EXPECT_TRUE(column(lines, "LineType").contains("Detail Revenue"));
+    EXPECT_EQ(rows("Item").at(0).value("ItemDescription").toString(), "Widget tipo A");
+    EXPECT_EQ(rows("JV").at(19).value("TransDescription").toString(),
+              "Para conciliar banco extranjero 1 a 4/2026 @1.5");
 }
 
 }  // namespace
