@@ -24,9 +24,6 @@ namespace {
 
 constexpr int kHelpContext = 430;
 
-// Ends an action silently, as a Cancel in a confirmation does.
-struct Abandoned {};
-
 }  // namespace
 
 TfrmCurrencies::TfrmCurrencies(QWidget* parent) : QMainWindow(parent), tblCurrency(shell().database(), "Currency.DAT") {
@@ -141,8 +138,7 @@ void TfrmCurrencies::mnuEditClick() {
 
 void TfrmCurrencies::tblCurrencyBeforeDelete(engine::Dataset& d) {
     const QString name = d.fieldByName("CurrencyName").asString();
-    if (ui::dialogs().okCancel(_("Delete ") + "'" + name + "'" + "?") != ui::Answer::Ok)
-        throw Abandoned{};
+    confirmDelete(name);
     if (const auto refusal = CurrencyRules(d.database()).deleteRefusal(d.fieldByName("CurrencyID").asInteger()))
         throw std::runtime_error((_("Unable to delete ") + "'" + name + "'" + "..." + "\n" + *refusal).toStdString());
 }
@@ -153,7 +149,7 @@ void TfrmCurrencies::mnuDeleteClick() {
     try {
         tblCurrency.deleteRecord();
         tblCurrency.flushBuffers();
-    } catch (const Abandoned&) {
+    } catch (const DeleteDeclined&) {
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));
     }

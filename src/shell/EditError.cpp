@@ -7,6 +7,11 @@
 
 namespace vorlix::shell {
 
+void confirmDelete(const QString& name) {
+    if (ui::dialogs().okCancel(_("Delete ") + "'" + name + "'" + "?") != ui::Answer::Ok)
+        throw DeleteDeclined{};
+}
+
 engine::ErrorAction EditError(engine::Dataset& dataset, const engine::EngineError& error) {
     engine::ErrorAction action = engine::ErrorAction::Abort;
     const QString quotedName = "'" + dataset.name + "'";

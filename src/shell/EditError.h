@@ -8,6 +8,14 @@
 
 namespace vorlix::shell {
 
+// Thrown by a before-delete handler when the user declines the confirmation:
+// the delete ends without a message.
+struct DeleteDeclined {};
+
+// The confirmation "Delete '<name>'?" with OK and Cancel; throws DeleteDeclined
+// on any answer but OK.
+void confirmDelete(const QString& name);
+
 engine::ErrorAction EditError(engine::Dataset& dataset, const engine::EngineError& error);
 void installEditError(engine::Dataset& dataset);  // sets onEditError and onDeleteError
 

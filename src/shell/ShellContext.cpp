@@ -1,5 +1,6 @@
 #include "ShellContext.h"
 
+#include "EditError.h"
 #include "Globals.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
@@ -16,6 +17,9 @@ ShellContext::ShellContext()
       tblUsers_(std::make_unique<engine::Table>(database_, "Users.DAT")) {
     tblCompany_->name = "tblCompany";
     tblUsers_->name = "tblUsers";
+    tblUsers_->beforeDelete = [](engine::Dataset& users) {
+        confirmDelete(users.fieldByName("UserName").asString());
+    };
 }
 
 ShellContext::~ShellContext() {

@@ -1,5 +1,6 @@
 // The login and the rights: exact user names, argon2id passwords, refusals by
 // caption, and the last user holding the Security right.
+#include "shell/EditError.h"
 #include "shell/Globals.h"
 #include "shell/Login.h"
 #include "shell/LoginForm.h"
@@ -123,6 +124,19 @@ TEST(SecurityUserExists, TheLastSecurityUserCannotBeLeftWithoutIt) {
     addUser(company.context().tblUsers(), "Boss", hashPassword("x"), true, false);
     EXPECT_TRUE(SecurityUserExists(company.context()));
     EXPECT_EQ(company.context().tblUsers().fieldByName("UserName").asString(), "Boss");
+}
+
+TEST(Users, DeletingAUserAsksFirstAndCancelKeepsIt) {
+    test::TestCompany company;
+    engine::Table& users = company.context().tblUsers();
+    addUser(users, "Ana", hashPassword("Ana"), true, true);
+    company.dialogs().answer(ui::Answer::Cancel).answer(ui::Answer::Ok);
+    ASSERT_TRUE(users.locate({"UserName"}, {"Ana"}));
+    EXPECT_THROW(users.deleteRecord(), DeleteDeclined);
+    EXPECT_TRUE(users.locate({"UserName"}, {"Ana"}));
+    users.deleteRecord();
+    EXPECT_FALSE(users.locate({"UserName"}, {"Ana"}));
+    EXPECT_EQ(company.dialogs().log().count("okCancel: Delete 'Ana'?"), 2);
 }
 
 }  // namespace
