@@ -10,6 +10,8 @@
 namespace vorlix::test {
 namespace {
 
+using ledger::AccountNamewSubs;
+using ledger::GLAccountwSubs;
 using ledger::TrptJV;
 
 class JVReportTest : public ::testing::Test {
