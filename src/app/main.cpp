@@ -1,9 +1,7 @@
 // The program block: one instance per user, the splash, the application title,
 // the main window, the calendar, the dialer and the lookup data module, then
 // the message loop.
-#include "ledger/AccountsRegistration.h"
-#include "ledger/JVListRegistration.h"
-#include "ledger/VouchersRegistration.h"
+#include "ledger/LedgerRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "sample/SampleCompany.h"
@@ -18,6 +16,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>
@@ -31,9 +30,7 @@ namespace {
 // is registered here.
 void registerSubsystems() {
     shell::registerShellWindows();
-    ledger::registerAccountWindows();
-    ledger::registerVoucherWindows();
-    ledger::registerJVListWindows();
+    ledger::registerLedger();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();
@@ -66,6 +63,8 @@ int main(int argc, char* argv[]) {
     frmVorlix->setSplash(splash.release());
     shell::TfrmCalendar frmCalendar;
     shell::TfrmDialer frmDialer;
+    ui::windowRegistry().add(&frmCalendar);
+    ui::windowRegistry().add(&frmDialer);
     shell::TdmLookUps dmLookUps(frmVorlix->context().database());
     shell::dmLookUps = &dmLookUps;
     frmVorlix->setLongLivedTablesCloser([&dmLookUps] { dmLookUps.closeTables(); });

@@ -8,4 +8,12 @@ void Statement::bindAll(const QVariantList& values) {
         bind(i, values[i]);
 }
 
+QString Connection::returningRowId(const QString& quotedRowIdColumn) const {
+    return " RETURNING " + quotedRowIdColumn;
+}
+
+qint64 Connection::insertedRowId() const {
+    throw EngineError(InvalidState, "This backend reports new row ids through RETURNING");
+}
+
 }  // namespace vorlix::engine

@@ -90,6 +90,13 @@ public:
     virtual QString collateNoCase() const = 0;
     // An ORDER BY term: ascending puts Nulls first, descending puts them last, on both backends.
     virtual QString orderTerm(const QString& quotedColumn, bool descending, bool caseInsensitive) const = 0;
+    // The end of an INSERT of one row that makes its run yield the new row id as
+    // its only row: " RETURNING <column>", or empty on a backend that answers
+    // insertedRowId() instead.
+    virtual QString returningRowId(const QString& quotedRowIdColumn) const;
+    // The row id given by this connection's last INSERT, on a backend whose
+    // returningRowId() is empty; InvalidState elsewhere.
+    virtual qint64 insertedRowId() const;
 
     // Locks between sessions (processes, workstations). Never wait; false when refused.
     virtual bool tryLock(const LockKey& key, LockMode mode) = 0;

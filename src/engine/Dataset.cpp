@@ -6,6 +6,7 @@
 #include "internal/DatasetImpl.h"
 
 #include <QThread>
+#include <iterator>
 
 namespace vorlix::engine {
 
@@ -37,13 +38,15 @@ qint64 Dataset::Impl::position(Dataset& ds) {
 }
 
 bool Dataset::Impl::stepFromAnchor(Dataset& ds, bool forward) {
-    std::vector<Row>& next = forward ? ahead : behind;
-    std::vector<Row>& past = forward ? behind : ahead;
+    std::deque<Row>& next = forward ? ahead : behind;
+    std::deque<Row>& past = forward ? behind : ahead;
     if (next.empty()) {
-        const bool supported = forward ? ds.doFetchAfter(*anchor, kPageSize, next)
-                                       : ds.doFetchBefore(*anchor, kPageSize, next);
+        std::vector<Row> fetched;
+        const bool supported = forward ? ds.doFetchAfter(*anchor, kPageSize, fetched)
+                                       : ds.doFetchBefore(*anchor, kPageSize, fetched);
         if (!supported)
             return false;
+        next.assign(std::make_move_iterator(fetched.begin()), std::make_move_iterator(fetched.end()));
     }
     if (next.empty()) {
         (forward ? eof : bof) = true;
@@ -51,11 +54,11 @@ bool Dataset::Impl::stepFromAnchor(Dataset& ds, bool forward) {
     }
     if (ds.beforeScroll)
         ds.beforeScroll(ds);
-    past.insert(past.begin(), *anchor);
+    past.push_front(std::move(*anchor));
     if (int(past.size()) > kPageSize)
         past.pop_back();
-    anchor = next.front();
-    next.erase(next.begin());
+    anchor = std::move(next.front());
+    next.pop_front();
     bof = eof = false;
     loadCurrent(ds);
     if (ds.afterScroll)

@@ -153,6 +153,10 @@ protected:
     void moveToRow(const Row& row);
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).
     virtual void doInitRecord(QVariantList& values) {}
+    // Bulk reads from front to back (see SequentialRead): a dataset that pages
+    // by re-running a statement may keep one cursor open between pages meanwhile.
+    virtual void doSequentialRead(bool on) { (void)on; }
+    friend class SequentialRead;
 
     // For subclasses whose row set changed (index, range, filter, master record):
     // drops the cached rows and moves to the first row.
@@ -171,6 +175,21 @@ private:
     std::vector<std::unique_ptr<Field>> fields_;
     bool modified_ = false;
     int disableCount_ = 0;
+};
+
+// While it lives, a dataset read from its first row to its last keeps its
+// backend cursor open between pages instead of re-running its statement for
+// each page. On SQLite the open cursor holds the file's read lock, so other
+// workstations' writes wait until it ends: use it only around a bulk read.
+class SequentialRead {
+public:
+    explicit SequentialRead(Dataset& dataset) : dataset_(dataset) { dataset_.doSequentialRead(true); }
+    ~SequentialRead() { dataset_.doSequentialRead(false); }
+    SequentialRead(const SequentialRead&) = delete;
+    SequentialRead& operator=(const SequentialRead&) = delete;
+
+private:
+    Dataset& dataset_;
 };
 
 }  // namespace vorlix::engine

@@ -1,6 +1,7 @@
 // A statement of the program's dialect: translated for the backend, read in
 // pages by re-running it with LIMIT/OFFSET (no read statement stays open
-// between calls), or executed, including SELECT ... INTO a memory table.
+// between calls, except through one cursor during a SequentialRead), or
+// executed, including SELECT ... INTO a memory table.
 #include "Query.h"
 
 #include "Database.h"
@@ -25,6 +26,33 @@ struct Query::Impl {
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
 
     QString translatedSource;  // the text `translation` was made from
+
+    // The cursor of a sequential read, positioned before row `cursorAt`.
+    bool sequential = false;
+    std::unique_ptr<Statement> cursor;
+    qint64 cursorAt = 0;
+
+    void dropCursor() {
+        if (cursor)
+            cursor->reset();
+        cursor.reset();
+    }
+
+    // Continues the open cursor when `start` is where it stopped; otherwise runs
+    // the statement anew and steps over the rows before `start`.
+    void readOn(Connection& c, qint64 start, int count, std::vector<Row>& out) {
+        if (!cursor || start != cursorAt) {
+            dropCursor();
+            cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
+            cursor->bindAll(values);
+            for (cursorAt = 0; cursorAt < start && cursor->step(); ++cursorAt) {
+            }
+            if (cursorAt < start)
+                return;
+        }
+        for (int n = 0; n < count && cursor->step(); ++n)
+            out.push_back(Row{columns.read(*cursor), cursorAt++});
+    }
 
     void translate(Database& db, const QStringList& lines) {
         const QString source = lines.join('\n');
@@ -158,6 +186,7 @@ std::vector<FieldDef> Query::doOpen() {
 }
 
 void Query::doClose() {
+    q_->dropCursor();
     q_->firstPage.clear();
     q_->columns = {};
 }
@@ -178,8 +207,23 @@ void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
         return;
     }
     q_->firstPage.clear();
+    if (q_->sequential) {
+        try {
+            q_->readOn(database().connection(), start, count, out);
+        } catch (...) {
+            q_->dropCursor();
+            throw;
+        }
+        return;
+    }
     auto rows = q_->page(database().connection(), q_->translation.text, start, count, false);
     out.insert(out.end(), rows.begin(), rows.end());
+}
+
+void Query::doSequentialRead(bool on) {
+    q_->sequential = on;
+    if (!on)
+        q_->dropCursor();
 }
 
 // Results are read-only: Dataset refuses editing before these are reached.

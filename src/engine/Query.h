@@ -43,6 +43,7 @@ protected:
     void doUnlockRow(const Row& row) override;
     std::optional<Row> doReread(const Row& row) override;
     qint64 doPositionOf(const Row& row) override;
+    void doSequentialRead(bool on) override;
 
 private:
     struct Impl;

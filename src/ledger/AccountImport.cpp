@@ -17,11 +17,14 @@
 namespace vorlix::ledger {
 namespace {
 
-constexpr int kBatchRows = 10000;  // a disk flush per batch, not per account
+// A disk flush per batch, not per account. A batch holds the company's write
+// lock while it is written, well under a second for this many accounts.
+constexpr int kBatchRows = 50000;
 constexpr int kIdRetries = 100;
 
 struct Account {
     QString number, name;
+    QString nameKey;  // the name as the duplicate check compares it
     int type = 0;
     qint64 id = 0;
 };
@@ -45,7 +48,7 @@ public:
         existing.setSql("SELECT GLAccount, AccountName FROM GLAccnt");
         existing.open();
         for (existing.first(); !existing.eof(); existing.next())
-            remember(existing.field(0).asString(), existing.field(1).asString());
+            remember(existing.field(0).asString(), existing.field(1).asString().toCaseFolded());
     }
     ~AccountWriter() {
         try {
@@ -55,7 +58,7 @@ public:
         }
     }
 
-    bool taken(const Account& a) const { return numbers_.contains(a.number) || names_.contains(a.name.toCaseFolded()); }
+    bool taken(const Account& a) const { return numbers_.contains(a.number) || names_.contains(a.nameKey); }
 
     // Queues the account into the open batch; writes the batch when it is full.
     // Answers false when the user stopped the import over a duplicate.
@@ -63,7 +66,7 @@ public:
         if (!tx_)
             tx_ = std::make_unique<engine::Transaction>(db_, QStringList{"GLAccnt"});
         batch_.push_back(a);
-        remember(a.number, a.name);
+        remember(a.number, a.nameKey);
         try {
             insert(a);
         } catch (const engine::EngineError& e) {
@@ -90,9 +93,9 @@ public:
     qint64 lastId() const { return lastId_; }
 
 private:
-    void remember(const QString& number, const QString& name) {
+    void remember(const QString& number, const QString& nameKey) {
         numbers_.insert(number);
-        names_.insert(name.toCaseFolded());
+        names_.insert(nameKey);
     }
 
     void insert(const Account& a) {
@@ -220,7 +223,9 @@ qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
     engine::Field& code = staging.fieldByName("AccountType");
     qint64 nextId = 0;
     qint64 row = 0;
-    for (staging.first(); !staging.eof(); staging.next()) {
+    // Found by key, the first line leads the cursor on by key; first() would fetch
+    // each later page by its position, reading every line before it again.
+    for (staging.findNearest({}); !staging.eof(); staging.next()) {
         progress(++row, total);
         Account a{number.asString(), name.asString()};
         if (a.number.isEmpty() || a.name.isEmpty())
@@ -234,6 +239,7 @@ qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
             continue;
         }
         a.type = *type;
+        a.nameKey = a.name.toCaseFolded();
         a.id = nextId == 0 ? nextAccountId(db_, ChartList{}) : nextId;
         nextId = a.id + 1;
         if (writer.taken(a)) {

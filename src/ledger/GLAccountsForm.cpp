@@ -7,7 +7,9 @@
 #include "GLAccountSubForm.h"
 #include "GLAccountsFilterForm.h"
 #include "GLAccountsReport.h"
+#include "GLInquiry.h"
 #include "ImportGLAccountsForm.h"
+#include "JVFilterConditions.h"
 #include "ReportPrinting.h"
 #include "engine/Query.h"
 #include "report/PreviewForm.h"
@@ -18,11 +20,12 @@
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
+#include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
 #include <QActionGroup>
-#include <QApplication>
 #include <QComboBox>
+#include <QCursor>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -36,12 +39,6 @@ namespace vorlix::ledger {
 namespace {
 
 constexpr int kHelpContext = 310;
-
-// Keeps the hourglass while a command runs.
-struct WaitCursor {
-    WaitCursor() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-    ~WaitCursor() { QApplication::restoreOverrideCursor(); }
-};
 
 }  // namespace
 
@@ -75,6 +72,7 @@ TfrmGLAccounts::TfrmGLAccounts(QWidget* parent)
     layout->addWidget(DBGrid1);
     setCentralWidget(central);
     buildMenus();
+    buildPopupMenu();
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGLAccounts::DBGrid1TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmGLAccounts::mnuEditClick);
 
@@ -109,6 +107,9 @@ QWidget* TfrmGLAccounts::buildButtonBar() {
     imgFilterOff->hide();
     row->addWidget(imgFilterOff);
     connect(imgFilterOff, &QToolButton::clicked, this, &TfrmGLAccounts::imgFilterOffClick);
+    btnTotals = button(_("Totals"), &TfrmGLAccounts::mnuTotalsClick);
+    btnHistory = button(_("History"), &TfrmGLAccounts::mnuHistoryClick);
+    btnBudget = button(_("Budget"), &TfrmGLAccounts::mnuBudgetClick);
     row->addStretch();
     cboSubaccount = new QComboBox(bar);
     cboSubaccount->setObjectName("cboSubaccount");
@@ -144,12 +145,34 @@ void TfrmGLAccounts::buildMenus() {
     }
     mnuSortAccountno->setChecked(true);
     view->addSeparator();
+    mnuTotals = view->addAction(_("&Totals"), this, &TfrmGLAccounts::mnuTotalsClick);
+    mnuHistory = view->addAction(_("&History"), this, &TfrmGLAccounts::mnuHistoryClick);
+    mnuBudget = view->addAction(_("&Budget"), this, &TfrmGLAccounts::mnuBudgetClick);
+    view->addSeparator();
     mnuRefresh = view->addAction(_("&Refresh"), this, &TfrmGLAccounts::mnuRefreshClick);
     mnuRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = menuBar()->addMenu(_("&Help"));
     mnuHelp = help->addAction(_("GL Accounts &Help"), this, [] {
         ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
     });
+}
+
+void TfrmGLAccounts::buildPopupMenu() {
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    const auto item = [this](const QString& text, void (TfrmGLAccounts::*handler)()) {
+        auto* action = new QAction(text, DBGrid1);
+        connect(action, &QAction::triggered, this, handler);
+        DBGrid1->addAction(action);
+    };
+    item(_("New"), &TfrmGLAccounts::mnuNewClick);
+    item(_("Edit"), &TfrmGLAccounts::mnuEditClick);
+    item(_("Delete"), &TfrmGLAccounts::mnuDeleteClick);
+    auto* separator = new QAction(DBGrid1);
+    separator->setSeparator(true);
+    DBGrid1->addAction(separator);
+    item(_("Totals"), &TfrmGLAccounts::mnuTotalsClick);
+    item(_("History"), &TfrmGLAccounts::mnuHistoryClick);
+    item(_("Budget"), &TfrmGLAccounts::mnuBudgetClick);
 }
 
 int TfrmGLAccounts::currentMode() const {
@@ -159,7 +182,7 @@ int TfrmGLAccounts::currentMode() const {
 TfrmGLAccounts* TfrmGLAccounts::open(std::optional<qint64> glAccountId, bool replace) {
     if (!shell::shell().HasAccess("GLAccounts", _("GL Accounts")))
         return nullptr;
-    WaitCursor wait;
+    ui::WaitCursor wait;
     auto* window = qobject_cast<TfrmGLAccounts*>(ui::windowRegistry().find("frmGLAccounts"));
     if (window && replace) {
         const QPoint place = window->pos();
@@ -234,7 +257,7 @@ void TfrmGLAccounts::cboSubaccountChange() {
 }
 
 void TfrmGLAccounts::applySort() {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const ChartList list = currentList();
     const bool byName = mnuSortName->isChecked();
     shownTable().setIndexName(byName ? list.nameIndex() : list.numberField());
@@ -261,7 +284,7 @@ void TfrmGLAccounts::DBGrid1TitleClick(int column) {
 }
 
 void TfrmGLAccounts::mnuNewClick() {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const ChartList list = currentList();
     ChartEntryWindow* window = list.isMain() ? static_cast<ChartEntryWindow*>(new TfrmGLAccount(this))
                                              : new TfrmGLAccountSub(list.number, this);
@@ -277,7 +300,7 @@ void TfrmGLAccounts::mnuEditClick() {
         mnuNewClick();
         return;
     }
-    WaitCursor wait;
+    ui::WaitCursor wait;
     const ChartList list = currentList();
     const qint64 id = shown.fieldByName(list.idField()).asInteger();
     ChartEntryWindow* window = list.isMain() ? static_cast<ChartEntryWindow*>(new TfrmGLAccount(this))
@@ -353,7 +376,7 @@ void TfrmGLAccounts::mnuPrintClick() {
         return;
     std::unique_ptr<TrptGLAccounts> report;
     {
-        WaitCursor wait;
+        ui::WaitCursor wait;
         report = std::make_unique<TrptGLAccounts>(currentList(), shownTable());
         report->pageSetup.paper = paperIsA4() ? report::Paper::A4 : report::Paper::Letter;
     }
@@ -381,8 +404,58 @@ void TfrmGLAccounts::imgFilterOffClick() {
 }
 
 void TfrmGLAccounts::mnuRefreshClick() {
-    WaitCursor wait;
+    ui::WaitCursor wait;
     shownTable().refresh();
+}
+
+AccountRef TfrmGLAccounts::currentAccount() {
+    if (tblGLAccnt.isEmpty())
+        return {};
+    return {tblGLAccnt.fieldByName("GLAccountID").asInteger(), tblGLAccnt.fieldByName("GLAccount").asString(),
+            tblGLAccnt.fieldByName("AccountName").asString()};
+}
+
+GLAccountCriteria TfrmGLAccounts::currentRowCriteria() {
+    GLAccountCriteria criteria;
+    const ChartList list = currentList();
+    if (list.isMain()) {
+        criteria.account = currentAccount();
+    } else if (!tblGLAcSub.isEmpty()) {
+        qint64* const levels[] = {&criteria.subAccount1Id, &criteria.subAccount2Id, &criteria.subAccount3Id};
+        *levels[list.number - 1] = tblGLAcSub.fieldByName("SubAccountID").asInteger();
+    }
+    return criteria;
+}
+
+void TfrmGLAccounts::mnuTotalsClick() {
+    const GLAccountCriteria criteria = currentRowCriteria();
+    openGLTotals(criteria, criteria.account.id);
+}
+
+void TfrmGLAccounts::mnuBudgetClick() {
+    const GLAccountCriteria criteria = currentRowCriteria();
+    openGLBudget(criteria, criteria.account.id);
+}
+
+void TfrmGLAccounts::mnuHistoryClick() {
+    if (currentList().isMain()) {
+        openGLHistory(currentAccount());
+        return;
+    }
+    // The history opener takes a main account only: open the window unfiltered,
+    // then narrow it to the sub-account (none on an empty list).
+    if (!shell::shell().HasAccess("GLHistory", _("GL History")))
+        return;
+    openGLHistory();
+    const GLAccountCriteria criteria = currentRowCriteria();
+    if (!criteria.any())
+        return;
+    GLHistoryFilterCriteria history;
+    history.subAccount1Id = criteria.subAccount1Id;
+    history.subAccount2Id = criteria.subAccount2Id;
+    history.subAccount3Id = criteria.subAccount3Id;
+    if (auto* window = dynamic_cast<GLInquiryWindow*>(ui::windowRegistry().find("frmGLHistory")))
+        window->applyFilter(glHistoryConditionLine(history));
 }
 
 void TfrmGLAccounts::showSavedRow(const ChartList& list, qint64 id) {

@@ -1,7 +1,8 @@
 // The chart of accounts list: the main accounts or one of the three
 // sub-account lists, chosen in cboSubaccount. New, Edit and Delete work on the
 // list shown; the main accounts can also be found, sorted, filtered, printed
-// and imported. One window exists ("frmGLAccounts"); closing it hides it.
+// and imported; Totals, History and Budget open those windows on the current
+// row. One window exists ("frmGLAccounts"); closing it hides it.
 #pragma once
 
 #include "ChartList.h"
@@ -23,6 +24,9 @@ class DBGrid;
 
 namespace vorlix::ledger {
 
+struct AccountRef;
+struct GLAccountCriteria;
+
 class TfrmGLAccounts : public QMainWindow {
     Q_OBJECT
 public:
@@ -41,9 +45,9 @@ public:
     ui::DBGrid* DBGrid1;
     QComboBox* cboSubaccount;
     QAction *mnuNew, *mnuEdit, *mnuDelete, *mnuFind, *mnuImport, *mnuPrint, *mnuExit, *mnuFilter,
-        *mnuSortAccountno, *mnuSortName, *mnuRefresh, *mnuHelp;
+        *mnuSortAccountno, *mnuSortName, *mnuTotals, *mnuHistory, *mnuBudget, *mnuRefresh, *mnuHelp;
     QMenu* mnuSortBy;
-    QPushButton *btnNew, *btnEdit, *btnDelete, *btnFind, *btnFilter;
+    QPushButton *btnNew, *btnEdit, *btnDelete, *btnFind, *btnFilter, *btnTotals, *btnHistory, *btnBudget;
     QToolButton* imgFilterOff;
     bool StatementTipShown = false;
 
@@ -64,6 +68,11 @@ public:
     void mnuSortAccountnoClick();
     void mnuSortNameClick();
     void mnuRefreshClick();
+    // GL totals, history and budget on the current account, or on the current
+    // sub-account of the list shown (unfiltered on an empty sub-account list).
+    void mnuTotalsClick();
+    void mnuHistoryClick();
+    void mnuBudgetClick();
     // Switches the list's filter tick, caption and icon after the filter dialog changed the filter.
     void setFilterTick(bool on);
 
@@ -79,10 +88,13 @@ protected:
 private:
     int currentMode() const;
     void buildMenus();
+    void buildPopupMenu();
     QWidget* buildButtonBar();
     void applySort();
     void DBGrid1TitleClick(int column);
     void resetFilter();
+    AccountRef currentAccount();
+    GLAccountCriteria currentRowCriteria();
 };
 
 }  // namespace vorlix::ledger

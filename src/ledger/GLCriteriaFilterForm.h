@@ -5,6 +5,7 @@
 // with ui::singleInstance; criteria persist between showings.
 #pragma once
 
+#include "GLFilterControls.h"
 #include "GLInquiry.h"
 
 #include <QDialog>
@@ -43,6 +44,13 @@ public:
 
 protected:
     GLCriteriaFilterForm(const QString& componentName, const QString& caption, const QString& targetWindow);
+
+private:
+    void showEvent(QShowEvent* event) override;
+
+    GLFilterControls* controls_;
+    QString targetWindow_;
+    GLFilterControls::State saved_;  // what the dialog held when shown; Cancel puts it back
 };
 
 class TfrmGLBalancesFilter : public GLCriteriaFilterForm {

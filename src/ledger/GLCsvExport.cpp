@@ -59,6 +59,7 @@ void writeCsv(engine::Dataset& rows, const CsvExport& spec, const QString& fileN
         throw std::runtime_error(file.errorString().toStdString());
     QByteArray buffer = spec.header.join(',').toLatin1() + "\r\n";
     qint64 done = 0;
+    engine::SequentialRead wholeSet(rows);
     for (rows.first(); !rows.eof(); rows.next()) {
         buffer += spec.line(rows).join(',').toLatin1();
         buffer += "\r\n";

@@ -5,10 +5,13 @@
 // Single instance, found or created with ui::singleInstance.
 #pragma once
 
+#include "GLFilterControls.h"
 #include "GLInquiry.h"
 #include "JVFilterConditions.h"
 
 #include <QDialog>
+
+class QComboBox;
 
 namespace vorlix::ledger {
 
@@ -31,6 +34,22 @@ public:
     void btnOKClick();
     void btnCancelClick();
     void btnResetClick();
+
+private:
+    void showEvent(QShowEvent* event) override;
+
+    // What the dialog held when shown; Cancel puts it back.
+    struct Shown {
+        GLFilterControls::State shared;
+        int source = NoSource;
+        GLFilterNumberBox::State period;
+    };
+    Shown shown() const;
+
+    GLFilterControls* controls_;
+    QComboBox* cboSource;
+    GLFilterNumberBox* period_;
+    Shown saved_;
 };
 
 }  // namespace vorlix::ledger

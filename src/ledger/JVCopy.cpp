@@ -31,6 +31,7 @@ void fillCopy(TfrmJV& window, engine::Table& tblJV, engine::Table& tblJVDet) {
                                           tblJVDet.fieldByName("LineDescription").asString()});
     }
     tblJVDet.cancelRange();
+    window.tblJVDet().first();
     const engine::Currency amount = tblJV.fieldByName("JVAmount").asCurrency();
     window.DebitTotal = amount;
     window.CreditTotal = -amount;

@@ -1,14 +1,24 @@
 #include "JVForm.h"
 
+
 #include "FiscalPeriods.h"
+#include "GLAccountSearchForm.h"
+#include "GLAccountSubSearchForm.h"
+#include "GLAccountsForm.h"
+#include "GLInquiry.h"
 #include "ImportJVDataForm.h"
 #include "JVLineError.h"
 #include "JVLineImport.h"
 #include "JVNumbering.h"
 #include "JVSave.h"
 #include "JVUnposting.h"
+#include "JVsForm.h"
+#include "engine/Query.h"
+#include "shell/CalendarForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/SwallowAlt.h"
+#include "shell/TypedDates.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -16,8 +26,11 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAbstractItemDelegate>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
 #include <QGridLayout>
@@ -25,17 +38,44 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QPushButton>
+#include <QScreen>
+#include <QToolButton>
 #include <QVBoxLayout>
 
 namespace vorlix::ledger {
 
 using engine::DatasetState;
 
+namespace {
+
+// Grid columns that choose an account through a picker rather than by typing.
+bool isAccountColumn(const QString& field) {
+    return field == "GLAccount" || field == "AccountNamewSubs" || field.startsWith("SubAccount");
+}
+
+// 1..3 for the "SubAccount1".."SubAccount3" columns, 0 otherwise.
+int subAccountListOf(const QString& field) {
+    return field.startsWith("SubAccount") ? field.right(1).toInt() : 0;
+}
+
+bool isEnter(const QKeyEvent* event) {
+    return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+}
+
+bool ctrlHeld(const QKeyEvent* event) {
+    return event->modifiers().testFlag(Qt::ControlModifier);
+}
+
+}  // namespace
+
 struct TfrmJV::Ui {
     ui::DataSource dsJV, dsJVDet;
     ui::DBEdit* editJVNumber;
     ui::DBEdit* editTransDate;
+    QToolButton* btnTransDate;
     ui::DBEdit* editGLPeriod;
     ui::DBEdit* editGLYear;
     ui::DBEdit* editTransDescription;
@@ -46,6 +86,7 @@ struct TfrmJV::Ui {
     ui::DBGrid* DBGrid1;
     QPushButton *btnNew, *btnDelete, *btnGLAccounts, *btnHistory;
     QPushButton *btnOK, *btnOKNew, *btnCancel, *btnHelp;
+    QWidget* Panel2;
     QMenu* popup;
 };
 
@@ -65,6 +106,7 @@ TfrmJV::TfrmJV(QWidget* parent)
 }
 
 TfrmJV::~TfrmJV() {
+    disconnect(leavingGrid_);  // the children going below move the focus
     ui_->dsJVDet.setDataset(nullptr);
     ui_->dsJV.setDataset(nullptr);
 }
@@ -101,6 +143,35 @@ TfrmJV* TfrmJV::openExisting(qint64 jvid, QWidget* parent) {
 
 void TfrmJV::FormCreate() {
     setWindowTitle(_("Journal Voucher"));
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(buildHeader());
+    root->addLayout(buildLines(), 1);
+    root->addWidget(buildBottomPanel());
+    connectButtons();
+
+    lines_.enterHeaderEdit = [this] { enterHeaderEdit(); };
+    lines_.headerDescription = [this] { return tblJV().fieldByName("TransDescription").asString(); };
+    lines_.setHeaderAmount = [this](engine::Currency amount) {
+        tblJV().fieldByName("JVAmount").setValue(QVariant::fromValue(amount));
+    };
+    lines_.totalsChanged = [this] { showTotals(); };
+
+    setUpHeaderFields();
+    ui_->dsJV.setDataset(&tblJV());
+    connect(&ui_->dsJV, &ui::DataSource::recordChanged, this, [this] { dsJVDataChange(); });
+    connect(&ui_->dsJV, &ui::DataSource::stateChanged, this, [this] { dsJVDataChange(); });
+    ui::translateComponent(this);
+    // Entries stand out in bold, in the window's own font.
+    QFont bold = font();
+    bold.setBold(true);
+    for (QLineEdit* e : findChildren<QLineEdit*>())
+        e->setFont(bold);
+    ui_->DBGrid1->setFont(bold);
+    ui_->DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 6);
+    resize(ui::scaled(900, shell::ScreenScale), ui::scaled(420, shell::ScreenScale));
+}
+
+QLayout* TfrmJV::buildHeader() {
     auto& u = *ui_;
     auto edit = [&](const QString& field, int chars) {
         auto* e = new ui::DBEdit(this);
@@ -116,6 +187,11 @@ void TfrmJV::FormCreate() {
     };
     u.editJVNumber = edit("JVNumber", 8);
     u.editTransDate = edit("TransDate", 11);
+    u.editTransDate->installEventFilter(this);
+    u.btnTransDate = new QToolButton(this);
+    u.btnTransDate->setObjectName("btnTransDate");
+    u.btnTransDate->setText("...");
+    u.btnTransDate->setFocusPolicy(Qt::NoFocus);
     u.editGLPeriod = edit("GLPeriod", 3);
     u.editGLYear = edit("GLYear", 5);
     u.editTransDescription = edit("TransDescription", 50);
@@ -137,7 +213,11 @@ void TfrmJV::FormCreate() {
     header->addWidget(new QLabel(_("JV no.:"), this), 0, 0);
     header->addWidget(u.editJVNumber, 0, 1);
     header->addWidget(new QLabel(_("Date:"), this), 0, 2);
-    header->addWidget(u.editTransDate, 0, 3);
+    auto* date = new QHBoxLayout;
+    date->setSpacing(0);
+    date->addWidget(u.editTransDate);
+    date->addWidget(u.btnTransDate);
+    header->addLayout(date, 0, 3);
     header->addWidget(new QLabel(_("Period:"), this), 0, 4);
     header->addWidget(u.editGLPeriod, 0, 5);
     header->addWidget(u.editGLYear, 0, 6);
@@ -148,9 +228,15 @@ void TfrmJV::FormCreate() {
     header->addWidget(u.editTransDescription, 1, 1, 1, 8);
     header->addWidget(u.btnUnpost, 1, 9, Qt::AlignRight);
     header->setColumnStretch(9, 1);
+    return header;
+}
 
+QLayout* TfrmJV::buildLines() {
+    auto& u = *ui_;
     u.DBGrid1 = new ui::DBGrid(this);
     u.DBGrid1->setObjectName("DBGrid1");
+    u.DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    u.DBGrid1->installEventFilter(this);
     u.btnNew = new QPushButton(_("New line"), this);
     u.btnDelete = new QPushButton(_("Delete line"), this);
     u.btnGLAccounts = new QPushButton(_("GL Accounts"), this);
@@ -163,6 +249,40 @@ void TfrmJV::FormCreate() {
     middle->addWidget(u.DBGrid1, 1);
     middle->addLayout(side);
 
+    u.popup = new QMenu(this);
+    u.popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
+    u.popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
+    u.popup->addSeparator();
+    u.popup->addAction(_("Import JV Data"), this, [this] { mnuImportJVDataClick(); });
+    u.popup->addAction(_("History"), this, [this] { mnuHistoryClick(); });
+    // Ctrl+Ins and Ctrl+Del work in the grid without opening the menu.
+    for (QAction* action : u.popup->actions())
+        if (!action->shortcut().isEmpty()) {
+            action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+            u.DBGrid1->addAction(action);
+        }
+    u.DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(u.DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        if (!tblJV().fieldByName("Posted").asBoolean())
+            ui_->popup->popup(ui_->DBGrid1->viewport()->mapToGlobal(at));
+    });
+    // A click in a cell of the current line acts as the cell's ellipsis button.
+    connect(u.DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
+        if (index.row() == ui_->DBGrid1->datasetModel().currentRow())
+            DBGrid1EditButtonClick();
+    });
+    leavingGrid_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
+        const auto inGrid = [this](const QWidget* w) {
+            return w != nullptr && (w == ui_->DBGrid1 || ui_->DBGrid1->isAncestorOf(w));
+        };
+        if (now != nullptr && now->window() == this && inGrid(old) && !inGrid(now))
+            DBGrid1Exit();
+    });
+    return middle;
+}
+
+QWidget* TfrmJV::buildBottomPanel() {
+    auto& u = *ui_;
     lblTotals = new QLabel(this);
     lblTotals->setObjectName("lblTotals");
     u.btnOK = new QPushButton(_("&OK"), this);
@@ -170,28 +290,20 @@ void TfrmJV::FormCreate() {
     u.btnOKNew = new QPushButton(_("OK && &New"), this);
     u.btnCancel = new QPushButton(_("&Cancel"), this);
     u.btnHelp = new QPushButton(_("&Help"), this);
-    auto* bottom = new QHBoxLayout;
+    u.Panel2 = new QWidget(this);
+    u.Panel2->setObjectName("Panel2");
+    u.Panel2->installEventFilter(this);
+    auto* bottom = new QHBoxLayout(u.Panel2);
+    bottom->setContentsMargins(0, 0, 0, 0);
     bottom->addWidget(lblTotals, 1);
     for (auto* b : {u.btnOK, u.btnOKNew, u.btnCancel, u.btnHelp})
         bottom->addWidget(b);
+    u.btnHelp->setEnabled(false);  // no help pages are installed
+    return u.Panel2;
+}
 
-    auto* root = new QVBoxLayout(this);
-    root->addLayout(header);
-    root->addLayout(middle, 1);
-    root->addLayout(bottom);
-
-    u.popup = new QMenu(this);
-    u.popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    u.popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    u.popup->addSeparator();
-    u.popup->addAction(_("Import JV Data"), this, [this] { mnuImportJVDataClick(); });
-    u.popup->addAction(_("History"), this, [this] { mnuHistoryClick(); });
-    u.DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(u.DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!tblJV().fieldByName("Posted").asBoolean())
-            ui_->popup->popup(ui_->DBGrid1->viewport()->mapToGlobal(at));
-    });
-
+void TfrmJV::connectButtons() {
+    auto& u = *ui_;
     connect(u.btnOK, &QPushButton::clicked, this, [this] { btnOKClick(false); });
     connect(u.btnOKNew, &QPushButton::clicked, this, [this] { btnOKClick(true); });
     connect(u.btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
@@ -200,15 +312,10 @@ void TfrmJV::FormCreate() {
     connect(u.btnUnpost, &QPushButton::clicked, this, [this] { btnUnpostClick(); });
     connect(u.btnGLAccounts, &QPushButton::clicked, this, [this] { btnGLAccountsClick(); });
     connect(u.btnHistory, &QPushButton::clicked, this, [this] { mnuHistoryClick(); });
-    u.btnHelp->setEnabled(false);  // no help pages are installed
+    connect(u.btnTransDate, &QToolButton::clicked, this, [this] { btnTransDateClick(); });
+}
 
-    lines_.enterHeaderEdit = [this] { enterHeaderEdit(); };
-    lines_.headerDescription = [this] { return tblJV().fieldByName("TransDescription").asString(); };
-    lines_.setHeaderAmount = [this](engine::Currency amount) {
-        tblJV().fieldByName("JVAmount").setValue(QVariant::fromValue(amount));
-    };
-    lines_.totalsChanged = [this] { showTotals(); };
-
+void TfrmJV::setUpHeaderFields() {
     auto& jv = tblJV();
     jv.name = "tblJV";
     jv.onNewRecord = [this](engine::Dataset&) { tblJVNewRecord(); };
@@ -223,6 +330,18 @@ void TfrmJV::FormCreate() {
         const auto p = fiscalPeriodOf(f.asDate(), CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
         tblJV().fieldByName("GLPeriod").setValue(p.period);
         tblJV().fieldByName("GLYear").setValue(p.year);
+    };
+    // A typed date in the short date format (two-digit years allowed); the
+    // date as the edit shows it is read back as it is.
+    jv.fieldByName("TransDate").onSetText = [](engine::Field& f, const QString& text) {
+        const QString typed = text.trimmed();
+        if (typed.isEmpty())
+            return f.clear();
+        const QDate shown = QDate::fromString(typed, f.displayFormat);
+        f.setValue(shown.isValid() ? shown : shell::TextToDate(typed));
+    };
+    jv.fieldByName("TransDescription").onGetText = [this](const engine::Field& f, bool) {
+        return tblJVTransDescriptionGetText(f.asString());
     };
     jv.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
         if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
@@ -242,11 +361,32 @@ void TfrmJV::FormCreate() {
                     .toStdString());
         f.setValue(year);
     };
-    u.dsJV.setDataset(&jv);
-    connect(&u.dsJV, &ui::DataSource::recordChanged, this, [this] { dsJVDataChange(); });
-    connect(&u.dsJV, &ui::DataSource::stateChanged, this, [this] { dsJVDataChange(); });
-    ui::translateComponent(this);
-    resize(ui::scaled(900, shell::ScreenScale), ui::scaled(420, shell::ScreenScale));
+}
+
+QString TfrmJV::tblJVTransDescriptionGetText(const QString& description) {
+    auto& jv = tblJV();
+    if (!jv.fieldByName("Posted").asBoolean())
+        return description;
+    // A posted payables or receivables voucher names its vendor or customer.
+    const QString source = jv.fieldByName("Source").asString();
+    QString sql;
+    QVariant id;
+    if (source == "AP") {
+        sql = "SELECT VendorName, VendorNo FROM Vendor WHERE VendorID = :ID";
+        id = jv.fieldByName("VendorID").value();
+    } else if (source == "AR") {
+        sql = "SELECT CustomerName, CustomerNo FROM Customer WHERE CustomerID = :ID";
+        id = jv.fieldByName("CustomerID").value();
+    }
+    if (sql.isEmpty() || id.isNull())
+        return description;
+    engine::Query party(jv.database());
+    party.setSql(sql);
+    party.setParam("ID", id);
+    party.open();
+    if (party.eof())
+        return description;
+    return description + " - " + party.field(0).asString() + " (" + party.field(1).asString() + ")";
 }
 
 void TfrmJV::tblJVNewRecord() {
@@ -372,10 +512,27 @@ void TfrmJV::FormShow() {
         return;
     }
     dsJVDataChange();
-    if (FittedClientHeight == 0) {
-        FittedClientHeight = height();
-        FittedClientWidth = width();
-    }
+    if (FittedClientHeight == 0)
+        fitToGrid();
+}
+
+void TfrmJV::fitToGrid() {
+    // Wide enough for every column, high enough for the title row and nine lines.
+    ui::DBGrid* grid = ui_->DBGrid1;
+    int gridWidth = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width() +
+                    (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0);
+    for (int c = 0; c < grid->columnCount(); ++c)
+        gridWidth += grid->columnWidth(c);
+    const int rowHeight = grid->verticalHeader()->defaultSectionSize() + (grid->showGrid() ? 1 : 0);
+    const int gridHeight = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() + 9 * rowHeight;
+    resize(width() + gridWidth - grid->width(), height() + gridHeight - grid->height());
+    FittedClientWidth = width();
+    FittedClientHeight = height();
+}
+
+void TfrmJV::Panel2DblClick() {
+    if (FittedClientHeight > 0)
+        resize(FittedClientWidth, FittedClientHeight);
 }
 
 void TfrmJV::showLineError(const JVLineError& e) {
@@ -415,10 +572,20 @@ bool TfrmJV::saveVoucher() {
     return false;
 }
 
-void TfrmJV::btnOKClick(bool andNew) {
+bool TfrmJV::finishVoucher() {
     if (!saveVoucher())
-        return;
+        return false;
+    const qint64 jvid = tblJV().fieldByName("JVID").asInteger();
+    tblJV().flushBuffers();
     DropDetailMemoryTable();
+    if (HeaderSaved)
+        showSavedVoucherInList(jvid);
+    return true;
+}
+
+void TfrmJV::btnOKClick(bool andNew) {
+    if (!finishVoucher())
+        return;
     if (!andNew) {
         close();
         return;
@@ -444,6 +611,18 @@ void TfrmJV::btnOKClick(bool andNew) {
     }
 }
 
+void TfrmJV::showSavedVoucherInList(qint64 jvid) {
+    auto* list = qobject_cast<TfrmJVs*>(ui::windowRegistry().find("frmJVs"));
+    if (list == nullptr)
+        return;
+    try {
+        list->tblJV.refresh();
+        list->tblJV.locate({"JVID"}, {jvid});
+    } catch (const std::exception&) {
+        // The voucher is saved; a list that cannot follow shows it at its next refresh.
+    }
+}
+
 void TfrmJV::btnCancelClick() {
     lines_.cancelPending();
     if (tblJV().state() != DatasetState::Browse)
@@ -464,11 +643,10 @@ void TfrmJV::closeEvent(QCloseEvent* event) {
             showNormal();
         switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"), ui::Answer::Yes)) {
             case ui::Answer::Yes:
-                if (!saveVoucher()) {
+                if (!finishVoucher()) {
                     event->ignore();
                     return;
                 }
-                DropDetailMemoryTable();
                 break;
             case ui::Answer::No:
                 lines_.cancelPending();
@@ -490,13 +668,16 @@ void TfrmJV::btnNewClick() {
     if (!lines_.isOpen())
         return;
     ui_->DBGrid1->setFocus();
-    ui_->dsJVDet.guarded([this] { lines_.table().append(); });
+    commitCellEditor();
+    guardedLine([this] { lines_.table().append(); });
+    selectColumn(0);
 }
 
 void TfrmJV::btnDeleteClick() {
     if (!lines_.isOpen() || lines_.table().isEmpty())
         return;
     ui_->DBGrid1->setFocus();
+    selectColumn(0);
     ui_->dsJVDet.guarded([this] { lines_.table().deleteRecord(); });
 }
 
@@ -530,29 +711,288 @@ void TfrmJV::btnUnpostClick() {
 }
 
 void TfrmJV::btnGLAccountsClick() {
-    if (!shell::shell().HasAccess("GLAccounts", _("GL Accounts")))
-        return;
-    if (QWidget* w = ui::windowRegistry().findOrCreate("frmGLAccounts")) {
-        w->showNormal();
-        w->raise();
-    }
+    const bool onLine = lines_.isOpen() && !lines_.table().isEmpty();
+    TfrmGLAccounts::open(onLine ? lines_.table().fieldByName("GLAccountID").asInteger() : 0, true);
 }
 
 void TfrmJV::mnuHistoryClick() {
-    if (!shell::shell().HasAccess("GLHistory", _("GL History")))
-        return;
-    if (QWidget* w = ui::windowRegistry().findOrCreate("frmGLHistory")) {
-        w->showNormal();
-        w->raise();
+    std::optional<AccountRef> account;
+    if (lines_.isOpen() && !lines_.table().isEmpty() && !lines_.table().fieldByName("GLAccountID").isNull()) {
+        const engine::Table& line = lines_.table();
+        account = AccountRef{line.fieldByName("GLAccountID").asInteger(), line.fieldByName("GLAccount").asString(),
+                             line.fieldByName("AccountName").asString()};
     }
+    openGLHistory(account);
 }
 
+// ---- Date -------------------------------------------------------------------
+
+void TfrmJV::btnTransDateClick() {
+    auto& calendar = ui::singleInstance<shell::TfrmCalendar>("frmCalendar");
+    calendar.setWindowTitle(_("Transaction Date"));
+    const engine::Field& date = tblJV().fieldByName("TransDate");
+    calendar.SetDate(date.isNull() ? QDate::currentDate() : date.asDate());
+    // Right under the date edit, kept on the screen.
+    ui::DBEdit* edit = ui_->editTransDate;
+    const QPoint clientOrigin = mapToGlobal(QPoint(0, 0)) + QPoint(shell::BorderOffset2, shell::BorderOffset2);
+    QPoint at = clientOrigin + edit->mapTo(this, QPoint(0, edit->height()));
+    if (screen() != nullptr)
+        at = shell::clipToScreen(at, calendar.size(), screen()->geometry());
+    calendar.move(at);
+    if (ui::dialogs().runModal(calendar) != QDialog::Accepted)
+        return;
+    const QDate chosen = calendar.GetDate().date();
+    if (ui_->dsJV.edit())
+        ui_->dsJV.guarded([&] { tblJV().fieldByName("TransDate").setValue(chosen); });
+    edit->setFocus();
+    edit->selectAll();
+}
+
+bool TfrmJV::editTransDateKeyPress(QKeyEvent* event) {
+    if (isEnter(event) && ctrlHeld(event)) {
+        btnTransDateClick();
+        return true;
+    }
+    if (event->text() == "+" || event->text() == "-") {
+        stepTransDate(event->text() == "+" ? 1 : -1);
+        return true;
+    }
+    return false;
+}
+
+void TfrmJV::stepTransDate(int days) {
+    ui_->dsJV.guarded([&] {
+        ui_->editTransDate->link().updateRecord();  // a date being typed is the one to step from
+        if (tblJV().state() == DatasetState::Browse)
+            tblJV().edit();
+        engine::Field& date = tblJV().fieldByName("TransDate");
+        date.setValue((date.isNull() ? QDate::currentDate() : date.asDate()).addDays(days));
+    });
+}
+
+// ---- Keys -------------------------------------------------------------------
+
 void TfrmJV::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown && lines_.isOpen()) {
-        btnNewClick();
+    if (FormKeyDown(event) || FormKeyPress(event))
+        return event->accept();
+    QWidget::keyPressEvent(event);
+}
+
+bool TfrmJV::eventFilter(QObject* watched, QEvent* event) {
+    const auto& u = *ui_;
+    const bool keyPress = event->type() == QEvent::KeyPress;
+    const bool doubleClick = event->type() == QEvent::MouseButtonDblClick;
+    if (watched == u.DBGrid1 && keyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        return FormKeyDown(key) || DBGrid1KeyDown(key) || FormKeyPress(key) || DBGrid1KeyPress(key);
+    }
+    if (watched == u.editTransDate && keyPress && editTransDateKeyPress(static_cast<QKeyEvent*>(event)))
+        return true;
+    if (watched == u.editTransDate && doubleClick) {
+        btnTransDateClick();
+        return true;
+    }
+    if (watched == u.Panel2 && doubleClick) {
+        Panel2DblClick();
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+bool TfrmJV::FormKeyDown(QKeyEvent* event) {
+    if (shell::swallowAlt(event))
+        return true;
+    if (!lines_.isOpen())
+        return false;
+    if (event->key() == Qt::Key_PageDown) {
+        if (gridHasFocus()) {
+            commitCellEditor();
+            guardedLine([this] { lines_.table().append(); });
+        } else {
+            ui_->DBGrid1->setFocus();
+            guardedLine([this] { lines_.table().first(); });
+        }
+        selectColumn(0);
+        return true;
+    }
+    const QString field = currentColumnField();
+    if (event->key() == Qt::Key_Delete && !ctrlHeld(event) && gridHasFocus() && isAccountColumn(field)) {
+        guardedLine([&] { lines_.clearAccountColumn(field); });
+        return true;
+    }
+    return false;
+}
+
+bool TfrmJV::FormKeyPress(QKeyEvent* event) {
+    if (!isEnter(event) || ctrlHeld(event))
+        return false;
+    if (gridHasFocus())
+        moveToNextCell();
+    else
+        focusNextChild();
+    return true;
+}
+
+bool TfrmJV::DBGrid1KeyDown(QKeyEvent* event) {
+    const QString field = currentColumnField();
+    if (event->key() == Qt::Key_Backtab && currentColumn() <= 0 && ui_->DBGrid1->datasetModel().currentRow() <= 0) {
+        ui_->editTransDescription->setFocus(Qt::BacktabFocusReason);
+        return true;
+    }
+    if (isEnter(event) && ctrlHeld(event) && isAccountColumn(field))
+        return true;
+    // Esc undoes the line (a cell being edited gives its own Esc to its editor first).
+    if (event->key() == Qt::Key_Escape && lines_.isOpen() && lines_.table().state() != DatasetState::Browse) {
+        lines_.cancelPending();
+        return true;
+    }
+    return false;
+}
+
+bool TfrmJV::DBGrid1KeyPress(QKeyEvent* event) {
+    const QString typed = event->text();
+    const bool printable = typed.size() == 1 && typed.at(0).unicode() > 27 && typed.at(0).unicode() != 127;
+    if (!printable || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
+        !isAccountColumn(currentColumnField()))
+        return false;
+    DBGrid1EditButtonClick(typed.at(0));
+    return true;
+}
+
+// ---- Line grid ----------------------------------------------------------------
+
+bool TfrmJV::gridHasFocus() const {
+    const QWidget* focus = QApplication::focusWidget();
+    return focus != nullptr && (focus == ui_->DBGrid1 || ui_->DBGrid1->isAncestorOf(focus));
+}
+
+int TfrmJV::currentColumn() const {
+    return ui_->DBGrid1->currentIndex().column();
+}
+
+QString TfrmJV::currentColumnField() const {
+    const int column = currentColumn();
+    return column >= 0 && column < ui_->DBGrid1->columnCount() ? ui_->DBGrid1->columns()[column].fieldName : QString();
+}
+
+int TfrmJV::columnOf(const QString& fieldName) const {
+    for (int c = 0; c < ui_->DBGrid1->columnCount(); ++c)
+        if (ui_->DBGrid1->columns()[c].fieldName == fieldName)
+            return c;
+    return -1;
+}
+
+void TfrmJV::selectColumn(int column) {
+    ui::DBGrid* grid = ui_->DBGrid1;
+    const int row = grid->datasetModel().currentRow();
+    if (row >= 0)
+        grid->setCurrentIndex(grid->model()->index(row, column));
+}
+
+void TfrmJV::commitCellEditor() {
+    QWidget* editor = QApplication::focusWidget();
+    if (editor == nullptr || editor == ui_->DBGrid1 || !ui_->DBGrid1->isAncestorOf(editor))
+        return;
+    QAbstractItemDelegate* delegate = ui_->DBGrid1->itemDelegate();
+    Q_EMIT delegate->commitData(editor);
+    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+}
+
+bool TfrmJV::guardedLine(const std::function<void()>& action) {
+    try {
+        action();
+        return true;
+    } catch (const JVLineError& e) {
+        showLineError(e);
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+    return false;
+}
+
+void TfrmJV::moveToNextCell() {
+    commitCellEditor();
+    const int column = currentColumn();
+    if (column + 1 < ui_->DBGrid1->columnCount()) {
+        selectColumn(column + 1);
         return;
     }
-    QWidget::keyPressEvent(event);
+    if (guardedLine([this] { lines_.moveToNextLine(); }))
+        selectColumn(0);
+}
+
+void TfrmJV::DBGrid1Exit() {
+    // Leaving for Cancel abandons the line together with the rest of the voucher.
+    if (!lines_.isOpen() || QApplication::focusWidget() == ui_->btnCancel)
+        return;
+    if (guardedLine([this] { lines_.table().first(); }))
+        selectColumn(0);
+}
+
+void TfrmJV::DBGrid1EditButtonClick(QChar firstKey) {
+    if (!lines_.isOpen())
+        return;
+    const QString field = currentColumnField();
+    if (field == "GLAccount" || field == "AccountNamewSubs")
+        pickAccount(field == "AccountNamewSubs", firstKey);
+    else if (const int list = subAccountListOf(field))
+        pickSubAccount(list, firstKey);
+}
+
+void TfrmJV::pickAccount(bool byName, QChar firstKey) {
+    engine::Table& line = lines_.table();
+    TfrmGLAccountSearch* picker = nullptr;
+    {
+        ui::WaitCursor hourglass;
+        picker = &TfrmGLAccountSearch::instance();
+        picker->setWindowTitle(_("GL Account"));
+        placeUnderCurrentLine(*picker, columnOf("GLAccount"), true);
+        picker->setBaseFilter({});
+        picker->setOrder(byName ? "AccountName1" : "GLAccount");
+        picker->SetGLAccountID(line.fieldByName("GLAccountID").asInteger());
+        picker->FirstKey = firstKey;
+    }
+    if (ui::dialogs().runModal(*picker) != QDialog::Accepted)
+        return;
+    const qint64 id = picker->GetGLAccountID();
+    guardedLine([&] {
+        lines_.editCurrentLine();
+        line.fieldByName("GLAccountID").setValue(id);
+    });
+}
+
+void TfrmJV::pickSubAccount(int list, QChar firstKey) {
+    engine::Table& line = lines_.table();
+    const QString idField = QString("SubAccount%1ID").arg(list);
+    TfrmGLAccountSubSearch* picker = nullptr;
+    {
+        ui::WaitCursor hourglass;
+        picker = &TfrmGLAccountSubSearch::instance();
+        picker->showList(list);
+        placeUnderCurrentLine(*picker, currentColumn(), false);
+        picker->SetSubAccountID(line.fieldByName(idField).value());
+        picker->FirstKey = firstKey;
+    }
+    if (ui::dialogs().runModal(*picker) != QDialog::Accepted)
+        return;
+    const QVariant id = picker->GetSubAccountID();
+    guardedLine([&] {
+        lines_.editCurrentLine();
+        line.fieldByName(idField).setValue(id);
+    });
+}
+
+void TfrmJV::placeUnderCurrentLine(QWidget& picker, int column, bool keepOnScreen) {
+    // Just under the current line, at the left of the column.
+    ui::DBGrid* grid = ui_->DBGrid1;
+    const int row = grid->datasetModel().currentRow();
+    const int lineBottom = row >= 0 ? grid->rowViewportPosition(row) + grid->rowHeight(row)
+                                    : grid->verticalHeader()->defaultSectionSize();
+    QPoint at = grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(column), lineBottom)) +
+                QPoint(shell::BorderOffset4, shell::BorderOffset4);
+    if (keepOnScreen && screen() != nullptr)
+        at = shell::clipToScreen(at, picker.size(), screen()->geometry());
+    picker.move(at);
 }
 
 }  // namespace vorlix::ledger

@@ -9,9 +9,11 @@
 #include "engine/Table.h"
 
 #include <QWidget>
+#include <functional>
 #include <memory>
 
 class QLabel;
+class QLayout;
 class QPushButton;
 class QCheckBox;
 class QMenu;
@@ -88,6 +90,23 @@ public:
     void btnUnpostClick();
     void btnGLAccountsClick();
     void mnuHistoryClick();
+    // The calendar pop-up for the date (also the date edit's double click and
+    // Ctrl+Enter); OK puts the header in edit and takes the chosen day.
+    void btnTransDateClick();
+    // The picker of the current grid column: the GL account picker from
+    // "GL Account" and "Name", the sub-account picker from "Sub1".."Sub3",
+    // with `firstKey` (a typed key, or null) as its first key; OK writes the
+    // choice into the line. Other columns: nothing.
+    void DBGrid1EditButtonClick(QChar firstKey = {});
+    // Back to the size fitted at the first show.
+    void Panel2DblClick();
+
+    // Keys of the window and of the line grid; each answers whether it took the key.
+    bool FormKeyPress(QKeyEvent* event);  // Enter moves on (next control, next cell, next line)
+    bool FormKeyDown(QKeyEvent* event);   // Page Down, Delete on the account columns, Alt alone
+    bool DBGrid1KeyDown(QKeyEvent* event);
+    bool DBGrid1KeyPress(QKeyEvent* event);
+    bool editTransDateKeyPress(QKeyEvent* event);  // Ctrl+Enter, "+" and "-"
 
     QLabel* lblTotals = nullptr;
 
@@ -95,6 +114,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     explicit TfrmJV(QWidget* parent);
@@ -102,17 +122,42 @@ private:
     JVLines lines_;  // the references above point into it
     std::unique_ptr<engine::Table> tblJV_;
     std::unique_ptr<Ui> ui_;
+    QMetaObject::Connection leavingGrid_;
     void FormCreate();
+    QLayout* buildHeader();
+    QLayout* buildLines();
+    QWidget* buildBottomPanel();
+    void connectButtons();
     void FormShow();
     void tblJVNewRecord();
     void tblJVBeforeInsert();
     void tblJVBeforeEdit();
-    void tblJVAfterEdit();
-    void tblJVBeforePost();
     void dsJVDataChange();
+    void setUpHeaderFields();
+    QString tblJVTransDescriptionGetText(const QString& description);
     bool saveVoucher();
+    // OK without closing: saves, drops the line table and shows the voucher in the list.
+    bool finishVoucher();
+    void showSavedVoucherInList(qint64 jvid);
     void showLineError(const JVLineError& e);
     void enterHeaderEdit();
+    void fitToGrid();
+
+    // The line grid.
+    bool gridHasFocus() const;
+    int currentColumn() const;
+    QString currentColumnField() const;
+    int columnOf(const QString& fieldName) const;
+    void selectColumn(int column);
+    void commitCellEditor();
+    // Runs a line action; a refused line shows its message with its column selected.
+    bool guardedLine(const std::function<void()>& action);
+    void moveToNextCell();
+    void DBGrid1Exit();
+    void pickAccount(bool byName, QChar firstKey);
+    void pickSubAccount(int list, QChar firstKey);
+    void placeUnderCurrentLine(QWidget& picker, int column, bool keepOnScreen);
+    void stepTransDate(int days);
 };
 
 }  // namespace vorlix::ledger

@@ -312,7 +312,7 @@ void JVLines::appendCopiedLine(int seq, const JVLineValues& line) {
     const Currency zero;
     table_->appendRecord({jvid_, seq, line.glAccountId, line.subAccount1Id, line.subAccount2Id, line.subAccount3Id,
                           QVariant::fromValue(line.amount), line.lineDescription,
-                          line.amount >= zero ? QVariant::fromValue(line.amount) : QVariant(),
+                          line.amount > zero ? QVariant::fromValue(line.amount) : QVariant(),
                           line.amount < zero ? QVariant::fromValue(-line.amount) : QVariant()});
 }
 
@@ -338,6 +338,37 @@ void JVLines::postPending() {
 void JVLines::cancelPending() {
     if (table_ && (table_->state() == DatasetState::Edit || table_->state() == DatasetState::Insert))
         table_->cancel();
+}
+
+void JVLines::editCurrentLine() {
+    if (table_->state() != DatasetState::Browse)
+        return;
+    if (table_->isEmpty())
+        table_->append();
+    else
+        table_->edit();
+}
+
+void JVLines::clearAccountColumn(const QString& column) {
+    QStringList ids;
+    if (column == "GLAccount")
+        ids = {"GLAccountID"};
+    else if (column == "AccountNamewSubs")
+        ids = {"GLAccountID", "SubAccount1ID", "SubAccount2ID", "SubAccount3ID"};
+    else if (column.startsWith("SubAccount"))
+        ids = {column + "ID"};
+    if (ids.isEmpty() || (table_->state() == DatasetState::Browse && table_->isEmpty()))
+        return;
+    editCurrentLine();
+    for (const QString& id : ids)
+        table_->fieldByName(id).clear();
+}
+
+void JVLines::moveToNextLine() {
+    postPending();
+    table_->next();
+    if (table_->eof())
+        table_->append();
 }
 
 void JVLines::resetFromHeader(Currency jvAmount) {

@@ -56,7 +56,8 @@ public:
     // Appends and posts one line through the line events (account checks, line
     // rules, totals). Throws JVLineError (the line is cancelled) when refused.
     void appendLine(const JVLineValues& line);
-    // Appends one line as it is, without events.
+    // Appends one line as it is, without the line events; a positive amount is
+    // its Debit, a negative one its Credit, and a zero amount neither.
     void appendCopiedLine(int seq, const JVLineValues& line);
 
     // Throws JVLineError on the first line whose description together with
@@ -65,6 +66,16 @@ public:
     // Saves a line being edited or inserted (its rules); an untouched new line is dropped.
     void postPending();
     void cancelPending();
+
+    // Puts the current line into edit; with no line at all a new line is started.
+    void editCurrentLine();
+    // Clears the account of a grid column: "GLAccount" the account, "SubAccount1"..
+    // "SubAccount3" that sub-account, "AccountNamewSubs" the account and all three
+    // sub-accounts. Other columns, and a voucher without lines: nothing.
+    void clearAccountColumn(const QString& column);
+    // Saves the current line (its rules) and moves to the next one; after the
+    // last line a new line is appended.
+    void moveToNextLine();
 
     JVTotals totals;
     int nextLineSeq = 1;

@@ -1,6 +1,8 @@
 #include "JVsForm.h"
 
+
 #include "CopyRecurringJVsForm.h"
+#include "GLInquiry.h"
 #include "JVCopy.h"
 #include "JVDelete.h"
 #include "JVForm.h"
@@ -9,11 +11,11 @@
 #include "JVsFilterForm.h"
 #include "JVsFindForm.h"
 #include "JVsPostForm.h"
-#include "report/PrinterCheck.h"
+#include "JVsReport.h"
+#include "ReportPrinting.h"
 #include "shell/EditError.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/VorlixForm.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/DialogPlacement.h"
@@ -141,9 +143,7 @@ void TfrmJVs::buildMenus() {
         return a;
     };
     QMenu* file = bar->addMenu("&File");
-    QAction* printList = file->addAction("&Print List...");
-    printList->setObjectName("mnuPrint");
-    printList->setEnabled(false);  // the printed list is not available yet
+    item(file, "mnuPrint", "&Print List...", &TfrmJVs::mnuPrintClick);
     item(file, "mnuPrintJV", "Print Selected &JV...", &TfrmJVs::mnuPrintJVClick);
     file->addSeparator();
     item(file, "mnuExit", "E&xit", &QWidget::close);
@@ -430,28 +430,32 @@ void TfrmJVs::mnuUnpostClick() {
 }
 
 void TfrmJVs::mnuHistoryClick() {
-    if (!shell::shell().HasAccess("GLHistory", _("GL History")))
-        return;
-    ui::WaitCursor hourglass;
-    if (QWidget* history = ui::windowRegistry().findOrCreate("frmGLHistory")) {
-        history->showNormal();
-        history->raise();
-    }
+    openGLHistory();
 }
 
 void TfrmJVs::mnuRefreshClick() {
     dsJV->guarded([this] { tblJV.refresh(); });
 }
 
-void TfrmJVs::mnuPrintJVClick() {
-    if (tblJV.isEmpty() || tblJV.fieldByName("JVID").isNull())
+void TfrmJVs::mnuPrintClick() {
+    if (!printerReady())
         return;
     dsJV->guarded([this] {
-        if (shell::frmVorlix != nullptr && !shell::frmVorlix->PrinterInstalled())
-            throw std::runtime_error(report::noDefaultPrinterMessage().toStdString());
+        std::unique_ptr<TrptJVs> rpt;
+        {
+            ui::WaitCursor hourglass;
+            rpt = std::make_unique<TrptJVs>(tblJV, paperIsA4());
+        }
+        TrptJVs::QuickReportPreview(std::move(rpt));
+    });
+}
+
+void TfrmJVs::mnuPrintJVClick() {
+    if (tblJV.isEmpty() || tblJV.fieldByName("JVID").isNull() || !printerReady())
+        return;
+    dsJV->guarded([this] {
         ui::WaitCursor hourglass;
-        auto rpt = std::make_unique<TrptJV>(shell::shell().database(),
-                                            shell::frmVorlix != nullptr && shell::frmVorlix->PaperIsA4);
+        auto rpt = std::make_unique<TrptJV>(shell::shell().database(), paperIsA4());
         rpt->setSelectedJV(tblJV.fieldByName("JVID").asInteger(), int(tblJV.fieldByName("JVNumber").asInteger()));
         TrptJV::QuickReportPreview(std::move(rpt));
     });

@@ -1,8 +1,8 @@
 // The list of every journal voucher of the company ("frmJVs"): browse in one of
 // six orders, filter, find, create, edit, copy and delete manual vouchers, copy
-// recurring ones into another period, post, print one voucher and open the GL
-// history. One instance, modeless; closing hides it after offering to post the
-// vouchers still unposted.
+// recurring ones into another period, post, print the list or one voucher and
+// open the GL history. One instance, modeless; closing hides it after offering
+// to post the vouchers still unposted.
 #pragma once
 
 #include "engine/Table.h"
@@ -54,6 +54,8 @@ public:
     void imgFilterOffClick();
     void mnuHistoryClick();
     void mnuRefreshClick();
+    // File > Print List: the list as it is shown (order, filter) in the preview.
+    void mnuPrintClick();
     void mnuPrintJVClick();
 
     // The six orders of View > Sort by, in menu order.

@@ -2,19 +2,22 @@
 
 #include "JVForm.h"
 #include "shell/ShellContext.h"
-#include "ui/Dialogs.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::ledger {
 
 void registerVoucherWindows() {
+    using OpenResult = ui::WindowRegistry::OpenResult;
     ui::windowRegistry().registerOpener("JV", [](qint64 jvid) {
         // Every way into a window checks its right, drill-downs included.
         if (!shell::shell().HasAccess("JVs", _("Journal Vouchers")))
-            return;
-        if (TfrmJV* window = TfrmJV::openExisting(jvid))
-            window->show();
+            return OpenResult::Refused;
+        TfrmJV* window = TfrmJV::openExisting(jvid);
+        if (!window)
+            return OpenResult::NotFound;
+        window->show();
+        return OpenResult::Shown;
     });
 }
 

@@ -72,18 +72,20 @@ QWidget* WindowRegistry::findOrCreate(const QString& componentName) {
     return window;
 }
 
-void WindowRegistry::registerOpener(const QString& documentKind, Opener opener) {
-    openers_.insert(documentKind, std::move(opener));
+WindowRegistry::Opener WindowRegistry::registerOpener(const QString& documentKind, Opener opener) {
+    Opener previous = openers_.take(documentKind);
+    if (opener)
+        openers_.insert(documentKind, std::move(opener));
+    return previous;
 }
 
-bool WindowRegistry::openDocument(const QString& documentKind, qint64 id) {
+WindowRegistry::OpenResult WindowRegistry::openDocument(const QString& documentKind, qint64 id) {
     const auto it = openers_.constFind(documentKind);
     if (it == openers_.constEnd()) {
         dialogs().error(_("The %1 window is not available.").arg(documentKind));
-        return false;
+        return OpenResult::Refused;
     }
-    (*it)(id);
-    return true;
+    return (*it)(id);
 }
 
 WindowRegistry& windowRegistry() {

@@ -44,11 +44,20 @@ public:
     // nullptr when no factory is registered.
     QWidget* findOrCreate(const QString& componentName);
 
-    using Opener = std::function<void(qint64 id)>;
-    void registerOpener(const QString& documentKind, Opener opener);
-    // Opens document `id` of `documentKind` through its opener. Without one, the
-    // error box says that the window is not available and the answer is false.
-    bool openDocument(const QString& documentKind, qint64 id);
+    // What an opener did with a document id.
+    enum class OpenResult {
+        Shown,     // the document's window shows it
+        NotFound,  // no document has that id (deleted or purged); nothing was shown, the caller says so
+        Refused,   // nothing opened and the user has been told why (a right refused, no such window)
+    };
+    using Opener = std::function<OpenResult(qint64 id)>;
+    // Sets the opener of a document kind and returns the one it replaces (empty
+    // when none); an empty opener removes the kind's.
+    Opener registerOpener(const QString& documentKind, Opener opener);
+    // Opens document `id` of `documentKind` through its opener and answers what
+    // it did. Without an opener, the error box says that the window is not
+    // available and the answer is Refused.
+    OpenResult openDocument(const QString& documentKind, qint64 id);
 
 private:
     QList<QPointer<QWidget>> windows_;

@@ -124,6 +124,35 @@ TEST_P(Queries, BadStatementIsAnSqlError) {
     EXPECT_FALSE(q.active());
 }
 
+// A bulk read keeps one cursor between pages: the same rows in the same order,
+// also when it starts in the middle, and a write made afterwards is seen.
+TEST_P(Queries, SequentialReadGivesTheSameRowsAsPagedReading) {
+    Query q(db());
+    q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo DESC";
+    q.open();
+    auto readAll = [&q](qint64 from) {
+        QStringList numbers;
+        q.setRecNo(from);
+        for (; !q.eof(); q.next())
+            numbers << q.fieldByName("CustomerNo").asString();
+        return numbers;
+    };
+    const QStringList paged = readAll(0);
+    ASSERT_EQ(paged.size(), 230);
+    {
+        engine::SequentialRead bulk(q);
+        EXPECT_EQ(readAll(0), paged);
+        EXPECT_EQ(readAll(120), paged.mid(120));
+    }
+    q.close();
+    Table t(db(), "Customer");
+    t.open();
+    t.appendRecord({QVariant(), "C999", "Odd", 1.0});
+    q.open();
+    engine::SequentialRead bulk(q);
+    EXPECT_EQ(readAll(0).first(), "C999");
+}
+
 VORLIX_BOTH_BACKENDS(Queries);
 
 }  // namespace

@@ -1,13 +1,15 @@
 // A test company for the voucher entry tests: a small chart of accounts (1000
 // Cash, 4000 Rent, 5000 suspended), one sub-account "01" in list 1, fiscal year
-// 2024, and helpers that read back what a voucher holds.
+// 2024, and helpers that store a voucher and read back what a voucher holds.
 #pragma once
 
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "support/company/TestCompany.h"
 
+#include <QDate>
 #include <gtest/gtest.h>
+#include <vector>
 
 namespace vorlix::test {
 
@@ -38,6 +40,32 @@ public:
         q.setParam("JVID", jvid);
         q.open();
         return q.field(0).asInteger();
+    }
+    struct StoredLine {
+        qint64 account;
+        double amount;
+        QVariant sub1 = {};
+    };
+    // An unposted manual voucher of period 3/2024 with its lines, as "JV.DAT" and
+    // "JVDet.DAT" hold it after a save.
+    void storeVoucher(qint64 jvid, const QDate& date, const std::vector<StoredLine>& lines) {
+        engine::Currency debits;
+        engine::Table det(db(), "JVDet");
+        det.open();
+        int seq = 0;
+        for (const StoredLine& l : lines) {
+            const auto amount = engine::Currency::fromDouble(l.amount);
+            if (amount > engine::Currency())
+                debits += amount;
+            det.appendRecord({jvid, ++seq, l.account, l.sub1, {}, {}, QVariant::fromValue(amount), "line"});
+        }
+        engine::Table jv(db(), "JV");
+        jv.open();
+        jv.appendRecord({jvid, 2024, 3, 1000 + jvid, "GL", "JV", date, "Rent"});
+        jv.edit();
+        jv.fieldByName("JVAmount").setValue(QVariant::fromValue(debits));
+        jv.fieldByName("Posted").setValue(false);
+        jv.post();
     }
     qint64 headerRows(qint64 jvid) { return count("SELECT COUNT(*) FROM JV WHERE JVID = :JVID", jvid); }
     qint64 lineRows(qint64 jvid) { return count("SELECT COUNT(*) FROM JVDet WHERE JVID = :JVID", jvid); }

@@ -1,5 +1,6 @@
 // Voucher numbering from JVCtl, the refusal of a number already used in the
-// period, and the save of header and lines as one transaction, on both backends.
+// period, the save of header and lines as one transaction, and the lines a copy
+// command appends, on both backends.
 #include "jv_entry_fixture.h"
 
 #include "ledger/FiscalPeriods.h"
@@ -156,6 +157,22 @@ TEST_P(JVEntry, FailingLineWriteLeavesHeaderAndOldLinesAsTheyWere) {
     q.setParam("JVID", n.jvid);
     q.open();
     EXPECT_EQ(q.field(0).asString(), "Rent March");
+}
+
+TEST_P(JVEntry, CopiedLinesSplitTheirAmountIntoDebitOrCreditAndZeroIntoNeither) {
+    JVLines lines(f.db());
+    lines.open(9, false);
+    lines.detachEvents();
+    for (const auto& [seq, amount] : {std::pair{1, 100.0}, {2, -100.0}, {5, 0.0}})
+        lines.appendCopiedLine(seq, {1, {}, {}, {}, Currency::fromDouble(amount), "copied"});
+    QStringList rows;
+    auto& t = lines.table();
+    const auto shown = [&](const char* field) {
+        return t.fieldByName(field).isNull() ? QString("-") : QString::number(t.fieldByName(field).asFloat());
+    };
+    for (t.first(); !t.eof(); t.next())
+        rows << t.fieldByName("Seq").asString() + " " + shown("GLAmount") + " " + shown("Debit") + " " + shown("Credit");
+    EXPECT_EQ(rows, (QStringList{"1 100 100 -", "2 -100 - 100", "5 0 - -"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, JVEntry, ::testing::Values(engine::Backend::SQLite, engine::Backend::PostgreSQL),

@@ -1,20 +1,25 @@
 // The main window driven offscreen: what the first show opens, the settings it
 // reads and writes, and the backup on exit.
 #include "engine/Database.h"
+#include "engine/Query.h"
 #include "engine/Session.h"
 #include "engine/Table.h"
 #include "platform/ProfileFile.h"
 #include "shell/BackupOnExit.h"
 #include "shell/CompanyTables.h"
 #include "shell/Globals.h"
+#include "shell/LoginForm.h"
 #include "shell/MainToolbar.h"
 #include "shell/VorlixForm.h"
 #include "ui/DBText.h"
 #include "ui/ScriptedDialogs.h"
+#include "ui/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
+#include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -41,7 +46,8 @@ void createCompany(const QString& folder, const QVariant& companyName, const QVa
     company.post();
 }
 
-void addUser(const QString& folder, const QString& name) {
+// A user holding the Security right and `rights`; the password is kept in the clear.
+void addUser(const QString& folder, const QString& name, const QStringList& rights = {}) {
     engine::Session session;
     engine::Database db(session);
     db.setDirectory(folder);
@@ -52,7 +58,31 @@ void addUser(const QString& folder, const QString& name) {
     users.fieldByName("UserName").setValue(name);
     users.fieldByName("Password").setValue("not a hash");
     users.fieldByName("Security").setValue(true);
+    for (const QString& right : rights)
+        users.fieldByName(right).setValue(true);
     users.post();
+}
+
+// Overwrites part of the first page of the company table, as a crash or a bad
+// disk leaves it: opening the table then reports the damaged table.
+void damageCompanyTable(const QString& folder) {
+    qint64 rootPage = 0;
+    {
+        engine::Session session;
+        engine::Database db(session);
+        db.setDirectory(folder);
+        db.open();
+        engine::Query root(db);
+        root.setSql("SELECT rootpage FROM sqlite_master WHERE name = 'Company'");
+        root.open();
+        rootPage = root.field(0).asInteger();
+    }
+    QFile file(folder + "/company.DAT");
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    const QByteArray header = file.read(18);
+    const int pageSize = (quint8(header[16]) << 8) | quint8(header[17]);
+    ASSERT_TRUE(file.seek((rootPage - 1) * pageSize + 8));
+    ASSERT_EQ(file.write(QByteArray(512, '\x7f')), 512);
 }
 
 class MainWindowTest : public ::testing::Test {
@@ -215,6 +245,51 @@ TEST_F(MainWindowTest, CancelledLoginLeavesNoUserAndNoBackup) {
     EXPECT_FALSE(w.menu.moduleMenus.first()->menuAction()->isEnabled());
     EXPECT_TRUE(w.close());
     EXPECT_FALSE(QFileInfo::exists(folder + "/backup"));
+}
+
+TEST_F(MainWindowTest, RepairThatLosesTheCompanyRecordAsksForItOnlyAfterALogin) {
+    // The settings window as a stand-in that keeps what the dialogs had shown when it opened.
+    ui::windowRegistry().registerWindow("frmCompany", [] {
+        auto* settings = new QWidget;
+        settings->setProperty("shownBefore", dynamic_cast<ui::ScriptedDialogs&>(ui::dialogs()).log());
+        return settings;
+    });
+    for (const bool loginAccepted : {true, false}) {
+        SCOPED_TRACE(loginAccepted ? "login accepted" : "login cancelled");
+        const QString folder = companyFolder(loginAccepted ? "accepted" : "cancelled");
+        createCompany(folder, "Damaged Ltd", shell::BackupNever);
+        addUser(folder, "ana", {"YourCompany"});
+        damageCompanyTable(folder);
+        setting("General", "Language", "en");
+        setting("Companies", "Damaged", folder);
+        setting("Companies", "Other", "/nowhere");
+        dialogs->clearLog();
+        shell::TfrmVorlix& w = start({folder});
+        dialogs->modal(loginAccepted ? QDialog::Accepted : QDialog::Rejected, [](QDialog& dialog) {
+            EXPECT_EQ(ui::windowRegistry().find("frmCompany"), nullptr) << "opened before the login";
+            auto& login = dynamic_cast<shell::TfrmLogin&>(dialog);
+            login.editUserName->setText("ana");
+            login.editPassword->setText("not a hash");
+        });
+        w.FormShow();
+        ASSERT_FALSE(dialogs->log().isEmpty());
+        EXPECT_TRUE(dialogs->log().first().startsWith("warning: Error opening database '" + folder + "'..."))
+            << dialogs->log().join('\n').toStdString();
+        EXPECT_TRUE(dialogs->log().first().endsWith("The program will now attempt to repair it."));
+        EXPECT_EQ(w.loggedIn(), loginAccepted);
+        QWidget* settings = ui::windowRegistry().find("frmCompany");
+        if (!loginAccepted) {
+            EXPECT_EQ(settings, nullptr);
+            EXPECT_TRUE(w.tblCompany().isEmpty());
+            continue;
+        }
+        ASSERT_NE(settings, nullptr) << dialogs->log().join('\n').toStdString();
+        EXPECT_TRUE(settings->isVisible());
+        EXPECT_EQ(settings->property("shownBefore").toStringList().last(), "runModal: frmLogin");
+        EXPECT_EQ(w.tblCompany().fieldByName("CompanyName").asString(), "Data lost: please re-enter");
+        EXPECT_EQ(w.tblCompany().fieldByName("FiscalYear").asInteger(), 1990);
+        delete settings;
+    }
 }
 
 TEST_F(MainWindowTest, WindowIsSmallFixedAndShowsTheCompanyName) {

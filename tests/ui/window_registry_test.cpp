@@ -45,13 +45,27 @@ TEST(WindowRegistry, EntryWindowsAreCountedPerKindAndNamesComeFreeWhenClosed) {
 TEST(WindowRegistry, DocumentsOpenThroughTheirKindsOpener) {
     ui::WindowRegistry registry;
     auto previous = ui::installDialogs(std::make_unique<ui::ScriptedDialogs>());
+    using OpenResult = ui::WindowRegistry::OpenResult;
     qint64 opened = 0;
-    registry.registerOpener("ARInvoice", [&](qint64 id) { opened = id; });
-    EXPECT_TRUE(registry.openDocument("ARInvoice", 42));
+    registry.registerOpener("ARInvoice", [&](qint64 id) {
+        opened = id;
+        return id == 42 ? OpenResult::Shown : OpenResult::NotFound;
+    });
+    EXPECT_EQ(registry.openDocument("ARInvoice", 42), OpenResult::Shown);
     EXPECT_EQ(opened, 42);
-    EXPECT_FALSE(registry.openDocument("APPayment", 7));
+    EXPECT_EQ(registry.openDocument("ARInvoice", 43), OpenResult::NotFound);
+    EXPECT_EQ(registry.openDocument("APPayment", 7), OpenResult::Refused);
     auto& scripted = static_cast<ui::ScriptedDialogs&>(ui::dialogs());
     EXPECT_EQ(scripted.log(), QStringList{"error: The APPayment window is not available."});
+
+    // A test's stand-in replaces the opener and gives it back; an empty one removes the kind's.
+    auto real = registry.registerOpener("ARInvoice", [](qint64) { return OpenResult::Refused; });
+    EXPECT_EQ(registry.openDocument("ARInvoice", 42), OpenResult::Refused);
+    EXPECT_TRUE(registry.registerOpener("ARInvoice", std::move(real)));  // gave back the stand-in
+    EXPECT_EQ(registry.openDocument("ARInvoice", 42), OpenResult::Shown);
+    registry.registerOpener("ARInvoice", nullptr);
+    EXPECT_EQ(registry.openDocument("ARInvoice", 42), OpenResult::Refused);
+    EXPECT_EQ(scripted.lastLine(), "error: The ARInvoice window is not available.");
     ui::installDialogs(std::move(previous));
 }
 

@@ -5,6 +5,7 @@
 
 #include "../Dataset.h"
 
+#include <deque>
 #include <map>
 #include <optional>
 
@@ -24,7 +25,7 @@ struct Dataset::Impl {
     std::optional<Row> anchor;
     // Rows next to the anchor fetched by key, nearest first, so that walking from a
     // row found by key never needs its position.
-    std::vector<Row> ahead, behind;
+    std::deque<Row> ahead, behind;
     std::optional<qint64> count;
     bool eof = true, bof = true;
 

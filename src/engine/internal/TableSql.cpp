@@ -70,9 +70,10 @@ TableSql::TableSql(Connection& connection, TableDef def)
     }
     // Prepared once: appends in a loop reuse it without rebuilding the text.
     insertStatement_ = &connection_.prepare(
-        columns.isEmpty() ? "INSERT INTO " + table_ + " DEFAULT VALUES RETURNING " + rowIdColumn_
-                          : QString("INSERT INTO %1 (%2) VALUES (%3) RETURNING %4")
-                                .arg(table_, columns.join(", "), marks.join(", "), rowIdColumn_));
+        (columns.isEmpty()
+             ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+             : QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, columns.join(", "), marks.join(", "))) +
+        connection_.returningRowId(rowIdColumn_));
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -222,7 +223,7 @@ StoredRow TableSql::insert(const QVariantList& values) const {
         else
             st.bind(column++, values.value(i));
     }
-    const QVariant rowId = st.step() ? st.column(0) : QVariant();
+    const QVariant rowId = st.step() ? st.column(0) : QVariant(connection_.insertedRowId());
     st.reset();
     // The row as stored: the values were already put in stored form by the fields.
     StoredRow stored{values, rowId};

@@ -229,6 +229,18 @@ QString SqliteCompanyConnection::orderTerm(const QString& quotedColumn, bool des
            (descending ? QStringLiteral(" DESC") : QString());
 }
 
+// INSERT ... RETURNING counts as a statement that may write several rows, so
+// inside a transaction every run would keep a statement journal, which spills
+// to a temporary file once one run needs more than 64 KiB. The handle's
+// last row id is exact for the INTEGER PRIMARY KEY every table has.
+QString SqliteCompanyConnection::returningRowId(const QString&) const {
+    return {};
+}
+
+qint64 SqliteCompanyConnection::insertedRowId() const {
+    return sqlite3_last_insert_rowid(handle());
+}
+
 bool SqliteCompanyConnection::tryLock(const LockKey& key, LockMode mode) {
     return key.tableId < 0 || locks_->tryLock(lockOffset(key), mode == LockMode::Exclusive);
 }

@@ -45,6 +45,8 @@ class SqliteCompanyConnection final : public Connection {
     QString quoteIdentifier(const QString& name) const override;
     QString collateNoCase() const override;
     QString orderTerm(const QString& quotedColumn, bool descending, bool caseInsensitive) const override;
+    QString returningRowId(const QString& quotedRowIdColumn) const override;
+    qint64 insertedRowId() const override;
 
     bool tryLock(const LockKey& key, LockMode mode) override;
     void unlock(const LockKey& key, LockMode mode) override;

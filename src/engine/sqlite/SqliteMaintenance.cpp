@@ -5,12 +5,12 @@
 #include "SqliteCompanyConnection.h"
 #include "SqliteDdl.h"
 #include "SqliteStatement.h"
+#include "TableSalvage.h"
 
 #include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
-#include <set>
 
 namespace vorlix::engine::sqlite {
 
@@ -46,6 +46,9 @@ bool SqliteMaintenance::verify(const QString& name) {
 
 void SqliteMaintenance::repair(const QString& name) {
     const TableDef def = existingTable(name);
+    if (c_.inTransaction())
+        throw EngineError(SqlError,
+                          QStringLiteral("Table %1 cannot be repaired inside a transaction").arg(def.name));
     try {
         c_.run(QStringLiteral("REINDEX main.%1").arg(quoteName(def.name)));
     } catch (const EngineError& e) {
@@ -56,63 +59,29 @@ void SqliteMaintenance::repair(const QString& name) {
         rebuild(def);
 }
 
-// Scans forward until the first unreadable page and backward from the end until
-// the last one, so rows on both sides of a damaged page are kept.
-std::vector<qint64> SqliteMaintenance::readableRowIds(const TableDef& def) {
-    std::set<qint64> ids;
-    for (const char* direction : {"ASC", "DESC"}) {
-        auto scan = c_.prepareOwned(QStringLiteral("SELECT %1 FROM main.%2 ORDER BY %1 %3")
-                                        .arg(quoteName(rowIdColumnOf(def)), quoteName(def.name), direction));
-        try {
-            while (scan->step())
-                ids.insert(scan->column(0).toLongLong());
-        } catch (const EngineError& e) {
-            if (e.code() != TableDamaged)
-                throw;
-        }
-    }
-    return {ids.begin(), ids.end()};
-}
-
+// The damaged table is replaced by a fresh one holding the salvaged rows; VACUUM
+// then writes the file anew without the pages the old table left behind.
 void SqliteMaintenance::rebuild(const TableDef& def) {
-    const QStringList statements = createTableStatements(def, QStringLiteral("main"), def.name);
-    const QString table = quoteName(def.name);
-    Savepoint savepoint([this](const QString& sql) { c_.run(sql); }, QStringLiteral("repair"));
-    c_.run(QStringLiteral("DROP TABLE IF EXISTS main.%1").arg(kRepairTable));
-    c_.run(createTableStatements(def, QStringLiteral("main"), kRepairTable).first());
-    auto copy =
-        c_.prepareOwned(QStringLiteral("INSERT OR IGNORE INTO main.%1 SELECT * FROM main.%2 WHERE %3 = ?")
-                            .arg(kRepairTable, table, quoteName(rowIdColumnOf(def))));
-    for (const qint64 id : readableRowIds(def)) {
-        try {
-            copy->bind(0, id);
-            copy->step();
-        } catch (const EngineError& e) {
-            if (e.code() != TableDamaged)
-                throw;
-        }
+    salvageRows(c_, def, QString::fromLatin1(kRepairTable));
+    {
+        Savepoint savepoint([this](const QString& sql) { c_.run(sql); }, QStringLiteral("repair"));
+        strikeFromSchema(def);
+        for (const QString& statement : createTableStatements(def, QStringLiteral("main"), def.name))
+            c_.run(statement);
+        // OR IGNORE: a row that no longer fits the table's keys or required fields stays lost.
+        c_.run(QStringLiteral("INSERT OR IGNORE INTO main.%1 SELECT * FROM %2.%3")
+                   .arg(quoteName(def.name), kMemorySchema, kRepairTable));
+        savepoint.release();
     }
-    if (rowIdColumnOf(def) != QLatin1String(kRowIdColumn)) {
-        // AutoInc values must not be reused even when the highest rows were lost.
-        auto keepCounter =
-            c_.prepareOwned(QStringLiteral("UPDATE main.sqlite_sequence SET seq = (SELECT MAX(seq) FROM "
-                                           "main.sqlite_sequence WHERE name IN (?1, ?2)) "
-                                           "WHERE name = ?2"));
-        keepCounter->bindAll({def.name, QString::fromLatin1(kRepairTable)});
-        keepCounter->step();
-    }
-    strikeFromSchema(def);
-    c_.run(QStringLiteral("ALTER TABLE main.%1 RENAME TO %2").arg(kRepairTable, quoteName(def.name)));
-    for (int i = 1; i < statements.size(); ++i)
-        c_.run(statements[i]);
-    savepoint.release();
     c_.schema().invalidate();
-    if (!c_.inTransaction())
-        c_.run(QStringLiteral("VACUUM main"));  // frees the pages the damaged table left behind
+    c_.run(QStringLiteral("DROP TABLE %1.%2").arg(kMemorySchema, kRepairTable));
+    c_.run(QStringLiteral("VACUUM main"));
 }
 
 // DROP TABLE would walk every page of the damaged table and its indexes and stop
-// at the broken one, so the table is only struck from the schema.
+// at the broken one, so the table is only struck from the schema. Its AutoInc
+// counter stays in sqlite_sequence under its name, so the new table goes on
+// from it and never reuses a value.
 void SqliteMaintenance::strikeFromSchema(const TableDef& def) {
     c_.run(QStringLiteral("PRAGMA main.writable_schema = ON"));
     auto forget =
@@ -120,12 +89,6 @@ void SqliteMaintenance::strikeFromSchema(const TableDef& def) {
     forget->bind(0, def.name);
     forget->step();
     c_.run(QStringLiteral("PRAGMA main.writable_schema = RESET"));
-    if (rowIdColumnOf(def) != QLatin1String(kRowIdColumn)) {
-        auto counter =
-            c_.prepareOwned(QStringLiteral("DELETE FROM main.sqlite_sequence WHERE name = ? COLLATE NOCASE"));
-        counter->bind(0, def.name);
-        counter->step();
-    }
 }
 
 void SqliteMaintenance::optimise(const QString& name) {

@@ -1,6 +1,6 @@
 // Per-table maintenance and whole-company copies for the local backend:
 // integrity check, repair (rebuild the indexes; when the table itself is
-// damaged, move every row that can still be read into a fresh table),
+// damaged, replace it by a fresh table holding every row that can still be read),
 // optimise (rebuild indexes and reclaim free pages), and a consistent copy of
 // company.DAT through SQLite's online backup while others keep working.
 #pragma once
@@ -8,7 +8,6 @@
 #include "../TableDef.h"
 
 #include <QString>
-#include <vector>
 
 namespace vorlix::engine::sqlite {
 
@@ -19,6 +18,9 @@ class SqliteMaintenance {
     explicit SqliteMaintenance(SqliteCompanyConnection& connection) : c_(connection) {}
 
     bool verify(const QString& name);  // false when damaged; TableNotFound for unknown names
+    // Afterwards the table passes verify() and the rest of the file is untouched
+    // (rewritten by VACUUM when the table had to be rebuilt). Not inside a
+    // transaction (SqlError). TableInUse when another process holds the file.
     void repair(const QString& name);
     void optimise(const QString& name);  // not inside a transaction (VACUUM)
     // Writes targetFolder/company.DAT under a temporary name and renames it when
@@ -29,7 +31,6 @@ class SqliteMaintenance {
     TableDef existingTable(const QString& name);
     void rebuild(const TableDef& def);
     void strikeFromSchema(const TableDef& def);
-    std::vector<qint64> readableRowIds(const TableDef& def);
 
     SqliteCompanyConnection& c_;
 };
