@@ -9,7 +9,6 @@
 #include "GLAccountsReport.h"
 #include "GLInquiry.h"
 #include "ImportGLAccountsForm.h"
-#include "JVFilterConditions.h"
 #include "ReportPrinting.h"
 #include "engine/Query.h"
 #include "report/PreviewForm.h"
@@ -438,24 +437,12 @@ void TfrmGLAccounts::mnuBudgetClick() {
 }
 
 void TfrmGLAccounts::mnuHistoryClick() {
-    if (currentList().isMain()) {
+    const ChartList list = currentList();
+    if (list.isMain())
         openGLHistory(currentAccount());
-        return;
-    }
-    // The history opener takes a main account only: open the window unfiltered,
-    // then narrow it to the sub-account (none on an empty list).
-    if (!shell::shell().HasAccess("GLHistory", _("GL History")))
-        return;
-    openGLHistory();
-    const GLAccountCriteria criteria = currentRowCriteria();
-    if (!criteria.any())
-        return;
-    GLHistoryFilterCriteria history;
-    history.subAccount1Id = criteria.subAccount1Id;
-    history.subAccount2Id = criteria.subAccount2Id;
-    history.subAccount3Id = criteria.subAccount3Id;
-    if (auto* window = dynamic_cast<GLInquiryWindow*>(ui::windowRegistry().find("frmGLHistory")))
-        window->applyFilter(glHistoryConditionLine(history));
+    else
+        openGLHistoryOnSubAccount(list.number,
+                                  tblGLAcSub.isEmpty() ? 0 : tblGLAcSub.fieldByName("SubAccountID").asInteger());
 }
 
 void TfrmGLAccounts::showSavedRow(const ChartList& list, qint64 id) {

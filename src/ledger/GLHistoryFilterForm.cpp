@@ -43,6 +43,10 @@ void TfrmGLHistoryFilter::setAccount(const AccountRef& account) {
     controls_->setAccount(account);
 }
 
+void TfrmGLHistoryFilter::setSubAccount(int level, qint64 id) {
+    controls_->setSubAccountId(level, id);
+}
+
 void TfrmGLHistoryFilter::setYear(int year) {
     controls_->year->setValue(year);
     saved_.shared.year = controls_->year->state();

@@ -27,6 +27,8 @@ public:
     // Unticks All and shows the year in the year box and arrows; it also
     // becomes the remembered year text, so the dialog shows it when next opened.
     void setYear(int year);
+    // Chooses sub-account `id` in the list of `level` (1..3); 0 empties it.
+    void setSubAccount(int level, qint64 id);
 
     // What the controls hold now.
     GLHistoryFilterCriteria criteria() const;

@@ -56,6 +56,9 @@ public:
 // `year` only presets the dialog's year (All unticked, remembered year text).
 void openGLHistory(const std::optional<AccountRef>& account = std::nullopt,
                    std::optional<int> year = std::nullopt);
+// GL history on one sub-account of list `level` (1..3), put into the dialog
+// too: "WHERE (H.SubAccount<level>ID = id)".
+void openGLHistoryOnSubAccount(int level, qint64 subAccountId);
 // GL totals under the right "GLBalances": resets its filter dialog, copies the
 // criteria into it and filters on criteriaConditionLine (no filter when none);
 // moves to `locateAccountId` when it is a row, else to the first row.

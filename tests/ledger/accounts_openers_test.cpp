@@ -79,6 +79,7 @@ TEST_F(AccountsOpeners, SubAccountListsFilterOnTheSubAccountOfTheirLevel) {
     EXPECT_EQ(criteriaOf("frmGLBalancesFilter"), "account 0  subs 0/8/0");
     EXPECT_EQ(criteriaOf("frmGLBudgetFilter"), "account 0  subs 0/8/0");
     EXPECT_TRUE(window<TfrmGLHistory>("frmGLHistory").mnuFilter->isChecked());
+    EXPECT_EQ(ui::singleInstance<TfrmGLHistoryFilter>("frmGLHistoryFilter").criteria().subAccount2Id, 8);
 
     showList(3, 0);  // an empty list: every window shows everything
     runAllThree();
