@@ -273,6 +273,18 @@ qint64 Dataset::recordCount() {
     return *impl_->count;
 }
 
+qint64 Dataset::countAtMost(qint64 limit) {
+    impl_->requireActive(*this);
+    if (doCountIsCheap())
+        return recordCount();
+    if (!impl_->count && limit > 0) {
+        impl_->rowAt(*this, 0);  // a short first page tells the count
+        if (!impl_->count && impl_->rowAt(*this, limit - 1) != nullptr)
+            return limit;
+    }
+    return std::min(recordCount(), limit);
+}
+
 qint64 Dataset::recNo() {
     return active() ? impl_->position(*this) : -1;
 }

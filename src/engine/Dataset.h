@@ -69,6 +69,10 @@ public:
     bool bof() const;
     bool isEmpty();
     qint64 recordCount();  // rows under the current filter and range
+    // The number of rows, but at most `limit` where counting means reading the
+    // whole set (a query): a grid shows a big query's first rows without
+    // waiting for its count. A table counts through its index: the full count.
+    qint64 countAtMost(qint64 limit);
     qint64 recNo();        // 0-based position of the current row, -1 when empty
     void setRecNo(qint64 row);
 
@@ -156,6 +160,8 @@ protected:
     // Bulk reads from front to back (see SequentialRead): a dataset that pages
     // by re-running a statement may keep one cursor open between pages meanwhile.
     virtual void doSequentialRead(bool on) { (void)on; }
+    // False when doCount costs as much as reading every row.
+    virtual bool doCountIsCheap() const { return true; }
     friend class SequentialRead;
 
     // For subclasses whose row set changed (index, range, filter, master record):

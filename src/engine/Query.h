@@ -44,6 +44,7 @@ protected:
     std::optional<Row> doReread(const Row& row) override;
     qint64 doPositionOf(const Row& row) override;
     void doSequentialRead(bool on) override;
+    bool doCountIsCheap() const override { return false; }
 
 private:
     struct Impl;

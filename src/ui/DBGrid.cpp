@@ -38,6 +38,7 @@ void DBGrid::applyColumnWidths() {
 
 void DBGrid::selectCurrentRow() {
     const int row = model_->currentRow();
+    model_->fetchThrough(row);
     following_ = true;
     if (row >= 0) {
         const QModelIndex current = currentIndex();

@@ -9,6 +9,8 @@ using engine::DatasetState;
 namespace {
 // Rows kept as text; beyond this the cache starts again, which only costs a refetch.
 constexpr int kCacheRows = 2000;
+// Rows announced at first; each fetchMore announces four times as many.
+constexpr qint64 kFirstRows = 1000;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -81,6 +83,7 @@ bool DatasetTableModel::editingRow(int row) const {
 void DatasetTableModel::resetAll() {
     beginResetModel();
     count_ = -1;
+    limit_ = kFirstRows;
     cache_.clear();
     if (defaultColumns_) {
         columns_.clear();
@@ -105,8 +108,32 @@ int DatasetTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || ds == nullptr)
         return 0;
     if (count_ < 0)
-        count_ = ds->recordCount();
+        count_ = ds->countAtMost(limit_);
     return int(count_) + (insertRow() >= 0 ? 1 : 0);
+}
+
+bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
+    return !parent.isValid() && dataset() != nullptr && count_ >= 0 && count_ == limit_;
+}
+
+void DatasetTableModel::fetchMore(const QModelIndex& parent) {
+    engine::Dataset* ds = dataset();
+    if (!canFetchMore(parent) || ds == nullptr)
+        return;
+    limit_ *= 4;
+    const qint64 more = ds->countAtMost(limit_);
+    if (more <= count_)
+        return;
+    const int first = int(count_) + (insertRow() >= 0 ? 1 : 0);
+    beginInsertRows({}, first, first + int(more - count_) - 1);
+    count_ = more;
+    endInsertRows();
+}
+
+void DatasetTableModel::fetchThrough(int row) {
+    rowCount();
+    while (row >= count_ && canFetchMore({}))
+        fetchMore({});
 }
 
 int DatasetTableModel::columnCount(const QModelIndex& parent) const {

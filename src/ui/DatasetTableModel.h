@@ -1,8 +1,10 @@
 // A table model over a dataset for DBGrid. Rows are read one at a time through
 // Dataset::visitRow as the view asks for them, and kept in a small cache, so
 // that a grid over a million rows opens and jumps to its end at once: only the
-// engine's pages around the rows on screen are ever fetched. While the dataset
-// edits or inserts, the current record shows its edit buffer.
+// engine's pages around the rows on screen are ever fetched. The rows are
+// announced in growing batches (fetchMore), so a big query is not counted
+// through before its first rows show. While the dataset edits or inserts, the
+// current record shows its edit buffer.
 #pragma once
 
 #include "DataSource.h"
@@ -39,6 +41,10 @@ public:
     int currentRow() const;
 
     int rowCount(const QModelIndex& parent = {}) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
+    // Announces rows until `row` is one of them (or the set ends).
+    void fetchThrough(int row);
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -61,6 +67,7 @@ private:
     std::vector<GridColumn> columns_;
     bool defaultColumns_ = true;
     mutable qint64 count_ = -1;
+    qint64 limit_ = 0;  // rows announced so far at most
     mutable QHash<qint64, QStringList> cache_;
 };
 

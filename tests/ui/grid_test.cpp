@@ -3,6 +3,9 @@
 #include "ui/DBGrid.h"
 
 #include "engine/Database.h"
+#include "engine/Query.h"
+#include "engine/Transaction.h"
+#include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -41,6 +44,41 @@ TEST(DBGrid, AMillionRowsOpenAndScrollToTheEndFetchingOnlyPages) {
 
     EXPECT_GT(rows.rowsFetched, 0);
     EXPECT_LT(rows.rowsFetched, 2'000);
+    source.setDataset(nullptr);
+}
+
+// A query is not counted through before its rows show: the grid announces
+// them in growing batches, and moving the query far down announces enough.
+TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
+    vorlix::test::TestDatabase company{Backend::SQLite};
+    Database& db = company.db();
+    Query make(db);
+    make.sql << "CREATE TABLE Numbers (N INTEGER)";
+    make.execSql();
+    {
+        Transaction tx(db);
+        Query insert(db);
+        insert.sql << "INSERT INTO Numbers (N) VALUES (:n)";
+        for (int n = 0; n < 2500; ++n) {
+            insert.setParam("n", n);
+            insert.execSql();
+        }
+        tx.commit();
+    }
+    Query numbers(db);
+    numbers.sql << "SELECT N FROM Numbers ORDER BY N";
+    numbers.open();
+    ui::DataSource source;
+    source.setDataset(&numbers);
+    ui::DBGrid grid;
+    grid.setDataSource(&source);
+
+    EXPECT_EQ(grid.model()->rowCount(), 1000);
+    EXPECT_TRUE(grid.model()->canFetchMore({}));
+    numbers.setRecNo(2400);
+    EXPECT_EQ(grid.model()->rowCount(), 2500);
+    EXPECT_EQ(grid.currentIndex().row(), 2400);
+    EXPECT_FALSE(grid.model()->canFetchMore({}));
     source.setDataset(nullptr);
 }
 
