@@ -21,6 +21,7 @@ struct Query::Impl {
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
+    bool firstPageIsAll = false;  // the set ended within it
     qint64 rowsAffected = 0;
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
@@ -181,7 +182,10 @@ std::vector<FieldDef> Query::doOpen() {
     q_->translate(database(), sql);
     if (!q_->translation.returnsRows)
         throw EngineError(SqlError, "The statement does not return a result set");
-    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, 100, true);
+    // As many rows as a dataset's first page, so that opening reads nothing twice.
+    constexpr int kOpeningRows = 50;
+    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, kOpeningRows, true);
+    q_->firstPageIsAll = int(q_->firstPage.size()) < kOpeningRows;
     return q_->columns.fields;
 }
 
@@ -201,8 +205,9 @@ qint64 Query::doCount() {
 }
 
 void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
-    if (start == 0 && !q_->firstPage.empty() && int(q_->firstPage.size()) >= count) {
-        out.insert(out.end(), q_->firstPage.begin(), q_->firstPage.begin() + count);
+    if (start == 0 && (int(q_->firstPage.size()) >= count || q_->firstPageIsAll) && !q_->firstPage.empty()) {
+        const int served = std::min(count, int(q_->firstPage.size()));
+        out.insert(out.end(), q_->firstPage.begin(), q_->firstPage.begin() + served);
         q_->firstPage.clear();
         return;
     }

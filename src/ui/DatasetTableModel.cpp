@@ -9,8 +9,9 @@ using engine::DatasetState;
 namespace {
 // Rows kept as text; beyond this the cache starts again, which only costs a refetch.
 constexpr int kCacheRows = 2000;
-// Rows announced at first; each fetchMore announces four times as many.
-constexpr qint64 kFirstRows = 1000;
+// Rows announced at first (a screenful, what the engine reads on opening); each
+// fetchMore announces four times as many.
+constexpr qint64 kFirstRows = 50;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}

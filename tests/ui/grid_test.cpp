@@ -73,8 +73,10 @@ TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
     ui::DBGrid grid;
     grid.setDataSource(&source);
 
-    EXPECT_EQ(grid.model()->rowCount(), 1000);
+    EXPECT_EQ(grid.model()->rowCount(), 50);
     EXPECT_TRUE(grid.model()->canFetchMore({}));
+    grid.model()->fetchMore({});
+    EXPECT_EQ(grid.model()->rowCount(), 200);
     numbers.setRecNo(2400);
     EXPECT_EQ(grid.model()->rowCount(), 2500);
     EXPECT_EQ(grid.currentIndex().row(), 2400);
