@@ -52,16 +52,16 @@ QString csvInteger(const engine::Field& field) {
     return field.isNull() ? QString() : QString::number(field.asInteger());
 }
 
-void writeCsv(engine::Dataset& rows, const CsvExport& spec, const QString& fileName,
+void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fileName,
               const std::function<void(qint64 done)>& progress) {
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(file.errorString().toStdString());
-    QByteArray buffer = spec.header.join(',').toLatin1() + "\r\n";
+    QByteArray buffer = layout.header.join(',').toLatin1() + "\r\n";
     qint64 done = 0;
     engine::SequentialRead wholeSet(rows);
     for (rows.first(); !rows.eof(); rows.next()) {
-        buffer += spec.line(rows).join(',').toLatin1();
+        buffer += layout.line(rows).join(',').toLatin1();
         buffer += "\r\n";
         if (buffer.size() >= kChunkBytes)
             writeChunk(file, buffer);
@@ -73,9 +73,9 @@ void writeCsv(engine::Dataset& rows, const CsvExport& spec, const QString& fileN
         throw std::runtime_error(file.errorString().toStdString());
 }
 
-bool exportCsv(engine::Dataset& rows, const CsvExport& spec) {
+bool exportCsv(engine::Dataset& rows, const CsvExport& layout) {
     const QString fileName = ui::dialogs().saveFile(
-        {QString(), "csv", "CSV (delimitado por comas) (*.csv)|*.csv", spec.proposedName + ".csv"});
+        {QString(), "csv", "CSV (delimitado por comas) (*.csv)|*.csv", layout.proposedName + ".csv"});
     if (fileName.isEmpty())
         return false;
     QString failure;
@@ -85,7 +85,7 @@ bool exportCsv(engine::Dataset& rows, const CsvExport& spec) {
         rows.disableControls();
         auto progress = progressDialog(rows.recordCount());
         try {
-            writeCsv(rows, spec, fileName, [&progress](qint64 done) {
+            writeCsv(rows, layout, fileName, [&progress](qint64 done) {
                 if (progress)
                     progress->setValue(int(std::min<qint64>(done, progress->maximum())));
             });

@@ -36,11 +36,11 @@ struct CsvExport {
 // and the grids over `rows` stop following it. The current row is restored
 // afterwards in every case (silently when it is gone); a write error is then
 // shown with the system's message. True when a file was written.
-bool exportCsv(engine::Dataset& rows, const CsvExport& spec);
+bool exportCsv(engine::Dataset& rows, const CsvExport& layout);
 
 // The same without the save dialog or progress: writes to `fileName`; throws
 // std::runtime_error with the system's message when the file cannot be written.
-void writeCsv(engine::Dataset& rows, const CsvExport& spec, const QString& fileName,
+void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fileName,
               const std::function<void(qint64 done)>& progress = {});
 
 }  // namespace vorlix::ledger

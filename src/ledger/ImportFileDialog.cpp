@@ -5,12 +5,13 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <QGridLayout>
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -27,11 +28,9 @@ ImportFileDialog::ImportFileDialog(const QString& componentName, const QString& 
     editFileFrom->setObjectName("editFileFrom");
     editFileFrom->setMinimumWidth(320);
     btnSelect = new QPushButton(_("Select..."), this);
-    btnOK = new QPushButton(_("OK"), this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnCancel->setObjectName("btnCancel");
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
 
     auto* status = new QStatusBar(this);
     status->setSizeGripEnabled(false);
@@ -48,11 +47,7 @@ ImportFileDialog::ImportFileDialog(const QString& componentName, const QString& 
     grid->addWidget(new QLabel(_("File to import from:"), this), 0, 0, 1, 2);
     grid->addWidget(editFileFrom, 1, 0);
     grid->addWidget(btnSelect, 1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
-    grid->addLayout(buttons, 2, 0, 1, 2);
+    grid->addWidget(okCancel.box, 2, 0, 1, 2);
     grid->addWidget(status, 3, 0, 1, 2);
 
     connect(btnSelect, &QPushButton::clicked, this, &ImportFileDialog::btnSelectClick);

@@ -5,12 +5,13 @@
 #include "ledger/JVPosting.h"
 #include "shell/ShellContext.h"
 #include "ui/Dialogs.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
+#include <QDialogButtonBox>
 #include <QApplication>
 #include <algorithm>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -44,20 +45,13 @@ TfrmJVsPost::TfrmJVsPost(QWidget* parent) : QDialog(parent), qryJV(shell::shell(
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setValue(0);
-    btnOK = new QPushButton("OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblRecordCount);
     layout->addWidget(ProgressBar1);
-    layout->addLayout(buttons);
+    layout->addWidget(okCancel.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmJVsPost::btnOKClick);

@@ -6,10 +6,11 @@
 #include "shell/SwallowAlt.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 
-#include <QHBoxLayout>
+#include <QDialogButtonBox>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
@@ -29,20 +30,13 @@ TfrmYearEnd::TfrmYearEnd(int fiscalYear, QWidget* parent) : QDialog(parent), fis
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setValue(0);
-    btnOK = new QPushButton("OK", this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(lblProcess);
     layout->addWidget(ProgressBar1);
-    layout->addLayout(buttons);
+    layout->addWidget(okCancel.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmYearEnd::btnOKClick);
