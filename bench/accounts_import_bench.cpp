@@ -6,7 +6,7 @@
 #include "engine/Database.h"
 #include "engine/Session.h"
 #include "engine/Table.h"
-#include "ledger/AccountImport.h"
+#include "ledger/accounts/AccountImport.h"
 #include "shell/CompanyTables.h"
 
 #include <QFile>

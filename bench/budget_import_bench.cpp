@@ -8,7 +8,7 @@
 #include "engine/Database.h"
 #include "engine/Session.h"
 #include "engine/Table.h"
-#include "ledger/GLBudgetImport.h"
+#include "ledger/budget/GLBudgetImport.h"
 #include "shell/CompanyTables.h"
 
 #include <sqlite3.h>

@@ -8,8 +8,8 @@
 
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ledger/GLHistoryExport.h"
-#include "ledger/GLHistoryForm.h"
+#include "ledger/inquiry/GLHistoryExport.h"
+#include "ledger/inquiry/GLHistoryForm.h"
 #include "support/company/TestCompany.h"
 #include "ui/DBGrid.h"
 

@@ -8,7 +8,7 @@
 #include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ledger/JVPosting.h"
+#include "ledger/vouchers/JVPosting.h"
 #include "shell/CompanyTables.h"
 
 #include <QDate>

@@ -12,7 +12,7 @@
 #include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ledger/YearEndClose.h"
+#include "ledger/yearend/YearEndClose.h"
 #include "shell/CompanyTables.h"
 
 #include <sqlite3.h>

@@ -1,11 +1,11 @@
-#include "LedgerRegistration.h"
+#include "ledger/LedgerRegistration.h"
 
-#include "AccountsRegistration.h"
-#include "GLHistoryRegistration.h"
-#include "GLPeriodListsRegistration.h"
-#include "JVListRegistration.h"
-#include "VouchersRegistration.h"
-#include "YearEndRegistration.h"
+#include "ledger/accounts/AccountsRegistration.h"
+#include "ledger/inquiry/GLHistoryRegistration.h"
+#include "ledger/inquiry/GLPeriodListsRegistration.h"
+#include "ledger/vouchers/JVListRegistration.h"
+#include "ledger/vouchers/VouchersRegistration.h"
+#include "ledger/yearend/YearEndRegistration.h"
 
 namespace vorlix::ledger {
 

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Currency.h"
-#include "ledger/YearEndClose.h"
+#include "ledger/yearend/YearEndClose.h"
 #include "posting_fixture.h"
 
 #include <utility>

@@ -1,0 +1,66 @@
+#include "ledger/accounts/GLAccountCaptions.h"
+
+#include "engine/Dataset.h"
+#include "engine/Field.h"
+#include "ui/Translate.h"
+
+namespace vorlix::ledger {
+
+QString GLAccountwSubs(const QString& account, const QString& sub1, const QString& sub2, const QString& sub3) {
+    QString key = account;
+    if (!sub1.isEmpty())
+        key += "-" + sub1;
+    else if (!sub2.isEmpty() || !sub3.isEmpty())
+        key += "- ";
+    if (!sub2.isEmpty())
+        key += "-" + sub2;
+    else if (!sub3.isEmpty())
+        key += "- ";
+    if (!sub3.isEmpty())
+        key += "-" + sub3;
+    return key;
+}
+
+QString AccountNamewSubs(const QString& name, const QString& sub1, const QString& sub2, const QString& sub3) {
+    QString text = name;
+    for (const QString& sub : {sub1, sub2, sub3})
+        if (!sub.isEmpty())
+            text += " - " + sub;
+    return text;
+}
+
+QString Periodppyyyy(int period, int year) {
+    return QString::number(period) + "/" + QString::number(year);
+}
+
+QString SourceType(const QString& source, const QString& transType) {
+    const QString shown = source + " " + transType;
+    return shown == "AP Chq" ? QStringLiteral("AP Pmt") : shown;
+}
+
+QString accountTypeWord(int accountType) {
+    switch (accountType) {
+    case 1: return _("Asset");
+    case 2: return _("Liability");
+    case 3: return _("Revenue");
+    case 4: return _("Expense");
+    case 5: return _("Equity");
+    default: return {};
+    }
+}
+
+void setAccountCaptions(engine::Dataset& row) {
+    auto text = [&row](const char* name) { return row.fieldByName(name).asString(); };
+    row.fieldByName("GLAccountwSubs")
+        .setValue(GLAccountwSubs(text("GLAccount"), text("SubAccount1"), text("SubAccount2"), text("SubAccount3")));
+    row.fieldByName("AccountNamewSubs")
+        .setValue(AccountNamewSubs(text("AccountName"), text("SubAccount1Name"), text("SubAccount2Name"),
+                                   text("SubAccount3Name")));
+}
+
+void addAccountCaptionFields(engine::Dataset& data) {
+    data.addCalculatedField({"GLAccountwSubs", engine::FieldType::String, 28});
+    data.addCalculatedField({"AccountNamewSubs", engine::FieldType::String, 89});
+}
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,214 @@
+#include "ledger/accounts/GLAccountSearchForm.h"
+
+#include "ledger/accounts/AccountTypes.h"
+#include "ledger/accounts/GLAccountsForm.h"
+#include "shell/ShellContext.h"
+#include "ui/DBGrid.h"
+#include "ui/Translate.h"
+#include "ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlix::ledger {
+
+TfrmGLAccountSearch::TfrmGLAccountSearch(QWidget* parent)
+    : QDialog(parent), tblGLAccnt(shell::shell().database(), "GLAccnt") {
+    setObjectName("frmGLAccountSearch");
+    setWindowTitle(_("GL Account"));
+    tblGLAccnt.name = "tblGLAccnt";
+    tblGLAccnt.readOnly = true;
+    tblGLAccnt.addCalculatedField({"AccountTypeName", engine::FieldType::String, 13});
+    tblGLAccnt.onCalcFields = [](engine::Dataset& d) {
+        d.fieldByName("AccountTypeName").setValue(accountTypeName(int(d.fieldByName("AccountType").asInteger())));
+    };
+    tblGLAccnt.setIndexName("AccountName1");
+    tblGLAccnt.open();
+    dsGLAccnt = new ui::DataSource(this);
+    dsGLAccnt->setDataset(&tblGLAccnt);
+
+    auto* layout = new QGridLayout(this);
+    layout->setSpacing(2);
+    editFindGLAccount = new QLineEdit(this);
+    editFindGLAccount->setObjectName("editFindGLAccount");
+    editFindAccountName = new QLineEdit(this);
+    editFindAccountName->setObjectName("editFindAccountName");
+    for (QLineEdit* box : {editFindGLAccount, editFindAccountName}) {
+        QFont bold = box->font();
+        bold.setBold(true);
+        box->setFont(bold);
+        box->installEventFilter(this);
+    }
+    cboAccountType = new QComboBox(this);
+    cboAccountType->setObjectName("cboAccountType");
+    cboAccountType->addItems(accountTypeNames());
+    cboAccountType->installEventFilter(this);
+    btnGLAccounts = new QPushButton("...", this);
+    btnGLAccounts->setToolTip(_("Add or edit accounts"));
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setDataSource(dsGLAccnt);
+    DBGrid1->setColumns({{"GLAccount", {}, 76}, {"AccountName", {}, 242}, {"AccountTypeName", {}, 80}});
+    DBGrid1->horizontalHeader()->hide();
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    // Enter chooses and Escape cancels through these; they are never seen.
+    btnOK = new QPushButton(_("&OK"), this);
+    btnCancel = new QPushButton(_("&Cancel"), this);
+    btnOK->setDefault(true);
+    btnOK->hide();
+    btnCancel->hide();
+
+    layout->addWidget(editFindGLAccount, 0, 0);
+    layout->addWidget(editFindAccountName, 0, 1);
+    layout->addWidget(cboAccountType, 0, 2);
+    layout->addWidget(btnGLAccounts, 0, 3);
+    layout->addWidget(DBGrid1, 1, 0, 1, 4);
+    layout->setColumnMinimumWidth(0, 76);
+    layout->setColumnMinimumWidth(1, 242);
+    resize(76 + 242 + 80 + 40, 10 * DBGrid1->verticalHeader()->defaultSectionSize() + 13 + 30);
+
+    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(DBGrid1, &QAbstractItemView::clicked, this, &QDialog::accept);
+    connect(cboAccountType, &QComboBox::activated, this, &TfrmGLAccountSearch::cboAccountTypeClick);
+    connect(btnGLAccounts, &QPushButton::clicked, this, &TfrmGLAccountSearch::btnGLAccountsClick);
+}
+
+TfrmGLAccountSearch::~TfrmGLAccountSearch() {
+    dsGLAccnt->setDataset(nullptr);
+}
+
+TfrmGLAccountSearch& TfrmGLAccountSearch::instance() {
+    return ui::singleInstance<TfrmGLAccountSearch>("frmGLAccountSearch");
+}
+
+void TfrmGLAccountSearch::SetGLAccountID(qint64 id) {
+    if (id == 0 || !tblGLAccnt.locate({"GLAccountID"}, {id}))
+        tblGLAccnt.first();
+}
+
+qint64 TfrmGLAccountSearch::GetGLAccountID() {
+    return tblGLAccnt.isEmpty() ? 0 : tblGLAccnt.fieldByName("GLAccountID").asInteger();
+}
+
+void TfrmGLAccountSearch::SetGLAccount(const QString& number) {
+    if (number.isEmpty() || !tblGLAccnt.locate({"GLAccount"}, {number}))
+        tblGLAccnt.first();
+}
+
+QString TfrmGLAccountSearch::GetGLAccount() {
+    return tblGLAccnt.isEmpty() ? QString() : tblGLAccnt.fieldByName("GLAccount").asString();
+}
+
+void TfrmGLAccountSearch::setBaseFilter(const QString& filter) {
+    BaseFilter = filter;
+    if (filter.isEmpty()) {
+        tblGLAccnt.setFiltered(false);
+        return;
+    }
+    tblGLAccnt.setFilter(filter);
+    tblGLAccnt.setFiltered(true);
+}
+
+void TfrmGLAccountSearch::setOrder(const QString& indexName) {
+    if (tblGLAccnt.indexName().compare(indexName, Qt::CaseInsensitive) != 0)
+        tblGLAccnt.setIndexName(indexName);
+}
+
+void TfrmGLAccountSearch::FormShow() {
+    cboAccountType->setCurrentIndex(-1);
+    editFindGLAccount->clear();
+    editFindAccountName->clear();
+    QLineEdit* box = tblGLAccnt.indexName().compare("GLAccount", Qt::CaseInsensitive) == 0 ? editFindGLAccount
+                                                                                          : editFindAccountName;
+    box->setFocus();
+    if (!FirstKey.isNull() && FirstKey.unicode() > 27)
+        findKeyPress(box, FirstKey);
+}
+
+void TfrmGLAccountSearch::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    FormShow();
+}
+
+void TfrmGLAccountSearch::cboAccountTypeClick() {
+    const int type = cboAccountType->currentIndex() + 1;
+    if (type == 0) {
+        setBaseFilter(BaseFilter);
+        return;
+    }
+    const QString condition = QStringLiteral("(AccountType = %1)").arg(type);
+    tblGLAccnt.setFilter(BaseFilter.isEmpty() ? QStringLiteral("AccountType = %1").arg(type)
+                                              : BaseFilter + " AND " + condition);
+    tblGLAccnt.setFiltered(true);
+}
+
+bool TfrmGLAccountSearch::findKeyPress(QLineEdit* box, QChar c) {
+    const bool byNumber = box == editFindGLAccount;
+    setOrder(byNumber ? "GLAccount" : "AccountName1");
+    const QString text = box->text() + c;
+    const int options = engine::LocatePartialKey | (byNumber ? 0 : engine::LocateCaseInsensitive);
+    if (!tblGLAccnt.locate({byNumber ? "GLAccount" : "AccountName"}, {text}, options)) {
+        QApplication::beep();
+        return false;
+    }
+    box->setText(text);
+    return true;
+}
+
+void TfrmGLAccountSearch::btnGLAccountsClick() {
+    const qint64 id = GetGLAccountID();
+    reject();
+    TfrmGLAccounts::open(id, true);
+}
+
+bool TfrmGLAccountSearch::eventFilter(QObject* watched, QEvent* event) {
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::FocusIn) {
+        if (box)
+            (box == editFindGLAccount ? editFindAccountName : editFindGLAccount)->clear();
+        else if (watched == cboAccountType) {
+            editFindGLAccount->clear();
+            editFindAccountName->clear();
+        }
+        return false;
+    }
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == cboAccountType) {
+        if (key->key() != Qt::Key_Delete)
+            return false;
+        cboAccountType->setCurrentIndex(-1);
+        cboAccountTypeClick();
+        return true;
+    }
+    if (!box)
+        return false;
+    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
+        DBGrid1->setFocus();
+        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
+        QApplication::sendEvent(DBGrid1, &copy);
+        return true;
+    }
+    if (key->key() == Qt::Key_Right && box == editFindGLAccount && box->cursorPosition() == box->text().size()) {
+        editFindAccountName->setFocus();
+        return true;
+    }
+    if (key->key() == Qt::Key_Left && box == editFindAccountName && box->cursorPosition() == 0) {
+        editFindGLAccount->setFocus();
+        return true;
+    }
+    const QString text = key->text();
+    if (text.size() == 1 && text[0].unicode() > 27 && key->key() != Qt::Key_Backspace) {
+        findKeyPress(box, text[0]);
+        return true;
+    }
+    return false;
+}
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,73 @@
+// Writes the budget import's lines into GLBudget: a line whose account,
+// sub-accounts and year are budgeted already replaces that row's thirteen
+// amounts (taking its record lock), any other line becomes a new row with
+// ActualBudget "B". Key fields of an existing row never change.
+//
+// Lines go into the open batch, one transaction per batch. When the database
+// refuses a line, the batch is rolled back and its lines are written again
+// one at a time, each by itself; a line that is still refused asks the
+// question of `askContinue` with the engine's message. A new row that another
+// workstation inserted meanwhile is updated instead.
+#pragma once
+
+#include "ledger/budget/GLBudgetFields.h"
+#include "engine/Table.h"
+#include "engine/Transaction.h"
+
+#include <QSet>
+#include <QString>
+#include <QVariant>
+#include <array>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace vorlix::ledger {
+
+struct BudgetLine {
+    qint64 accountId = 0;
+    std::array<QVariant, 3> subAccountIds;  // Null: the level is unused
+    int year = 0;
+    std::array<QVariant, kBudgetAmounts> amounts;  // OpeningBal, Amount1..12: a Currency or Null
+
+    QString key() const;  // identifies the GLBudget row
+};
+
+class GLBudgetWriter {
+  public:
+    // `askContinue` is asked about a refused line and answers true to go on.
+    // Reads the keys of the budgets in GLBudget now.
+    GLBudgetWriter(engine::Database& db, std::function<bool(const QString& question)> askContinue);
+    ~GLBudgetWriter();  // flushes the table to disk
+
+    // Writes `line` in the open batch (starting one when none is open); ends
+    // the batch when it is full. False when the user stopped after a refusal.
+    // Throws EngineError when a batch cannot be committed.
+    bool write(const BudgetLine& line);
+    // Commits the open batch, if any, so that its lines stay whatever happens next.
+    void commit();
+    // Lines written, the open batch included.
+    qint64 written() const { return written_; }
+
+  private:
+    void writeRow(const BudgetLine& line);
+    bool writeAlone(const BudgetLine& line);
+    bool replayBatch();
+    void update(const BudgetLine& line);
+    void insert(const BudgetLine& line);
+    void setAmounts(const BudgetLine& line);
+    QString refusal(const BudgetLine& line, const engine::EngineError& error) const;
+
+    engine::Database& db_;
+    engine::Table table_;
+    std::function<bool(const QString&)> askContinue_;
+    std::vector<engine::Field*> keyFields_;  // GLAccountID .. GLYear
+    engine::Field* actualBudget_ = nullptr;
+    std::array<engine::Field*, kBudgetAmounts> amountFields_{};  // OpeningBal, Amount1..12
+    std::unique_ptr<engine::Transaction> tx_;
+    std::vector<BudgetLine> batch_;
+    QSet<QString> existing_;  // keys of the rows in GLBudget
+    qint64 written_ = 0;
+};
+
+}  // namespace vorlix::ledger

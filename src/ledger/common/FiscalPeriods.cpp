@@ -1,0 +1,57 @@
+// Fiscal periods: see FiscalPeriods.h.
+#include "ledger/common/FiscalPeriods.h"
+
+#include "engine/Dataset.h"
+
+namespace vorlix::ledger {
+
+int PeriodKey(int year, int period) {
+    return year * 100 + period;
+}
+
+FiscalPeriod fiscalPeriodOf(const QDate& date, int yearEndMonth) {
+    if (yearEndMonth < 1)
+        return {date.year(), date.month()};
+    const int a = date.month() - yearEndMonth + 12;
+    if (a > 12)
+        return {date.year() + 1, a - 12};
+    return {date.year(), a};
+}
+
+FiscalPeriod nextPeriod(const FiscalPeriod& p) {
+    if (p.period >= 12)
+        return {p.year + 1, 1};
+    return {p.year, p.period + 1};
+}
+
+int yearFromTwoDigits(int typed) {
+    if (typed < 0 || typed >= 100)
+        return -1;
+    return typed >= 50 ? 1900 + typed : 2000 + typed;
+}
+
+CompanyPeriods CompanyPeriods::read(const engine::Dataset& tblCompany) {
+    auto value = [&](const char* field) { return int(tblCompany.fieldByName(field).asInteger()); };
+    auto key = [&](const char* year, const char* period) { return PeriodKey(value(year), value(period)); };
+    CompanyPeriods c;
+    c.fiscalYear = value("FiscalYear");
+    c.yearEndMonth = value("YearEndMonth");
+    c.allowed = {key("EPeriodFromYYYY", "EPeriodFromPP"), key("EPeriodToYYYY", "EPeriodToPP")};
+    c.expected = {key("WPeriodFromYYYY", "WPeriodFromPP"), key("WPeriodToYYYY", "WPeriodToPP")};
+    return c;
+}
+
+PeriodCheck checkPeriod(const FiscalPeriod& p, const CompanyPeriods& company) {
+    if (company.fiscalYear == 0)
+        return PeriodCheck::FiscalYearUndefined;
+    if (p.year < company.fiscalYear)
+        return PeriodCheck::BeforeFiscalYear;
+    const int key = PeriodKey(p);
+    if (!company.allowed.contains(key))
+        return PeriodCheck::OutsideAllowed;
+    if (!company.expected.contains(key))
+        return PeriodCheck::OutsideExpected;
+    return PeriodCheck::Ok;
+}
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,171 @@
+#include "ledger/inquiry/GLFilterNumberBox.h"
+
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/TwoDigitYear.h"
+#include "ui/Dialogs.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
+
+#include <QCheckBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace vorlix::ledger {
+
+namespace {
+
+int companyFiscalYear() {
+    engine::Table& company = shell::shell().tblCompany();
+    return company.active() && !company.isEmpty() ? int(company.fieldByName("FiscalYear").asInteger()) : 0;
+}
+
+QToolButton* arrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent) {
+    auto* button = new QToolButton(parent);
+    button->setObjectName(name);
+    button->setArrowType(arrow);
+    button->setAutoRepeat(true);
+    button->setFocusPolicy(Qt::NoFocus);
+    button->setFixedSize(ui::scaled(16, shell::ScreenScale), ui::scaled(11, shell::ScreenScale));
+    return button;
+}
+
+}  // namespace
+
+GLFilterNumberBox::Rules GLFilterNumberBox::yearRules() {
+    return {0, 2050, companyFiscalYear, 1997};
+}
+
+GLFilterNumberBox::Rules GLFilterNumberBox::periodRules() {
+    return {1, 12, [] { return 1; }, 1};
+}
+
+GLFilterNumberBox::GLFilterNumberBox(const QString& name, Rules rules, QWidget* parent)
+    : QWidget(parent), rules_(std::move(rules)) {
+    edit = new QLineEdit(this);
+    edit->setObjectName("edit" + name);
+    edit->setFixedWidth(ui::scaled(48, shell::ScreenScale));
+    edit->installEventFilter(this);
+    auto* arrows = new QWidget(this);
+    arrows->setObjectName("UpDown" + name);
+    btnUp = arrowButton(Qt::UpArrow, "btnUp", arrows);
+    btnDown = arrowButton(Qt::DownArrow, "btnDown", arrows);
+    auto* arrowLayout = new QVBoxLayout(arrows);
+    arrowLayout->setContentsMargins(0, 0, 0, 0);
+    arrowLayout->setSpacing(0);
+    arrowLayout->addWidget(btnUp);
+    arrowLayout->addWidget(btnDown);
+    chkAll = new QCheckBox(_("All"), this);
+    chkAll->setObjectName("chk" + name + "All");
+
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(edit);
+    layout->addWidget(arrows);
+    layout->addSpacing(12);
+    layout->addWidget(chkAll);
+    layout->addStretch();
+
+    connect(btnUp, &QToolButton::clicked, this, [this] { arrowClick(1); });
+    connect(btnDown, &QToolButton::clicked, this, [this] { arrowClick(-1); });
+    connect(chkAll, &QCheckBox::clicked, this, &GLFilterNumberBox::chkAllClick);
+    setAll();
+}
+
+bool GLFilterNumberBox::all() const {
+    return chkAll->isChecked();
+}
+
+std::optional<int> GLFilterNumberBox::value() const {
+    if (all())
+        return std::nullopt;
+    bool ok = false;
+    const int number = edit->text().trimmed().toInt(&ok);
+    return ok ? std::optional<int>(number) : std::nullopt;
+}
+
+void GLFilterNumberBox::setValue(int number) {
+    chkAll->setChecked(false);
+    edit->setText(QString::number(number));
+}
+
+void GLFilterNumberBox::setAll() {
+    chkAll->setChecked(true);
+    edit->setText(_("<All>"));
+}
+
+GLFilterNumberBox::State GLFilterNumberBox::state() const {
+    return {all(), edit->text()};
+}
+
+void GLFilterNumberBox::setState(const State& state) {
+    chkAll->setChecked(state.all);
+    edit->setText(state.all ? _("<All>") : state.text);
+}
+
+void GLFilterNumberBox::leave() {
+    if (edit->text().trimmed().isEmpty())
+        setAll();
+}
+
+bool GLFilterNumberBox::finishEditing() {
+    leave();
+    if (all() || value())
+        return true;
+    ui::dialogs().error(shell::notAnIntegerMessage(edit->text()));
+    edit->setFocus();
+    edit->selectAll();
+    return false;
+}
+
+int GLFilterNumberBox::preferredOr(int fallback) const {
+    const int preferred = rules_.preferred ? rules_.preferred() : 0;
+    return preferred > 0 ? preferred : fallback;
+}
+
+void GLFilterNumberBox::arrowClick(int step) {
+    const std::optional<int> shown = value();
+    const int next =
+        shown ? std::clamp(*shown + step, rules_.minimum, rules_.maximum) : preferredOr(rules_.minimum);
+    setValue(next);
+    edit->setFocus();
+    edit->selectAll();
+}
+
+void GLFilterNumberBox::chkAllClick() {
+    if (all()) {
+        setAll();
+        return;
+    }
+    edit->setText(QString::number(preferredOr(rules_.untickDefault)));
+    edit->selectAll();
+}
+
+bool GLFilterNumberBox::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edit)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusOut) {
+        leave();
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
+            arrowClick(key->key() == Qt::Key_Up ? 1 : -1);
+            return true;
+        }
+        const bool typing = (!key->text().isEmpty() && key->text().at(0).isPrint()) ||
+                            key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+        if (typing && all()) {
+            // "<All>" is no number to edit: the typed key starts a new one.
+            chkAll->setChecked(false);
+            edit->clear();
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vorlix::ledger

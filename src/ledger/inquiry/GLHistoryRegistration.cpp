@@ -1,0 +1,12 @@
+#include "ledger/inquiry/GLHistoryRegistration.h"
+
+#include "ledger/inquiry/GLHistoryForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace vorlix::ledger {
+
+void registerGLHistoryWindows() {
+    ui::windowRegistry().registerWindow("frmGLHistory", [] { return new TfrmGLHistory(); });
+}
+
+}  // namespace vorlix::ledger

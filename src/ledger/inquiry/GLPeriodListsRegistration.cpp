@@ -1,0 +1,14 @@
+#include "ledger/inquiry/GLPeriodListsRegistration.h"
+
+#include "ledger/inquiry/GLBalancesForm.h"
+#include "ledger/budget/GLBudgetForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace vorlix::ledger {
+
+void registerGLPeriodListWindows() {
+    ui::windowRegistry().registerWindow("frmGLBalances", [] { return new TfrmGLBalances; });
+    ui::windowRegistry().registerWindow("frmGLBudget", [] { return new TfrmGLBudget; });
+}
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,384 @@
+#include "ledger/vouchers/JVLines.h"
+
+#include "ledger/vouchers/JVLineError.h"
+#include "engine/Database.h"
+#include "engine/Query.h"
+#include "ui/Translate.h"
+
+namespace vorlix::ledger {
+
+using engine::Currency;
+using engine::Dataset;
+using engine::DatasetState;
+using engine::FieldType;
+
+namespace {
+
+constexpr int kVoucherTextLength = 60;
+const char* const kUndoHint = "Make changes or press Esc to undo";
+const char* const kSubAccountNotFound[3] = {"Subaccount 1 not found...", "Subaccount 2 not found...",
+                                            "Subaccount 3 not found..."};
+
+QString withUndoHint(const QString& text) {
+    return text + "\n" + _(kUndoHint);
+}
+
+Currency amountOf(const engine::Field& f) {
+    return f.isNull() ? Currency() : f.asCurrency();
+}
+
+bool tooLong(const QString& headerText, const QString& lineText) {
+    return !lineText.isEmpty() && (headerText + " " + lineText).size() > kVoucherTextLength;
+}
+
+engine::TableDef lineTableDef(const QString& name) {
+    engine::TableDef def;
+    def.name = name;
+    def.add("JVID", FieldType::Integer)
+        .add("Seq", FieldType::Integer)
+        .add("GLAccountID", FieldType::Integer)
+        .add("SubAccount1ID", FieldType::Integer)
+        .add("SubAccount2ID", FieldType::Integer)
+        .add("SubAccount3ID", FieldType::Integer)
+        .add("GLAmount", FieldType::Currency)
+        .str("LineDescription", 30)
+        .add("Debit", FieldType::Currency)
+        .add("Credit", FieldType::Currency);
+    def.primary({"JVID", "Seq"});
+    return def;
+}
+
+}  // namespace
+
+JVInstancesExhausted::JVInstancesExhausted()
+    : std::runtime_error(_("Maximum instances of this JV are already open.").toStdString()) {}
+
+JVLines::JVLines(engine::Database& db) : db_(db) {}
+
+JVLines::~JVLines() {
+    table_.reset();  // a window closed without OK or Cancel leaves its table for the next open to drop
+}
+
+QString JVLines::tableNameFor(qint64 jvid, int instance) {
+    return QString("\\Memory\\JVDet%1%2").arg(jvid).arg(instance);
+}
+
+void JVLines::open(qint64 jvid, bool fill) {
+    drop();
+    jvid_ = jvid;
+    int n = 1;
+    for (;; ++n) {
+        const QString name = tableNameFor(jvid, n);
+        try {
+            if (db_.tableExists(name))
+                db_.dropTable(name);
+            break;
+        } catch (const engine::EngineError& e) {
+            if (e.code() != engine::TableInUse)
+                throw;
+            if (n == 3)
+                throw JVInstancesExhausted();
+        }
+    }
+    db_.createTable(lineTableDef(tableNameFor(jvid, n)));
+    instance_ = n;
+
+    accounts_ = std::make_unique<engine::Table>(db_, "GLAccnt");
+    accounts_->open();
+    for (int i = 0; i < 3; ++i) {
+        subAccounts_[i] = std::make_unique<engine::Table>(db_, QString("GLAcSub%1").arg(i + 1));
+        subAccounts_[i]->open();
+    }
+    table_ = std::make_unique<engine::Table>(db_, tableName());
+    table_->name = "tblJVDet";
+    addLineFields();
+    table_->open();
+    if (eventsAttached_)
+        attachEvents();
+    if (fill)
+        load();
+}
+
+void JVLines::addLineFields() {
+    auto lookup = [&](const QString& name, int size, const QString& key, engine::Table& list, const QString& keyField,
+                      const QString& result) {
+        table_->addLookupField({name, FieldType::String, size}, {key}, list, {keyField}, result);
+    };
+    lookup("GLAccount", 10, "GLAccountID", *accounts_, "GLAccountID", "GLAccount");
+    lookup("AccountName", 50, "GLAccountID", *accounts_, "GLAccountID", "AccountName");
+    for (int i = 0; i < 3; ++i) {
+        const QString key = QString("SubAccount%1ID").arg(i + 1);
+        lookup(QString("SubAccount%1").arg(i + 1), 5, key, *subAccounts_[i], "SubAccountID", "SubAccount");
+        lookup(QString("SubAccount%1Name").arg(i + 1), 12, key, *subAccounts_[i], "SubAccountID", "SubAccountName");
+    }
+    table_->addCalculatedField({"AccountNamewSubs", FieldType::String, 89});
+}
+
+void JVLines::load() {
+    engine::Query q(db_);
+    const QString quoted = "\"" + tableName() + "\"";
+    q.setSql("DELETE FROM " + quoted + " WHERE JVID = :JVID");
+    q.setParam("JVID", jvid_);
+    q.execSql();
+    q.setSql("INSERT INTO " + quoted +
+             " (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLAmount, LineDescription, "
+             "Debit, Credit) "
+             "SELECT JVID, SEQ, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLAmount, LineDescription, "
+             "IF (GLAmount>=0 THEN GLAmount ELSE Null), IF (GLAmount<0 THEN -GLAmount ELSE Null) "
+             "FROM JVDet WHERE JVID = :JVID");
+    q.setParam("JVID", jvid_);
+    q.execSql();
+    table_->refresh();
+    table_->first();
+}
+
+void JVLines::drop() {
+    if (!isOpen())
+        return;
+    const QString name = tableName();
+    table_.reset();
+    instance_ = 0;
+    if (db_.tableExists(name))
+        db_.dropTable(name);
+}
+
+void JVLines::attachEvents() {
+    eventsAttached_ = true;
+    if (!table_)
+        return;
+    table_->onNewRecord = [this](Dataset& d) { lineNewRecord(d); };
+    table_->beforeInsert = [this](Dataset& d) { lineBeforeInsert(d); };
+    table_->beforeEdit = [this](Dataset& d) { lineBeforeEdit(d); };
+    table_->beforeDelete = [this](Dataset& d) { lineBeforeDelete(d); };
+    table_->beforePost = [this](Dataset& d) { lineBeforePost(d); };
+    table_->afterPost = [this](Dataset& d) { lineAfterPost(d); };
+    table_->afterDelete = [this](Dataset& d) { lineAfterDelete(d); };
+    table_->onCalcFields = [this](Dataset& d) { lineCalcFields(d); };
+    table_->fieldByName("GLAccountID").onValidate = [this](engine::Field& f) {
+        checkAccountEntry(f, *accounts_, true);
+    };
+    for (int i = 0; i < 3; ++i)
+        table_->fieldByName(QString("SubAccount%1ID").arg(i + 1)).onValidate = [this, i](engine::Field& f) {
+            checkAccountEntry(f, *subAccounts_[i], false);
+        };
+}
+
+void JVLines::detachEvents() {
+    eventsAttached_ = false;
+    if (!table_)
+        return;
+    table_->beforeInsert = nullptr;
+    table_->beforePost = nullptr;
+    table_->afterPost = nullptr;
+}
+
+void JVLines::lineNewRecord(Dataset& d) {
+    d.fieldByName("JVID").setValue(jvid_);
+    if (!lastLineDescription.isEmpty())
+        d.fieldByName("LineDescription").setValue(lastLineDescription);
+}
+
+void JVLines::lineBeforeInsert(Dataset&) {
+    if (enterHeaderEdit)
+        enterHeaderEdit();
+    lineAmountBefore = Currency();
+}
+
+void JVLines::lineBeforeEdit(Dataset& d) {
+    if (enterHeaderEdit)
+        enterHeaderEdit();
+    lineAmountBefore = amountOf(d.fieldByName("GLAmount"));
+}
+
+void JVLines::lineBeforeDelete(Dataset& d) {
+    if (droppingEmptyLine_)
+        return;
+    if (enterHeaderEdit)
+        enterHeaderEdit();
+    if (d.state() == DatasetState::Browse)
+        lineAmountBefore = amountOf(d.fieldByName("GLAmount"));
+}
+
+void JVLines::checkAccountEntry(const engine::Field& f, engine::Table& list, bool mainAccount) {
+    if (f.isNull() || f.asInteger() == 0)
+        return;
+    const QString idField = mainAccount ? "GLAccountID" : "SubAccountID";
+    if (list.lookup({idField}, {f.asInteger()}, idField).isNull())
+        throw JVLineError(mainAccount ? _("GL Account not found...") + "\n" +
+                                            _("Select a different account or press Esc to undo")
+                                      : _("Subaccount not found...") + "\n" +
+                                            _("Select a different subaccount or press Esc to undo"),
+                          f.name());
+    if (list.lookup({idField}, {f.asInteger()}, "Suspended").toBool())
+        throw JVLineError(mainAccount ? _("GL Account has been suspended") : _("Subaccount has been suspended"),
+                          f.name());
+}
+
+void JVLines::lineBeforePost(Dataset& d) {
+    auto& debit = d.fieldByName("Debit");
+    auto& credit = d.fieldByName("Credit");
+    auto& account = d.fieldByName("GLAccountID");
+    // An untouched new line is posted and removed again after the post (see lineAfterPost).
+    if (d.state() == DatasetState::Insert && debit.isNull() && credit.isNull() && account.isNull())
+        return;
+    const Currency zero;
+    if (amountOf(debit) != zero && amountOf(credit) != zero)
+        throw JVLineError(withUndoHint(QString("Ingrese 'Debito'") + _(" or ") + "'Credito'" + ", no ambos..."),
+                          "Debit");
+    if (amountOf(debit) < zero)
+        throw JVLineError(withUndoHint(_("'Debit'") + _(" must not be less than zero...")), "Debit");
+    if (amountOf(credit) < zero)
+        throw JVLineError(withUndoHint(_("'Credit'") + _(" must not be less than zero...")), "Credit");
+    d.fieldByName("GLAmount")
+        .setValue(QVariant::fromValue(amountOf(credit) > zero ? -amountOf(credit) : amountOf(debit)));
+    if (account.isNull())
+        throw JVLineError(withUndoHint(_("'GL Account'") + _(" must be entered...")), "GLAccount");
+    if (accounts_->lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())
+        throw JVLineError(withUndoHint(_("GL Account not found...")), "GLAccount");
+    for (int i = 0; i < 3; ++i) {
+        const auto& sub = d.fieldByName(QString("SubAccount%1ID").arg(i + 1));
+        if (!sub.isNull() && subAccounts_[i]->lookup({"SubAccountID"}, {sub.asInteger()}, "SubAccountID").isNull())
+            throw JVLineError(withUndoHint(_(kSubAccountNotFound[i])), QString("SubAccount%1").arg(i + 1));
+    }
+    const QString header = headerDescription ? headerDescription() : QString();
+    if (tooLong(header, d.fieldByName("LineDescription").asString()))
+        throw JVLineError(withUndoHint("Descripción + Descripción de la Línea es demasiado larga..."),
+                          "LineDescription");
+    if (d.fieldByName("Seq").isNull())
+        d.fieldByName("Seq").setValue(nextLineSeq++);
+}
+
+void JVLines::lineAfterPost(Dataset& d) {
+    if (d.fieldByName("Seq").isNull()) {
+        droppingEmptyLine_ = true;
+        d.deleteRecord();
+        droppingEmptyLine_ = false;
+        return;
+    }
+    table_->flushBuffers();
+    totals.remove(lineAmountBefore);
+    totals.add(amountOf(d.fieldByName("GLAmount")));
+    lineAmountBefore = Currency();
+    lastLineDescription = d.fieldByName("LineDescription").asString();
+    announceTotals();
+}
+
+void JVLines::lineAfterDelete(Dataset& d) {
+    if (droppingEmptyLine_)
+        return;
+    table_->flushBuffers();
+    totals.remove(lineAmountBefore);
+    lineAmountBefore = Currency();
+    if (d.isEmpty())
+        totals = {};
+    announceTotals();
+}
+
+void JVLines::announceTotals() {
+    if (setHeaderAmount)
+        setHeaderAmount(totals.debit);
+    if (totalsChanged)
+        totalsChanged();
+}
+
+void JVLines::lineCalcFields(Dataset& d) {
+    QString name = d.fieldByName("AccountName").asString();
+    for (int i = 1; i <= 3; ++i)
+        if (!d.fieldByName(QString("SubAccount%1ID").arg(i)).isNull())
+            name += " - " + d.fieldByName(QString("SubAccount%1Name").arg(i)).asString();
+    d.fieldByName("AccountNamewSubs").setValue(name);
+}
+
+void JVLines::appendLine(const JVLineValues& line) {
+    table_->append();
+    try {
+        table_->fieldByName("GLAccountID").setValue(line.glAccountId);
+        table_->fieldByName("SubAccount1ID").setValue(line.subAccount1Id);
+        table_->fieldByName("SubAccount2ID").setValue(line.subAccount2Id);
+        table_->fieldByName("SubAccount3ID").setValue(line.subAccount3Id);
+        table_->fieldByName("GLAmount").setValue(QVariant::fromValue(line.amount));
+        const Currency zero;
+        table_->fieldByName("Debit").setValue(line.amount > zero ? QVariant::fromValue(line.amount) : QVariant());
+        table_->fieldByName("Credit").setValue(line.amount < zero ? QVariant::fromValue(-line.amount) : QVariant());
+        table_->fieldByName("LineDescription").setValue(line.lineDescription);
+        table_->post();
+    } catch (...) {
+        table_->cancel();
+        throw;
+    }
+}
+
+void JVLines::appendCopiedLine(int seq, const JVLineValues& line) {
+    const Currency zero;
+    table_->appendRecord({jvid_, seq, line.glAccountId, line.subAccount1Id, line.subAccount2Id, line.subAccount3Id,
+                          QVariant::fromValue(line.amount), line.lineDescription,
+                          line.amount > zero ? QVariant::fromValue(line.amount) : QVariant(),
+                          line.amount < zero ? QVariant::fromValue(-line.amount) : QVariant()});
+}
+
+void JVLines::checkDescriptionLengths(const QString& headerText) {
+    table_->disableControls();
+    struct Enable {
+        engine::Table& t;
+        ~Enable() { t.enableControls(); }
+    } enable{*table_};
+    for (table_->first(); !table_->eof(); table_->next())
+        if (tooLong(headerText, table_->fieldByName("LineDescription").asString()))
+            throw JVLineError("Descripción + Descripción de la Línea es demasiado larga...\n"
+                              "Cambia uno o ambos para que sea más corto",
+                              "LineDescription");
+    table_->first();
+}
+
+void JVLines::postPending() {
+    if (table_ && (table_->state() == DatasetState::Edit || table_->state() == DatasetState::Insert))
+        table_->post();
+}
+
+void JVLines::cancelPending() {
+    if (table_ && (table_->state() == DatasetState::Edit || table_->state() == DatasetState::Insert))
+        table_->cancel();
+}
+
+void JVLines::editCurrentLine() {
+    if (table_->state() != DatasetState::Browse)
+        return;
+    if (table_->isEmpty())
+        table_->append();
+    else
+        table_->edit();
+}
+
+void JVLines::clearAccountColumn(const QString& column) {
+    QStringList ids;
+    if (column == "GLAccount")
+        ids = {"GLAccountID"};
+    else if (column == "AccountNamewSubs")
+        ids = {"GLAccountID", "SubAccount1ID", "SubAccount2ID", "SubAccount3ID"};
+    else if (column.startsWith("SubAccount"))
+        ids = {column + "ID"};
+    if (ids.isEmpty() || (table_->state() == DatasetState::Browse && table_->isEmpty()))
+        return;
+    editCurrentLine();
+    for (const QString& id : ids)
+        table_->fieldByName(id).clear();
+}
+
+void JVLines::moveToNextLine() {
+    postPending();
+    table_->next();
+    if (table_->eof())
+        table_->append();
+}
+
+void JVLines::resetFromHeader(Currency jvAmount) {
+    totals.debit = jvAmount;
+    totals.credit = -jvAmount;
+    engine::Query q(db_);
+    q.setSql("SELECT max(Seq) AS LastSeq FROM JVDet WHERE JVID=:JVID");
+    q.setParam("JVID", jvid_);
+    q.open();
+    nextLineSeq = q.fieldByName("LastSeq").isNull() ? 1 : int(q.fieldByName("LastSeq").asInteger()) + 1;
+}
+
+}  // namespace vorlix::ledger

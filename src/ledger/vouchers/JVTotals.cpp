@@ -1,0 +1,29 @@
+#include "ledger/vouchers/JVTotals.h"
+
+#include "shell/Rounding.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
+
+namespace vorlix::ledger {
+
+void JVTotals::add(engine::Currency amount) {
+    (amount > engine::Currency() ? debit : credit) += amount;
+}
+
+void JVTotals::remove(engine::Currency amount) {
+    (amount > engine::Currency() ? debit : credit) -= amount;
+}
+
+bool JVTotals::balanced() const {
+    return shell::RoundCents((debit + credit).toDouble()) == 0.0;
+}
+
+QString JVTotals::text(bool withDifference) const {
+    QString text = _("Debits: ") + engine::formatNumber(debit.toDouble(), ui::kAmountFormat) + _("   Credits: ") +
+                   engine::formatNumber(credit.toDouble(), ui::kBalanceFormat);
+    if (withDifference && debit + credit != engine::Currency())
+        text += _("   Diff: ") + engine::formatNumber((-(debit + credit)).toDouble(), ui::kBalanceFormat);
+    return text;
+}
+
+}  // namespace vorlix::ledger

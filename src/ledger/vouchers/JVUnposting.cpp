@@ -1,0 +1,131 @@
+// Journal voucher unposting: see JVUnposting.h.
+#include "ledger/vouchers/JVUnposting.h"
+
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Query.h"
+#include "engine/Table.h"
+#include "engine/Transaction.h"
+#include "ledger/vouchers/LedgerWriter.h"
+#include "ui/Dialogs.h"
+#include "ui/Translate.h"
+
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace vorlix::ledger {
+
+namespace {
+
+std::optional<Voucher> readVoucher(engine::Database& db, qint64 jvid) {
+    engine::Query q(db);
+    q.sql = {"SELECT * FROM JV", "WHERE JVID = :JVID"};
+    q.setParam("JVID", jvid);
+    q.open();
+    if (q.isEmpty())
+        return std::nullopt;
+    return Voucher::read(q);
+}
+
+int companyFiscalYear(engine::Database& db) {
+    engine::Query q(db);
+    q.sql = {"SELECT FiscalYear FROM Company"};
+    q.open();
+    return q.isEmpty() ? 0 : int(q.fieldByName("FiscalYear").asInteger());
+}
+
+bool hasReconciledHistory(engine::Database& db, qint64 jvid) {
+    engine::Query qryReconciled(db);
+    qryReconciled.sql = {"SELECT JVID", "FROM GLHist", "WHERE JVID=:JVID AND Reconciled = true", "TOP 1"};
+    qryReconciled.setParam("JVID", jvid);
+    qryReconciled.open();
+    return !qryReconciled.isEmpty();
+}
+
+std::vector<VoucherLine> voucherLines(engine::Database& db, qint64 jvid) {
+    engine::Table tblJVDet(db, "JVDet.DAT");
+    tblJVDet.readOnly = true;
+    tblJVDet.open();
+    tblJVDet.setRange({jvid}, {jvid});
+    std::vector<VoucherLine> lines;
+    for (tblJVDet.first(); !tblJVDet.eof(); tblJVDet.next())
+        lines.push_back(VoucherLine::read(tblJVDet));
+    return lines;
+}
+
+}  // namespace
+
+JVUnposting::JVUnposting(engine::Database& db, qint64 jvid) : db_(db), jvid_(jvid) {}
+
+JVUnposting::~JVUnposting() = default;
+
+bool JVUnposting::confirm() {
+    const auto voucher = readVoucher(db_, jvid_);
+    if (!voucher)
+        return false;
+    if (voucher->period.year < companyFiscalYear(db_)) {
+        ui::dialogs().information(_("JV is from a previous closed year.") + "\n\n" +
+                                  _("You need to re-open the year before you can unpost this JV.") + "\n" +
+                                  _("Menu File | General | Your Company") + "\n" + _("Change the Fiscal Year."));
+        return false;
+    }
+    if (!hasReconciledHistory(db_, jvid_))
+        return ui::dialogs().yesNo(_("Unpost this JV?"), ui::Answer::Yes) == ui::Answer::Yes;
+    const QString warning =
+        _("This JV has Bank Reconciliation data which will be lost if it is unposted.") + "\n" +
+        _("If re-posted this will need to be reconciled again.") + "\n" +
+        _("You can enter an adjusting JV if you prefer not to unpost this JV.") + "\n\n" + _("Unpost this JV?");
+    return ui::dialogs().yesNo(warning, ui::Answer::No) == ui::Answer::Yes;
+}
+
+bool JVUnposting::lockGLActual() {
+    try {
+        glActualLock_ = std::make_unique<TableLockHold>(
+            db_, "GLActual.DAT",
+            _("Unable to lock GL Actual table... this table is being updated by another job."));
+        return true;
+    } catch (const engine::EngineError& e) {
+        ui::dialogs().error(e.message());
+        return false;
+    }
+}
+
+void JVUnposting::unpost() {
+    if (!glActualLock_)
+        throw engine::EngineError(engine::InvalidState, "Unposting needs the GL Actual table locked");
+    // The lock goes after the transaction has committed or rolled back.
+    const std::unique_ptr<TableLockHold> lock = std::move(glActualLock_);
+    engine::Transaction tx(db_, {"JV", "GLActual", "GLHist"});
+
+    // Tested and cleared in one statement, so two workstations cannot both unpost it.
+    engine::Query clearPosted(db_);
+    clearPosted.sql = {"UPDATE JV SET Posted = false", "WHERE JVID = :JVID AND Posted = true"};
+    clearPosted.setParam("JVID", jvid_);
+    if (clearPosted.execSql() == 0)
+        throw std::runtime_error(_("JV has already been unposted by another user.").toStdString());
+    const Voucher v = *readVoucher(db_, jvid_);
+    const std::vector<VoucherLine> lines = voucherLines(db_, jvid_);
+    const FiscalPeriod reversal = nextPeriod(v.period);
+    LedgerWriter ledger(db_);
+
+    engine::Query deleteHistory(db_);
+    deleteHistory.sql = {"DELETE FROM GLHist", "WHERE JVID = :JVID"};
+    deleteHistory.setParam("JVID", jvid_);
+    if (deleteHistory.execSql() == 0) {
+        // The history was purged: cancel it with reversing rows instead.
+        for (const VoucherLine& line : lines) {
+            ledger.appendHistory(v, line, v.period, v.transType, -line.amount, v.description, QVariant());
+            if (v.autoReverse)
+                ledger.appendHistory(v, line, reversal, "JVR", line.amount, v.description, QVariant());
+        }
+    }
+    for (const VoucherLine& line : lines) {
+        ledger.addToBucket(line, v.period, -line.amount);
+        if (v.autoReverse)
+            ledger.addToBucket(line, reversal, line.amount);
+    }
+    tx.commit(true);
+}
+
+}  // namespace vorlix::ledger

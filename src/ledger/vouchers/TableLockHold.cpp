@@ -1,0 +1,30 @@
+// A whole-table lock with the Retry/Cancel question: see TableLockHold.h.
+#include "ledger/vouchers/TableLockHold.h"
+
+#include "engine/EngineError.h"
+#include "ui/Dialogs.h"
+
+namespace vorlix::ledger {
+
+TableLockHold::TableLockHold(engine::Database& db, const QString& tableName, const QString& refusedMessage)
+    : table_(db, tableName) {
+    table_.open();
+    for (;;) {
+        try {
+            table_.lockTable();
+            return;
+        } catch (const engine::EngineError& e) {
+            if (e.code() != engine::TableLockRefused || ui::dialogs().retryCancel(refusedMessage) != ui::Answer::Retry) {
+                table_.close();
+                throw;
+            }
+        }
+    }
+}
+
+TableLockHold::~TableLockHold() {
+    table_.unlockTable();
+    table_.close();
+}
+
+}  // namespace vorlix::ledger

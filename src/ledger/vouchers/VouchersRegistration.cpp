@@ -1,0 +1,24 @@
+#include "ledger/vouchers/VouchersRegistration.h"
+
+#include "ledger/vouchers/JVForm.h"
+#include "shell/ShellContext.h"
+#include "ui/Translate.h"
+#include "ui/WindowRegistry.h"
+
+namespace vorlix::ledger {
+
+void registerVoucherWindows() {
+    using OpenResult = ui::WindowRegistry::OpenResult;
+    ui::windowRegistry().registerOpener("JV", [](qint64 jvid) {
+        // Every way into a window checks its right, drill-downs included.
+        if (!shell::shell().HasAccess("JVs", _("Journal Vouchers")))
+            return OpenResult::Refused;
+        TfrmJV* window = TfrmJV::openExisting(jvid);
+        if (!window)
+            return OpenResult::NotFound;
+        window->show();
+        return OpenResult::Shown;
+    });
+}
+
+}  // namespace vorlix::ledger

@@ -1,0 +1,90 @@
+// The year-end dialog: see YearEndForm.h.
+#include "ledger/yearend/YearEndForm.h"
+
+#include "ledger/yearend/YearEndClose.h"
+#include "shell/ShellContext.h"
+#include "shell/SwallowAlt.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/OkCancelButtons.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <optional>
+
+namespace vorlix::ledger {
+
+TfrmYearEnd::TfrmYearEnd(int fiscalYear, QWidget* parent) : QDialog(parent), fiscalYear_(fiscalYear) {
+    setObjectName("frmYearEnd");
+    setWindowTitle("Year-End");
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
+
+    lblProcess = new QLabel("GL: Carry forward balances, etc.", this);
+    lblProcess->setObjectName("lblProcess");
+    lblProcess->setAlignment(Qt::AlignCenter);
+    ProgressBar1 = new QProgressBar(this);
+    ProgressBar1->setObjectName("ProgressBar1");
+    ProgressBar1->setValue(0);
+    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
+    btnOK = okCancel.btnOK;
+    btnCancel = okCancel.btnCancel;
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(lblProcess);
+    layout->addWidget(ProgressBar1);
+    layout->addWidget(okCancel.box);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    connect(btnOK, &QPushButton::clicked, this, &TfrmYearEnd::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    FormCreate();
+}
+
+void TfrmYearEnd::FormCreate() {
+    ui::translateComponent(this);
+    ProgressBar1->setMinimumWidth(lblProcess->sizeHint().width() * 3 / 2);
+}
+
+void TfrmYearEnd::showStep(const QString& text) {
+    lblProcess->setText(text);
+    lblProcess->repaint();
+}
+
+void TfrmYearEnd::btnOKClick() {
+    try {
+        std::optional<ui::WaitCursor> hourglass;
+        YearEndClose close(shell::shell().database(), fiscalYear_);
+        const bool carried = close.run(
+            [&](YearEndClose::Stage stage) {
+                if (stage == YearEndClose::Stage::CheckingData) {
+                    showStep(_("Checking data..."));
+                    return;
+                }
+                showStep(_("GL: Carry forward balances, etc."));
+                hourglass.emplace();
+            },
+            [this](qint64 done, qint64 total) {
+                ProgressBar1->setMaximum(int(total));
+                ProgressBar1->setValue(int(done));
+            });
+        if (carried)
+            accept();
+    } catch (const YearEndRefused& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+        reject();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+}
+
+void TfrmYearEnd::keyPressEvent(QKeyEvent* event) {
+    if (shell::swallowAlt(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::ledger
