@@ -2,6 +2,8 @@
 
 #include "ui/Translate.h"
 
+#include "support/Offscreen.h"
+
 #include <QApplication>
 #include <gtest/gtest.h>
 
@@ -14,6 +16,7 @@ class StartUntranslated : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int runWidgetTests(int argc, char** argv) {
+    vorlix::test::drawOffscreenUnlessAsked();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
