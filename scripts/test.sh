@@ -13,8 +13,10 @@ cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
 cmake --build "$build" -j "$jobs"
 build_time=$((SECONDS - started))
 
+# The tests' companies, kept in memory by CMakeLists.txt, go with the server.
+test_tmp=/dev/shm/vorlix-tests-$(printf %s "$(realpath "$build")" | md5sum | cut -c1-32)
 eval "$(scripts/pg-server.sh start)"
-trap 'scripts/pg-server.sh stop "$VORLIX_PG_DIR"' EXIT
+trap 'scripts/pg-server.sh stop "$VORLIX_PG_DIR"; rm -rf "$test_tmp"' EXIT
 started=$SECONDS
 status=0
 ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?

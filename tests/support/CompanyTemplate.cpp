@@ -7,7 +7,6 @@
 #include <QLockFile>
 #include <QRandomGenerator>
 #include <QTemporaryDir>
-#include <cstdlib>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -42,13 +41,12 @@ ProcessTemplates& processTemplates() {
 }
 
 bool sharedRun() {
-    const char* folder = std::getenv("VORLIX_TEST_TEMPLATES");
-    return folder != nullptr && *folder != '\0';
+    return !qEnvironmentVariableIsEmpty("VORLIX_TEST_TMP");
 }
 
 QString templatesFolder() {
-    const QString folder =
-        sharedRun() ? QString::fromLocal8Bit(std::getenv("VORLIX_TEST_TEMPLATES")) : processTemplates().folder.path();
+    const QString folder = sharedRun() ? qEnvironmentVariable("VORLIX_TEST_TMP") + "/templates"
+                                       : processTemplates().folder.path();
     if (!QDir().mkpath(folder))
         throw std::runtime_error("cannot create the test templates folder " + folder.toStdString());
     return folder;

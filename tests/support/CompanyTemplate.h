@@ -5,10 +5,10 @@
 // file copy of company.DAT for SQLite, CREATE DATABASE ... TEMPLATE on the
 // server.
 //
-// Templates live in $VORLIX_TEST_TEMPLATES, which CTest empties at the start of
-// each run, so a template never outlives the code that built it. A test program
-// started by hand without it keeps its templates in a folder of its own,
-// removed when it ends.
+// Templates live in $VORLIX_TEST_TMP/templates, which CTest empties at the
+// start of each run, so a template never outlives the code that built it. A
+// test program started by hand without it keeps its templates in a folder of
+// its own, removed when it ends.
 #pragma once
 
 #include "engine/Database.h"

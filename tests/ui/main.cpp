@@ -1,11 +1,11 @@
-// The ui tests need a QApplication for their widgets (offscreen unless QT_QPA_PLATFORM says otherwise).
-#include <gtest/gtest.h>
-#include "support/Offscreen.h"
+// The ui tests need a QApplication for their widgets.
+#include "support/TestEnvironment.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 
 int main(int argc, char** argv) {
-    vorlix::test::drawOffscreenUnlessAsked();
+    vorlix::test::prepareTestEnvironment();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();

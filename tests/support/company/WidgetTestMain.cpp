@@ -2,7 +2,7 @@
 
 #include "ui/Translate.h"
 
-#include "support/Offscreen.h"
+#include "support/TestEnvironment.h"
 
 #include <QApplication>
 #include <gtest/gtest.h>
@@ -16,7 +16,7 @@ class StartUntranslated : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int runWidgetTests(int argc, char** argv) {
-    vorlix::test::drawOffscreenUnlessAsked();
+    vorlix::test::prepareTestEnvironment();
     QApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
