@@ -27,7 +27,7 @@ struct ProcessTemplates {
     ~ProcessTemplates() {
         for (const QString& name : serverDatabases) {
             try {
-                runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+                dropServerDatabase(name);
             } catch (const std::exception&) {
                 // the server may already be gone at exit
             }
@@ -117,12 +117,12 @@ QString serverTemplate(const CompanyTemplate& tpl, const SessionSettings& settin
     if (serverHasDatabase(name))
         return name;
     const QString building = name + "_building";
-    runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
+    dropServerDatabase(building);
     runOnServer(QString("CREATE DATABASE %1").arg(building));
     try {
         buildInto(tpl, settings, building);
     } catch (...) {
-        runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(building));
+        dropServerDatabase(building);
         throw;
     }
     runOnServer(QString("ALTER DATABASE %1 RENAME TO %2").arg(building, name));

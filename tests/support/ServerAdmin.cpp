@@ -43,6 +43,16 @@ void runOnServer(const QString& sql) {
         throw std::runtime_error(PQresultErrorMessage(res.get()));
 }
 
+void dropServerDatabase(const QString& name) {
+    try {
+        runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));
+    } catch (const std::runtime_error&) {
+        // FORCE may not end an autovacuum worker of the server's own role; the
+        // plain drop waits a few seconds for it to leave.
+        runOnServer(QString("DROP DATABASE IF EXISTS %1").arg(name));
+    }
+}
+
 bool serverHasDatabase(const QString& name) {
     const Connection conn = connect();
     const QByteArray utf8 = name.toUtf8();

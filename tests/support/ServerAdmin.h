@@ -13,6 +13,9 @@ QString serverConnInfo();
 QString connInfoValue(const QString& info, const QString& key);
 // Runs one statement; throws std::runtime_error with the server's message.
 void runOnServer(const QString& sql);
+// Drops a database if it exists, ending the sessions still connected to it (a
+// killed workstation's, say). Throws std::runtime_error with the server's message.
+void dropServerDatabase(const QString& name);
 // Does a database of that name exist on the server.
 bool serverHasDatabase(const QString& name);
 

@@ -54,7 +54,7 @@ TestDatabase::~TestDatabase() {
     databases_.clear();
     if (backend_ == Backend::PostgreSQL) {
         try {
-            runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(directory_));
+            dropServerDatabase(directory_);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "dropping " << directory_.toStdString() << ": " << e.what();
         }
