@@ -31,6 +31,14 @@ Currency Currency::fromDouble(double x) {
         outOfRange(QStringLiteral("The amount %1 is beyond the range the books can keep").arg(x, 0, 'f', 0));
     if (std::abs(x) < 0.00005)
         return Currency();
+    // Fast path for the amounts read from every row: well below 2^50 ten-thousandths
+    // and near a whole one, the product rounds as the shortest form would.
+    const double scaled = x * 10000.0;
+    if (std::abs(scaled) < 1125899906842624.0) {
+        const double whole = std::round(scaled);
+        if (std::abs(scaled - whole) < 0.25)
+            return Currency(static_cast<std::int64_t>(whole));
+    }
     // The shortest form that reads back as x: the decimal that was stored.
     char text[64];
     const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;

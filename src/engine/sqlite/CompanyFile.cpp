@@ -9,8 +9,11 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QtEndian>
 #include <cstring>
+#include <memory>
+#include <vector>
 
 namespace vorlix::engine::sqlite {
 
@@ -106,6 +109,70 @@ void mendHeader(const QString& path) {
         throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
 }
 
+// A b-tree whose root page was cut off makes SQLite refuse the whole schema.
+// Each such root becomes a new empty leaf page at the end of the file, so that
+// the schema loads; answers the tables concerned, which repair then rebuilds
+// from the pages their rows are still on.
+QStringList replaceLostRoots(const QString& path) {
+    sqlite3* raw = nullptr;
+    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(
+        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
+            ? raw
+            : (sqlite3_close_v2(raw), nullptr),
+        sqlite3_close_v2);
+    auto exec = [&](const QByteArray& sql) {
+        if (!db || sqlite3_exec(db.get(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
+            throw EngineError(TableDamaged, QStringLiteral("Nothing in %1 can be read any more").arg(path));
+    };
+    exec("PRAGMA writable_schema = ON");  // loads a schema that names pages beyond the end
+    const qint64 pages = QFileInfo(path).size() / PageScan(path).pageSize();
+    struct Lost {
+        QByteArray name, table;
+        bool index;
+    };
+    std::vector<Lost> lost;
+    sqlite3_stmt* list = nullptr;
+    sqlite3_prepare_v2(db.get(), "SELECT name, tbl_name, type FROM sqlite_master WHERE type IN ('table', 'index') "
+                                 "AND rootpage > 0 AND rootpage > ?", -1, &list, nullptr);
+    sqlite3_bind_int64(list, 1, pages);
+    while (list && sqlite3_step(list) == SQLITE_ROW)
+        lost.push_back({reinterpret_cast<const char*>(sqlite3_column_text(list, 0)),
+                        reinterpret_cast<const char*>(sqlite3_column_text(list, 1)),
+                        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(list, 2)), "index") == 0});
+    sqlite3_finalize(list);
+    if (lost.empty())
+        return {};
+
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite))
+        throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
+    const int pageSize = int(file.size() / pages);
+    QStringList tables;
+    exec("BEGIN");
+    for (qint64 i = 0; i < qint64(lost.size()); ++i) {
+        QByteArray leaf(pageSize, '\0');
+        leaf[0] = char(lost[i].index ? 0x0A : 0x0D);
+        qToBigEndian<quint16>(quint16(pageSize == 65536 ? 0 : pageSize), reinterpret_cast<uchar*>(leaf.data()) + 5);
+        file.seek(file.size());
+        file.write(leaf);
+        sqlite3_stmt* move = nullptr;
+        sqlite3_prepare_v2(db.get(), "UPDATE sqlite_master SET rootpage = ? WHERE name = ?", -1, &move, nullptr);
+        sqlite3_bind_int64(move, 1, pages + i + 1);
+        sqlite3_bind_text(move, 2, lost[i].name.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_step(move);
+        sqlite3_finalize(move);
+        tables << QString::fromUtf8(lost[i].table);
+    }
+    QByteArray count(4, '\0');
+    qToBigEndian<quint32>(quint32(pages + qint64(lost.size())), reinterpret_cast<uchar*>(count.data()));
+    file.seek(28);
+    file.write(count);
+    file.close();
+    exec("COMMIT");
+    tables.removeDuplicates();
+    return tables;
+}
+
 }  // namespace
 
 CompanyFolderState inspectCompanyFolder(const QString& folder) {
@@ -122,6 +189,8 @@ CompanyFolderState inspectCompanyFolder(const QString& folder) {
         return connection.tableDef(QStringLiteral("Company")) ? CompanyFolderState::Company
                                                                : CompanyFolderState::NoCompany;
     } catch (const EngineError& e) {
+        if (e.code() == ReadOnlyCompany)
+            return CompanyFolderState::ReadOnly;
         return e.code() == TableDamaged ? CompanyFolderState::Damaged : CompanyFolderState::NoCompany;
     }
 }
@@ -130,8 +199,9 @@ QString repairCompanyFolder(const QString& folder) {
     const QString path = companyFile(folder);
     const QString copy = keepDamagedCopy(path);
     mendHeader(path);
+    const QStringList rootless = replaceLostRoots(path);
     SqliteCompanyConnection connection(folder);
-    SqliteMaintenance(connection).repairAll();
+    SqliteMaintenance(connection).repairAll(rootless);
     return copy;
 }
 

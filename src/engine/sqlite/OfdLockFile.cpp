@@ -13,8 +13,9 @@ namespace vorlix::engine::sqlite {
 OfdLockFile::OfdLockFile(const QString& path) : path_(path.toLocal8Bit()) {
     fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0)
-        throw EngineError(ConnectionFailed, QStringLiteral("Cannot open the lock file %1: %2")
-                                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw EngineError(errno == EACCES || errno == EROFS ? ReadOnlyCompany : ConnectionFailed,
+                          QStringLiteral("Cannot open the lock file %1: %2")
+                              .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 OfdLockFile::~OfdLockFile() {

@@ -21,7 +21,8 @@ namespace vorlix::engine::sqlite {
 
 class OfdLockFile {
   public:
-    // Opens (creating) the file. Throws EngineError(ConnectionFailed) when it cannot.
+    // Opens (creating) the file. Throws EngineError(ReadOnlyCompany) when it may not
+    // be written, ConnectionFailed when it cannot be opened for another reason.
     explicit OfdLockFile(const QString& path);
     ~OfdLockFile();
     OfdLockFile(const OfdLockFile&) = delete;

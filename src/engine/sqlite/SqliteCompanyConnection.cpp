@@ -58,6 +58,9 @@ SqliteCompanyConnection::SqliteCompanyConnection(const QString& folder) {
         throw EngineError(
             ConnectionFailed,
             QStringLiteral("Cannot open %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db))));
+    // SQLite opens a file it may not write read-only without a word; every save would fail later.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        throw EngineError(ReadOnlyCompany, QStringLiteral("The company database %1 is read-only").arg(path));
     schema_ = std::make_unique<SchemaCache>(db);
     configure();
     locks_ = std::make_unique<OfdLockFile>(QDir(folder).filePath(QStringLiteral("company.lck")));

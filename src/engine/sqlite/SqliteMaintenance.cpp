@@ -45,19 +45,20 @@ bool SqliteMaintenance::verify(const QString& name) {
 }
 
 void SqliteMaintenance::repair(const QString& name) {
-    if (repairWithoutVacuum(existingTable(name)))
+    if (repairWithoutVacuum(existingTable(name), false))
         c_.run(QStringLiteral("VACUUM main"));
 }
 
-void SqliteMaintenance::repairAll() {
+void SqliteMaintenance::repairAll(const QStringList& rebuildAnyway) {
     bool rebuilt = false;
     for (const QString& name : c_.tableNames())
-        rebuilt = repairWithoutVacuum(existingTable(name)) || rebuilt;
+        rebuilt = repairWithoutVacuum(existingTable(name), rebuildAnyway.contains(name, Qt::CaseInsensitive)) ||
+                  rebuilt;
     if (rebuilt)
         c_.run(QStringLiteral("VACUUM main"));
 }
 
-bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def) {
+bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def, bool rebuildAnyway) {
     if (c_.inTransaction())
         throw EngineError(SqlError,
                           QStringLiteral("Table %1 cannot be repaired inside a transaction").arg(def.name));
@@ -67,7 +68,7 @@ bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def) {
         if (e.code() != TableDamaged)
             throw;
     }
-    if (verify(def.name))
+    if (!rebuildAnyway && verify(def.name))
         return false;
     rebuild(def);
     return true;

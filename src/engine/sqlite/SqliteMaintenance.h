@@ -8,6 +8,7 @@
 #include "../TableDef.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vorlix::engine::sqlite {
 
@@ -23,8 +24,9 @@ class SqliteMaintenance {
     // transaction (SqlError). TableInUse when another process holds the file.
     void repair(const QString& name);
     // repair() of every table of the catalogue, then one VACUUM for all: a
-    // VACUUM between two repairs would stop at the next damaged table.
-    void repairAll();
+    // VACUUM between two repairs would stop at the next damaged table. The
+    // tables named in `rebuildAnyway` are rebuilt even when they pass the check.
+    void repairAll(const QStringList& rebuildAnyway = {});
     void optimise(const QString& name);  // not inside a transaction (VACUUM)
     // Writes targetFolder/company.DAT under a temporary name and renames it when
     // complete, so a failed copy never leaves a half-written file. IoError on failure.
@@ -32,7 +34,7 @@ class SqliteMaintenance {
 
   private:
     TableDef existingTable(const QString& name);
-    bool repairWithoutVacuum(const TableDef& def);  // true when the table was rebuilt
+    bool repairWithoutVacuum(const TableDef& def, bool rebuildAnyway);  // true when the table was rebuilt
     void rebuild(const TableDef& def);
     void strikeFromSchema(const TableDef& def);
 
