@@ -44,12 +44,12 @@ class Amounts : public BothBackends {
 };
 
 TEST_P(Amounts, EveryStorableAmountReadsBackAndAddsUpExactly) {
-    const QStringList amounts{"50000000",         "5000000000",        "999999999999.99", "-999999999999.99",
-                              "99999999999.9999", "12345678.9012",     "0.0001",          "1.00005",
-                              "-0.01",            "10000000000000"};
-    const QStringList expected{"50000000",         "5000000000",    "999999999999.99", "-999999999999.99",
-                               "99999999999.9999", "12345678.9012", "0.0001",          "1.0001",
-                               "-0.01",            "10000000000000"};
+    const QStringList amounts{
+        "50000000", "5000000000", "999999999999.99", "-999999999999.99", "99999999999.9999", "12345678.9012",
+        "0.0001",   "1.00005",    "-0.01",           "10000000000000"};
+    const QStringList expected{
+        "50000000", "5000000000", "999999999999.99", "-999999999999.99", "99999999999.9999", "12345678.9012",
+        "0.0001",   "1.0001",     "-0.01",           "10000000000000"};
     Table t(db(), "Customer");
     t.open();
     for (int i = 0; i < amounts.size(); ++i) {
@@ -74,7 +74,8 @@ TEST_P(Amounts, EveryStorableAmountReadsBackAndAddsUpExactly) {
         engine::Transaction tx(db());
         t.appendRecord({QVariant(), "BIG", "", QVariant::fromValue(Currency::fromUnits(500000000000000LL))});
         for (int i = 1; i <= 2000; ++i)
-            t.appendRecord({QVariant(), QString("C%1").arg(i), "", QVariant::fromValue(Currency::fromUnits(100))});
+            t.appendRecord(
+                {QVariant(), QString("C%1").arg(i), "", QVariant::fromValue(Currency::fromUnits(100))});
         tx.commit();
     }
     EXPECT_EQ(sumOfBalances(), "50000000020");

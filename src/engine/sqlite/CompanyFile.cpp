@@ -31,7 +31,7 @@ bool writable(const QString& path) {
 }
 
 struct Header {
-    bool valid = false;       // the magic string and a power-of-two page size
+    bool valid = false;  // the magic string and a power-of-two page size
     int pageSize = 0;
     qint64 pagesClaimed = 0;  // the header's page count when SQLite would trust it, else 0
 };
@@ -95,7 +95,8 @@ void mendHeader(const QString& path) {
         throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
     const QByteArray content = file.readAll();
     const Header old = readHeader(content);
-    const std::optional<int> pageSize = old.valid ? std::optional(old.pageSize) : PageScan::detectPageSize(content);
+    const std::optional<int> pageSize =
+        old.valid ? std::optional(old.pageSize) : PageScan::detectPageSize(content);
     if (!pageSize || content.size() < *pageSize)
         throw EngineError(TableDamaged, QStringLiteral("Nothing in %1 can be read any more").arg(path));
     const qint64 pages = content.size() / *pageSize;
@@ -105,70 +106,93 @@ void mendHeader(const QString& path) {
     std::memcpy(b + 92, b + 24, 4);
     if (old.valid && content.size() < old.pagesClaimed * *pageSize)
         std::memset(b + 32, 0, 8);  // the free list may reach into the lost pages
-    if (!file.resize(pages * *pageSize) || !file.seek(0) || file.write(header) != kHeaderSize || !file.flush())
+    if (!file.resize(pages * *pageSize) || !file.seek(0) || file.write(header) != kHeaderSize ||
+        !file.flush())
         throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
 }
+
+struct LostRoot {
+    QByteArray name, table;
+    bool index = false;
+};
+
+// The schema of a mended file, opened with writable_schema so that it loads
+// even though it names pages beyond the end.
+class SchemaEditor {
+  public:
+    explicit SchemaEditor(const QString& path) {
+        const int rc =
+            sqlite3_open_v2(QFile::encodeName(path).constData(), &db_, SQLITE_OPEN_READWRITE, nullptr);
+        if (rc != SQLITE_OK || !exec("PRAGMA writable_schema = ON"))
+            throw EngineError(TableDamaged, QStringLiteral("Nothing in %1 can be read any more").arg(path));
+    }
+    ~SchemaEditor() { sqlite3_close_v2(db_); }
+    SchemaEditor(const SchemaEditor&) = delete;
+    SchemaEditor& operator=(const SchemaEditor&) = delete;
+
+    bool exec(const char* sql) { return sqlite3_exec(db_, sql, nullptr, nullptr, nullptr) == SQLITE_OK; }
+
+    std::vector<LostRoot> rootsBeyond(qint64 pages) {
+        std::vector<LostRoot> lost;
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db_, "SELECT name, tbl_name, type = 'index' FROM sqlite_master WHERE rootpage > ?",
+                           -1, &q, nullptr);
+        sqlite3_bind_int64(q, 1, pages);
+        while (sqlite3_step(q) == SQLITE_ROW)
+            lost.push_back({reinterpret_cast<const char*>(sqlite3_column_text(q, 0)),
+                            reinterpret_cast<const char*>(sqlite3_column_text(q, 1)),
+                            sqlite3_column_int(q, 2) != 0});
+        sqlite3_finalize(q);
+        return lost;
+    }
+
+    void moveRoot(const QByteArray& name, qint64 page) {
+        sqlite3_stmt* q = nullptr;
+        sqlite3_prepare_v2(db_, "UPDATE sqlite_master SET rootpage = ? WHERE name = ?", -1, &q, nullptr);
+        sqlite3_bind_int64(q, 1, page);
+        sqlite3_bind_text(q, 2, name.constData(), int(name.size()), SQLITE_TRANSIENT);
+        sqlite3_step(q);
+        sqlite3_finalize(q);
+    }
+
+  private:
+    sqlite3* db_ = nullptr;
+};
 
 // A b-tree whose root page was cut off makes SQLite refuse the whole schema.
 // Each such root becomes a new empty leaf page at the end of the file, so that
 // the schema loads; answers the tables concerned, which repair then rebuilds
 // from the pages their rows are still on.
 QStringList replaceLostRoots(const QString& path) {
-    sqlite3* raw = nullptr;
-    const std::unique_ptr<sqlite3, int (*)(sqlite3*)> db(
-        sqlite3_open_v2(QFile::encodeName(path).constData(), &raw, SQLITE_OPEN_READWRITE, nullptr) == SQLITE_OK
-            ? raw
-            : (sqlite3_close_v2(raw), nullptr),
-        sqlite3_close_v2);
-    auto exec = [&](const QByteArray& sql) {
-        if (!db || sqlite3_exec(db.get(), sql.constData(), nullptr, nullptr, nullptr) != SQLITE_OK)
-            throw EngineError(TableDamaged, QStringLiteral("Nothing in %1 can be read any more").arg(path));
-    };
-    exec("PRAGMA writable_schema = ON");  // loads a schema that names pages beyond the end
-    const qint64 pages = QFileInfo(path).size() / PageScan(path).pageSize();
-    struct Lost {
-        QByteArray name, table;
-        bool index;
-    };
-    std::vector<Lost> lost;
-    sqlite3_stmt* list = nullptr;
-    sqlite3_prepare_v2(db.get(), "SELECT name, tbl_name, type FROM sqlite_master WHERE type IN ('table', 'index') "
-                                 "AND rootpage > 0 AND rootpage > ?", -1, &list, nullptr);
-    sqlite3_bind_int64(list, 1, pages);
-    while (list && sqlite3_step(list) == SQLITE_ROW)
-        lost.push_back({reinterpret_cast<const char*>(sqlite3_column_text(list, 0)),
-                        reinterpret_cast<const char*>(sqlite3_column_text(list, 1)),
-                        qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(list, 2)), "index") == 0});
-    sqlite3_finalize(list);
-    if (lost.empty())
-        return {};
-
     QFile file(path);
     if (!file.open(QIODevice::ReadWrite))
         throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
-    const int pageSize = int(file.size() / pages);
+    const int pageSize = readHeader(file.read(kHeaderSize)).pageSize;
+    const qint64 pages = file.size() / pageSize;
+    SchemaEditor schema(path);
+    const std::vector<LostRoot> lost = schema.rootsBeyond(pages);
     QStringList tables;
-    exec("BEGIN");
-    for (qint64 i = 0; i < qint64(lost.size()); ++i) {
+    if (lost.empty())
+        return tables;
+    schema.exec("BEGIN");
+    for (const LostRoot& root : lost) {
         QByteArray leaf(pageSize, '\0');
-        leaf[0] = char(lost[i].index ? 0x0A : 0x0D);
-        qToBigEndian<quint16>(quint16(pageSize == 65536 ? 0 : pageSize), reinterpret_cast<uchar*>(leaf.data()) + 5);
-        file.seek(file.size());
-        file.write(leaf);
-        sqlite3_stmt* move = nullptr;
-        sqlite3_prepare_v2(db.get(), "UPDATE sqlite_master SET rootpage = ? WHERE name = ?", -1, &move, nullptr);
-        sqlite3_bind_int64(move, 1, pages + i + 1);
-        sqlite3_bind_text(move, 2, lost[i].name.constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_step(move);
-        sqlite3_finalize(move);
-        tables << QString::fromUtf8(lost[i].table);
+        leaf[0] = char(root.index ? 0x0A : 0x0D);
+        qToBigEndian<quint16>(quint16(pageSize % 65536),
+                              reinterpret_cast<uchar*>(leaf.data()) + 5);  // no cells
+        const qint64 page = file.size() / pageSize + 1;
+        if (!file.seek(file.size()) || file.write(leaf) != pageSize)
+            throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
+        schema.moveRoot(root.name, page);
+        tables << QString::fromUtf8(root.table);
     }
     QByteArray count(4, '\0');
-    qToBigEndian<quint32>(quint32(pages + qint64(lost.size())), reinterpret_cast<uchar*>(count.data()));
-    file.seek(28);
-    file.write(count);
+    qToBigEndian<quint32>(quint32(file.size() / pageSize), reinterpret_cast<uchar*>(count.data()));
+    if (!file.seek(28) || file.write(count) != 4 || !file.flush())
+        throw EngineError(IoError, QStringLiteral("Cannot write %1").arg(path));
     file.close();
-    exec("COMMIT");
+    if (!schema.exec("COMMIT"))
+        throw EngineError(TableDamaged, QStringLiteral("The schema of %1 cannot be mended").arg(path));
     tables.removeDuplicates();
     return tables;
 }
@@ -187,7 +211,7 @@ CompanyFolderState inspectCompanyFolder(const QString& folder) {
     try {
         SqliteCompanyConnection connection(folder);
         return connection.tableDef(QStringLiteral("Company")) ? CompanyFolderState::Company
-                                                               : CompanyFolderState::NoCompany;
+                                                              : CompanyFolderState::NoCompany;
     } catch (const EngineError& e) {
         if (e.code() == ReadOnlyCompany)
             return CompanyFolderState::ReadOnly;

@@ -41,7 +41,8 @@ void step(sqlite3_context* context, int, sqlite3_value** args) {
         case SQLITE_NULL:
             return;
         case SQLITE_INTEGER:
-            a->overflow |= __builtin_add_overflow(a->integers, Sign * sqlite3_value_int64(args[0]), &a->integers);
+            a->overflow |=
+                __builtin_add_overflow(a->integers, Sign * sqlite3_value_int64(args[0]), &a->integers);
             break;
         default: {
             const double x = sqlite3_value_double(args[0]);
@@ -80,8 +81,8 @@ void result(sqlite3_context* context) {
         !__builtin_add_overflow(units, a->tenThousandths, &units))
         sqlite3_result_double(context, Currency::fromUnits(units).toDouble() + a->rest);
     else
-        sqlite3_result_double(context, double(a->integers) + Currency::fromUnits(a->tenThousandths).toDouble() +
-                                           a->rest);
+        sqlite3_result_double(
+            context, double(a->integers) + Currency::fromUnits(a->tenThousandths).toDouble() + a->rest);
 }
 
 int registerOne(sqlite3* db, const char* name, void (*final)(sqlite3_context*)) {

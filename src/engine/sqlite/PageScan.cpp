@@ -12,8 +12,12 @@ namespace {
 constexpr int kHeaderSize = 100;
 constexpr uchar kTableLeaf = 0x0D;
 
-quint32 be32(const uchar* p) { return qFromBigEndian<quint32>(p); }
-quint16 be16(const uchar* p) { return qFromBigEndian<quint16>(p); }
+quint32 be32(const uchar* p) {
+    return qFromBigEndian<quint32>(p);
+}
+quint16 be16(const uchar* p) {
+    return qFromBigEndian<quint16>(p);
+}
 
 // A SQLite varint at p, not reading past end. Nullopt when it runs off the end.
 std::optional<qint64> varint(const uchar*& p, const uchar* end) {
