@@ -4,7 +4,6 @@
 
 #include "engine/Database.h"
 
-#include <unistd.h>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -181,8 +180,4 @@ TEST_F(SqliteMaintenance, FolderStatesBeforeOpening) {
     EXPECT_EQ(Database::companyFolderState(folder.path()), CompanyFolderState::NoCompany);
     open().reset();  // company.DAT without a Company table
     EXPECT_EQ(Database::companyFolderState(folder.path()), CompanyFolderState::NoCompany);
-    if (::geteuid() == 0)
-        GTEST_SKIP() << "file permissions do not bind the super-user";
-    QFile(folder.filePath("company.DAT")).setPermissions(QFile::ReadOwner);
-    EXPECT_EQ(Database::companyFolderState(folder.path()), CompanyFolderState::ReadOnly);
 }

@@ -15,8 +15,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <unistd.h>
 #include <cstdio>
 #include <memory>
 
@@ -148,6 +150,27 @@ TEST(CompanyOpeningLocal, ATruncatedCompanyIsOfferedTheRepairAndOpens) {
     EXPECT_GT(kept, 10000);
     EXPECT_LT(kept, 20000);
     std::printf("85%% of the file: %lld of 20000 rows kept\n", kept);
+}
+
+// A read-only company opened without a word and then failed every save.
+TEST(CompanyOpeningLocal, AReadOnlyCompanyIsRefusedAtOpen) {
+    test::TestCompany company;
+    CompanyOpening opening(company.context());
+    opening.CloseCompany();
+    const QString file = QDir(company.directory()).filePath("company.DAT");
+    // Permission bits do not bind the super-user; an immutable file does.
+    const bool superUser = ::geteuid() == 0;
+    if (superUser ? QProcess::execute("chattr", {"+i", file}) != 0
+                  : !QFile(file).setPermissions(QFile::ReadOwner))
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    EXPECT_EQ(engine::Database::companyFolderState(company.directory()), engine::CompanyFolderState::ReadOnly);
+    EXPECT_FALSE(opening.OpenCompany("Acme", company.directory()));
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: Error opening company 'Acme', database '" + company.directory() +
+                  "'...\nThe company is read-only: its folder or its files cannot be written. Ask for permission "
+                  "to change them, then open the company again.");
+    if (superUser)
+        QProcess::execute("chattr", {"-i", file});
 }
 
 TEST(CompanyChange, AModuleWindowThatStaysOpenRefusesTheChange) {
