@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/vouchers/LedgerWriter.h"
+#include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 
@@ -55,7 +56,7 @@ bool JVPosting::lockTables() {
         return true;
     } catch (const engine::EngineError& e) {
         unlockTables();
-        ui::dialogs().error(e.message());
+        ui::dialogs().error(ui::errorMessage(e));
         return false;
     }
 }

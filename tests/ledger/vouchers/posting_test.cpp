@@ -184,7 +184,9 @@ TEST_P(JVPostingTest, AfterTheLockFileIsDeletedTheFirstWorkstationCannotPost) {
 
     JVPosting refused(db());
     EXPECT_FALSE(refused.lockTables());
-    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The lock file")) << company.dialogs().lastLine().toStdString();
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: The company's lock file was deleted or replaced while the company was open: nothing more "
+              "is saved. Close the company and open it again.");
     JVPosting posting(workstation2);
     ASSERT_TRUE(posting.lockTables());
     EXPECT_EQ(posting.postAll(), 3);
