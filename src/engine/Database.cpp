@@ -6,6 +6,7 @@
 #include "internal/LockRegistry.h"
 #include "postgres/PostgresConnection.h"
 #include "sql/Translator.h"
+#include "sqlite/CompanyFile.h"
 #include "sqlite/SqliteConnection.h"
 
 #include <QDir>
@@ -142,17 +143,16 @@ QStringList Database::serverDatabases(const Session& session) {
     return listPostgresDatabases(session.settings());
 }
 
+CompanyFolderState Database::companyFolderState(const QString& folder) {
+    return sqlite::inspectCompanyFolder(folder);
+}
+
 bool Database::isCompanyFolder(const QString& folder) {
-    const QDir dir(folder);
-    const QStringList hits = dir.entryList({kFileName}, QDir::Files);  // name filters ignore case
-    if (hits.isEmpty())
-        return false;
-    try {
-        auto connection = openSqliteCompany(folder);
-        return connection->tableDef("Company").has_value();
-    } catch (const EngineError&) {
-        return false;
-    }
+    return companyFolderState(folder) != CompanyFolderState::NoCompany;
+}
+
+QString Database::repairCompanyFolder(const QString& folder) {
+    return sqlite::repairCompanyFolder(folder);
 }
 
 }  // namespace vorlix::engine

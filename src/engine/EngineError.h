@@ -24,6 +24,9 @@ enum ErrorCode : int {
     ImportError = 20007,       // malformed line in a delimited import; the message names line and field
     ConnectionFailed = 20008,  // the folder or server could not be opened
     IoError = 20009,           // disk or network failure writing or copying
+    ValueOutOfRange = 20010,   // a number that is not finite, or an amount the books cannot keep exactly
+    LockFileLost = 20011,      // company.lck vanished or was replaced while the company was open
+    ReadOnlyCompany = 20012,   // the company's files or folder cannot be written
 };
 
 class EngineError : public std::runtime_error {

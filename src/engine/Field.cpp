@@ -8,6 +8,7 @@
 #include "internal/FieldValue.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace vorlix::engine {
 
@@ -16,6 +17,19 @@ namespace {
 bool isNumeric(FieldType t) {
     return t == FieldType::Smallint || t == FieldType::Integer || t == FieldType::AutoInc ||
            t == FieldType::Float || t == FieldType::Currency;
+}
+
+// An amount typed in the user's locale, read digit for digit: through a double
+// a sixteenth digit would be changed instead of refused.
+Currency exactAmount(const QString& localeText) {
+    const QLocale locale;
+    QString plain = localeText;
+    plain.remove(locale.groupSeparator()).replace(locale.decimalPoint(), QStringLiteral("."));
+    Currency amount;
+    if (!Currency::parse(plain, &amount))
+        amount = Currency::fromDouble(locale.toDouble(localeText));  // exponent forms
+    amount.checkStorable();
+    return amount;
 }
 
 }  // namespace
@@ -189,8 +203,10 @@ void Field::setText(const QString& text) {
     if (isNumeric(def_.type)) {
         bool ok = false;
         const double number = QLocale().toDouble(t, &ok);
+        if (ok && !std::isfinite(number))  // "nan", "inf" and the like
+            throw EngineError(ValueOutOfRange, QString("'%1' is not a valid number").arg(text));
         if (ok && def_.type == FieldType::Currency)
-            return setValue(QVariant::fromValue(Currency::fromDouble(number)));
+            return setValue(QVariant::fromValue(exactAmount(t)));
         if (ok && def_.type == FieldType::Float)
             return setValue(number);
     }

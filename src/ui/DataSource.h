@@ -66,7 +66,8 @@ private:
     QList<QPointer<FieldLink>> links_;
 };
 
-// The message of an exception as the user sees it.
+// The message of an exception as the user sees it: the engine's own text, in
+// the user's language where the engine's code says what happened.
 QString errorMessage(const std::exception& e);
 
 }  // namespace vorlix::ui

@@ -5,6 +5,7 @@
 #include "../EngineError.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace vorlix::engine {
 
@@ -22,7 +23,8 @@ QVariant integerValue(const FieldDef& def, const QVariant& value) {
     qint64 n = value.toLongLong(&ok);
     if (!ok && value.typeId() == QMetaType::QString) {
         const double d = value.toString().trimmed().toDouble(&ok);
-        n = qint64(d);
+        ok = ok && std::isfinite(d) && std::abs(d) < 9.2e18;
+        n = ok ? qint64(d) : 0;
         ok = ok && d == double(n);
     }
     if (!ok && value.canConvert<Currency>())
@@ -52,6 +54,12 @@ QVariant stringValue(const FieldDef& def, const QVariant& value) {
 }
 
 }  // namespace
+
+double finiteNumber(double x) {
+    if (!std::isfinite(x))
+        throw EngineError(ValueOutOfRange, QString("'%1' is not a number").arg(x));
+    return x;
+}
 
 Currency variantToCurrency(const QVariant& value) {
     if (value.userType() == qMetaTypeId<Currency>())
@@ -90,18 +98,19 @@ QVariant toFieldValue(const FieldDef& def, const QVariant& value) {
                 return value.value<Currency>().toDouble();
             bool ok = false;
             const double d = value.toDouble(&ok);
-            if (!ok)
+            if (!ok || !std::isfinite(d))  // "nan" and "inf" read as doubles
                 invalid(def, value);
             return d;
         }
         case FieldType::Currency: {
+            Currency c;
             if (value.typeId() == QMetaType::QString) {
-                Currency c;
                 if (!Currency::parse(value.toString(), &c))
                     invalid(def, value);
-                return QVariant::fromValue(c);
+            } else {
+                c = variantToCurrency(value);
             }
-            return QVariant::fromValue(variantToCurrency(value));
+            return QVariant::fromValue(c);
         }
         case FieldType::Date:
             return dateValue(def, value);

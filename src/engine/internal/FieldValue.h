@@ -14,6 +14,10 @@ namespace vorlix::engine {
 // naming the field ("'abc' is not a valid Integer value for field 'Qty'").
 QVariant toFieldValue(const FieldDef& def, const QVariant& value);
 
+// `x` itself; NaN and the infinities, which SQLite would store as Null and the
+// server as they are, throw EngineError(ValueOutOfRange).
+double finiteNumber(double x);
+
 // The Currency held by a variant that is a Currency, a number or decimal text.
 Currency variantToCurrency(const QVariant& value);
 

@@ -24,7 +24,12 @@ FilterParser::FilterParser(const QString& expression, Backend backend, FieldLook
     : expression_(expression), dialect_(backend), fieldDef_(std::move(fieldDef)) {}
 
 FilterSql FilterParser::parse() {
-    const NodeList nodes = parseNodes(expression_);
+    NodeList nodes;
+    try {
+        nodes = parseNodes(expression_);
+    } catch (const EngineError& e) {
+        fail(e.message());
+    }
     nodes_ = &nodes;
     at_ = 0;
     if (nodes.empty())
@@ -52,14 +57,15 @@ QString FilterParser::andExpression() {
 }
 
 QString FilterParser::notExpression() {
-    if (acceptWord("not"))
-        return "NOT " + notExpression();
+    QString negations;  // a loop, not recursion: a filter of many NOTs must not exhaust the stack
+    while (acceptWord("not"))
+        negations += QStringLiteral("NOT ");
     const SqlNode* next = peek();
     if (next && next->isGroup()) {
         ++at_;
-        return nested(*next);
+        return negations + nested(*next);
     }
-    return comparison();
+    return negations + comparison();
 }
 
 QString FilterParser::nested(const SqlNode& group) {
@@ -249,7 +255,9 @@ const SqlNode& FilterParser::take(const QString& expected) {
 }
 
 void FilterParser::fail(const QString& message) const {
-    throw EngineError(SqlError, QStringLiteral("Filter \"%1\": %2").arg(expression_, message));
+    constexpr int kShown = 80;  // a long filter would fill the screen
+    const QString shown = expression_.size() > kShown ? expression_.left(kShown) + QStringLiteral("...") : expression_;
+    throw EngineError(SqlError, QStringLiteral("Filter \"%1\": %2").arg(shown, message));
 }
 
 }  // namespace vorlix::engine::sql

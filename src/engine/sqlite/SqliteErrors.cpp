@@ -65,6 +65,11 @@ EngineError sqliteError(sqlite3* db, int rc, const QString& sql, SchemaCache* sc
             return keyViolation(detail, schema);
         case SQLITE_CONSTRAINT_NOTNULL:
             return requiredField(detail);
+        case SQLITE_CONSTRAINT_COMMITHOOK:  // the only commit hook refuses when company.lck is lost
+            return EngineError(LockFileLost,
+                               QStringLiteral("The company's lock file was deleted or replaced while the company "
+                                              "was open: nothing more is saved. Close the company and open it "
+                                              "again."));
         default:
             break;
     }
