@@ -8,6 +8,7 @@
 #include "internal/FieldValue.h"
 
 #include <QLocale>
+#include <cmath>
 
 namespace vorlix::engine {
 
@@ -183,12 +184,14 @@ void Field::setText(const QString& text) {
         if (!date.isValid())
             date = QLocale().toDate(t, QLocale::ShortFormat);
         if (!date.isValid())
-            throw EngineError(InvalidState, QString("'%1' is not a valid date").arg(text));
+            throw EngineError(InvalidState, N_("'%1' is not a valid date"), {text});
         return setValue(date);
     }
     if (isNumeric(def_.type)) {
         bool ok = false;
         const double number = QLocale().toDouble(t, &ok);
+        if (ok && !(def_.type == FieldType::Currency ? fitsCurrency(number) : std::isfinite(number)))
+            throwInvalidValue(def_, text);
         if (ok && def_.type == FieldType::Currency)
             return setValue(QVariant::fromValue(Currency::fromDouble(number)));
         if (ok && def_.type == FieldType::Float)

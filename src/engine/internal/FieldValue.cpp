@@ -5,14 +5,24 @@
 #include "../EngineError.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace vorlix::engine {
+
+[[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value) {
+    throw EngineError(InvalidState, N_("'%1' is not a valid %2 value for field '%3'"),
+                      {value.toString(), fieldTypeName(def.type), def.name});
+}
+
+bool fitsCurrency(double x) {
+    // The largest whole amount an int64 of ten-thousandths holds.
+    return std::isfinite(x) && std::abs(x) < 922337203685477.0;
+}
 
 namespace {
 
 [[noreturn]] void invalid(const FieldDef& def, const QVariant& value) {
-    throw EngineError(InvalidState, QString("'%1' is not a valid %2 value for field '%3'")
-                                        .arg(value.toString(), fieldTypeName(def.type), def.name));
+    throwInvalidValue(def, value);
 }
 
 QVariant integerValue(const FieldDef& def, const QVariant& value) {
@@ -22,7 +32,8 @@ QVariant integerValue(const FieldDef& def, const QVariant& value) {
     qint64 n = value.toLongLong(&ok);
     if (!ok && value.typeId() == QMetaType::QString) {
         const double d = value.toString().trimmed().toDouble(&ok);
-        n = qint64(d);
+        ok = ok && std::abs(d) < 9.2e18;  // beyond, the conversion to qint64 is undefined
+        n = ok ? qint64(d) : 0;
         ok = ok && d == double(n);
     }
     if (!ok && value.canConvert<Currency>())
@@ -90,7 +101,7 @@ QVariant toFieldValue(const FieldDef& def, const QVariant& value) {
                 return value.value<Currency>().toDouble();
             bool ok = false;
             const double d = value.toDouble(&ok);
-            if (!ok)
+            if (!ok || !std::isfinite(d))
                 invalid(def, value);
             return d;
         }
@@ -101,6 +112,8 @@ QVariant toFieldValue(const FieldDef& def, const QVariant& value) {
                     invalid(def, value);
                 return QVariant::fromValue(c);
             }
+            if (value.userType() != qMetaTypeId<Currency>() && !fitsCurrency(value.toDouble()))
+                invalid(def, value);
             return QVariant::fromValue(variantToCurrency(value));
         }
         case FieldType::Date:

@@ -14,6 +14,12 @@ namespace vorlix::engine {
 // naming the field ("'abc' is not a valid Integer value for field 'Qty'").
 QVariant toFieldValue(const FieldDef& def, const QVariant& value);
 
+// Throws the InvalidState error above for `value` in a field of `def`.
+[[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value);
+
+// `x` is finite and within what a Currency holds.
+bool fitsCurrency(double x);
+
 // The Currency held by a variant that is a Currency, a number or decimal text.
 Currency variantToCurrency(const QVariant& value);
 
