@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "FieldLink.h"
+#include "Translate.h"
 
 #include <QWidget>
 
@@ -11,7 +12,9 @@ using engine::DatasetState;
 
 QString errorMessage(const std::exception& e) {
     if (const auto* engineError = dynamic_cast<const engine::EngineError*>(&e))
-        return engineError->message();
+        return engineError->format() != nullptr
+                   ? engine::EngineError::withArguments(_(engineError->format()), engineError->arguments())
+                   : engineError->message();
     return QString::fromUtf8(e.what());
 }
 

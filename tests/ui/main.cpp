@@ -1,9 +1,11 @@
-// The ui tests need a QApplication for their widgets (offscreen under CTest).
+// The ui tests need the program's application object for their widgets
+// (offscreen under CTest).
+#include "ui/GuardedApplication.h"
+
 #include <gtest/gtest.h>
-#include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    vorlix::ui::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

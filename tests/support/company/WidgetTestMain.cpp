@@ -1,5 +1,6 @@
 #include "WidgetTestMain.h"
 
+#include "ui/GuardedApplication.h"
 #include "ui/Translate.h"
 
 #include <QApplication>
@@ -14,7 +15,7 @@ class StartUntranslated : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int runWidgetTests(int argc, char** argv) {
-    QApplication app(argc, argv);
+    ui::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
     return RUN_ALL_TESTS();
