@@ -74,7 +74,9 @@ bool DBGrid::commitEditor() {
 void DBGrid::commitData(QWidget* editor) {
     // While the refusal's message box is up, the editor loses the focus and its
     // delegate commits and closes it again: one message, and the editor stays.
-    if (committing_)
+    // An editor already closed (hidden until it goes) may still get the
+    // delegate's queued commit.
+    if (committing_ || editor == nullptr || editor->isHidden())
         return;
     committing_ = true;
     refused_ = false;
@@ -99,6 +101,8 @@ void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hin
         editor->setFocus();  // the refused text stays for correction; Esc alone abandons it
         return;
     }
+    if (editor == nullptr || editor->isHidden())
+        return;
     keptEditor_ = nullptr;
     QTableView::closeEditor(editor, hint);
 }
