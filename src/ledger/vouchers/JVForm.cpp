@@ -401,6 +401,13 @@ void TfrmJV::tblJVNewRecord() {
     jv.fieldByName("Posted").setValue(false);
     jv.fieldByName("Source").setValue("GL");
     jv.fieldByName("TransType").setValue("JV");
+    if (nextStart_) {
+        // The kept period wins over the one the date gives.
+        jv.fieldByName("TransDate").setValue(nextStart_->date);
+        jv.fieldByName("GLYear").setValue(nextStart_->year);
+        jv.fieldByName("GLPeriod").setValue(nextStart_->period);
+        nextStart_.reset();
+    }
 }
 
 void TfrmJV::tblJVBeforeInsert() {
@@ -593,15 +600,14 @@ void TfrmJV::btnOKClick(bool andNew) {
         close();
         return;
     }
-    const QVariant year = tblJV().fieldByName("GLYear").value(), period = tblJV().fieldByName("GLPeriod").value(),
-                   date = tblJV().fieldByName("TransDate").value();
+    // Set while the next voucher is numbered, so that an untouched one still closes silently.
+    nextStart_ = NextStart{tblJV().fieldByName("TransDate").value(), tblJV().fieldByName("GLYear").value(),
+                           tblJV().fieldByName("GLPeriod").value()};
     HeaderSaved = false;
     try {
         tblJV().append();
-        tblJV().fieldByName("TransDate").setValue(date);
-        tblJV().fieldByName("GLYear").setValue(year);
-        tblJV().fieldByName("GLPeriod").setValue(period);
     } catch (const std::exception& e) {
+        nextStart_.reset();
         ui::dialogs().error(ui::errorMessage(e));
         close();
         return;

@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QLabel;
@@ -123,6 +124,11 @@ private:
     std::unique_ptr<engine::Table> tblJV_;
     std::unique_ptr<Ui> ui_;
     QMetaObject::Connection leavingGrid_;
+    // Date, year and period OK & New gives the next voucher.
+    struct NextStart {
+        QVariant date, year, period;
+    };
+    std::optional<NextStart> nextStart_;
     void FormCreate();
     QLayout* buildHeader();
     QLayout* buildLines();

@@ -264,13 +264,27 @@ TEST_F(JVEntryInput, PickerChoosesWithEnterAndCancelsWithEsc) {
     }
 }
 
+// A new voucher as numbered, and the next one OK & New starts with the saved
+// voucher's date and period: both untouched, both close without a question.
 TEST_F(JVEntryInput, UntouchedNewVoucherClosesSilentlyAndLeavesNoRow) {
-    open(TfrmJV::createNew());
-    const qint64 jvid = window->tblJV().fieldByName("JVID").asInteger();
-    EXPECT_TRUE(window->close());
-    QApplication::processEvents();
-    EXPECT_EQ(f.company.dialogs().log(), QStringList());
-    EXPECT_EQ(f.headerRows(jvid), 0);
+    f.storeVoucher(5, QDate(2024, 3, 1), {{1, 80}, {2, -80}});
+    open(TfrmJV::openExisting(5));
+    window->tblJV().edit();
+    window->tblJV().fieldByName("GLPeriod").setValue(4);
+    window->btnOKClick(true);
+    ASSERT_FALSE(window.isNull());
+    EXPECT_EQ(window->tblJV().fieldByName("TransDate").asDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(window->tblJV().fieldByName("GLPeriod").asInteger(), 4);  // the kept period wins over the date's
+    for (const bool fromOkAndNew : {true, false}) {
+        SCOPED_TRACE(fromOkAndNew ? "OK & New" : "New");
+        if (!fromOkAndNew)
+            open(TfrmJV::createNew());
+        const qint64 jvid = window->tblJV().fieldByName("JVID").asInteger();
+        EXPECT_TRUE(window->close());
+        QApplication::processEvents();
+        EXPECT_EQ(f.company.dialogs().log(), QStringList());
+        EXPECT_EQ(f.headerRows(jvid), 0);
+    }
 }
 
 TEST_F(JVEntryInput, UnpostingRefusedBecauseAnotherWorkstationWasFirstShowsTheVoucherUnposted) {
