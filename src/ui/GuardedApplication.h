@@ -10,14 +10,14 @@ namespace vorlix::ui {
 
 class GuardedApplication : public QApplication {
     Q_OBJECT
-public:
+  public:
     GuardedApplication(int& argc, char** argv);
 
     // QApplication::notify(); an exception escaping the handler is shown and
     // the event counts as not handled.
     bool notify(QObject* receiver, QEvent* event) override;
 
-private:
+  private:
     bool showingError_ = false;
 };
 

@@ -8,10 +8,10 @@ namespace vorlix::ui {
 namespace {
 
 class PickerKeyFilter : public QObject {
-public:
+  public:
     explicit PickerKeyFilter(QDialog& picker) : QObject(&picker), picker_(picker) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != &picker_ || event->type() != QEvent::KeyPress)
             return false;
@@ -28,7 +28,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     QDialog& picker_;
 };
 

@@ -14,8 +14,8 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QKeyEvent>
-#include <QLocale>
 #include <QLineEdit>
+#include <QLocale>
 #include <QVBoxLayout>
 
 namespace ui = vorlix::ui;
@@ -24,7 +24,7 @@ using namespace vorlix::engine;
 namespace {
 
 class BadInputTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         previous_ = ui::installDialogs(std::make_unique<ui::ScriptedDialogs>());
         db().createTable(TableDef{"Line", {}, {}}
@@ -141,7 +141,8 @@ TEST_F(BadInputTest, EditRefusesOnceAndKeepsFocusAndText) {
     }
     elsewhere->setFocus();
     QLocale::setDefault(locale);
-    EXPECT_EQ(dialogs().log(), QStringList{"error: '12,50' is not a valid Currency value for field 'Amount'"});
+    EXPECT_EQ(dialogs().log(),
+              QStringList{"error: '12,50' is not a valid Currency value for field 'Amount'"});
     EXPECT_EQ(QApplication::focusWidget(), editAmount);
     EXPECT_EQ(editAmount->text(), "12,50");
     dsLine.cancel();
@@ -152,7 +153,8 @@ TEST_F(BadInputTest, AppendedRowShowsLastWhileTheOthersStay) {
     auto texts = [this] {
         QStringList rows;
         for (int r = 0; r < grid->model()->rowCount(); ++r)
-            rows << grid->model()->index(r, 0).data().toString() + ":" + grid->model()->index(r, 1).data().toString();
+            rows << grid->model()->index(r, 0).data().toString() + ":" +
+                        grid->model()->index(r, 1).data().toString();
         return rows;
     };
     grid->grab();  // the rows are on screen
@@ -172,7 +174,7 @@ TEST_F(BadInputTest, AppendedRowShowsLastWhileTheOthersStay) {
 // shown, translated, and the program goes on with the next event.
 TEST_F(BadInputTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
     class Refusing : public QWidget {
-    protected:
+      protected:
         void keyPressEvent(QKeyEvent*) override {
             throw EngineError(InvalidState, N_("'%1' is not a valid date"), {"31/02/26"});
         }
@@ -184,8 +186,8 @@ TEST_F(BadInputTest, AnExceptionLeavingAHandlerIsShownAndTheProgramGoesOn) {
     QKeyEvent release(QEvent::KeyRelease, Qt::Key_A, Qt::NoModifier, "a");
     EXPECT_FALSE(QApplication::sendEvent(&refusing, &press));
     EXPECT_FALSE(QApplication::sendEvent(&refusing, &release));
-    EXPECT_EQ(dialogs().log(), (QStringList{QString::fromUtf8("error: '31/02/26' no es una fecha válida"),
-                                            "error: plain"}));
+    EXPECT_EQ(dialogs().log(),
+              (QStringList{QString::fromUtf8("error: '31/02/26' no es una fecha válida"), "error: plain"}));
 }
 
 }  // namespace

@@ -3,8 +3,8 @@
 // voucher typed without the mouse, an untouched new voucher closed silently,
 // an unposting refused because another workstation was first, and a table of
 // bad inputs over the voucher and the budget entry.
-#include "../jv_entry_fixture.h"
 #include "../../ui/PrintQString.h"
+#include "../jv_entry_fixture.h"
 
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/budget/GLBudgetAccountForm.h"
@@ -36,7 +36,7 @@ namespace {
 using engine::DatasetState;
 
 class JVEntryInput : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override {
         QList<QPointer<QWidget>> windows;
         for (QWidget* w : ui::windowRegistry().windows())
@@ -110,7 +110,7 @@ protected:
 
 // Closes every message box as soon as it runs its own event loop, keeping its text.
 class BoxCloser : public QObject {
-public:
+  public:
     QStringList texts;
     BoxCloser() {
         timer_.setInterval(30);
@@ -123,7 +123,7 @@ public:
         timer_.start();
     }
 
-private:
+  private:
     QTimer timer_;
 };
 
@@ -233,16 +233,18 @@ TEST_F(JVEntryInput, VoucherTypedFromTheKeyboardAlone) {
     shell::ShortDateFormat = format;
 
     EXPECT_TRUE(f.company.dialogs().scriptDone());
-    EXPECT_EQ(f.company.dialogs().log(), (QStringList{"runModal: frmGLAccountSearch", "runModal: frmGLAccountSearch"}));
+    EXPECT_EQ(f.company.dialogs().log(),
+              (QStringList{"runModal: frmGLAccountSearch", "runModal: frmGLAccountSearch"}));
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(f.count("SELECT COUNT(*) FROM JV WHERE JVID = :JVID AND TransDescription = 'Office rent' "
                       "AND TransDate = '2024-03-05' AND JVAmount = 125",
                       jvid),
               1);
-    EXPECT_EQ(f.count("SELECT COUNT(*) FROM JVDet WHERE JVID = :JVID AND ((GLAccountID = 1 AND GLAmount = 125) OR "
-                      "(GLAccountID = 2 AND GLAmount = -125))",
-                      jvid),
-              2);
+    EXPECT_EQ(
+        f.count("SELECT COUNT(*) FROM JVDet WHERE JVID = :JVID AND ((GLAccountID = 1 AND GLAmount = 125) OR "
+                "(GLAccountID = 2 AND GLAmount = -125))",
+                jvid),
+        2);
 }
 
 TEST_F(JVEntryInput, PickerChoosesWithEnterAndCancelsWithEsc) {
@@ -274,7 +276,8 @@ TEST_F(JVEntryInput, UntouchedNewVoucherClosesSilentlyAndLeavesNoRow) {
     window->btnOKClick(true);
     ASSERT_FALSE(window.isNull());
     EXPECT_EQ(window->tblJV().fieldByName("TransDate").asDate(), QDate(2024, 3, 1));
-    EXPECT_EQ(window->tblJV().fieldByName("GLPeriod").asInteger(), 4);  // the kept period wins over the date's
+    EXPECT_EQ(window->tblJV().fieldByName("GLPeriod").asInteger(),
+              4);  // the kept period wins over the date's
     for (const bool fromOkAndNew : {true, false}) {
         SCOPED_TRACE(fromOkAndNew ? "OK & New" : "New");
         if (!fromOkAndNew)
