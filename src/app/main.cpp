@@ -15,6 +15,7 @@
 #include "shell/VorlixForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
+#include "ui/GuardedApplication.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -40,7 +41,7 @@ void registerSubsystems() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ui::GuardedApplication app(argc, argv);
     platform::SingleInstance instance;
     if (!instance.acquire())
         return 0;  // another instance runs: end without a word

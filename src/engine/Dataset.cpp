@@ -372,6 +372,14 @@ void Dataset::edit() {
 }
 
 void Dataset::insert() {
+    startInsert(false);
+}
+
+void Dataset::append() {
+    startInsert(true);
+}
+
+void Dataset::startInsert(bool atEnd) {
     impl_->checkBrowseMode(*this);
     if (readOnly)
         throw EngineError(InvalidState, QString("Cannot modify a read-only dataset %1").arg(name));
@@ -383,13 +391,17 @@ void Dataset::insert() {
     doInitRecord(values);
     impl_->buffer = values;
     state_ = DatasetState::Insert;
+    appending_ = atEnd;
     modified_ = false;
     try {
         impl_->loadCurrent(*this);
         if (onNewRecord)
             onNewRecord(*this);
+        // What the new record starts with is not a change of the user's.
+        modified_ = false;
     } catch (...) {
         state_ = DatasetState::Browse;
+        modified_ = false;
         impl_->buffer.clear();
         impl_->loadCurrent(*this);
         throw;
@@ -398,10 +410,6 @@ void Dataset::insert() {
         afterInsert(*this);
     impl_->notify(*this, &DatasetObserver::datasetStateChanged);
     notifyRecord(nullptr);
-}
-
-void Dataset::append() {
-    insert();
 }
 
 void Dataset::appendRecord(const QVariantList& values) {

@@ -197,14 +197,14 @@ void Field::setText(const QString& text) {
         if (!date.isValid())
             date = QLocale().toDate(t, QLocale::ShortFormat);
         if (!date.isValid())
-            throw EngineError(InvalidState, QString("'%1' is not a valid date").arg(text));
+            throw EngineError(InvalidState, N_("'%1' is not a valid date"), {text});
         return setValue(date);
     }
     if (isNumeric(def_.type)) {
         bool ok = false;
         const double number = QLocale().toDouble(t, &ok);
-        if (ok && !std::isfinite(number))  // "nan", "inf" and the like
-            throw EngineError(ValueOutOfRange, QString("'%1' is not a valid number").arg(text));
+        if (ok && !(def_.type == FieldType::Currency ? fitsCurrency(number) : std::isfinite(number)))
+            throwInvalidValue(def_, text);
         if (ok && def_.type == FieldType::Currency)
             return setValue(QVariant::fromValue(exactAmount(t)));
         if (ok && def_.type == FieldType::Float)

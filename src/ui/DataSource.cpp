@@ -15,7 +15,9 @@ QString errorMessage(const std::exception& e) {
         if (engineError->code() == engine::LockFileLost)
             return _("The company's lock file was deleted or replaced while the company was open: nothing more "
                      "is saved. Close the company and open it again.");
-        return engineError->message();
+        return engineError->format() != nullptr
+                   ? engine::EngineError::withArguments(_(engineError->format()), engineError->arguments())
+                   : engineError->message();
     }
     return QString::fromUtf8(e.what());
 }

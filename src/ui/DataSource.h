@@ -66,8 +66,8 @@ private:
     QList<QPointer<FieldLink>> links_;
 };
 
-// The message of an exception as the user sees it: the engine's own text, in
-// the user's language where the engine's code says what happened.
+// The message of an exception as the user sees it, in the user's language when
+// the engine marked it for the catalogue.
 QString errorMessage(const std::exception& e);
 
 }  // namespace vorlix::ui

@@ -53,6 +53,10 @@ public:
     // field; a refusal shows its message and answers false.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+Q_SIGNALS:
+    // setData() was refused and its message shown.
+    void editRefused();
+
 private:
     engine::Dataset* dataset() const;
     engine::Field* fieldOf(int column) const;
@@ -60,7 +64,9 @@ private:
     int insertRow() const;
     QStringList rowTexts(int row) const;
     QStringList currentTexts() const;
-    void resetAll();
+    // keepRows: the stored rows did not change (a record being inserted).
+    void resetAll(bool keepRows = false);
+    void resetKeepingShownRows();
     void currentRecordChanged();
 
     QPointer<DataSource> source_;

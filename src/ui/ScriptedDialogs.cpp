@@ -27,6 +27,11 @@ ScriptedDialogs& ScriptedDialogs::modal(int result, std::function<void(QDialog&)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::modalActing(std::function<void(QDialog&)> act) {
+    modals_.push_back({QDialog::Rejected, std::move(act), true});
+    return *this;
+}
+
 Answer ScriptedDialogs::nextAnswer(const QString& line) {
     log_ << line;
     if (answers_.empty())
@@ -92,8 +97,12 @@ int ScriptedDialogs::runModal(QDialog& dialog) {
         unscripted(line);
     ModalRun run = std::move(modals_.front());
     modals_.pop_front();
+    if (run.dialogDecides)
+        dialog.setResult(QDialog::Rejected);
     if (run.fill)
         run.fill(dialog);
+    if (run.dialogDecides)
+        return dialog.result();
     dialog.setResult(run.result);
     return run.result;
 }

@@ -23,6 +23,9 @@ public:
     // Queues the next runModal: `fill` may act on the dialog (type into it,
     // press its buttons) before `result` is returned.
     ScriptedDialogs& modal(int result, std::function<void(QDialog&)> fill = {});
+    // Queues the next runModal whose result is the one `act` leaves the dialog
+    // with (its own Enter, Esc or buttons); Rejected when it leaves none.
+    ScriptedDialogs& modalActing(std::function<void(QDialog&)> act);
 
     const QStringList& log() const { return log_; }
     QString lastLine() const { return log_.isEmpty() ? QString() : log_.constLast(); }
@@ -46,6 +49,7 @@ private:
     struct ModalRun {
         int result;
         std::function<void(QDialog&)> fill;
+        bool dialogDecides = false;
     };
     Answer nextAnswer(const QString& line);
     QString nextPath(const QString& line);

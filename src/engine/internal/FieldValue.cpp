@@ -9,11 +9,20 @@
 
 namespace vorlix::engine {
 
+[[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value) {
+    throw EngineError(InvalidState, N_("'%1' is not a valid %2 value for field '%3'"),
+                      {value.toString(), fieldTypeName(def.type), def.name});
+}
+
+bool fitsCurrency(double x) {
+    // The largest whole amount an int64 of ten-thousandths holds.
+    return std::isfinite(x) && std::abs(x) < 922337203685477.0;
+}
+
 namespace {
 
 [[noreturn]] void invalid(const FieldDef& def, const QVariant& value) {
-    throw EngineError(InvalidState, QString("'%1' is not a valid %2 value for field '%3'")
-                                        .arg(value.toString(), fieldTypeName(def.type), def.name));
+    throwInvalidValue(def, value);
 }
 
 QVariant integerValue(const FieldDef& def, const QVariant& value) {
@@ -108,6 +117,8 @@ QVariant toFieldValue(const FieldDef& def, const QVariant& value) {
                 if (!Currency::parse(value.toString(), &c))
                     invalid(def, value);
             } else {
+                if (value.userType() != qMetaTypeId<Currency>() && !fitsCurrency(value.toDouble()))
+                    invalid(def, value);
                 c = variantToCurrency(value);
             }
             return QVariant::fromValue(c);

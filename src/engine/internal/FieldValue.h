@@ -18,6 +18,12 @@ QVariant toFieldValue(const FieldDef& def, const QVariant& value);
 // server as they are, throw EngineError(ValueOutOfRange).
 double finiteNumber(double x);
 
+// Throws the InvalidState error above for `value` in a field of `def`.
+[[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value);
+
+// `x` is finite and within what a Currency holds.
+bool fitsCurrency(double x);
+
 // The Currency held by a variant that is a Currency, a number or decimal text.
 Currency variantToCurrency(const QVariant& value);
 

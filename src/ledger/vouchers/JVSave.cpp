@@ -22,6 +22,9 @@ QString lines2(const char* first, const char* second) {
 }  // namespace
 
 bool JVSave::checkHeader(const CompanyPeriods& company) {
+    // Without a date the voucher has no place in the history and its reports.
+    if (tblJV_.fieldByName("TransDate").isNull())
+        throw JVLineError(_("'Date'") + _(" must be entered"), "TransDate");
     const FiscalPeriod period{int(tblJV_.fieldByName("GLYear").asInteger()),
                               int(tblJV_.fieldByName("GLPeriod").asInteger())};
     switch (checkPeriod(period, company)) {

@@ -1,10 +1,9 @@
 #include "WidgetTestMain.h"
 
+#include "support/TestEnvironment.h"
+#include "ui/GuardedApplication.h"
 #include "ui/Translate.h"
 
-#include "support/TestEnvironment.h"
-
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace vorlix::test {
@@ -16,8 +15,8 @@ class StartUntranslated : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int runWidgetTests(int argc, char** argv) {
-    vorlix::test::prepareTestEnvironment();
-    QApplication app(argc, argv);
+    prepareTestEnvironment();
+    ui::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
     return RUN_ALL_TESTS();
