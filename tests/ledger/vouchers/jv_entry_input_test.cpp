@@ -4,7 +4,7 @@
 // an unposting refused because another workstation was first, and a table of
 // bad inputs over the voucher and the budget entry.
 #include "../../ui/PrintQString.h"
-#include "../jv_entry_fixture.h"
+#include "../jv_window_fixture.h"
 
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/budget/GLBudgetAccountForm.h"
@@ -35,23 +35,11 @@ namespace {
 
 using engine::DatasetState;
 
-class JVEntryInput : public ::testing::Test {
+class JVEntryInput : public test::JVWindowTest {
   protected:
     void TearDown() override {
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : ui::windowRegistry().windows())
-            windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
+        JVWindowTest::TearDown();
         ui::setLanguage("en");
-    }
-    void open(TfrmJV* w) {
-        ASSERT_NE(w, nullptr);
-        window = w;
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
-        grid = window->findChild<ui::DBGrid*>("DBGrid1");
     }
     // A key as the keyboard sends it: to the widget with the focus.
     static void key(int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
@@ -66,18 +54,6 @@ class JVEntryInput : public ::testing::Test {
     static void type(const QString& text) {
         for (const QChar c : text)
             key(0, QString(c));
-    }
-    int column(const QString& field) {
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->columns()[c].fieldName == field)
-                return c;
-        ADD_FAILURE() << "no column " << field.toStdString();
-        return 0;
-    }
-    void focusCell(int row, const QString& field) {
-        grid->setFocus();
-        window->tblJVDet().setRecNo(row);
-        grid->setCurrentIndex(grid->model()->index(row, column(field)));
     }
     // What the grid shows, one "debit|credit|account|description" per model row.
     QStringList shownLines() {
@@ -103,9 +79,6 @@ class JVEntryInput : public ::testing::Test {
         });
     }
 
-    test::JVEntryFixture f;
-    QPointer<TfrmJV> window;
-    ui::DBGrid* grid = nullptr;
 };
 
 // Closes every message box as soon as it runs its own event loop, keeping its text.
