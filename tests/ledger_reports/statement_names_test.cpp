@@ -51,8 +51,9 @@ TEST_P(StatementNames, TheOtherLanguagesNamesAreNotRecognised) {
         others << _(englishName(type));
     ui::setLanguage(GetParam());
     for (const QString& other : others) {
-        if (other != "Total")  // the same word in both
-            EXPECT_EQ(lineTypeOf(other), LineType::Unknown) << other.toStdString();
+        if (other == "Total")
+            continue;  // the same word in both
+        EXPECT_EQ(lineTypeOf(other), LineType::Unknown) << other.toStdString();
     }
 }
 
