@@ -101,8 +101,9 @@ TEST_F(AccountDetailTest, DetailLinesPrintAGreyRowPerPosition) {
                                             "Total | 11.00 | 22.00\n") +
                                         kFooter);
     for (const report::ReportItem& item : document.pages[0].items) {
-        if (item.text == "110  Bank" || item.text == "2.00")
+        if (item.text == "110  Bank" || item.text == "2.00") {
             EXPECT_EQ(item.color, QColor(120, 120, 120)) << item.text.toStdString();
+        }
     }
 }
 
