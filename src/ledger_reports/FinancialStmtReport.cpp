@@ -149,17 +149,17 @@ void TrptFinancialStmt::PrepareReport() {
     options.year = GLYear;
     options.columnFormat = ColumnFormat;
     options.accountDetail = AccountDetailOn;
+    options.rangesTable = statementTables.ranges;
     if (AutoForex)
         options.actualTable = "\"\\Memory\\GLActual\"";
     options.subAccountFilter = subAccountFilter(SubAccount1ID, SubAccount2ID, SubAccount3ID);
-    amounts_ = std::make_unique<StatementAmounts>(db_, definition_, options);
 
     reportTitle_->caption = StmtTitle;
     lblCompanyName->caption = companyName(db_);
     applyPeriodToRule(format, GLPeriod, GLPeriodTo);
     lblPeriod->caption = periodText(GLPeriod, GLPeriodTo, GLYear);
 
-    lines_ = std::make_unique<StatementLineData>(definition_, *amounts_);
+    lines_ = std::make_unique<StatementLineData>(db_, definition_, options);
     lines_->period = GLPeriod;
     lines_->periodTo = GLPeriodTo;
     data = lines_.get();

@@ -78,7 +78,6 @@ class TrptFinancialStmt : public report::Report {
 
     engine::Database& db_;
     StatementDefinition definition_;
-    std::unique_ptr<StatementAmounts> amounts_;
     std::unique_ptr<StatementLineData> lines_;
     std::array<StatementColumn, 6> columns_;
     report::ReportLabel* reportTitle_ = nullptr;

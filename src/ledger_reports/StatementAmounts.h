@@ -4,18 +4,21 @@
 // and Y, then applies the line's sign rule and gives its thirteen values and,
 // on request, one record per ledger position of a detail line.
 //
-//   StatementAmounts amounts(db, definition, {.year = 2024, .columnFormat = stored});
+//   StatementAmounts amounts(db, definition, options);   // reads the ledger
 //   LineFigures figures = amounts.lineFigures(line, period, periodTo);
 //
-// Each call reads the ledger as it is then; engine errors reach the caller.
+// The accounts of every range and the ledger rows of those accounts are read
+// once, when the object is made, in three queries (four with a budget), so
+// that a statement of many lines costs no more than its ledger rows; every
+// line is then added from memory. Engine errors reach the caller.
 #pragma once
 
-#include "engine/Query.h"
 #include "ledger_reports/StatementDefinition.h"
 #include "ledger_reports/StatementValues.h"
 
 #include <QHash>
-#include <memory>
+#include <map>
+#include <optional>
 #include <vector>
 
 namespace vorlix::engine {
@@ -45,6 +48,7 @@ class StatementAmounts {
         int year = 0;
         QString columnFormat;  // as stored or chosen, translated
         bool accountDetail = false;
+        QString rangesTable = "FStmtLAc";  // where `definition` was read from
         QString actualTable = "GLActual";  // e.g. a revalued memory copy
         QString budgetTable = "GLBudget";
         QString subAccountFilter;  // a condition on SubAccount1ID..3ID; empty: none
@@ -52,27 +56,40 @@ class StatementAmounts {
 
     // `definition` must outlive this object.
     StatementAmounts(engine::Database& db, const StatementDefinition& definition, Options options);
-    ~StatementAmounts();
 
-    LineFigures lineFigures(const StatementLine& line, int period, int periodTo);
+    LineFigures lineFigures(const StatementLine& line, int period, int periodTo) const;
 
   private:
+    struct Account {
+        int id = 0;
+        QString number, name;
+    };
+    struct LedgerRow {
+        std::optional<int> subAccountIDs[3];
+        bool thisYear = false;
+        LedgerBlock amounts;
+    };
     struct SubAccount {
         QString number, name;
     };
-    void addLine(int seq, LedgerBlocks& line, std::vector<AccountDetailRecord>* detail);
-    void addRange(const AccountRange& range, bool budget, LedgerBlocks& line,
-                  std::vector<AccountDetailRecord>* detail);
-    AccountDetailRecord& recordFor(std::vector<AccountDetailRecord>& detail, engine::Query& rows);
-    void loadSubAccounts();
+    using Ledger = QHash<int, std::vector<LedgerRow>>;  // by GLAccountID, in year order
+
+    void readRangeAccounts();
+    Ledger readLedger(const QString& table) const;
+    void readSubAccounts();
+    void addLine(int seq, LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const;
+    void addRange(const AccountRange& range, const std::vector<Account>& accounts, const Ledger& ledger, bool budget,
+                  LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const;
+    AccountDetailRecord& recordFor(std::vector<AccountDetailRecord>& detail, const Account& account,
+                                   const LedgerRow& row) const;
 
     engine::Database& db_;
     const StatementDefinition& definition_;
     Options options_;
     ColumnFormat format_;
-    std::unique_ptr<engine::Query> actual_, budget_;
+    std::map<std::pair<int, QString>, std::vector<Account>> rangeAccounts_;  // by Seq and AccountFrom
+    Ledger actual_, budget_;
     QHash<int, SubAccount> subAccounts_[3];
-    bool subAccountsLoaded_ = false;
 };
 
 }  // namespace vorlix::ledger_reports

@@ -34,6 +34,7 @@ const std::vector<int>& StatementDefinition::linesLinkedInto(int totalSeq) const
 
 StatementDefinition readStatement(engine::Database& db, int stmtID, const StatementTables& tables) {
     StatementDefinition statement;
+    statement.stmtID = stmtID;
 
     engine::Query lines(db);
     openFor(lines,

@@ -37,6 +37,7 @@ struct AccountRange {
 };
 
 struct StatementDefinition {
+    int stmtID = 0;
     std::vector<StatementLine> lines;                   // LineNo order
     std::map<int, std::vector<AccountRange>> ranges;    // by Seq, each in AccountFrom order
     std::map<int, std::vector<int>> linkedLines;        // by TotalLineSeq: the Seq of each linked line

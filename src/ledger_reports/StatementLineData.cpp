@@ -2,10 +2,12 @@
 
 namespace vorlix::ledger_reports {
 
-StatementLineData::StatementLineData(const StatementDefinition& definition, StatementAmounts& amounts)
-    : definition_(definition), amounts_(amounts) {}
+StatementLineData::StatementLineData(engine::Database& db, const StatementDefinition& definition,
+                                     StatementAmounts::Options options)
+    : db_(db), definition_(definition), options_(std::move(options)) {}
 
 void StatementLineData::first() {
+    amounts_ = std::make_unique<StatementAmounts>(db_, definition_, options_);
     row_ = 0;
     eof_ = definition_.lines.empty();
     calculate();
@@ -39,7 +41,7 @@ const StatementLine& StatementLineData::line() const {
 void StatementLineData::calculate() {
     figures_ = {};
     if (row_ < definition_.lines.size())
-        figures_ = amounts_.lineFigures(definition_.lines[row_], period, periodTo);
+        figures_ = amounts_->lineFigures(definition_.lines[row_], period, periodTo);
 }
 
 QVariant StatementLineData::value(const QString& fieldName) const {

@@ -1,17 +1,21 @@
 // The rows the statement report prints: the statement's lines in print order,
 // each with the figures StatementAmounts computes when the row is reached
 // (the line's thirteen values by their field names, and its account detail).
+// The ledger is read when the report starts over its rows (first()), so that
+// each generation prints the ledger as it then is.
 #pragma once
 
 #include "ledger_reports/StatementAmounts.h"
 #include "report/ReportData.h"
 
+#include <memory>
+
 namespace vorlix::ledger_reports {
 
 class StatementLineData : public report::ReportData {
   public:
-    // Both must outlive this object. Figures use the period values set below.
-    StatementLineData(const StatementDefinition& definition, StatementAmounts& amounts);
+    // `db` and `definition` must outlive this object. Figures use the period values set below.
+    StatementLineData(engine::Database& db, const StatementDefinition& definition, StatementAmounts::Options options);
 
     int period = 1;
     int periodTo = 0;
@@ -31,8 +35,10 @@ class StatementLineData : public report::ReportData {
   private:
     void calculate();
 
+    engine::Database& db_;
     const StatementDefinition& definition_;
-    StatementAmounts& amounts_;
+    StatementAmounts::Options options_;
+    std::unique_ptr<StatementAmounts> amounts_;
     size_t row_ = 0;
     bool eof_ = true;
     LineFigures figures_;
