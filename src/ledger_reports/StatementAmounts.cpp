@@ -47,6 +47,7 @@ void StatementAmounts::readRangeAccounts() {
                  rangeJoin(options_.rangesTable), "ORDER BY R.Seq, R.AccountFrom, A.GLAccount"};
     query.setParam("StmtID", definition_.stmtID);
     query.open();
+    const engine::SequentialRead read(query);
     for (query.first(); !query.eof(); query.next())
         rangeAccounts_[{int(query.field(0).asInteger()), query.field(1).asString()}].push_back(
             {int(query.field(2).asInteger()), query.field(3).asString(), query.field(4).asString()});
@@ -65,6 +66,7 @@ StatementAmounts::Ledger StatementAmounts::readLedger(const QString& table) cons
     query.setParam("ThisYear", options_.year);
     query.setParam("StmtID", definition_.stmtID);
     query.open();
+    const engine::SequentialRead read(query);
     Ledger ledger;
     for (query.first(); !query.eof(); query.next()) {
         LedgerRow row;
@@ -86,6 +88,7 @@ void StatementAmounts::readSubAccounts() {
         engine::Query subs(db_);
         subs.sql = {QString("SELECT SubAccountID, SubAccount, SubAccountName FROM GLAcSub%1").arg(list + 1)};
         subs.open();
+        const engine::SequentialRead read(subs);
         for (subs.first(); !subs.eof(); subs.next())
             subAccounts_[list].insert(int(subs.field(0).asInteger()),
                                       {subs.field(1).asString(), subs.field(2).asString()});

@@ -16,6 +16,7 @@ void openFor(engine::Query& query, const QStringList& sql, int stmtID) {
     query.open();
 }
 
+
 int intValue(const engine::Query& query, const char* field) {
     return int(query.fieldByName(field).asInteger());
 }
@@ -41,6 +42,7 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
             {"SELECT StmtID, Seq, LineNo, LineHeading, LineType FROM " + tables.lines, "WHERE StmtID = :StmtID",
              "ORDER BY LineNo, Seq"},
             stmtID);
+    const engine::SequentialRead linesRead(lines);
     for (lines.first(); !lines.eof(); lines.next())
         statement.lines.push_back({intValue(lines, "StmtID"), intValue(lines, "Seq"), intValue(lines, "LineNo"),
                                    lines.fieldByName("LineHeading").asString(),
@@ -51,6 +53,7 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
             {"SELECT Seq, AccountFrom, AccountTo, SubAccount1ID, SubAccount2ID, SubAccount3ID FROM " + tables.ranges,
              "WHERE StmtID = :StmtID", "ORDER BY Seq, AccountFrom"},
             stmtID);
+    const engine::SequentialRead rangesRead(ranges);
     for (ranges.first(); !ranges.eof(); ranges.next()) {
         AccountRange range;
         range.accountFrom = ranges.fieldByName("AccountFrom").asString();
@@ -67,6 +70,7 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
             {"SELECT Seq, TotalLineSeq FROM " + tables.links, "WHERE StmtID = :StmtID",
              "ORDER BY TotalLineSeq, SeqEntered"},
             stmtID);
+    const engine::SequentialRead linksRead(links);
     for (links.first(); !links.eof(); links.next())
         statement.linkedLines[intValue(links, "TotalLineSeq")].push_back(intValue(links, "Seq"));
     return statement;
