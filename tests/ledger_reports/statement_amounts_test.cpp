@@ -3,6 +3,7 @@
 #include "engine/Query.h"
 #include "ledger_reports/StatementAmounts.h"
 #include "statement_fixture.h"
+#include "support/TestDatabase.h"
 
 namespace vorlix::ledger_reports::test {
 
@@ -18,8 +19,10 @@ StatementAmounts::Options options(const QString& format, bool detail = false) {
     return options;
 }
 
-class StatementAmountsTest : public StatementTest {
+class StatementAmountsTest : public StatementTest, public ::testing::WithParamInterface<engine::Backend> {
   protected:
+    StatementAmountsTest() : StatementTest(GetParam()) {}
+
     // Accounts numbered as text sorts them apart from numbers; each with a
     // period-1 amount of its own so that a sum tells which were added.
     void SetUp() override {
@@ -55,7 +58,7 @@ struct RangeCase {
     double expected;
 };
 
-TEST_F(StatementAmountsTest, RangesCoverAccountsByNumberText) {
+TEST_P(StatementAmountsTest, RangesCoverAccountsByNumberText) {
     const RangeCase cases[] = {
         {"1000 to 2000 takes 15, 1500 and 2000 with every position, not 3 nor 2001",
          {{"1000", "2000", {}}}, 1 + 0.5 + 0.25 + 100 + 1000},
@@ -80,7 +83,7 @@ TEST_F(StatementAmountsTest, RangesCoverAccountsByNumberText) {
     }
 }
 
-TEST_F(StatementAmountsTest, TotalsAddTheRangesOfTheirLinkedLinesOnly) {
+TEST_P(StatementAmountsTest, TotalsAddTheRangesOfTheirLinkedLinesOnly) {
     line(1, 1, "Detail", "Detail");
     range(1, "1500");
     line(2, 2, "Other", "Detail");
@@ -100,7 +103,7 @@ TEST_F(StatementAmountsTest, TotalsAddTheRangesOfTheirLinkedLinesOnly) {
     }
 }
 
-TEST_F(StatementAmountsTest, AnUnrecognisedTypePrintsZerosAndAHeadingNothing) {
+TEST_P(StatementAmountsTest, AnUnrecognisedTypePrintsZerosAndAHeadingNothing) {
     line(1, 1, "Written in Spanish", "Detalle");
     range(1, "1500");
     line(2, 2, "Heading", "Heading");
@@ -112,7 +115,7 @@ TEST_F(StatementAmountsTest, AnUnrecognisedTypePrintsZerosAndAHeadingNothing) {
         EXPECT_FALSE(heading.values[size_t(v)].has_value()) << valueName(Value(v));
 }
 
-TEST_F(StatementAmountsTest, BudgetIsReadOnlyForTheBudgetFormats) {
+TEST_P(StatementAmountsTest, BudgetIsReadOnlyForTheBudgetFormats) {
     budget(3, kYear, {0, 7});
     line(1, 1, "Line", "Detail");
     range(1, "1500");
@@ -121,14 +124,14 @@ TEST_F(StatementAmountsTest, BudgetIsReadOnlyForTheBudgetFormats) {
     EXPECT_EQ(figures("Detail", "Balance: Compare budget").values[Value::BudBalThisMon], money(7));
 }
 
-TEST_F(StatementAmountsTest, RevenueLinesChangeSignInNetFormatsOnly) {
+TEST_P(StatementAmountsTest, RevenueLinesChangeSignInNetFormatsOnly) {
     line(1, 1, "Sales", "Detail Revenue");
     range(1, "1500");
     EXPECT_EQ(figures("Detail Revenue", "Net Change: Simple").values[Value::ActChgThisMon], money(-100));
     EXPECT_EQ(figures("Detail Revenue", "Balance: Compare year").values[Value::ActBalThisMon], money(100));
 }
 
-TEST_F(StatementAmountsTest, DetailRecordsOnePerPositionInTheOrderMet) {
+TEST_P(StatementAmountsTest, DetailRecordsOnePerPositionInTheOrderMet) {
     subAccount(1, 5, "05", "North");
     line(1, 1, "Line", "Detail");
     range(1, "1000", "2000");
@@ -149,6 +152,8 @@ TEST_F(StatementAmountsTest, DetailRecordsOnePerPositionInTheOrderMet) {
     EXPECT_EQ(result.detail[5].subAccountIDs[0], 9);
     EXPECT_EQ(result.detail[5].amounts.budget[1], money(7));
 }
+
+VORLIX_BOTH_BACKENDS(StatementAmountsTest);
 
 }  // namespace
 

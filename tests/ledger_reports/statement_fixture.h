@@ -34,6 +34,8 @@ struct SubAccounts {
 
 class StatementTest : public ::testing::Test {
   protected:
+    explicit StatementTest(engine::Backend backend = engine::Backend::SQLite) : company_(backend) {}
+
     engine::Database& db() { return company_.db(); }
 
     void account(int id, const QString& number, const QString& name = {}, int type = 1) {
