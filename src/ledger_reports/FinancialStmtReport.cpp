@@ -206,7 +206,8 @@ void TrptFinancialStmt::DetailBeforePrint(report::ReportBand& band) {
     }
     band.heightMm = mm(height);
     txtLineHeading->font.setBold(bold);
-    txtLineHeading->rect.moveLeft(mm(left));
+    // The heading keeps its right edge before the first amount column.
+    txtLineHeading->rect.setLeft(mm(left));
     txtLineHeading->rect.moveTop(mm(top));
     for (Column& column : column_) {
         column.amount->rect.moveTop(mm(top));
