@@ -3,6 +3,7 @@
 
 #include "../Currency.h"
 #include "../EngineError.h"
+#include "platform/Gettext.h"
 
 #include <QDate>
 
@@ -11,8 +12,8 @@ namespace vorlix::engine {
 namespace {
 
 [[noreturn]] void invalid(const FieldDef& def, const QVariant& value) {
-    throw EngineError(InvalidState, QString("'%1' is not a valid %2 value for field '%3'")
-                                        .arg(value.toString(), fieldTypeName(def.type), def.name));
+    throw EngineError(InvalidState, _("'%1' is not a valid %2 value for field '%3'")
+                                        .arg(value.toString(), _(fieldTypeName(def.type)), def.name));
 }
 
 QVariant integerValue(const FieldDef& def, const QVariant& value) {
