@@ -16,6 +16,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -41,6 +42,7 @@ void registerSubsystems() {
 
 int main(int argc, char* argv[]) {
     QApplication app(argc, argv);
+    ui::installWindowPlacement(app);
     platform::SingleInstance instance;
     if (!instance.acquire())
         return 0;  // another instance runs: end without a word

@@ -1,6 +1,10 @@
 #include "DBGrid.h"
 
+#include "ColumnWidth.h"
+#include "engine/Dataset.h"
+
 #include <QHeaderView>
+#include <algorithm>
 
 namespace vorlix::ui {
 
@@ -31,9 +35,27 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
 }
 
 void DBGrid::applyColumnWidths() {
+    const engine::Dataset* dataset = dataSource() != nullptr ? dataSource()->dataset() : nullptr;
+    for (int i = 0; i < columnCount(); ++i) {
+        const GridColumn& column = columns()[i];
+        QStringList widest;
+        if (!column.widest.isEmpty())
+            widest << column.widest;
+        if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
+            widest << widestCandidates(*field);
+        // Without a design width or a known widest value, the view's default stands in for the values.
+        const int design = column.width > 0 || !widest.isEmpty() ? column.width
+                                                                 : horizontalHeader()->defaultSectionSize();
+        setColumnWidth(i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
+        horizontalHeader()->setSectionResizeMode(i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    }
+}
+
+int DBGrid::columnsWidth() const {
+    int width = 0;
     for (int i = 0; i < columnCount(); ++i)
-        if (columns()[i].width > 0)
-            setColumnWidth(i, columns()[i].width);
+        width += columnWidth(i);
+    return width;
 }
 
 void DBGrid::selectCurrentRow() {

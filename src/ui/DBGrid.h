@@ -22,6 +22,9 @@ public:
     int columnCount() const { return int(model_->columns().size()); }
     void setColumnTitle(int column, const QString& title) { model_->setColumnTitle(column, title); }
     DatasetTableModel& datasetModel() const { return *model_; }
+    // The columns' widths as shown: each at least its design width, its title's
+    // and its widest value's (see ColumnWidth.h). Applied when the data opens.
+    int columnsWidth() const;
 
 private:
     void applyColumnWidths();
