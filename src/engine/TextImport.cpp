@@ -21,8 +21,8 @@ namespace {
     throw EngineError(ImportError, QStringLiteral("Line %1: %2").arg(lineNo).arg(what));
 }
 
-// The file is UTF-8 when it reads as such, else the single-byte character set
-// the program's own exports write.
+// The program's exports are UTF-8; a line that is not valid UTF-8 comes from a
+// Latin-1 file (older exports, other programs).
 QString decodeLine(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
