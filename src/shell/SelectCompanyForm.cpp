@@ -7,6 +7,7 @@
 #include "ui/OkCancelButtons.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace vorlix::shell {
 
 TfrmSelectCompany::TfrmSelectCompany(CompanyHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName("frmSelectCompany");
+    ui::openCentredOnScreen(*this);
 
     editCompany = new QLineEdit(this);
     editCompany->setObjectName("editCompany");

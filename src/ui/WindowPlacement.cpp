@@ -26,7 +26,7 @@ public:
         window->setProperty(kPlaced, true);
         const QWidget* opener = window->parentWidget() != nullptr ? window->parentWidget()->window()
                                                                   : QApplication::activeWindow();
-        if (opener == window || (opener != nullptr && !opener->isVisible()))
+        if (opener == window || (opener != nullptr && !opener->isVisible()) || window->property(kOnScreen).toBool())
             opener = nullptr;
         const QScreen* screen = opener != nullptr ? opener->screen() : window->screen();
         if (screen == nullptr)
@@ -36,11 +36,17 @@ public:
         return false;
     }
 
+    static constexpr const char* kOnScreen = "vorlixCentredOnScreen";
+
 private:
     static constexpr const char* kPlaced = "vorlixPlaced";
 };
 
 }  // namespace
+
+void openCentredOnScreen(QWidget& window) {
+    window.setProperty(WindowPlacement::kOnScreen, true);
+}
 
 void installWindowPlacement(QApplication& app) {
     app.installEventFilter(new WindowPlacement(&app));

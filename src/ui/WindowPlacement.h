@@ -7,11 +7,15 @@
 #include <QRect>
 
 class QApplication;
+class QWidget;
 
 namespace vorlix::ui {
 
 // Watches every window's first show for the whole run.
 void installWindowPlacement(QApplication& app);
+
+// Asks for `window` to open centred on its screen rather than over its opener.
+void openCentredOnScreen(QWidget& window);
 
 // The top-left corner for a window of frame size `window.size()`: centred over
 // `opener` (or over `available` without an opener), then moved into `available`.
