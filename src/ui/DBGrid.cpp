@@ -20,6 +20,15 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
         applyColumnWidths();
         selectCurrentRow();
     });
+    // A title translated or set in bold later widens its column when it no longer fits.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation != Qt::Horizontal)
+                    return;
+                for (int i = first; i <= last && i < columnCount(); ++i)
+                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch)
+                        setColumnWidth(i, std::max(columnWidth(i), horizontalHeader()->sectionSizeHint(i)));
+            });
 }
 
 void DBGrid::setDataSource(DataSource* source) {

@@ -130,6 +130,8 @@ TEST(DBGrid, ColumnsAreNeverNarrowerThanTheirTitleOrWidestValue) {
         for (const QString& value : widest[column])
             EXPECT_GT(grid.columnWidth(column), cell.horizontalAdvance(value)) << qPrintable(heading + " " + value);
     }
+    grid.setColumnTitle(2, "Período contable del asiento");  // a title translated after the data opened
+    EXPECT_GT(grid.columnWidth(2), title.horizontalAdvance("Período contable del asiento"));
     source.setDataset(nullptr);
     ui::setLanguage("en");
 }
