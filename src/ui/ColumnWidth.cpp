@@ -48,7 +48,7 @@ QStringList widestCandidates(const engine::Field& field) {
             return field.displayFormat.isEmpty() ? QStringList() : filledSections(field.displayFormat);
         case engine::FieldType::String:
             return field.size() > 0 && field.size() <= kShortText ? QStringList{QString(field.size(), '0')}
-                                                                   : QStringList();
+                                                                  : QStringList();
         default:
             return {};
     }

@@ -11,7 +11,7 @@ namespace vorlix::ui {
 namespace {
 
 class WindowPlacement : public QObject {
-public:
+  public:
     using QObject::QObject;
 
     bool eventFilter(QObject* watched, QEvent* event) override {
@@ -26,7 +26,8 @@ public:
         window->setProperty(kPlaced, true);
         const QWidget* opener = window->parentWidget() != nullptr ? window->parentWidget()->window()
                                                                   : QApplication::activeWindow();
-        if (opener == window || (opener != nullptr && !opener->isVisible()) || window->property(kOnScreen).toBool())
+        if (opener == window || (opener != nullptr && !opener->isVisible()) ||
+            window->property(kOnScreen).toBool())
             opener = nullptr;
         const QScreen* screen = opener != nullptr ? opener->screen() : window->screen();
         if (screen == nullptr)
@@ -38,7 +39,7 @@ public:
 
     static constexpr const char* kOnScreen = "vorlixCentredOnScreen";
 
-private:
+  private:
     static constexpr const char* kPlaced = "vorlixPlaced";
 };
 
@@ -56,7 +57,8 @@ QPoint placedOver(const QRect& window, const QRect& opener, const QRect& availab
     const QRect over = opener.isValid() ? opener : available;
     QRect placed(QPoint(), window.size());
     placed.moveCenter(over.center());
-    // Right and bottom edges first, so that a window larger than the screen keeps its top-left corner visible.
+    // Right and bottom edges first, so that a window larger than the screen keeps its top-left corner
+    // visible.
     placed.moveRight(std::min(placed.right(), available.right()));
     placed.moveBottom(std::min(placed.bottom(), available.bottom()));
     placed.moveLeft(std::max(placed.left(), available.left()));
