@@ -99,7 +99,8 @@ QString formatNumber(double value, const QString& pattern) {
 QString formatDate(const QDate& date, const QString& pattern) {
     if (!date.isValid())
         return {};
-    return pattern.isEmpty() ? QLocale().toString(date, QLocale::ShortFormat) : platform::languageLocale().toString(date, pattern);
+    return pattern.isEmpty() ? QLocale().toString(date, QLocale::ShortFormat)
+                             : platform::languageLocale().toString(date, pattern);
 }
 
 }  // namespace vorlix::engine

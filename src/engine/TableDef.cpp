@@ -13,8 +13,9 @@ namespace vorlix::engine {
 namespace {
 
 // Also the words of a refused value's message, hence marked for the catalogue.
-constexpr const char* kTypeNames[] = {N_("String"), N_("Smallint"), N_("Integer"), N_("AutoInc"), N_("Boolean"),
-                                      N_("Float"),  N_("Currency"), N_("Date"),    N_("Memo"),    N_("Graphic")};
+constexpr const char* kTypeNames[] = {N_("String"),  N_("Smallint"), N_("Integer"),  N_("AutoInc"),
+                                      N_("Boolean"), N_("Float"),    N_("Currency"), N_("Date"),
+                                      N_("Memo"),    N_("Graphic")};
 
 std::optional<FieldType> fieldTypeFromName(const QString& name) {
     for (int i = 0; i < int(std::size(kTypeNames)); ++i)

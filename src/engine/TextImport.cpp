@@ -37,9 +37,7 @@ QString decodeLine(const QByteArray& bytes) {
 QVariant convert(const QString& text, const Field& field, int lineNo) {
     if (text.isEmpty())
         return {};
-    auto bad = [&]() {
-        fail(lineNo, _("invalid value \"%1\" for field %2").arg(text, field.name()));
-    };
+    auto bad = [&]() { fail(lineNo, _("invalid value \"%1\" for field %2").arg(text, field.name())); };
     bool ok = true;
     QVariant value;
     switch (field.type()) {
@@ -109,8 +107,7 @@ QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo)
                 }
             }
             if (i < line.size() && line[i] != delimiter)
-                fail(lineNo,
-                     _("text after the closing quote in field %1").arg(fields.size() + 1));
+                fail(lineNo, _("text after the closing quote in field %1").arg(fields.size() + 1));
         } else {
             while (i < line.size() && line[i] != delimiter)
                 current += line[i++];
@@ -140,8 +137,7 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
             continue;
         const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
         if (texts.size() > int(fields.size()))
-            fail(lineNo,
-                 _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
+            fail(lineNo, _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
         ParsedRow row{{}, file.pos()};
         for (int f = 0; f < texts.size(); ++f)
             row.values << convert(texts[f], *fields[f], lineNo);

@@ -324,8 +324,8 @@ QWidget* TfrmCompany::buildAROptionsTab() {
         accountFields_.push_back(
             std::make_unique<GLAccountFieldEditor>(dsCompany, field, lookUps().tblGLAccnt, number, name, pick, list));
     };
-    account("DfltSalesGLAccountID", "DfltSales", "DfltSales", editDfltSalesGLAccount, editDfltSalesAccountName,
-            N_("Sales:"));
+    account("DfltSalesGLAccountID", "DfltSales", "DfltSales", editDfltSalesGLAccount,
+            editDfltSalesAccountName, N_("Sales:"));
     account("DfltCOGSGLAccountID", "DfltCOGS", "DfltCOGS", editDfltCOGSGLAccount, editDfltCOGSAccountName,
             N_("Cost of Goods Sold:"));
     account("DfltInventoryGLAccountID", "DfltInventory", "DfltInventory", editDfltInventoryGLAccount,

@@ -13,8 +13,9 @@ inline constexpr int kCompanyMenuItems = 6;
 // One item of File > Companies. The item carries the entry's name itself, so
 // a name holding "&" or reading "More..." opens its own entry.
 struct CompanyMenuItem {
-    QString caption;      // the name with each "&" doubled, shown as written; "&More..." translated
-    QString companyName;  // the [Companies] entry it opens; empty for "More...", which opens the select dialog
+    QString caption;  // the name with each "&" doubled, shown as written; "&More..." translated
+    QString
+        companyName;  // the [Companies] entry it opens; empty for "More...", which opens the select dialog
 
     bool operator==(const CompanyMenuItem&) const = default;
 };

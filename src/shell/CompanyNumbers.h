@@ -35,7 +35,7 @@ public:
     // over an empty control table; the engine's error for an exclusive open refused.
     bool apply(const CompanyCounter& counter, const QString& text, std::optional<qint64> remembered) const;
 
-private:
+  private:
     engine::Database& db_;
 };
 

@@ -137,7 +137,8 @@ QWidget* TfrmCurrency::buildRatesTab() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel("For the GL Financial Statements optional AutoForex feature only:"));
     auto* groups = new QHBoxLayout;
-    for (const auto& [year, caption] : {std::pair{"LY", N_("Last Year Exchange Rates")}, {"TY", N_("This Year Exchange Rates")}}) {
+    for (const auto& [year, caption] :
+         {std::pair{"LY", N_("Last Year Exchange Rates")}, {"TY", N_("This Year Exchange Rates")}}) {
         auto* group = new QGroupBox(caption);
         auto* form = new QFormLayout(group);
         for (int period = 1; period <= 12; ++period) {

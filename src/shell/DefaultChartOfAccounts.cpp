@@ -115,9 +115,14 @@ QString defaultCurrencyName(const QString& country) {
         const char* currency;
     };
     static const Pair kCurrencies[] = {
-        {"Canada", N_("Canadian Dollars")}, {"United States", N_("US Dollars")}, {"United Kingdom", N_("Pounds")},
-        {"Australia", N_("AUD Dollars")},   {"New Zealand", N_("NZD Dollars")},  {"South Africa", N_("Rand")},
-        {"Peru", N_("Sol")},                {"España", N_("Euro")},
+        {"Canada", N_("Canadian Dollars")},
+        {"United States", N_("US Dollars")},
+        {"United Kingdom", N_("Pounds")},
+        {"Australia", N_("AUD Dollars")},
+        {"New Zealand", N_("NZD Dollars")},
+        {"South Africa", N_("Rand")},
+        {"Peru", N_("Sol")},
+        {"España", N_("Euro")},
     };
     for (const Pair& p : kCurrencies)
         if (country == QString::fromUtf8(p.country))

@@ -54,7 +54,8 @@ std::optional<WizardRefusal> GettingStartedRules::checkTaxPage(const GettingStar
         return WizardRefusal{mustHaveValue(_("'Tax Name'"), _(" must have a value (if rate entered)")),
                              WizardField::TaxName};
     if (!setup.TaxName.isEmpty() && !setup.Rate)
-        return WizardRefusal{mustHaveValue(_("'Rate'"), _(" must have a value (if tax name entered)")), WizardField::Rate};
+        return WizardRefusal{mustHaveValue(_("'Rate'"), _(" must have a value (if tax name entered)")),
+                             WizardField::Rate};
     if (const QString clash = clashOf(setup, DefaultAccountId::SalesTaxPayable); !clash.isEmpty())
         return WizardRefusal{
             _("Tax Name '%1' gives the GL account name '%2', which is already the name of a default GL account.")

@@ -4,8 +4,8 @@
 #include "CompanyDatabaseLauncher.h"
 #include "CompanyMenu.h"
 #include "CompanyTypeAhead.h"
-#include "ui/OkCancelButtons.h"
 #include "ui/Dialogs.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 #include "ui/WindowPlacement.h"
 

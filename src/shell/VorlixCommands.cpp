@@ -26,9 +26,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QMap>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QUrlQuery>

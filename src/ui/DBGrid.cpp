@@ -53,10 +53,12 @@ void DBGrid::applyColumnWidths() {
         if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
             widest << widestCandidates(*field);
         // Without a design width or a known widest value, the view's default stands in for the values.
-        const int design = column.width > 0 || !widest.isEmpty() ? column.width
-                                                                 : horizontalHeader()->defaultSectionSize();
-        setColumnWidth(i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
-        horizontalHeader()->setSectionResizeMode(i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+        const int design =
+            column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
+        setColumnWidth(
+            i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
+        horizontalHeader()->setSectionResizeMode(
+            i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
     }
 }
 

@@ -26,7 +26,7 @@ public:
     // and its widest value's (see ColumnWidth.h). Applied when the data opens.
     int columnsWidth() const;
 
-private:
+  private:
     void applyColumnWidths();
     void selectCurrentRow();
     void rowChosen(const QModelIndex& current);

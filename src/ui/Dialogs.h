@@ -28,12 +28,14 @@ public:
 
     // Message boxes and questions are titled `title`; an empty title means the
     // application title, which most boxes carry.
-    virtual void error(const QString& text, const QString& title = {}) = 0;  // error box, OK only
+    virtual void error(const QString& text, const QString& title = {}) = 0;    // error box, OK only
     virtual void warning(const QString& text, const QString& title = {}) = 0;  // warning box, OK only
     virtual void information(const QString& text, const QString& title = {}) = 0;
     // Questions; defaultButton is the answer Enter gives.
-    virtual Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok, const QString& title = {}) = 0;
-    virtual Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) = 0;
+    virtual Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok,
+                            const QString& title = {}) = 0;
+    virtual Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes,
+                         const QString& title = {}) = 0;
     virtual Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
                                const QString& title = {}) = 0;
     virtual Answer retryCancel(const QString& text, const QString& title = {}) = 0;

@@ -56,7 +56,8 @@ void captionButtons(QMessageBox& box) {
 
 Answer QtDialogs::ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
                       Answer defaultButton, const QString& title) {
-    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, text, buttons, QApplication::activeWindow());
+    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, text, buttons,
+                    QApplication::activeWindow());
     box.setDefaultButton(toButton(defaultButton));
     captionButtons(box);
     return toAnswer(box.exec());

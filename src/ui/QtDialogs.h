@@ -10,23 +10,24 @@ namespace vorlix::ui {
 
 class QtDialogs : public Dialogs {
 public:
-    // The defaults repeat those of Dialogs, for calls made on this type.
-    void error(const QString& text, const QString& title = {}) override;
-    void warning(const QString& text, const QString& title = {}) override;
-    void information(const QString& text, const QString& title = {}) override;
-    Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok, const QString& title = {}) override;
-    Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
-    Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
-    Answer retryCancel(const QString& text, const QString& title = {}) override;
-    QString saveFile(const FileChoice& choice) override;
-    QString openFile(const FileChoice& choice) override;
-    QString chooseFolder(const QString& title, const QString& initialFolder) override;
-    int runModal(QDialog& dialog) override;
+  // The defaults repeat those of Dialogs, for calls made on this type.
+  void error(const QString& text, const QString& title = {}) override;
+  void warning(const QString& text, const QString& title = {}) override;
+  void information(const QString& text, const QString& title = {}) override;
+  Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok, const QString& title = {}) override;
+  Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
+  Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
+                     const QString& title = {}) override;
+  Answer retryCancel(const QString& text, const QString& title = {}) override;
+  QString saveFile(const FileChoice& choice) override;
+  QString openFile(const FileChoice& choice) override;
+  QString chooseFolder(const QString& title, const QString& initialFolder) override;
+  int runModal(QDialog& dialog) override;
 
 private:
-    Answer ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-               Answer defaultButton, const QString& title);
-    QString chooseFile(const FileChoice& choice, bool save);
+  Answer ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+             Answer defaultButton, const QString& title);
+  QString chooseFile(const FileChoice& choice, bool save);
 };
 
 }  // namespace vorlix::ui

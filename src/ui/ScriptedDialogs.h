@@ -36,9 +36,11 @@ public:
     void error(const QString& text, const QString& title = {}) override;
     void warning(const QString& text, const QString& title = {}) override;
     void information(const QString& text, const QString& title = {}) override;
-    Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok, const QString& title = {}) override;
+    Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok,
+                    const QString& title = {}) override;
     Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
-    Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
+    Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
+                       const QString& title = {}) override;
     Answer retryCancel(const QString& text, const QString& title = {}) override;
     QString saveFile(const FileChoice& choice) override;
     QString openFile(const FileChoice& choice) override;

@@ -9,8 +9,8 @@
 
 #include <QApplication>
 #include <QFileInfo>
-#include <QLabel>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -122,7 +122,8 @@ TEST_F(PreviewFormTest, EscAndTheCloseButtonCloseThePreview) {
     byKey->generatePages();
     byKey->show();
     QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(byKey->findChild<QWidget*>("QRPreview1"), &escape);  // from the page view, the key's usual target
+    QApplication::sendEvent(byKey->findChild<QWidget*>("QRPreview1"),
+                            &escape);  // from the page view, the key's usual target
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_TRUE(byKey.isNull());  // closed and freed
 

@@ -16,6 +16,7 @@
 #include "ui/ScriptedDialogs.h"
 #include "ui/WindowRegistry.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
@@ -25,7 +26,6 @@
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <memory>
 #include <tuple>
 
@@ -230,7 +230,8 @@ TEST_F(MainWindowTest, OrganizeCompaniesIsAvailableAndRemovesAnEntry) {
     ASSERT_TRUE(w.menu.mnuOrganizeCompanies->isEnabled());
     dialogs->modal(QDialog::Accepted, [&](QDialog& shown) {
         auto& dialog = dynamic_cast<shell::TfrmOrganizeCompanies&>(shown);
-        dialog.lboCompanies->setCurrentItem(dialog.lboCompanies->findItems("Cancelled wizard", Qt::MatchExactly).value(0));
+        dialog.lboCompanies->setCurrentItem(
+            dialog.lboCompanies->findItems("Cancelled wizard", Qt::MatchExactly).value(0));
         dialog.lboCompaniesClick();
         dialogs->answer(ui::Answer::Ok);  // "Delete shortcut to company ...?"
         dialog.btnDeleteClick();

@@ -128,7 +128,8 @@ TEST(DBGrid, ColumnsAreNeverNarrowerThanTheirTitleOrWidestValue) {
         const QString heading = grid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
         EXPECT_GT(grid.columnWidth(column), title.horizontalAdvance(heading)) << qPrintable(heading);
         for (const QString& value : widest[column])
-            EXPECT_GT(grid.columnWidth(column), cell.horizontalAdvance(value)) << qPrintable(heading + " " + value);
+            EXPECT_GT(grid.columnWidth(column), cell.horizontalAdvance(value))
+                << qPrintable(heading + " " + value);
     }
     grid.setColumnTitle(2, "Período contable del asiento");  // a title translated after the data opened
     EXPECT_GT(grid.columnWidth(2), title.horizontalAdvance("Período contable del asiento"));

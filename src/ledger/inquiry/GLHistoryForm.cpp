@@ -90,7 +90,8 @@ void TfrmGLHistory::FormCreate() {
     DBGrid1->setDataSource(dsGLHist);
     showSortOrder(sortOrder_);
 
-    const int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
+    const int width =
+        DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
     resize(width, height());
 }
 

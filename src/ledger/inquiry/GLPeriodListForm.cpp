@@ -163,7 +163,11 @@ void GLPeriodListForm::buildGrid() {
     std::vector<ui::GridColumn> columns{
         {"GLAccountwSubs", _("Account no."), w(122)},
         {.fieldName = "AccountNamewSubs", .title = _("Name"), .width = w(331), .stretch = true},
-        {.fieldName = "GLYear", .title = _("Year"), .width = w(30), .titleAlignment = centre, .widest = "9999"},
+        {.fieldName = "GLYear",
+         .title = _("Year"),
+         .width = w(30),
+         .titleAlignment = centre,
+         .widest = "9999"},
         {"OpeningBal", _("Opening Balance"), w(93), {}, centre},
     };
     for (int k = 1; k <= 12; ++k)
