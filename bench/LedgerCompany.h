@@ -53,12 +53,13 @@ inline void fillLedgerChart(engine::Database& db) {
 inline void fillLedgerHistory(sqlite3* db) {
     execSqlite(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
-    checkSqlite(sqlite3_prepare_v2(db,
-                                   "INSERT INTO GLHist (GLAccountID, SubAccount1ID, GLYear, GLPeriod, Source, "
-                                   "TransType, JVNumber, TransDate, Amount, TransDescription, JVID) "
-                                   "VALUES (?, ?, ?, ?, 'GL', 'JV', ?, ?, ?, ?, ?)",
-                                   -1, &st, nullptr),
-                db);
+    checkSqlite(
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO GLHist (GLAccountID, SubAccount1ID, GLYear, GLPeriod, Source, "
+                           "TransType, JVNumber, TransDate, Amount, TransDescription, JVID) "
+                           "VALUES (?, ?, ?, ?, 'GL', 'JV', ?, ?, ?, ?, ?)",
+                           -1, &st, nullptr),
+        db);
     char date[16];
     for (int i = 1; i <= ledgerHistoryRows(); ++i) {
         const int year = kLedgerLastYear - 9 + i % 10, period = 1 + i % 12;
@@ -91,9 +92,13 @@ inline void fillLedgerTotals(sqlite3* db) {
     std::string columns;
     for (int p = 1; p <= 12; ++p)
         columns += ", Amount" + std::to_string(p);
-    execSqlite(db, "INSERT INTO GLActual (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
-                   "ActualBudget, OpeningBal" + columns + ") SELECT GLAccountID, SubAccount1ID, SubAccount2ID, "
-                   "SubAccount3ID, GLYear, 'A', 0" + periods +
+    execSqlite(db,
+               "INSERT INTO GLActual (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
+               "ActualBudget, OpeningBal" +
+                   columns +
+                   ") SELECT GLAccountID, SubAccount1ID, SubAccount2ID, "
+                   "SubAccount3ID, GLYear, 'A', 0" +
+                   periods +
                    " FROM GLHist GROUP BY GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear");
 }
 

@@ -52,7 +52,6 @@ void check(int rc, sqlite3* db) {
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-
 // The company, its raw connection and the window, made once for every benchmark.
 struct History {
     bench::LedgerCompany books;

@@ -26,8 +26,9 @@ void fillStatement(sqlite3* db) {
     for (int seq = 1; seq <= kDetailLines; ++seq) {
         const std::string n = std::to_string(seq);
         const int total = kDetailLines + 1 + (seq - 1) / (kDetailLines / kTotals);
-        bench::execSqlite(db, "INSERT INTO FStmtLin (StmtID, Seq, LineNo, LineHeading, LineType) VALUES (0, " + n +
-                                  ", " + n + ", 'Line " + n + "', 'Detail')");
+        bench::execSqlite(
+            db, "INSERT INTO FStmtLin (StmtID, Seq, LineNo, LineHeading, LineType) VALUES (0, " + n + ", " +
+                    n + ", 'Line " + n + "', 'Detail')");
         bench::execSqlite(db, "INSERT INTO FStmtLAc (StmtID, Seq, AccountFrom) VALUES (0, " + n + ", '" +
                                   std::to_string(1001 + (seq - 1) % bench::kLedgerAccounts) + "')");
         bench::execSqlite(db, "INSERT INTO FStmtLTo (StmtID, Seq, TotalLineSeq) VALUES (0, " + n + ", " +
@@ -35,8 +36,9 @@ void fillStatement(sqlite3* db) {
     }
     for (int seq = kDetailLines + 1; seq <= kDetailLines + kTotals; ++seq) {
         const std::string n = std::to_string(seq);
-        bench::execSqlite(db, "INSERT INTO FStmtLin (StmtID, Seq, LineNo, LineHeading, LineType) VALUES (0, " + n +
-                                  ", " + n + ", 'Total " + n + "', 'Total')");
+        bench::execSqlite(
+            db, "INSERT INTO FStmtLin (StmtID, Seq, LineNo, LineHeading, LineType) VALUES (0, " + n + ", " +
+                    n + ", 'Total " + n + "', 'Total')");
     }
     bench::execSqlite(db, "COMMIT");
 }

@@ -81,8 +81,10 @@ void TrptFinancialStmt::buildColumnHeader() {
     columnHeader.heightMm = mm(32);
     for (int i = 0; i < 6; ++i) {
         Column& column = column_[size_t(i)];
-        column.heading1 = &columnHeader.add<report::ReportLabel>(textRect(kAmountLefts[i], 0, kAmountWidth), "");
-        column.heading2 = &columnHeader.add<report::ReportLabel>(textRect(kAmountLefts[i], 12, kAmountWidth), "");
+        column.heading1 =
+            &columnHeader.add<report::ReportLabel>(textRect(kAmountLefts[i], 0, kAmountWidth), "");
+        column.heading2 =
+            &columnHeader.add<report::ReportLabel>(textRect(kAmountLefts[i], 12, kAmountWidth), "");
         for (report::ReportLabel* label : {column.heading1, column.heading2}) {
             setPoints(*label, 8, true);
             label->alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -111,9 +113,8 @@ void TrptFinancialStmt::buildDetail() {
 }
 
 void TrptFinancialStmt::buildAccountDetail() {
-    report::ReportBand& rows = detail.addListBand([this] {
-        return AccountDetailOn && lines_ ? int(lines_->figures().detail.size()) : 0;
-    });
+    report::ReportBand& rows = detail.addListBand(
+        [this] { return AccountDetailOn && lines_ ? int(lines_->figures().detail.size()) : 0; });
     rows.heightMm = mm(16);
     lblGLAccountwSubs = &rows.add<report::ReportLabel>(textRect(0, 0, 240), QString());
     setPoints(*lblGLAccountwSubs, 8);
@@ -125,18 +126,19 @@ void TrptFinancialStmt::buildAccountDetail() {
         label.alignment = Qt::AlignRight | Qt::AlignVCenter;
         column_[size_t(i)].accountAmount = &label;
     }
-    rows.beforePrint = [this](report::ReportBand& band, bool& print) { AccountDetailBeforePrint(band, print); };
+    rows.beforePrint = [this](report::ReportBand& band, bool& print) {
+        AccountDetailBeforePrint(band, print);
+    };
 }
 
 void TrptFinancialStmt::buildPageFooter() {
     pageFooter.heightMm = mm(18);
     pageFooter.add<report::ReportLine>(QRectF(mm(12), 0, mm(750), 0), mm(2));
-    auto& printed = pageFooter.add<report::ReportSystemField>(textRect(12, 4, 370),
-                                                              report::ReportSystemField::Kind::PrintTime,
-                                                              _("Printed at "));
+    auto& printed = pageFooter.add<report::ReportSystemField>(
+        textRect(12, 4, 370), report::ReportSystemField::Kind::PrintTime, _("Printed at "));
     setPoints(printed, 8);
-    auto& page = pageFooter.add<report::ReportSystemField>(textRect(382, 4, 378),
-                                                           report::ReportSystemField::Kind::PageNumber, _("Page "));
+    auto& page = pageFooter.add<report::ReportSystemField>(
+        textRect(382, 4, 378), report::ReportSystemField::Kind::PageNumber, _("Page "));
     setPoints(page, 8);
     page.alignment = Qt::AlignRight | Qt::AlignVCenter;
 }
@@ -229,10 +231,12 @@ void TrptFinancialStmt::AccountDetailBeforePrint(report::ReportBand& band, bool&
     for (size_t i = 0; i < 6; ++i) {
         const auto& value = columns_[i].value;
         const auto amount = value ? values[*value] : std::nullopt;
-        column_[i].accountAmount->caption = amount ? engine::formatNumber(amount->toDouble(), kAmountFormat) : QString();
+        column_[i].accountAmount->caption =
+            amount ? engine::formatNumber(amount->toDouble(), kAmountFormat) : QString();
     }
     lblGLAccountwSubs->caption =
-        ledger::GLAccountwSubs(record.glAccount, record.subAccounts[0], record.subAccounts[1], record.subAccounts[2]) +
+        ledger::GLAccountwSubs(record.glAccount, record.subAccounts[0], record.subAccounts[1],
+                               record.subAccounts[2]) +
         "  " +
         ledger::AccountNamewSubs(record.accountName, record.subAccountNames[0], record.subAccountNames[1],
                                  record.subAccountNames[2]);

@@ -36,12 +36,12 @@ class TrptFinancialStmt : public report::Report {
     int StmtID = 0;
     int GLYear = 0;
     int GLPeriod = 1;
-    int GLPeriodTo = 0;  // 0: no range
+    int GLPeriodTo = 0;                                           // 0: no range
     int SubAccount1ID = 0, SubAccount2ID = 0, SubAccount3ID = 0;  // 0: no filter on that list
     bool AutoForex = false;  // read the revalued memory copy of the ledger totals
     bool AccountDetailOn = false;
     QString StmtTitle;
-    QString ColumnFormat;  // translated, as stored
+    QString ColumnFormat;             // translated, as stored
     StatementTables statementTables;  // the memory copies for the standard statements
 
     // Title texts the caller sets directly.

@@ -28,8 +28,11 @@ LedgerBlock& blockOf(LedgerBlocks& blocks, bool budget, bool thisYear) {
 
 }  // namespace
 
-StatementAmounts::StatementAmounts(engine::Database& db, const StatementDefinition& definition, Options options)
-    : db_(db), definition_(definition), options_(std::move(options)),
+StatementAmounts::StatementAmounts(engine::Database& db, const StatementDefinition& definition,
+                                   Options options)
+    : db_(db),
+      definition_(definition),
+      options_(std::move(options)),
       format_(columnFormatOf(options_.columnFormat)) {
     if (definition_.ranges.empty())
         return;
@@ -55,13 +58,14 @@ void StatementAmounts::readRangeAccounts() {
 
 StatementAmounts::Ledger StatementAmounts::readLedger(const QString& table) const {
     engine::Query query(db_);
-    query.sql = {"SELECT L.GLAccountID, L.SubAccount1ID, L.SubAccount2ID, L.SubAccount3ID, L.GLYear, L.OpeningBal,",
-                 "L.Amount1, L.Amount2, L.Amount3, L.Amount4, L.Amount5, L.Amount6, L.Amount7, L.Amount8, L.Amount9,",
-                 "L.Amount10, L.Amount11, L.Amount12 FROM " + table + " L",
-                 "WHERE L.GLYear >= :LastYear AND L.GLYear <= :ThisYear",
-                 "AND L.GLAccountID IN (SELECT A.GLAccountID " + rangeJoin(options_.rangesTable) + ")",
-                 options_.subAccountFilter.isEmpty() ? QString() : "AND (" + options_.subAccountFilter + ")",
-                 "ORDER BY L.GLAccountID, L.GLYear, L.SubAccount1ID, L.SubAccount2ID, L.SubAccount3ID"};
+    query.sql = {
+        "SELECT L.GLAccountID, L.SubAccount1ID, L.SubAccount2ID, L.SubAccount3ID, L.GLYear, L.OpeningBal,",
+        "L.Amount1, L.Amount2, L.Amount3, L.Amount4, L.Amount5, L.Amount6, L.Amount7, L.Amount8, L.Amount9,",
+        "L.Amount10, L.Amount11, L.Amount12 FROM " + table + " L",
+        "WHERE L.GLYear >= :LastYear AND L.GLYear <= :ThisYear",
+        "AND L.GLAccountID IN (SELECT A.GLAccountID " + rangeJoin(options_.rangesTable) + ")",
+        options_.subAccountFilter.isEmpty() ? QString() : "AND (" + options_.subAccountFilter + ")",
+        "ORDER BY L.GLAccountID, L.GLYear, L.SubAccount1ID, L.SubAccount2ID, L.SubAccount3ID"};
     query.setParam("LastYear", options_.year - 1);
     query.setParam("ThisYear", options_.year);
     query.setParam("StmtID", definition_.stmtID);
@@ -143,17 +147,18 @@ void StatementAmounts::addRange(const AccountRange& range, const std::vector<Acc
                 continue;
             addBlock(blockOf(line, budget, row.thisYear), row.amounts);
             if (detail)
-                addBlock(blockOf(recordFor(*detail, account, row).amounts, budget, row.thisYear), row.amounts);
+                addBlock(blockOf(recordFor(*detail, account, row).amounts, budget, row.thisYear),
+                         row.amounts);
         }
     }
 }
 
-AccountDetailRecord& StatementAmounts::recordFor(std::vector<AccountDetailRecord>& detail, const Account& account,
-                                                 const LedgerRow& row) const {
+AccountDetailRecord& StatementAmounts::recordFor(std::vector<AccountDetailRecord>& detail,
+                                                 const Account& account, const LedgerRow& row) const {
     // A line meets few positions: a linear search is enough.
     for (AccountDetailRecord& record : detail)
-        if (record.glAccountID == account.id && std::equal(row.subAccountIDs, row.subAccountIDs + 3,
-                                                           record.subAccountIDs))
+        if (record.glAccountID == account.id &&
+            std::equal(row.subAccountIDs, row.subAccountIDs + 3, record.subAccountIDs))
             return record;
     AccountDetailRecord& record = detail.emplace_back();
     record.glAccountID = account.id;

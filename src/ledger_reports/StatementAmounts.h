@@ -78,8 +78,8 @@ class StatementAmounts {
     Ledger readLedger(const QString& table) const;
     void readSubAccounts();
     void addLine(int seq, LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const;
-    void addRange(const AccountRange& range, const std::vector<Account>& accounts, const Ledger& ledger, bool budget,
-                  LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const;
+    void addRange(const AccountRange& range, const std::vector<Account>& accounts, const Ledger& ledger,
+                  bool budget, LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const;
     AccountDetailRecord& recordFor(std::vector<AccountDetailRecord>& detail, const Account& account,
                                    const LedgerRow& row) const;
 

@@ -16,7 +16,6 @@ void openFor(engine::Query& query, const QStringList& sql, int stmtID) {
     query.open();
 }
 
-
 int intValue(const engine::Query& query, const char* field) {
     return int(query.fieldByName(field).asInteger());
 }
@@ -39,18 +38,19 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
 
     engine::Query lines(db);
     openFor(lines,
-            {"SELECT StmtID, Seq, LineNo, LineHeading, LineType FROM " + tables.lines, "WHERE StmtID = :StmtID",
-             "ORDER BY LineNo, Seq"},
+            {"SELECT StmtID, Seq, LineNo, LineHeading, LineType FROM " + tables.lines,
+             "WHERE StmtID = :StmtID", "ORDER BY LineNo, Seq"},
             stmtID);
     const engine::SequentialRead linesRead(lines);
     for (lines.first(); !lines.eof(); lines.next())
-        statement.lines.push_back({intValue(lines, "StmtID"), intValue(lines, "Seq"), intValue(lines, "LineNo"),
-                                   lines.fieldByName("LineHeading").asString(),
+        statement.lines.push_back({intValue(lines, "StmtID"), intValue(lines, "Seq"),
+                                   intValue(lines, "LineNo"), lines.fieldByName("LineHeading").asString(),
                                    lines.fieldByName("LineType").asString()});
 
     engine::Query ranges(db);
     openFor(ranges,
-            {"SELECT Seq, AccountFrom, AccountTo, SubAccount1ID, SubAccount2ID, SubAccount3ID FROM " + tables.ranges,
+            {"SELECT Seq, AccountFrom, AccountTo, SubAccount1ID, SubAccount2ID, SubAccount3ID FROM " +
+                 tables.ranges,
              "WHERE StmtID = :StmtID", "ORDER BY Seq, AccountFrom"},
             stmtID);
     const engine::SequentialRead rangesRead(ranges);

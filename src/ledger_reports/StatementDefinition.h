@@ -32,15 +32,15 @@ struct StatementLine {
 
 struct AccountRange {
     QString accountFrom;
-    QString accountTo;                  // empty: the one account accountFrom
+    QString accountTo;                 // empty: the one account accountFrom
     int subAccountIDs[3] = {0, 0, 0};  // 0: any
 };
 
 struct StatementDefinition {
     int stmtID = 0;
-    std::vector<StatementLine> lines;                   // LineNo order
-    std::map<int, std::vector<AccountRange>> ranges;    // by Seq, each in AccountFrom order
-    std::map<int, std::vector<int>> linkedLines;        // by TotalLineSeq: the Seq of each linked line
+    std::vector<StatementLine> lines;                 // LineNo order
+    std::map<int, std::vector<AccountRange>> ranges;  // by Seq, each in AccountFrom order
+    std::map<int, std::vector<int>> linkedLines;      // by TotalLineSeq: the Seq of each linked line
 
     const std::vector<AccountRange>& rangesOf(int seq) const;
     const std::vector<int>& linesLinkedInto(int totalSeq) const;

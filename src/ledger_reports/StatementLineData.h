@@ -15,7 +15,8 @@ namespace vorlix::ledger_reports {
 class StatementLineData : public report::ReportData {
   public:
     // `db` and `definition` must outlive this object. Figures use the period values set below.
-    StatementLineData(engine::Database& db, const StatementDefinition& definition, StatementAmounts::Options options);
+    StatementLineData(engine::Database& db, const StatementDefinition& definition,
+                      StatementAmounts::Options options);
 
     int period = 1;
     int periodTo = 0;

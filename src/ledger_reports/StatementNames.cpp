@@ -6,42 +6,59 @@ namespace vorlix::ledger_reports {
 
 namespace {
 
-constexpr LineType kLineTypes[] = {LineType::Heading, LineType::Detail,       LineType::DetailRevenue,
-                                   LineType::DetailLiEq, LineType::Total,     LineType::TotalRevenue,
+constexpr LineType kLineTypes[] = {LineType::Heading,    LineType::Detail, LineType::DetailRevenue,
+                                   LineType::DetailLiEq, LineType::Total,  LineType::TotalRevenue,
                                    LineType::TotalLiEq};
 
-constexpr ColumnFormat kFormats[] = {
-    ColumnFormat::NetChangeSimple,      ColumnFormat::NetChangeComparePeriod, ColumnFormat::NetChangeCompareYear,
-    ColumnFormat::NetChangeCompareBudget, ColumnFormat::BalanceSimple,        ColumnFormat::BalanceComparePeriod,
-    ColumnFormat::BalanceCompareYear,   ColumnFormat::BalanceCompareBudget};
+constexpr ColumnFormat kFormats[] = {ColumnFormat::NetChangeSimple,      ColumnFormat::NetChangeComparePeriod,
+                                     ColumnFormat::NetChangeCompareYear, ColumnFormat::NetChangeCompareBudget,
+                                     ColumnFormat::BalanceSimple,        ColumnFormat::BalanceComparePeriod,
+                                     ColumnFormat::BalanceCompareYear,   ColumnFormat::BalanceCompareBudget};
 
 }  // namespace
 
 const char* englishName(LineType type) {
     switch (type) {
-    case LineType::Heading: return N_("Heading");
-    case LineType::Detail: return N_("Detail");
-    case LineType::DetailRevenue: return N_("Detail Revenue");
-    case LineType::DetailLiEq: return N_("Detail Li Eq");
-    case LineType::Total: return N_("Total");
-    case LineType::TotalRevenue: return N_("Total Revenue");
-    case LineType::TotalLiEq: return N_("Total Li Eq");
-    case LineType::Unknown: break;
+        case LineType::Heading:
+            return N_("Heading");
+        case LineType::Detail:
+            return N_("Detail");
+        case LineType::DetailRevenue:
+            return N_("Detail Revenue");
+        case LineType::DetailLiEq:
+            return N_("Detail Li Eq");
+        case LineType::Total:
+            return N_("Total");
+        case LineType::TotalRevenue:
+            return N_("Total Revenue");
+        case LineType::TotalLiEq:
+            return N_("Total Li Eq");
+        case LineType::Unknown:
+            break;
     }
     return "";
 }
 
 const char* englishName(ColumnFormat format) {
     switch (format) {
-    case ColumnFormat::NetChangeSimple: return N_("Net Change: Simple");
-    case ColumnFormat::NetChangeComparePeriod: return N_("Net Change: Compare period");
-    case ColumnFormat::NetChangeCompareYear: return N_("Net Change: Compare year");
-    case ColumnFormat::NetChangeCompareBudget: return N_("Net Change: Compare budget");
-    case ColumnFormat::BalanceSimple: return N_("Balance: Simple");
-    case ColumnFormat::BalanceComparePeriod: return N_("Balance: Compare period");
-    case ColumnFormat::BalanceCompareYear: return N_("Balance: Compare year");
-    case ColumnFormat::BalanceCompareBudget: return N_("Balance: Compare budget");
-    case ColumnFormat::Unknown: break;
+        case ColumnFormat::NetChangeSimple:
+            return N_("Net Change: Simple");
+        case ColumnFormat::NetChangeComparePeriod:
+            return N_("Net Change: Compare period");
+        case ColumnFormat::NetChangeCompareYear:
+            return N_("Net Change: Compare year");
+        case ColumnFormat::NetChangeCompareBudget:
+            return N_("Net Change: Compare budget");
+        case ColumnFormat::BalanceSimple:
+            return N_("Balance: Simple");
+        case ColumnFormat::BalanceComparePeriod:
+            return N_("Balance: Compare period");
+        case ColumnFormat::BalanceCompareYear:
+            return N_("Balance: Compare year");
+        case ColumnFormat::BalanceCompareBudget:
+            return N_("Balance: Compare budget");
+        case ColumnFormat::Unknown:
+            break;
     }
     return "";
 }
@@ -80,7 +97,8 @@ bool isNetChangeFamily(const QString& storedFormat) {
 
 SignRule signRule(LineType type, const QString& storedFormat) {
     const ColumnFormat format = columnFormatOf(storedFormat);
-    if ((type == LineType::DetailRevenue || type == LineType::TotalRevenue) && storedFormat.contains(_(N_("Net"))))
+    if ((type == LineType::DetailRevenue || type == LineType::TotalRevenue) &&
+        storedFormat.contains(_(N_("Net"))))
         return {true, format == ColumnFormat::NetChangeCompareBudget};
     if ((type == LineType::DetailLiEq || type == LineType::TotalLiEq) &&
         (storedFormat.contains(_(N_("Balance: Simple"))) || storedFormat.contains(_(N_("Balance: Compare")))))

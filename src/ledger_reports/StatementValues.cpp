@@ -32,9 +32,10 @@ void LedgerBlocks::applySignRule(SignRule rule) {
 
 const char* valueName(Value value) {
     static constexpr const char* kNames[kValueCount] = {
-        "ActChgThisMon",   "ActChgLastMon", "ActChgThisMonLastYr", "ActChgYTD",     "ActChgYTDLastYr",
-        "ActBalThisMon",   "ActBalLastMon", "ActBalThisMonLastYr", "BudChgThisMon", "BudChgYTD",
-        "BudBalThisMon",   "Variance1",     "Variance2"};
+        "ActChgThisMon",   "ActChgLastMon", "ActChgThisMonLastYr", "ActChgYTD",
+        "ActChgYTDLastYr", "ActBalThisMon", "ActBalLastMon",       "ActBalThisMonLastYr",
+        "BudChgThisMon",   "BudChgYTD",     "BudBalThisMon",       "Variance1",
+        "Variance2"};
     return kNames[size_t(value)];
 }
 
@@ -58,27 +59,28 @@ LineValues computeValues(const LedgerBlocks& b, int period, int periodTo, Column
 
     auto value = [&out](Value v) { return *out[v]; };
     switch (format) {
-    case ColumnFormat::NetChangeComparePeriod:
-        set(Value::Variance1, value(Value::ActChgThisMon) - value(Value::ActChgLastMon));
-        break;
-    case ColumnFormat::NetChangeCompareYear:
-        set(Value::Variance1, value(Value::ActChgThisMon) - value(Value::ActChgThisMonLastYr));
-        set(Value::Variance2, value(Value::ActChgYTD) - value(Value::ActChgYTDLastYr));
-        break;
-    case ColumnFormat::NetChangeCompareBudget:
-        set(Value::Variance1, value(Value::ActChgThisMon) - value(Value::BudChgThisMon));
-        set(Value::Variance2, value(Value::ActChgYTD) - value(Value::BudChgYTD));
-        break;
-    case ColumnFormat::BalanceComparePeriod:
-        set(Value::Variance1, value(Value::ActBalThisMon) - value(Value::ActBalLastMon));
-        break;
-    case ColumnFormat::BalanceCompareYear:
-        set(Value::Variance1, value(Value::ActBalThisMon) - value(Value::ActBalThisMonLastYr));
-        break;
-    case ColumnFormat::BalanceCompareBudget:
-        set(Value::Variance1, value(Value::ActBalThisMon) - value(Value::BudBalThisMon));
-        break;
-    default: break;
+        case ColumnFormat::NetChangeComparePeriod:
+            set(Value::Variance1, value(Value::ActChgThisMon) - value(Value::ActChgLastMon));
+            break;
+        case ColumnFormat::NetChangeCompareYear:
+            set(Value::Variance1, value(Value::ActChgThisMon) - value(Value::ActChgThisMonLastYr));
+            set(Value::Variance2, value(Value::ActChgYTD) - value(Value::ActChgYTDLastYr));
+            break;
+        case ColumnFormat::NetChangeCompareBudget:
+            set(Value::Variance1, value(Value::ActChgThisMon) - value(Value::BudChgThisMon));
+            set(Value::Variance2, value(Value::ActChgYTD) - value(Value::BudChgYTD));
+            break;
+        case ColumnFormat::BalanceComparePeriod:
+            set(Value::Variance1, value(Value::ActBalThisMon) - value(Value::ActBalLastMon));
+            break;
+        case ColumnFormat::BalanceCompareYear:
+            set(Value::Variance1, value(Value::ActBalThisMon) - value(Value::ActBalThisMonLastYr));
+            break;
+        case ColumnFormat::BalanceCompareBudget:
+            set(Value::Variance1, value(Value::ActBalThisMon) - value(Value::BudBalThisMon));
+            break;
+        default:
+            break;
     }
     return out;
 }

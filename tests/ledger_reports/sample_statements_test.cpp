@@ -38,8 +38,10 @@ class SampleStatementsTest : public StatementTest, public ::testing::WithParamIn
     std::unique_ptr<TrptFinancialStmt> statement(int stmtID, int period, int periodTo) {
         auto rpt = std::make_unique<TrptFinancialStmt>(db());
         rpt->StmtID = stmtID;
-        rpt->StmtTitle = scalar(QString("SELECT StmtTitle FROM FStmt WHERE StmtID = %1").arg(stmtID)).asString();
-        rpt->ColumnFormat = scalar(QString("SELECT ColumnFormat FROM FStmt WHERE StmtID = %1").arg(stmtID)).asString();
+        rpt->StmtTitle =
+            scalar(QString("SELECT StmtTitle FROM FStmt WHERE StmtID = %1").arg(stmtID)).asString();
+        rpt->ColumnFormat =
+            scalar(QString("SELECT ColumnFormat FROM FStmt WHERE StmtID = %1").arg(stmtID)).asString();
         rpt->GLYear = int(year_);
         rpt->GLPeriod = period;
         rpt->GLPeriodTo = periodTo;
@@ -92,7 +94,8 @@ TEST_P(SampleStatementsTest, NetIncomeIsTheNegatedChangeOfRevenueAndExpenses) {
     EXPECT_EQ(netIncome[Value::ActChgThisMon], -change);
     EXPECT_NE(netIncome[Value::ActChgThisMon], engine::Currency());
     EXPECT_NE(netIncome[Value::BudChgThisMon], engine::Currency());
-    EXPECT_EQ(*netIncome[Value::Variance1], *netIncome[Value::ActChgThisMon] - *netIncome[Value::BudChgThisMon]);
+    EXPECT_EQ(*netIncome[Value::Variance1],
+              *netIncome[Value::ActChgThisMon] - *netIncome[Value::BudChgThisMon]);
     // Printed: actual, budget and variance of the range from period 1.
     EXPECT_EQ(printedLine(*rpt, _("Net Income")).size(), 3);
 }

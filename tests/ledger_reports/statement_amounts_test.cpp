@@ -39,7 +39,8 @@ class StatementAmountsTest : public StatementTest, public ::testing::WithParamIn
         actual(1, kYear, {0, 0.25}, {6});
     }
 
-    LineFigures figures(const QString& type, const QString& format = "Net Change: Simple", bool detail = false) {
+    LineFigures figures(const QString& type, const QString& format = "Net Change: Simple",
+                        bool detail = false) {
         definition_ = readStatement(db(), 0);
         StatementAmounts amounts(db(), definition_, options(format, detail));
         for (const StatementLine& l : definition_.lines)
@@ -61,11 +62,13 @@ struct RangeCase {
 TEST_P(StatementAmountsTest, RangesCoverAccountsByNumberText) {
     const RangeCase cases[] = {
         {"1000 to 2000 takes 15, 1500 and 2000 with every position, not 3 nor 2001",
-         {{"1000", "2000", {}}}, 1 + 0.5 + 0.25 + 100 + 1000},
+         {{"1000", "2000", {}}},
+         1 + 0.5 + 0.25 + 100 + 1000},
         {"an empty To covers one account", {{"1500", "", {}}}, 100},
         {"To below From covers nothing", {{"2000", "1000", {}}}, 0},
         {"overlapping ranges add the shared accounts twice",
-         {{"1000", "1500", {}}, {"15", "2000", {}}}, (1.75 + 100) + (1.75 + 100 + 1000)},
+         {{"1000", "1500", {}}, {"15", "2000", {}}},
+         (1.75 + 100) + (1.75 + 100 + 1000)},
         {"sub-account 5 of list 1 ignores rows without one", {{"15", "", {5}}}, 0.5},
         {"a range naming no account adds nothing", {{"999", "", {}}}, 0},
     };

@@ -28,7 +28,8 @@ inline engine::Currency money(double amount) {
 }
 
 struct SubAccounts {
-    SubAccounts(QVariant sub1 = {}, QVariant sub2 = {}, QVariant sub3 = {}) : sub1(sub1), sub2(sub2), sub3(sub3) {}
+    SubAccounts(QVariant sub1 = {}, QVariant sub2 = {}, QVariant sub3 = {})
+        : sub1(sub1), sub2(sub2), sub3(sub3) {}
     QVariant sub1, sub2, sub3;  // null: none
 };
 
@@ -42,10 +43,12 @@ class StatementTest : public ::testing::Test {
         append("GLAccnt", {id, number, name.isEmpty() ? "Account " + number : name, QVariant(), type});
     }
     // One ledger row: opening balance, then the amounts of periods 1, 2, ...
-    void actual(int accountID, int year, std::initializer_list<double> amounts, const SubAccounts& subs = {}) {
+    void actual(int accountID, int year, std::initializer_list<double> amounts,
+                const SubAccounts& subs = {}) {
         totals("GLActual", "A", accountID, year, amounts, subs);
     }
-    void budget(int accountID, int year, std::initializer_list<double> amounts, const SubAccounts& subs = {}) {
+    void budget(int accountID, int year, std::initializer_list<double> amounts,
+                const SubAccounts& subs = {}) {
         totals("GLBudget", "B", accountID, year, amounts, subs);
     }
     void subAccount(int list, int id, const QString& number, const QString& name) {
@@ -54,8 +57,10 @@ class StatementTest : public ::testing::Test {
     void line(int seq, int lineNo, const QString& heading, const QString& type, int stmt = 0) {
         append("FStmtLin", {stmt, seq, lineNo, heading, type});
     }
-    void range(int seq, const QString& from, const QString& to = {}, const SubAccounts& subs = {}, int stmt = 0) {
-        append("FStmtLAc", {stmt, seq, from, to.isEmpty() ? QVariant() : QVariant(to), subs.sub1, subs.sub2, subs.sub3});
+    void range(int seq, const QString& from, const QString& to = {}, const SubAccounts& subs = {},
+               int stmt = 0) {
+        append("FStmtLAc",
+               {stmt, seq, from, to.isEmpty() ? QVariant() : QVariant(to), subs.sub1, subs.sub2, subs.sub3});
     }
     void link(int seq, int totalSeq, int stmt = 0) { append("FStmtLTo", {stmt, seq, totalSeq}); }
 
@@ -66,8 +71,8 @@ class StatementTest : public ::testing::Test {
     }
 
   private:
-    void totals(const QString& table, const char* kind, int accountID, int year, std::initializer_list<double> amounts,
-                const SubAccounts& subs) {
+    void totals(const QString& table, const char* kind, int accountID, int year,
+                std::initializer_list<double> amounts, const SubAccounts& subs) {
         QVariantList values{accountID, subs.sub1, subs.sub2, subs.sub3, year, kind};
         for (double amount : amounts)
             values << amount;

@@ -9,12 +9,13 @@ namespace vorlix::ledger_reports::test {
 
 namespace {
 
-constexpr LineType kTypes[] = {LineType::Heading, LineType::Detail,       LineType::DetailRevenue, LineType::DetailLiEq,
-                               LineType::Total,   LineType::TotalRevenue, LineType::TotalLiEq};
-constexpr ColumnFormat kFormats[] = {
-    ColumnFormat::NetChangeSimple,      ColumnFormat::NetChangeComparePeriod, ColumnFormat::NetChangeCompareYear,
-    ColumnFormat::NetChangeCompareBudget, ColumnFormat::BalanceSimple,        ColumnFormat::BalanceComparePeriod,
-    ColumnFormat::BalanceCompareYear,   ColumnFormat::BalanceCompareBudget};
+constexpr LineType kTypes[] = {LineType::Heading,    LineType::Detail, LineType::DetailRevenue,
+                               LineType::DetailLiEq, LineType::Total,  LineType::TotalRevenue,
+                               LineType::TotalLiEq};
+constexpr ColumnFormat kFormats[] = {ColumnFormat::NetChangeSimple,      ColumnFormat::NetChangeComparePeriod,
+                                     ColumnFormat::NetChangeCompareYear, ColumnFormat::NetChangeCompareBudget,
+                                     ColumnFormat::BalanceSimple,        ColumnFormat::BalanceComparePeriod,
+                                     ColumnFormat::BalanceCompareYear,   ColumnFormat::BalanceCompareBudget};
 
 class StatementNames : public ::testing::TestWithParam<const char*> {
   protected:

@@ -42,7 +42,8 @@ class StatementReportTest : public StatementTest {
 
     const report::ReportDocument& generate(TrptFinancialStmt& rpt) {
         rpt.PrepareReport();
-        generator_ = std::make_unique<report::ReportGenerator>(rpt, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
+        generator_ =
+            std::make_unique<report::ReportGenerator>(rpt, QDateTime(QDate(2024, 6, 1), QTime(9, 0)));
         generator_->run();
         return generator_->document();
     }

@@ -33,7 +33,8 @@ TEST_F(StatementColumnsTest, PeriodTextAndColumnsByFormat) {
     const FormatCase cases[] = {
         {"Balance: Compare period", 3, 5,
          "Period: 5/2024\nPeriod 5 | Prior Period | Variance\nBanks | 1,555.00 | 1,544.00 | 11.00"},
-        {"Net Change: Simple", 2, 6, "Period: 2/2024 - 6/2024\nPeriod 2-6 | Year to Date\nBanks | 55.00 | 66.00"},
+        {"Net Change: Simple", 2, 6,
+         "Period: 2/2024 - 6/2024\nPeriod 2-6 | Year to Date\nBanks | 55.00 | 66.00"},
         {"Net Change: Simple", 1, 6, "Period: 1/2024 - 6/2024\nBanks | 66.00"},
         {"Net Change: Compare year", 1, 3,
          "Period: 1/2024 - 3/2024\nThis Year | Last Year | Variance\nBanks | 33.00 | 0.00 | 33.00"},
@@ -42,18 +43,23 @@ TEST_F(StatementColumnsTest, PeriodTextAndColumnsByFormat) {
          "This Year | Last Year | Variance | This Year | Last Year | Variance\n"
          "Banks | 11.00 | 0.00 | 11.00 | 22.00 | 0.00 | 22.00"},
         {"Net Change: Compare month", 3, 5,
-         "Period: 5/2024\nPeriod 5 | Prior Period | Variance | Year to Date\nBanks | 11.00 | 11.00 | 0.00 | 55.00"},
+         "Period: 5/2024\nPeriod 5 | Prior Period | Variance | Year to Date\nBanks | 11.00 | 11.00 | 0.00 | "
+         "55.00"},
         {"Net Change: Compare period", 1, 0,
-         "Period: 1/2024\nPeriod 1 | Prior Period | Variance | Year to Date\nBanks | 11.00 | 50.00 | (39.00) | 11.00"},
+         "Period: 1/2024\nPeriod 1 | Prior Period | Variance | Year to Date\nBanks | 11.00 | 50.00 | (39.00) "
+         "| 11.00"},
         {"Net Change: Compare budget", 1, 2,
          "Period: 1/2024 - 2/2024\nActual | Budget | Variance\nBanks | 22.00 | 0.00 | 22.00"},
         {"Balance: Simple", 3, 0, "Period: 3/2024\nBanks | 1,533.00"},
-        {"Balance: Compare year", 1, 12, "Period: 12/2024\nThis Year | Last Year | Variance\nBanks | 1,632.00 | 50.00 | 1,582.00"},
-        {"Balance: Compare budget", 2, 0, "Period: 2/2024\nActual | Budget | Variance\nBanks | 1,522.00 | 0.00 | 1,522.00"},
+        {"Balance: Compare year", 1, 12,
+         "Period: 12/2024\nThis Year | Last Year | Variance\nBanks | 1,632.00 | 50.00 | 1,582.00"},
+        {"Balance: Compare budget", 2, 0,
+         "Period: 2/2024\nActual | Budget | Variance\nBanks | 1,522.00 | 0.00 | 1,522.00"},
         {"Not a format", 2, 4, "Period: 2/2024 - 4/2024\nBanks"},
     };
     for (const FormatCase& c : cases) {
-        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.period) + "-" + std::to_string(c.periodTo));
+        SCOPED_TRACE(std::string(c.format) + " " + std::to_string(c.period) + "-" +
+                     std::to_string(c.periodTo));
         auto rpt = report(c.format, c.period, c.periodTo);
         EXPECT_EQ(text(*rpt), QString("Statement\n") + c.expected + "\n" + kFooter);
     }
@@ -139,7 +145,8 @@ TEST_F(TitleBandTest, WithoutSubAccountsAndNotesTheBandIs56High) {
 
 TEST_F(TitleBandTest, NotesTakeThePlaceOfAnEmptySubAccountTextAndGrowTheBand) {
     auto rpt = report("Balance: Compare year", 3);
-    rpt->memoNotes->lines = QStringList{"First note", "Second note", "Third note", "Fourth note", "Fifth note"};
+    rpt->memoNotes->lines =
+        QStringList{"First note", "Second note", "Third note", "Fourth note", "Fifth note"};
     const report::ReportDocument& document = generate(*rpt);
     const double top = document.pageSetup.printableRectMm().top();
     double firstNote = 0, heading = 0;

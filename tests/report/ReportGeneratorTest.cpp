@@ -130,7 +130,8 @@ TEST(ReportGeneratorTest, ListBandPrintsOncePerItemAfterItsPrintedParent) {
     report.detail.heightMm = 5;
     report.detail.add<ReportDataField>(QRectF(0, 0, 20, 5), "Name");
     report.detail.beforePrint = [&](ReportBand&, bool& print) { print = data.value("Name") != "hidden"; };
-    ReportBand& items = report.detail.addListBand([&] { return int(data.value("Items").toStringList().size()); });
+    ReportBand& items =
+        report.detail.addListBand([&] { return int(data.value("Items").toStringList().size()); });
     items.heightMm = 5;
     auto& item = items.add<ReportLabel>(QRectF(10, 0, 20, 5), "");
     items.beforePrint = [&](ReportBand& band, bool&) {
