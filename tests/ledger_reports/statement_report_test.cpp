@@ -1,5 +1,6 @@
 // The printed statement: period text and Period To rule, the columns of each
 // format, line styles, account detail rows and the title band.
+#include "engine/Query.h"
 #include "ledger_reports/StatementColumns.h"
 #include "report/ReportMemo.h"
 #include "statement_report_fixture.h"
@@ -79,6 +80,31 @@ TEST_F(StatementColumnsTest, SubAccountFilterHidesOtherPositionsFromEveryLine) {
     EXPECT_EQ(text(*rpt), QString("Statement\nPeriod: 2/2024\nPeriod 2 | Year to Date\n"
                                   "Banks | 0.00 | 0.00\nSales | (300.00) | (500.00)\n") +
                               kFooter);
+}
+
+class MemoryTablesTest : public StatementColumnsTest {
+  protected:
+    void exec(const QString& sql) {
+        engine::Query query(db());
+        query.sql = {sql};
+        query.execSql();
+    }
+};
+
+TEST_F(MemoryTablesTest, TheReportReadsTheTablesItIsPointedAt) {
+    // Memory copies of the definition, changed so that only they give this text.
+    for (const char* table : {"FStmtLin", "FStmtLAc", "FStmtLTo"})
+        exec(QString("SELECT * INTO \"\\Memory\\%1\" FROM %1").arg(table));
+    exec("UPDATE \"\\Memory\\FStmtLin\" SET LineHeading = 'Banks in memory'");
+    exec("SELECT * INTO \"\\Memory\\GLActual\" FROM GLActual");
+    exec("UPDATE \"\\Memory\\GLActual\" SET Amount2 = 1000 WHERE GLAccountID = 1");
+
+    auto rpt = report("Net Change: Simple", 2);
+    rpt->statementTables = {"\"\\Memory\\FStmtLin\"", "\"\\Memory\\FStmtLAc\"", "\"\\Memory\\FStmtLTo\""};
+    EXPECT_TRUE(text(*rpt).contains("Banks in memory | 11.00 | 22.00"));
+    auto revalued = report("Net Change: Simple", 2);
+    revalued->AutoForex = true;
+    EXPECT_TRUE(text(*revalued).contains("Banks | 1,001.00 | 1,012.00"));
 }
 
 class AccountDetailTest : public StatementReportTest {
