@@ -52,7 +52,8 @@ void PgCatalog::create(const TableDef& def)
     byOid_.clear();
     if (sql::isMemoryTableName(def.name)) {
         runInTransaction(ddl, {}, {});
-        memoryTables_[memoryKey(def.name)] = {memoryTableOid(def.name), def};
+        memoryTables_.remove(memoryKey(def.name));
+        memoryTables_[memoryKey(def.name)] = {memoryTableOid(def.name), def, true};
         return;
     }
     TableDef stored = def;
@@ -144,10 +145,25 @@ QString PgCatalog::fieldSpelling(const QString& relation, const QString& column)
     return f ? f->name : column;
 }
 
+void PgCatalog::forgetMemoryTables()
+{
+    for (MemoryTable& t : memoryTables_)
+        t.known = false;
+    byOid_.clear();
+}
+
+// TEMP tables belong to this session alone, so one made here stays as it is
+// until this session's SQL or a rollback changes it.
 Oid PgCatalog::memoryTableOid(const QString& name)
 {
+    const auto made = memoryTables_.find(memoryKey(name));
+    if (made != memoryTables_.end() && made->known)
+        return made->oid;
     const PgResult r = link_.query("SELECT to_regclass($1)::oid", {physicalName(name)});
-    return PQgetisnull(r.get(), 0, 0) ? InvalidOid : Oid(QByteArray(PQgetvalue(r.get(), 0, 0)).toUInt());
+    const Oid oid = PQgetisnull(r.get(), 0, 0) ? InvalidOid : Oid(QByteArray(PQgetvalue(r.get(), 0, 0)).toUInt());
+    if (made != memoryTables_.end() && made->oid == oid)
+        made->known = true;
+    return oid;
 }
 
 TableDef PgCatalog::describeColumns(Oid oid, const QString& name)

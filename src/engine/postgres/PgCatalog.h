@@ -28,6 +28,10 @@ public:
     std::optional<TableDef> definition(const QString& name);
     int id(const QString& name);  // memory tables: negative ids of this connection
 
+    // Has the memory tables made by create() checked on the server again at their
+    // next use: SQL may have created or dropped one, or a rollback undone it.
+    void forgetMemoryTables();
+
     // The definition of the table with this server OID (result columns), cached.
     std::optional<TableDef> definitionOfOid(Oid oid);
     // A column as its definition spells it; the column itself when unknown.
@@ -37,6 +41,7 @@ private:
     struct MemoryTable {
         Oid oid = InvalidOid;
         TableDef def;
+        bool known = true;  // exists as made, with no SQL run since that could have dropped it
     };
 
     Oid memoryTableOid(const QString& name);  // InvalidOid when absent
