@@ -9,6 +9,8 @@
 #include "internal/TableSql.h"
 #include "sql/Filter.h"
 
+#include <QHash>
+
 namespace vorlix::engine {
 
 struct Table::Impl : DatasetObserver {
@@ -27,6 +29,7 @@ struct Table::Impl : DatasetObserver {
     SqlCondition filterCondition;
     Dataset* master = nullptr;
     QStringList masterFields;
+    QHash<QString, QVariant> lookups;  // answers of lookup() by question, while cacheLookups
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -234,8 +237,19 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     const int result = definition().fieldIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
+    QString question;
+    if (cacheLookups) {
+        question = fields.join('\x1f') + '\x1e' + resultField;
+        for (const QVariant& v : values)
+            question += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+        if (const auto known = t_->lookups.constFind(question); known != t_->lookups.cend())
+            return *known;
+    }
     const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
-    return row ? row->values[result] : QVariant();
+    const QVariant answer = row ? row->values[result] : QVariant();
+    if (cacheLookups)
+        t_->lookups.insert(question, answer);
+    return answer;
 }
 
 void Table::setFilter(const QString& expression) {
@@ -297,6 +311,7 @@ void Table::unlockTable() {
 }
 
 void Table::emptyTable() {
+    t_->lookups.clear();
     if (active()) {
         t_->sql->removeAll();
         reopenRows();
@@ -338,6 +353,7 @@ std::vector<FieldDef> Table::doOpen() {
 }
 
 void Table::doClose() {
+    t_->lookups.clear();
     while (t_->tableLocks > 0)
         unlockTable();
     database().release(t_->key(LockKind::Open), t_->openMode, this);
@@ -356,14 +372,17 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
 }
 
 Dataset::Row Table::doInsertRow(const QVariantList& values) {
+    t_->lookups.clear();
     return t_->toRow(t_->sql->insert(values));
 }
 
 void Table::doUpdateRow(const Row& before, const QVariantList& values) {
+    t_->lookups.clear();
     t_->sql->update(before.rowId, values);
 }
 
 void Table::doDeleteRow(const Row& row) {
+    t_->lookups.clear();
     t_->sql->remove(row.rowId);
 }
 

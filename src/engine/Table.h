@@ -42,6 +42,9 @@ public:
     bool locate(const QStringList& fields, const QVariantList& values, int options = 0);
     // Reads resultField of the first row matching, without moving; null QVariant when none.
     QVariant lookup(const QStringList& fields, const QVariantList& values, const QString& resultField);
+    // lookup() answers what it answered before from memory, until the table is
+    // closed or written through: for lists that stay put while one record is entered.
+    bool cacheLookups = false;
 
     // Filter in the expression syntax of the windows, e.g.
     // "(AccountType = 4) AND (Suspended <> true)"; applied while `filtered` is set.

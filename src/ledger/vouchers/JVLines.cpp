@@ -84,10 +84,14 @@ void JVLines::open(qint64 jvid, bool fill) {
     db_.createTable(lineTableDef(tableNameFor(jvid, n)));
     instance_ = n;
 
+    // The lists are opened anew for each voucher, so a change made elsewhere
+    // shows from the next voucher on; within one the lines' lookups repeat.
     accounts_ = std::make_unique<engine::Table>(db_, "GLAccnt");
+    accounts_->cacheLookups = true;
     accounts_->open();
     for (int i = 0; i < 3; ++i) {
         subAccounts_[i] = std::make_unique<engine::Table>(db_, QString("GLAcSub%1").arg(i + 1));
+        subAccounts_[i]->cacheLookups = true;
         subAccounts_[i]->open();
     }
     table_ = std::make_unique<engine::Table>(db_, tableName());
