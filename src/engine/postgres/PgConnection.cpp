@@ -34,7 +34,7 @@ PgConnection::~PgConnection()
 
 Statement& PgConnection::prepare(const QString& sql)
 {
-    forgetMemoryTablesAfterDdl(sql);
+    forgetTablesAfterDdl(sql);
     auto found = statements_.find(sql);
     if (found != statements_.end()) {
         uses_.splice(uses_.begin(), uses_, found->second.use);
@@ -53,24 +53,24 @@ Statement& PgConnection::prepare(const QString& sql)
 
 std::unique_ptr<Statement> PgConnection::prepareOwned(const QString& sql)
 {
-    forgetMemoryTablesAfterDdl(sql);
+    forgetTablesAfterDdl(sql);
     return std::make_unique<PgStatement>(session_, sql);
 }
 
 void PgConnection::exec(const QString& sql)
 {
-    forgetMemoryTablesAfterDdl(sql);
+    forgetTablesAfterDdl(sql);
     session_->link.exec(sql);
 }
 
-// The catalogue remembers this session's TEMP tables; SQL that may create or drop
-// one has them checked on the server again.
-void PgConnection::forgetMemoryTablesAfterDdl(const QString& sql)
+// The catalogue remembers the tables; SQL that may create or drop one has them
+// read from the server again.
+void PgConnection::forgetTablesAfterDdl(const QString& sql)
 {
     static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
                                         QRegularExpression::CaseInsensitiveOption);
     if (ddl.match(sql).hasMatch())
-        session_->catalog.forgetMemoryTables();
+        session_->catalog.forget();
 }
 
 void PgConnection::begin()
@@ -86,7 +86,7 @@ void PgConnection::commit(bool)
         throw EngineError(InvalidState, QStringLiteral("No transaction is active"));
     // COMMIT of a transaction that an error aborted rolls back and reports success.
     if (session_->link.transactionFailed()) {
-        session_->catalog.forgetMemoryTables();
+        session_->catalog.forget();
         exec("ROLLBACK");
         locks_.releasePending();
         throw EngineError(SqlError, QStringLiteral("The transaction was rolled back after an error"));
@@ -96,8 +96,8 @@ void PgConnection::commit(bool)
 
 void PgConnection::rollback()
 {
-    // Memory tables made or dropped in the transaction are undone with it.
-    session_->catalog.forgetMemoryTables();
+    // Tables made or dropped in the transaction are undone with it.
+    session_->catalog.forget();
     if (inTransaction())
         exec("ROLLBACK");
     locks_.releasePending();

@@ -56,7 +56,7 @@ public:
 
 private:
     QString existingPhysicalName(const QString& name);  // TableNotFound when absent
-    void forgetMemoryTablesAfterDdl(const QString& sql);
+    void forgetTablesAfterDdl(const QString& sql);
 
     std::shared_ptr<PgSession> session_;
     PgAdvisoryLocks locks_;
