@@ -31,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <map>
+#include <numeric>
 #include <memory>
 #include <random>
 #include <set>
@@ -354,9 +355,23 @@ void BM_PgSaveVouchers(benchmark::State& state) {
         auto c = std::make_unique<SavingCompany>();
         EntryWindow window(c->company.db());
         state.ResumeTiming();
-        for (int v = 1; v <= savedVouchers(); ++v)
+        // The first and the last quarter timed apart: a workstation must keep its speed.
+        const int quarter = savedVouchers() / 4;
+        std::vector<double> seconds;
+        for (int v = 1; v <= savedVouchers(); ++v) {
+            const auto start = std::chrono::steady_clock::now();
             window.save(v);
+            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+        }
         state.PauseTiming();
+        const double first = std::accumulate(seconds.begin(), seconds.begin() + quarter, 0.0);
+        const double last = std::accumulate(seconds.end() - quarter, seconds.end(), 0.0);
+        state.counters["last_over_first_quarter"] = last / first;
+        engine::Query prepared(c->company.db());
+        prepared.setSql("SELECT COUNT(*) AS N FROM pg_prepared_statements");
+        prepared.open();
+        state.counters["prepared_statements"] = double(prepared.fieldByName("N").asInteger());
+        prepared.close();
         if (c->rows("JVDet") != qint64(savedVouchers()) * kLinesPerVoucher)
             state.SkipWithError("lines missing");
         c.reset();
