@@ -15,12 +15,10 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/inquiry/GLHistoryForm.h"
-#include "ledger/vouchers/JVLines.h"
-#include "ledger/vouchers/JVNumbering.h"
 #include "ledger/vouchers/JVPosting.h"
-#include "ledger/vouchers/JVSave.h"
 #include "support/ServerAdmin.h"
 #include "support/company/TestCompany.h"
+#include "support/company/VoucherEntry.h"
 #include "ui/DBGrid.h"
 
 #include <libpq-fe.h>
@@ -278,58 +276,18 @@ void BM_PgRawPosting(benchmark::State& state) {
 
 // --- saving one voucher per transaction -------------------------------------------
 
-// A workstation's entry window saving new vouchers one after the other: numbers
-// taken (retried while another workstation holds the counter), five lines
-// entered through the line rules, header and lines saved in one transaction.
+// A workstation's entry window saving voucher `v` of the run.
 struct EntryWindow {
-    engine::Database& db;
-    engine::Table tblJV;
-    ledger::JVLines lines;
-    int refusals = 0;
-
-    explicit EntryWindow(engine::Database& database) : db(database), tblJV(database, "JV"), lines(database) {
-        tblJV.open();
-        lines.enterHeaderEdit = [this] {
-            if (tblJV.state() == engine::DatasetState::Browse)
-                tblJV.edit();
-        };
-        lines.headerDescription = [this] { return tblJV.fieldByName("TransDescription").asString(); };
-        lines.setHeaderAmount = [this](Currency c) { tblJV.fieldByName("JVAmount").setValue(QVariant::fromValue(c)); };
-    }
-
-    ledger::JVNumbers numbers() {
-        for (;;) {
-            try {
-                return ledger::takeNextJVNumbers(db);
-            } catch (const engine::EngineError& e) {
-                if (e.code() != engine::TableInUse)
-                    throw;
-                ++refusals;
-                std::this_thread::sleep_for(std::chrono::milliseconds(5));
-            }
-        }
-    }
-
+    test::VoucherEntry entry;
+    explicit EntryWindow(engine::Database& db) : entry(db) {}
     void save(int v) {
-        const ledger::JVNumbers n = numbers();
-        tblJV.insert();
-        tblJV.fieldByName("JVID").setValue(n.jvid);
-        tblJV.fieldByName("GLYear").setValue(2025);
-        tblJV.fieldByName("GLPeriod").setValue(1 + v % 12);
-        tblJV.fieldByName("JVNumber").setValue(n.jvNumber);
-        tblJV.fieldByName("Source").setValue("GL");
-        tblJV.fieldByName("TransType").setValue("JV");
-        tblJV.fieldByName("TransDate").setValue(QDate(2025, 5, 1 + v % 28));
-        tblJV.fieldByName("TransDescription").setValue(QString("Voucher %1").arg(v));
-        tblJV.fieldByName("Posted").setValue(false);
-        lines.open(n.jvid, false);
+        std::vector<ledger::JVLineValues> lines;
         for (int seq = 1; seq <= kLinesPerVoucher; ++seq) {
             const Line l = line(v, seq);
-            lines.appendLine({l.account, l.sub1 ? QVariant(l.sub1) : QVariant(), {}, {},
-                              Currency::fromDouble(l.amount), QString("Line %1").arg(seq)});
+            lines.push_back({l.account, l.sub1 ? QVariant(l.sub1) : QVariant(), {}, {},
+                             Currency::fromDouble(l.amount), QString("Line %1").arg(seq)});
         }
-        ledger::JVSave(db, tblJV, lines).write();
-        lines.drop();
+        entry.save(2025, 1 + v % 12, QDate(2025, 5, 1 + v % 28), QString("Voucher %1").arg(v), lines);
     }
 };
 
@@ -459,7 +417,7 @@ void BM_PgWorkstationSaves(benchmark::State& state) {
         state.PauseTiming();
         int refusals = 0;
         for (const auto& w : windows)
-            refusals += w->refusals;
+            refusals += w->entry.refusals();
         state.counters["numbering_refusals"] = refusals;
         const qint64 saved = qint64(kWorkstations) * savesPerWorkstation();
         if (failed || c->rows("JV") != saved || c->rows("JVDet") != saved * kLinesPerVoucher)
