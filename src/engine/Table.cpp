@@ -252,6 +252,10 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     return answer;
 }
 
+void Table::forgetLookups() {
+    t_->lookups.clear();
+}
+
 void Table::setFilter(const QString& expression) {
     const QString previous = t_->filterText;
     t_->filterText = expression;
