@@ -29,7 +29,7 @@ struct Table::Impl : DatasetObserver {
     SqlCondition filterCondition;
     Dataset* master = nullptr;
     QStringList masterFields;
-    QHash<QString, QVariant> lookups;  // answers of lookup() by question, while cacheLookups
+    QHash<QString, QVariantList> lookups;  // rows found by lookup() (empty: none) by question, while cacheLookups
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -237,19 +237,20 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     const int result = definition().fieldIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
-    QString question;
-    if (cacheLookups) {
-        question = fields.join('\x1f') + '\x1e' + resultField;
-        for (const QVariant& v : values)
-            question += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
-        if (const auto known = t_->lookups.constFind(question); known != t_->lookups.cend())
-            return *known;
+    if (!cacheLookups) {
+        const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
+        return row ? row->values[result] : QVariant();
     }
-    const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
-    const QVariant answer = row ? row->values[result] : QVariant();
-    if (cacheLookups)
-        t_->lookups.insert(question, answer);
-    return answer;
+    // The whole row is kept, so that lookups of other fields of it ask nothing.
+    QString question = fields.join('\x1f');
+    for (const QVariant& v : values)
+        question += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+    auto known = t_->lookups.constFind(question);
+    if (known == t_->lookups.cend()) {
+        const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
+        known = t_->lookups.insert(question, row ? row->values : QVariantList());
+    }
+    return known->value(result);
 }
 
 void Table::forgetLookups() {
