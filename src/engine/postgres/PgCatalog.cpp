@@ -52,7 +52,7 @@ void PgCatalog::create(const TableDef& def)
     byOid_.clear();
     if (sql::isMemoryTableName(def.name)) {
         runInTransaction(ddl, {}, {});
-        memoryTables_.remove(memoryKey(def.name));
+        memoryTables_.remove(memoryKey(def.name));  // the new table's oid is asked for, not remembered
         memoryTables_[memoryKey(def.name)] = {memoryTableOid(def.name), def, true};
         return;
     }
