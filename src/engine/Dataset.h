@@ -70,8 +70,8 @@ public:
     bool isEmpty();
     qint64 recordCount();  // rows under the current filter and range
     // The number of rows, but at most `limit` where counting means reading the
-    // whole set (a query): a grid shows a big query's first rows without
-    // waiting for its count. A table counts through its index: the full count.
+    // whole set (a query, a table): a grid shows a big set's first rows without
+    // waiting for its count.
     qint64 countAtMost(qint64 limit);
     qint64 recNo();        // 0-based position of the current row, -1 when empty
     void setRecNo(qint64 row);

@@ -8,6 +8,8 @@
 #include "internal/FieldValue.h"
 
 #include <QLocale>
+#include <charconv>
+#include <cmath>
 
 namespace vorlix::engine {
 
@@ -16,6 +18,23 @@ namespace {
 bool isNumeric(FieldType t) {
     return t == FieldType::Smallint || t == FieldType::Integer || t == FieldType::AutoInc ||
            t == FieldType::Float || t == FieldType::Currency;
+}
+
+// The shortest text of at most 15 significant digits, as QString::number(x, 'g', 15)
+// writes it, without its arbitrary-precision arithmetic where the shortest exact
+// digits already fit (then rounding to 15 digits gives those very digits).
+QString floatText(double x) {
+    if (x == 0)
+        return QStringLiteral("0");
+    char text[40];
+    const auto shortest = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = text; c != shortest.ptr && *c != 'e'; ++c)
+        digits += *c >= '0' && *c <= '9';
+    if (!std::isfinite(x) || shortest.ec != std::errc() || digits > 15)
+        return QString::number(x, 'g', 15);
+    const auto general = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 15);
+    return QString::fromLatin1(text, general.ptr - text);
 }
 
 }  // namespace
@@ -63,7 +82,7 @@ QString Field::asString() const {
         case FieldType::Currency:
             return variantToCurrency(v).toPlainString();
         case FieldType::Float:
-            return QString::number(v.toDouble(), 'g', 15);
+            return floatText(v.toDouble());
         case FieldType::Boolean:
             return v.toBool() ? "True" : "False";
         case FieldType::Date:
@@ -147,7 +166,7 @@ QString Field::displayText() const {
         return {};
     switch (def_.type) {
         case FieldType::Currency:
-            return formatNumber(asFloat(), displayFormat.isEmpty() ? QString("#,##0.00") : displayFormat);
+            return formatMoney(asCurrency(), displayFormat.isEmpty() ? QStringLiteral("#,##0.00") : displayFormat);
         case FieldType::Float:
         case FieldType::Smallint:
         case FieldType::Integer:

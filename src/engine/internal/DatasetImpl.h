@@ -4,6 +4,7 @@
 #pragma once
 
 #include "../Dataset.h"
+#include "FieldIndex.h"
 
 #include <deque>
 #include <map>
@@ -34,6 +35,7 @@ struct Dataset::Impl {
     std::map<const Field*, QVariant> calcValues;
     bool calculating = false;
     int dataFieldCount = 0;
+    FieldIndex fieldIndex;
     std::vector<DatasetObserver*> observers;
 
     void setAnchor(const Row& row) {

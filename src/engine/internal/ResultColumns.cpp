@@ -62,6 +62,7 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
 
 QVariantList ResultColumns::read(const Statement& st) const {
     QVariantList values;
+    values.reserve(qsizetype(fields.size()));
     for (int i = 0; i < int(fields.size()); ++i) {
         const QVariant raw = st.column(columns[i]);
         try {

@@ -60,20 +60,12 @@ TableSql::TableSql(Connection& connection, TableDef def)
       def_(std::move(def)),
       table_(connection.physicalName(def_.name)),
       rowIdColumn_(connection.quoteIdentifier(connection.rowIdColumn(def_))) {
+    QStringList columns;
+    for (const auto& f : def_.fields)
+        columns << connection_.quoteIdentifier(f.name);
+    columns << rowIdColumn_;
+    selectList_ = columns.join(", ");
     setIndex(nullptr);
-    QStringList columns, marks;
-    for (int i = 0; i < int(def_.fields.size()); ++i) {
-        if (isAutoInc(i))
-            continue;
-        columns << connection_.quoteIdentifier(def_.fields[i].name);
-        marks << "?";
-    }
-    // Prepared once: appends in a loop reuse it without rebuilding the text.
-    insertStatement_ = &connection_.prepare(
-        (columns.isEmpty()
-             ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-             : QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, columns.join(", "), marks.join(", "))) +
-        connection_.returningRowId(rowIdColumn_));
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -109,14 +101,7 @@ void TableSql::setIndex(const IndexDef* index) {
     reversed << connection_.orderTerm(rowIdColumn_, true, false);
     orderBy_ = " ORDER BY " + terms.join(", ");
     reverseOrderBy_ = " ORDER BY " + reversed.join(", ");
-}
-
-QString TableSql::selectList() const {
-    QStringList columns;
-    for (const auto& f : def_.fields)
-        columns << connection_.quoteIdentifier(f.name);
-    columns << rowIdColumn_;
-    return columns.join(", ");
+    fetchStatement_ = nullptr;
 }
 
 QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
@@ -127,6 +112,7 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
 
 StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
+    row.values.reserve(qsizetype(def_.fields.size()));
     for (int i = 0; i < int(def_.fields.size()); ++i)
         row.values << storedValue(def_.fields[i], st.column(i));
     row.rowId = st.column(int(def_.fields.size())).toLongLong();
@@ -141,10 +127,14 @@ qint64 TableSql::count(const SqlCondition& extra) const {
 
 void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const {
     QVariantList values;
-    const QString text =
-        "SELECT " + selectList() + " FROM " + table_ + where({}, values) + orderBy_ + " LIMIT ? OFFSET ?";
-    Statement& st = connection_.prepare(text);
-    st.bindAll(values + QVariantList{qint64(count), start});
+    const QString whereText = where({}, values);
+    if (fetchStatement_ == nullptr)
+        fetchStatement_ = &connection_.prepare("SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ +
+                                               " LIMIT ? OFFSET ?");
+    Statement& st = *fetchStatement_;
+    st.reset();
+    st.bindAll(values << qint64(count) << start);
+    out.reserve(out.size() + size_t(count));
     while (st.step())
         out.push_back(readRow(st));
     st.reset();
@@ -215,7 +205,23 @@ qint64 TableSql::positionOf(const StoredRow& row) const {
 }
 
 StoredRow TableSql::insert(const QVariantList& values) const {
+    if (insertStatement_ == nullptr) {
+        QStringList columns, marks;
+        for (int i = 0; i < int(def_.fields.size()); ++i) {
+            if (isAutoInc(i))
+                continue;
+            columns << connection_.quoteIdentifier(def_.fields[i].name);
+            marks << "?";
+        }
+        // Prepared once: appends in a loop reuse it without rebuilding the text.
+        insertStatement_ = &connection_.prepare(
+            (columns.isEmpty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                               : QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                     .arg(table_, columns.join(", "), marks.join(", "))) +
+            connection_.returningRowId(rowIdColumn_));
+    }
     Statement& st = *insertStatement_;
+    st.reset();
     int autoInc = -1, column = 0;
     for (int i = 0; i < int(def_.fields.size()); ++i) {
         if (isAutoInc(i))

@@ -30,7 +30,10 @@ class TableSql {
     // A KeyOrder over arbitrary fields, exact or case-insensitive.
     KeyOrder fieldOrder(const QStringList& fields, bool caseInsensitive) const;
     // The condition narrowing every read; empty text for the whole table.
-    void setCondition(SqlCondition condition) { condition_ = std::move(condition); }
+    void setCondition(SqlCondition condition) {
+        condition_ = std::move(condition);
+        fetchStatement_ = nullptr;
+    }
 
     qint64 count(const SqlCondition& extra = {}) const;
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
@@ -48,7 +51,7 @@ class TableSql {
     void removeAll() const;
 
   private:
-    QString selectList() const;
+    QString selectList() const { return selectList_; }
     QString where(const SqlCondition& extra, QVariantList& values) const;
     StoredRow readRow(const Statement& st) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
@@ -65,7 +68,11 @@ class TableSql {
     QString orderBy_;
     QString reverseOrderBy_;
     SqlCondition condition_;
-    Statement* insertStatement_ = nullptr;  // owned by the connection's statement cache
+    QString selectList_;  // every field, then the row id
+    // Statements owned by the connection's statement cache, prepared when first
+    // needed: a paging read under the current index and condition, and the insert.
+    mutable Statement* fetchStatement_ = nullptr;
+    mutable Statement* insertStatement_ = nullptr;
 };
 
 }  // namespace vorlix::engine

@@ -39,6 +39,8 @@ std::unique_ptr<QProgressDialog> progressDialog(qint64 rowCount) {
 QString CsvQuote(const QString& text) {
     if (text.isEmpty())
         return text;
+    if (!text.contains(u'"'))
+        return u'"' + text + u'"';
     QString quoted = text;
     quoted.replace('"', QStringLiteral("\"\""));
     return '"' + quoted + '"';
@@ -59,15 +61,24 @@ void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fil
         throw std::runtime_error(file.errorString().toStdString());
     QByteArray buffer = layout.header.join(',').toLatin1() + "\r\n";
     qint64 done = 0;
-    engine::SequentialRead wholeSet(rows);
-    for (rows.first(); !rows.eof(); rows.next()) {
-        buffer += layout.line(rows).join(',').toLatin1();
-        buffer += "\r\n";
-        if (buffer.size() >= kChunkBytes)
-            writeChunk(file, buffer);
-        if (progress && ++done % kProgressStep == 0)
-            progress(done);
+    // Grids over the rows would follow every row and page through them by
+    // position; they are told once, at the end.
+    rows.disableControls();
+    try {
+        engine::SequentialRead wholeSet(rows);
+        for (rows.first(); !rows.eof(); rows.next()) {
+            buffer += layout.line(rows).join(',').toLatin1();
+            buffer += "\r\n";
+            if (buffer.size() >= kChunkBytes)
+                writeChunk(file, buffer);
+            if (progress && ++done % kProgressStep == 0)
+                progress(done);
+        }
+    } catch (...) {
+        rows.enableControls();
+        throw;
     }
+    rows.enableControls();
     writeChunk(file, buffer);
     if (!file.commit())
         throw std::runtime_error(file.errorString().toStdString());
