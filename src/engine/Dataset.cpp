@@ -6,6 +6,7 @@
 #include "internal/DatasetImpl.h"
 
 #include <QThread>
+#include <algorithm>
 #include <iterator>
 
 namespace vorlix::engine {
@@ -308,6 +309,19 @@ Field& Dataset::fieldByName(const QString& fieldName) const {
 
 Field* Dataset::findField(const QString& fieldName) const {
     return impl_->fieldIndex.find(fieldName);
+}
+
+Field& Dataset::fieldByName(const char* fieldName) const {
+    if (Field* f = findField(fieldName))
+        return *f;
+    throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(QString::fromUtf8(fieldName)));
+}
+
+Field* Dataset::findField(const char* fieldName) const {
+    const QLatin1StringView name(fieldName);
+    if (std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; }))
+        return findField(QString::fromUtf8(fieldName));  // not plain ASCII: compared as text
+    return impl_->fieldIndex.find(name);
 }
 
 Field& Dataset::addCalculatedField(const FieldDef& def) {

@@ -81,6 +81,9 @@ public:
     Field& field(int i) const { return *fields_.at(i); }
     Field& fieldByName(const QString& name) const;  // case-insensitive; throws FieldNotFound
     Field* findField(const QString& name) const;   // nullptr when absent
+    // The same for a name written in the code (UTF-8), without building a QString.
+    Field& fieldByName(const char* name) const;
+    Field* findField(const char* name) const;
     Field& addCalculatedField(const FieldDef& def);  // before open()
     Field& addLookupField(const FieldDef& def, const QStringList& keyFields, Dataset& lookup,
                           const QStringList& lookupKeyFields, const QString& resultField);

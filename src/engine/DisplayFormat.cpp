@@ -79,6 +79,11 @@ struct FormatCache {
     QString group, point;
     QHash<QString, NumberPattern> numbers;
     QHash<QString, QHash<qint64, QString>> dates;  // by pattern, then by Julian day
+    // The pattern used last of each kind, found again without hashing it: a
+    // column shows every cell in the same pattern.
+    QString lastNumber, lastDate;
+    const NumberPattern* lastNumberPattern = nullptr;
+    QHash<qint64, QString>* lastDates = nullptr;
     bool ready = false;
 };
 
@@ -91,16 +96,30 @@ FormatCache& cache() {
         c.point = now.decimalPoint();
         c.numbers.clear();
         c.dates.clear();
+        c.lastNumberPattern = nullptr;
+        c.lastDates = nullptr;
         c.ready = true;
     }
     return c;
 }
 
 const NumberPattern& numberPattern(FormatCache& c, const QString& pattern) {
-    auto it = c.numbers.constFind(pattern);
-    if (it == c.numbers.constEnd())
-        it = c.numbers.insert(pattern, parseNumberPattern(pattern));
-    return *it;
+    if (c.lastNumberPattern == nullptr || pattern != c.lastNumber) {
+        auto it = c.numbers.constFind(pattern);
+        if (it == c.numbers.constEnd())
+            it = c.numbers.insert(pattern, parseNumberPattern(pattern));
+        c.lastNumber = pattern;
+        c.lastNumberPattern = &*it;
+    }
+    return *c.lastNumberPattern;
+}
+
+QHash<qint64, QString>& datesShown(FormatCache& c, const QString& pattern) {
+    if (c.lastDates == nullptr || pattern != c.lastDate) {
+        c.lastDate = pattern;
+        c.lastDates = &c.dates[pattern];
+    }
+    return *c.lastDates;
 }
 
 QString groupDigits(const QString& digits, const QString& separator) {
@@ -230,7 +249,7 @@ QString formatDate(const QDate& date, const QString& pattern) {
     if (!date.isValid())
         return {};
     FormatCache& c = cache();
-    QHash<qint64, QString>& texts = c.dates[pattern];
+    QHash<qint64, QString>& texts = datesShown(c, pattern);
     if (const auto it = texts.constFind(date.toJulianDay()); it != texts.constEnd())
         return *it;
     if (texts.size() >= kDatesKept)

@@ -75,7 +75,10 @@ QVariant Field::value() const {
 }
 
 QString Field::asString() const {
-    const QVariant v = value();
+    return textOf(value());
+}
+
+QString Field::textOf(const QVariant& v) const {
     if (v.isNull())
         return {};
     switch (def_.type) {
@@ -87,6 +90,12 @@ QString Field::asString() const {
             return v.toBool() ? "True" : "False";
         case FieldType::Date:
             return v.toDate().toString(Qt::ISODate);
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            if (v.typeId() == QMetaType::LongLong)
+                return QString::number(v.toLongLong());
+            return v.toString();
         default:
             return v.toString();
     }
@@ -162,22 +171,24 @@ void Field::setValue(const QVariant& v) {
 QString Field::displayText() const {
     if (onGetText)
         return onGetText(*this, true);
-    if (isNull())
+    const QVariant v = value();  // read once: a grid shows every cell through here
+    if (v.isNull())
         return {};
     switch (def_.type) {
         case FieldType::Currency:
-            return formatMoney(asCurrency(), displayFormat.isEmpty() ? QStringLiteral("#,##0.00") : displayFormat);
+            return formatMoney(variantToCurrency(v),
+                               displayFormat.isEmpty() ? QStringLiteral("#,##0.00") : displayFormat);
         case FieldType::Float:
         case FieldType::Smallint:
         case FieldType::Integer:
         case FieldType::AutoInc:
-            return displayFormat.isEmpty() ? asString() : formatNumber(asFloat(), displayFormat);
+            return displayFormat.isEmpty() ? textOf(v) : formatNumber(asFloat(), displayFormat);
         case FieldType::Date:
             return formatDate(asDate(), displayFormat);
         case FieldType::Graphic:
             return "(Graphic)";
         default:
-            return asString();
+            return textOf(v);
     }
 }
 

@@ -14,6 +14,11 @@ namespace vorlix::engine {
 // naming the field ("'abc' is not a valid Integer value for field 'Qty'").
 QVariant toFieldValue(const FieldDef& def, const QVariant& value);
 
+// A value read from the backend in the stored form of the field: the backends
+// read columns of company tables in their field's type already, so only values
+// of another type (memory tables made by SQL, expressions) are converted.
+QVariant readFieldValue(const FieldDef& def, QVariant value);
+
 // The Currency held by a variant that is a Currency, a number or decimal text.
 Currency variantToCurrency(const QVariant& value);
 

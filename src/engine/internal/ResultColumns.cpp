@@ -66,7 +66,7 @@ QVariantList ResultColumns::read(const Statement& st) const {
     for (int i = 0; i < int(fields.size()); ++i) {
         const QVariant raw = st.column(columns[i]);
         try {
-            values << toFieldValue(fields[i], raw);
+            values << readFieldValue(fields[i], raw);
         } catch (const EngineError&) {
             values << raw;  // a dynamically typed column holding another type in this row
         }

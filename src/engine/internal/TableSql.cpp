@@ -15,47 +15,9 @@ QVariant scalar(Statement& st, const QVariantList& values) {
     return result;
 }
 
-// The backends read columns of company tables in their field's type already;
-// only values of another type (memory tables made by SQL) need converting.
-QVariant storedValue(const FieldDef& field, QVariant value) {
-    if (value.isNull())
-        return QVariant();
-    switch (field.type) {
-        case FieldType::Smallint:
-        case FieldType::Integer:
-        case FieldType::AutoInc:
-            if (value.typeId() == QMetaType::LongLong)
-                return value;
-            break;
-        case FieldType::Float:
-            if (value.typeId() == QMetaType::Double)
-                return value;
-            break;
-        case FieldType::Boolean:
-            if (value.typeId() == QMetaType::Bool)
-                return value;
-            break;
-        case FieldType::Date:
-            if (value.typeId() == QMetaType::QDate)
-                return value;
-            break;
-        case FieldType::Currency:
-            if (value.userType() == qMetaTypeId<Currency>())
-                return value;
-            break;
-        case FieldType::Memo:
-            if (value.typeId() == QMetaType::QString)
-                return value;
-            break;
-        default:
-            break;
-    }
-    return toFieldValue(field, value);
-}
-
 }  // namespace
 
-TableSql::TableSql(Connection& connection, TableDef def)
+TableSql::TableSql(Connection& connection, TableDef def, const QString& indexName)
     : connection_(connection),
       def_(std::move(def)),
       table_(connection.physicalName(def_.name)),
@@ -65,7 +27,7 @@ TableSql::TableSql(Connection& connection, TableDef def)
         columns << connection_.quoteIdentifier(f.name);
     columns << rowIdColumn_;
     selectList_ = columns.join(", ");
-    setIndex(nullptr);
+    buildOrder(def_.index(indexName));
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -82,6 +44,12 @@ KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) c
 }
 
 void TableSql::setIndex(const IndexDef* index) {
+    if (index != index_)
+        buildOrder(index);
+}
+
+void TableSql::buildOrder(const IndexDef* index) {
+    index_ = index;
     indexOrder_ = KeyOrder();
     orderFields_.clear();
     QStringList terms, reversed;
@@ -114,7 +82,7 @@ StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
     row.values.reserve(qsizetype(def_.fields.size()));
     for (int i = 0; i < int(def_.fields.size()); ++i)
-        row.values << storedValue(def_.fields[i], st.column(i));
+        row.values << readFieldValue(def_.fields[i], st.column(i));
     row.rowId = st.column(int(def_.fields.size())).toLongLong();
     return row;
 }

@@ -18,7 +18,8 @@ struct StoredRow {
 
 class TableSql {
   public:
-    TableSql(Connection& connection, TableDef def);
+    // Ordered by the index of that name ("" the primary index, when there is one).
+    TableSql(Connection& connection, TableDef def, const QString& indexName = {});
 
     const TableDef& def() const { return def_; }
     Connection& connection() const { return connection_; }
@@ -52,6 +53,7 @@ class TableSql {
 
   private:
     QString selectList() const { return selectList_; }
+    void buildOrder(const IndexDef* index);
     QString where(const SqlCondition& extra, QVariantList& values) const;
     StoredRow readRow(const Statement& st) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
@@ -62,6 +64,7 @@ class TableSql {
     TableDef def_;
     QString table_;        // quoted physical name
     QString rowIdColumn_;  // quoted
+    const IndexDef* index_ = nullptr;  // the order's index, in def_
     KeyOrder indexOrder_;
     KeyOrder fullOrder_;  // index terms, then the row id
     QStringList orderFields_;
