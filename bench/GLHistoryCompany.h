@@ -43,7 +43,8 @@ inline void fillChart(engine::Database& db, int accounts) {
     chart.open();
     subs.open();
     for (int a = 1; a <= accounts; ++a)
-        chart.appendRecord({a, QString::number(1000 + a), "Account " + QString::number(1000 + a), QVariant(), 1});
+        chart.appendRecord(
+            {a, QString::number(1000 + a), "Account " + QString::number(1000 + a), QVariant(), 1});
     for (int s = 1; s <= 3; ++s)
         subs.appendRecord({s, "0" + QString::number(s), "Branch " + QString::number(s), false});
     transaction.commit();
@@ -54,12 +55,13 @@ inline void fillChart(engine::Database& db, int accounts) {
 inline void fillHistory(sqlite3* db, int rows, int accounts) {
     execSqlite(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
-    checkSqlite(sqlite3_prepare_v2(db,
-                                   "INSERT INTO GLHist (GLAccountID, SubAccount1ID, GLYear, GLPeriod, Source, "
-                                   "TransType, JVNumber, TransDate, Amount, TransDescription, JVID) "
-                                   "VALUES (?, ?, ?, ?, 'GL', 'JV', ?, ?, ?, ?, ?)",
-                                   -1, &st, nullptr),
-                db);
+    checkSqlite(
+        sqlite3_prepare_v2(db,
+                           "INSERT INTO GLHist (GLAccountID, SubAccount1ID, GLYear, GLPeriod, Source, "
+                           "TransType, JVNumber, TransDate, Amount, TransDescription, JVID) "
+                           "VALUES (?, ?, ?, ?, 'GL', 'JV', ?, ?, ?, ?, ?)",
+                           -1, &st, nullptr),
+        db);
     char date[16];
     for (int i = 1; i <= rows; ++i) {
         const int year = 2015 + i % 10, period = 1 + i % 12;

@@ -71,8 +71,10 @@ void BM_WindowFirstPage(benchmark::State& state) {
 void BM_RawFirstPage(benchmark::State& state) {
     History& h = data();
     sqlite3_stmt* st = nullptr;
-    bench::checkSqlite(sqlite3_prepare_v2(h.raw, (std::string(bench::kRawHistorySelect) + " LIMIT 30").c_str(), -1, &st, nullptr),
-          h.raw);
+    bench::checkSqlite(
+        sqlite3_prepare_v2(h.raw, (std::string(bench::kRawHistorySelect) + " LIMIT 30").c_str(), -1, &st,
+                           nullptr),
+        h.raw);
     for (auto _ : state) {
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(st); ++c)
@@ -96,7 +98,8 @@ void BM_RawExport(benchmark::State& state) {
     History& h = data();
     const std::string file = h.out.filePath("raw.csv").toStdString();
     sqlite3_stmt* st = nullptr;
-    const std::string select = std::string(bench::kRawHistorySelect) + " LIMIT " + std::to_string(exportRows());
+    const std::string select =
+        std::string(bench::kRawHistorySelect) + " LIMIT " + std::to_string(exportRows());
     bench::checkSqlite(sqlite3_prepare_v2(h.raw, select.c_str(), -1, &st, nullptr), h.raw);
     for (auto _ : state) {
         std::FILE* f = std::fopen(file.c_str(), "wb");

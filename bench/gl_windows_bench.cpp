@@ -11,8 +11,8 @@
 #include "ledger/inquiry/GLBalancesForm.h"
 #include "ledger/inquiry/GLHistoryForm.h"
 #include "ledger/inquiry/MyDBGrid.h"
-#include "shell/LookUpsData.h"
 #include "shell/Globals.h"
+#include "shell/LookUpsData.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -133,9 +133,8 @@ void BM_GLWindows(benchmark::State& state) {
 // Reads every column of the first `rows` rows of `select` as text.
 void readRows(sqlite3* db, const std::string& select, int rows) {
     sqlite3_stmt* st = nullptr;
-    bench::checkSqlite(sqlite3_prepare_v2(db, (select + " LIMIT " + std::to_string(rows)).c_str(), -1, &st,
-                                          nullptr),
-                       db);
+    bench::checkSqlite(
+        sqlite3_prepare_v2(db, (select + " LIMIT " + std::to_string(rows)).c_str(), -1, &st, nullptr), db);
     while (sqlite3_step(st) == SQLITE_ROW)
         for (int c = 0; c < sqlite3_column_count(st); ++c)
             benchmark::DoNotOptimize(sqlite3_column_text(st, c));

@@ -6,11 +6,11 @@
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
-#include <cmath>
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
-#include <optional>
 #include <iterator>
+#include <optional>
 
 namespace vorlix::engine {
 
@@ -254,7 +254,8 @@ QString formatDate(const QDate& date, const QString& pattern) {
         return *it;
     if (texts.size() >= kDatesKept)
         texts.clear();
-    const QString text = pattern.isEmpty() ? c.locale.toString(date, QLocale::ShortFormat) : date.toString(pattern);
+    const QString text =
+        pattern.isEmpty() ? c.locale.toString(date, QLocale::ShortFormat) : date.toString(pattern);
     texts.insert(date.toJulianDay(), text);
     return text;
 }

@@ -58,8 +58,10 @@ QVariant Field::value() const {
             return row && index_ < row->values.size() ? row->values[index_] : QVariant();
         }
         case FieldKind::Calculated: {
-            const auto it = d.calcValues.find(this);
-            return it == d.calcValues.end() ? QVariant() : it->second;
+            for (const auto& [field, calculated] : d.calcValues)
+                if (field == this)
+                    return calculated;
+            return {};
         }
         case FieldKind::Lookup: {
             auto* table = dynamic_cast<Table*>(lookupDataset);
@@ -143,7 +145,13 @@ void Field::setValue(const QVariant& v) {
     if (kind_ == FieldKind::Lookup)
         throw EngineError(InvalidState, QString("Field '%1' cannot be modified").arg(name()));
     if (kind_ == FieldKind::Calculated) {
-        d.calcValues[this] = toFieldValue(def_, v);
+        QVariant calculated = toFieldValue(def_, v);
+        for (auto& [field, value] : d.calcValues)
+            if (field == this) {
+                value = std::move(calculated);
+                return;
+            }
+        d.calcValues.emplace_back(this, std::move(calculated));
         return;
     }
     if (owner_.state_ != DatasetState::Edit && owner_.state_ != DatasetState::Insert)

@@ -99,7 +99,8 @@ TEST(DisplayFormat, MoneyFromUnits) {
         {4000, "#.##", ".4"},
     };
     for (const auto& c : cases)
-        EXPECT_EQ(formatMoney(Currency::fromUnits(c.units), c.pattern), c.text) << c.units << " " << c.pattern.toStdString();
+        EXPECT_EQ(formatMoney(Currency::fromUnits(c.units), c.pattern), c.text)
+            << c.units << " " << c.pattern.toStdString();
 }
 
 TEST(DisplayFormat, Dates) {

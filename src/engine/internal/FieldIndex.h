@@ -14,7 +14,7 @@
 namespace vorlix::engine {
 
 class FieldIndex {
-public:
+  public:
     void rebuild(const std::vector<std::unique_ptr<Field>>& fields) {
         byName_.clear();
         for (const auto& f : fields)
@@ -28,7 +28,7 @@ public:
         return it == byName_.end() ? nullptr : it->second;
     }
 
-private:
+  private:
     struct FoldedHash {
         using is_transparent = void;
         static size_t fold(char16_t c) {
@@ -49,16 +49,17 @@ private:
             return h;
         }
     };
+    // Names are mostly written as the definition spells them: that compares at once.
     struct FoldedEqual {
         using is_transparent = void;
         bool operator()(const QString& a, const QString& b) const {
-            return a.compare(b, Qt::CaseInsensitive) == 0;
+            return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
         }
         bool operator()(QLatin1StringView a, const QString& b) const {
-            return b.compare(a, Qt::CaseInsensitive) == 0;
+            return b == a || b.compare(a, Qt::CaseInsensitive) == 0;
         }
         bool operator()(const QString& a, QLatin1StringView b) const {
-            return a.compare(b, Qt::CaseInsensitive) == 0;
+            return a == b || a.compare(b, Qt::CaseInsensitive) == 0;
         }
     };
     std::unordered_map<QString, Field*, FoldedHash, FoldedEqual> byName_;

@@ -97,8 +97,8 @@ void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const
     QVariantList values;
     const QString whereText = where({}, values);
     if (fetchStatement_ == nullptr)
-        fetchStatement_ = &connection_.prepare("SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ +
-                                               " LIMIT ? OFFSET ?");
+        fetchStatement_ = &connection_.prepare("SELECT " + selectList() + " FROM " + table_ + whereText +
+                                               orderBy_ + " LIMIT ? OFFSET ?");
     Statement& st = *fetchStatement_;
     st.reset();
     st.bindAll(values << qint64(count) << start);

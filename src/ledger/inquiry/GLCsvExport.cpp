@@ -39,11 +39,15 @@ std::unique_ptr<QProgressDialog> progressDialog(qint64 rowCount) {
 QString CsvQuote(const QString& text) {
     if (text.isEmpty())
         return text;
-    if (!text.contains(u'"'))
-        return u'"' + text + u'"';
-    QString quoted = text;
-    quoted.replace('"', QStringLiteral("\"\""));
-    return '"' + quoted + '"';
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    if (text.contains(u'"'))
+        quoted += QString(text).replace(u'"', QStringLiteral("\"\""));
+    else
+        quoted += text;
+    quoted += u'"';
+    return quoted;
 }
 
 QString csvAmount(const engine::Field& field) {
