@@ -1,12 +1,26 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test, the server tests against a private
-# PostgreSQL cluster started here and stopped at the end.
+# Builds everything and runs every test case, side by side on all cores, the
+# server tests against a private PostgreSQL cluster started here and stopped at
+# the end. Prints the wall time of the build and of the tests last.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/deps.sh
 build=${VORLIX_BUILD_DIR:-build/test}
+jobs=$(nproc)
+
+started=$SECONDS
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
-cmake --build "$build"
+cmake --build "$build" -j "$jobs"
+build_time=$((SECONDS - started))
+
+# The tests' companies, kept in memory by CMakeLists.txt, go with the server.
+test_tmp=/dev/shm/vorlix-tests-$(printf %s "$(realpath "$build")" | md5sum | cut -c1-32)
 eval "$(scripts/pg-server.sh start)"
-trap 'scripts/pg-server.sh stop "$VORLIX_PG_DIR"' EXIT
-ctest --test-dir "$build" --output-on-failure -j "$(nproc)"
+trap 'scripts/pg-server.sh stop "$VORLIX_PG_DIR"; rm -rf "$test_tmp"' EXIT
+started=$SECONDS
+status=0
+ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+test_time=$((SECONDS - started))
+
+echo "wall time: build ${build_time} s, tests ${test_time} s (${jobs} cores)"
+exit $status

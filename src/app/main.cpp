@@ -15,7 +15,9 @@
 #include "shell/VorlixForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
+#include "ui/GuardedApplication.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -40,7 +42,8 @@ void registerSubsystems() {
 }  // namespace
 
 int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
+    ui::GuardedApplication app(argc, argv);
+    ui::installWindowPlacement(app);
     platform::SingleInstance instance;
     if (!instance.acquire())
         return 0;  // another instance runs: end without a word

@@ -1,17 +1,96 @@
-// Fixed-point money: conversions between text, doubles and ten-thousandths.
+// Fixed-point money: conversions between text, doubles and ten-thousandths,
+// and the checked arithmetic.
 #include "Currency.h"
 
+#include "EngineError.h"
+
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 namespace vorlix::engine {
 
+namespace {
+
+[[noreturn]] void outOfRange(const QString& what) {
+    throw EngineError(ValueOutOfRange, what);
+}
+
+void checkOverflow(bool overflowed) {
+    if (overflowed)
+        outOfRange(QStringLiteral("The amount is beyond the range the books can keep"));
+}
+
+}  // namespace
+
 Currency Currency::fromDouble(double x) {
-    // Round the scaled value; adding a tiny bias corrects binary noise such as
-    // 1.00005 being stored as 1.0000499999.
+    if (!std::isfinite(x))
+        outOfRange(QStringLiteral("'%1' is not a number").arg(x));
+    // 2^63 ten-thousandths, with room for the rounding below.
+    if (std::abs(x) >= 922337203685477.0)
+        outOfRange(QStringLiteral("The amount %1 is beyond the range the books can keep").arg(x, 0, 'f', 0));
+    if (std::abs(x) < 0.00005)
+        return Currency();
+    // Fast path for the amounts read from every row: well below 2^50 ten-thousandths
+    // and near a whole one, the product rounds as the shortest form would.
     const double scaled = x * 10000.0;
-    const double bias = std::abs(scaled) * 1e-12;
-    return Currency(static_cast<std::int64_t>(std::round(scaled + (scaled < 0 ? -bias : bias))));
+    if (std::abs(scaled) < 1125899906842624.0) {
+        const double whole = std::round(scaled);
+        if (std::abs(scaled - whole) < 0.25)
+            return Currency(static_cast<std::int64_t>(whole));
+    }
+    // The shortest form that reads back as x: the decimal that was stored.
+    char text[64];
+    const auto end = std::to_chars(text, text + sizeof text, x, std::chars_format::fixed).ptr;
+    const char* p = text;
+    const bool negative = *p == '-';
+    if (negative)
+        ++p;
+    std::int64_t units = 0;
+    for (; p < end && *p != '.'; ++p)
+        units = units * 10 + (*p - '0');
+    if (p < end)
+        ++p;  // the decimal point
+    for (int decimal = 0; decimal < 4; ++decimal)
+        units = units * 10 + (p < end ? *p++ - '0' : 0);
+    if (p < end && *p >= '5')
+        ++units;
+    return Currency(negative ? -units : units);
+}
+
+bool Currency::isStorable() const {
+    std::uint64_t digits = units_ < 0 ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
+    while (digits != 0 && digits % 10 == 0)
+        digits /= 10;
+    int count = 0;
+    for (; digits != 0; digits /= 10)
+        ++count;
+    return count <= kSignificantDigits;
+}
+
+void Currency::checkStorable() const {
+    if (!isStorable())
+        outOfRange(QStringLiteral("The amount %1 has more than %2 significant digits and cannot be kept exactly")
+                       .arg(toPlainString())
+                       .arg(kSignificantDigits));
+}
+
+Currency Currency::operator+(Currency o) const {
+    std::int64_t r = 0;
+    checkOverflow(__builtin_add_overflow(units_, o.units_, &r));
+    return Currency(r);
+}
+
+Currency Currency::operator-(Currency o) const {
+    std::int64_t r = 0;
+    checkOverflow(__builtin_sub_overflow(units_, o.units_, &r));
+    return Currency(r);
+}
+
+Currency Currency::operator-() const {
+    std::int64_t r = 0;
+    checkOverflow(__builtin_sub_overflow(std::int64_t(0), units_, &r));
+    return Currency(r);
 }
 
 bool Currency::parse(const QString& text, Currency* out) {
@@ -55,7 +134,8 @@ bool Currency::parse(const QString& text, Currency* out) {
 }
 
 QString Currency::toPlainString() const {
-    const std::int64_t absUnits = units_ < 0 ? -units_ : units_;
+    const std::uint64_t absUnits =
+        units_ < 0 ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
     QString text = QString::number(absUnits / 10000);
     QString frac = QString::number(absUnits % 10000).rightJustified(4, '0');
     while (frac.endsWith('0'))

@@ -4,8 +4,10 @@
 
 #include "internal/CatalogueLookup.h"
 #include "internal/LockRegistry.h"
+#include "platform/Gettext.h"
 #include "postgres/PostgresConnection.h"
 #include "sql/Translator.h"
+#include "sqlite/CompanyFile.h"
 #include "sqlite/SqliteConnection.h"
 
 #include <QDir>
@@ -79,7 +81,7 @@ void Database::dropTable(const QString& tableName) {
     const QString n = normaliseTableName(tableName);
     const LockKey key{connection().tableId(n), LockKind::Open, 0};
     if (!acquire(key, LockMode::Exclusive, this))
-        throw EngineError(TableInUse, QString("Table %1 is in use").arg(n));
+        throw EngineError(TableInUse, _("Table %1 is in use").arg(n));
     try {
         connection_->dropTable(n);
     } catch (...) {
@@ -142,17 +144,16 @@ QStringList Database::serverDatabases(const Session& session) {
     return listPostgresDatabases(session.settings());
 }
 
+CompanyFolderState Database::companyFolderState(const QString& folder) {
+    return sqlite::inspectCompanyFolder(folder);
+}
+
 bool Database::isCompanyFolder(const QString& folder) {
-    const QDir dir(folder);
-    const QStringList hits = dir.entryList({kFileName}, QDir::Files);  // name filters ignore case
-    if (hits.isEmpty())
-        return false;
-    try {
-        auto connection = openSqliteCompany(folder);
-        return connection->tableDef("Company").has_value();
-    } catch (const EngineError&) {
-        return false;
-    }
+    return companyFolderState(folder) != CompanyFolderState::NoCompany;
+}
+
+QString Database::repairCompanyFolder(const QString& folder) {
+    return sqlite::repairCompanyFolder(folder);
 }
 
 }  // namespace vorlix::engine

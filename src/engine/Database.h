@@ -19,6 +19,14 @@
 
 namespace vorlix::engine {
 
+// What a local company folder holds, as seen before opening it.
+enum class CompanyFolderState {
+    NoCompany,  // no company.DAT, or one without a Company table
+    Company,    // a company that opens
+    Damaged,    // company.DAT cut short, without a valid header, or refused by SQLite as damaged
+    ReadOnly,   // the folder or the company's files cannot be written
+};
+
 class Database {
 public:
     Database(Session& session, QString name = "myDatabase");
@@ -54,7 +62,8 @@ public:
     bool inTransaction() const;
 
     // Locks held by this database's cursors, shared between them and refcounted so
-    // that the backend lock is taken once. Throw nothing; false when refused.
+    // that the backend lock is taken once. False when refused; throws
+    // EngineError(LockFileLost) when company.lck was deleted or replaced.
     bool acquire(const LockKey& key, LockMode mode, const void* owner);
     void release(const LockKey& key, LockMode mode, const void* owner);
 
@@ -67,8 +76,14 @@ public:
     // Translation of the program's SQL dialect into the backend's.
     QString translate(const QString& sql) const;
 
-    // Is `folder` a local company database: it holds company.DAT with a Company table.
+    // What opening the local company in `folder` would meet. Never throws.
+    static CompanyFolderState companyFolderState(const QString& folder);
+    // Is `folder` a local company database (any state but NoCompany).
     static bool isCompanyFolder(const QString& folder);
+    // Rebuilds a damaged local company from what can still be read (see
+    // sqlite/CompanyFile.h) and answers where the damaged file was kept. Closed
+    // company only. Throws TableDamaged when nothing can be read.
+    static QString repairCompanyFolder(const QString& folder);
     // Remote sessions: the names of the databases on the session's server, read
     // without administrator rights. Throws ConnectionFailed when unreachable.
     static QStringList serverDatabases(const Session& session);

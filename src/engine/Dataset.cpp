@@ -4,6 +4,7 @@
 
 #include "Database.h"
 #include "internal/DatasetImpl.h"
+#include "platform/Gettext.h"
 
 #include <QThread>
 #include <algorithm>
@@ -102,14 +103,14 @@ void Dataset::Impl::lockWithRetry(Dataset& ds, const Row& row) {
             return;
         QThread::msleep(settings.lockWaitMs);
     }
-    throw EngineError(RecordLocked, "Record locked by another user");
+    throw EngineError(RecordLocked, _("Record locked by another user"));
 }
 
 void Dataset::Impl::checkRequired(const Dataset& ds) const {
     for (int i = 0; i < dataFieldCount; ++i) {
         const Field& f = *ds.fields_[i];
         if ((f.required() || f.requiredOverride) && f.type() != FieldType::AutoInc && buffer[i].isNull())
-            throw EngineError(RequiredField, QString("Field '%1' must have a value").arg(f.name()));
+            throw EngineError(RequiredField, _("Field '%1' must have a value").arg(f.name()));
     }
 }
 
@@ -355,7 +356,7 @@ void Dataset::edit() {
             beforeEdit(*this);
         const Row* cached = impl_->current(*this);
         if (cached == nullptr)
-            throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+            throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
         const Row row = *cached;
         impl_->lockWithRetry(*this, row);
         std::optional<Row> fresh;
@@ -367,7 +368,7 @@ void Dataset::edit() {
         }
         if (!fresh) {
             doUnlockRow(row);
-            throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+            throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
         }
         if (impl_->anchor)
             impl_->setAnchor(*fresh);
@@ -387,6 +388,14 @@ void Dataset::edit() {
 }
 
 void Dataset::insert() {
+    startInsert(false);
+}
+
+void Dataset::append() {
+    startInsert(true);
+}
+
+void Dataset::startInsert(bool atEnd) {
     impl_->checkBrowseMode(*this);
     if (readOnly)
         throw EngineError(InvalidState, QString("Cannot modify a read-only dataset %1").arg(name));
@@ -398,13 +407,17 @@ void Dataset::insert() {
     doInitRecord(values);
     impl_->buffer = values;
     state_ = DatasetState::Insert;
+    appending_ = atEnd;
     modified_ = false;
     try {
         impl_->loadCurrent(*this);
         if (onNewRecord)
             onNewRecord(*this);
+        // What the new record starts with is not a change of the user's.
+        modified_ = false;
     } catch (...) {
         state_ = DatasetState::Browse;
+        modified_ = false;
         impl_->buffer.clear();
         impl_->loadCurrent(*this);
         throw;
@@ -413,10 +426,6 @@ void Dataset::insert() {
         afterInsert(*this);
     impl_->notify(*this, &DatasetObserver::datasetStateChanged);
     notifyRecord(nullptr);
-}
-
-void Dataset::append() {
-    insert();
 }
 
 void Dataset::appendRecord(const QVariantList& values) {
@@ -543,7 +552,7 @@ void Dataset::gotoBookmark(const Bookmark& b) {
     impl_->checkBrowseMode(*this);
     const std::optional<Row> row = b.isNull() ? std::nullopt : doReread(Row{{}, b});
     if (!row || !doContains(*row))
-        throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+        throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
     moveToRow(*row);
 }
 

@@ -99,7 +99,11 @@ public:
     // Inserts and posts one row whose values are given by data field position
     // (fewer values leave the later fields Null).
     void appendRecord(const QVariantList& values);
+    // A field changed since edit() or insert(); the values onNewRecord gives a
+    // new record do not count.
     bool modified() const { return modified_; }
+    // The record being inserted was started by append(): it goes after the last row.
+    bool appending() const { return state_ == DatasetState::Insert && appending_; }
     bool readOnly = false;
 
     Bookmark bookmark();
@@ -177,12 +181,15 @@ protected:
     friend class Field;
 
 private:
+    void startInsert(bool atEnd);
+
     struct Impl;
     std::unique_ptr<Impl> impl_;
     Database& db_;
     DatasetState state_ = DatasetState::Inactive;
     std::vector<std::unique_ptr<Field>> fields_;
     bool modified_ = false;
+    bool appending_ = false;
     int disableCount_ = 0;
 };
 

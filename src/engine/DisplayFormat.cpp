@@ -3,6 +3,8 @@
 // kept; amounts are formatted from their integer units, without a double.
 #include "DisplayFormat.h"
 
+#include "platform/Gettext.h"
+
 #include <QHash>
 #include <QLocale>
 #include <QStringList>
@@ -72,10 +74,12 @@ NumberPattern parseNumberPattern(const QString& pattern) {
 // Dates shown per pattern: a list shows the same few dates again and again.
 constexpr qsizetype kDatesKept = 4096;
 
-// Parsed patterns and formatted dates of one thread, under the locale they
-// were made for.
+// Parsed patterns and formatted dates of one thread, under the locale and the
+// program language (month and day names) they were made for.
 struct FormatCache {
     QLocale locale;
+    QString language;
+    QLocale dateLocale;
     QString group, point;
     QHash<QString, NumberPattern> numbers;
     QHash<QString, QHash<qint64, QString>> dates;  // by pattern, then by Julian day
@@ -90,8 +94,11 @@ struct FormatCache {
 FormatCache& cache() {
     thread_local FormatCache c;
     const QLocale now;
-    if (!c.ready || !(now == c.locale)) {
+    const QString language = platform::currentLanguage();
+    if (!c.ready || !(now == c.locale) || language != c.language) {
         c.locale = now;
+        c.language = language;
+        c.dateLocale = platform::languageLocale();
         c.group = now.groupSeparator();
         c.point = now.decimalPoint();
         c.numbers.clear();
@@ -255,7 +262,7 @@ QString formatDate(const QDate& date, const QString& pattern) {
     if (texts.size() >= kDatesKept)
         texts.clear();
     const QString text =
-        pattern.isEmpty() ? c.locale.toString(date, QLocale::ShortFormat) : date.toString(pattern);
+        pattern.isEmpty() ? c.locale.toString(date, QLocale::ShortFormat) : c.dateLocale.toString(date, pattern);
     texts.insert(date.toJulianDay(), text);
     return text;
 }

@@ -6,6 +6,7 @@
 #include "Table.h"
 #include "internal/DatasetImpl.h"
 #include "internal/FieldValue.h"
+#include "platform/Gettext.h"
 
 #include <QLocale>
 #include <charconv>
@@ -35,6 +36,19 @@ QString floatText(double x) {
         return QString::number(x, 'g', 15);
     const auto general = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 15);
     return QString::fromLatin1(text, general.ptr - text);
+}
+
+// An amount typed in the user's locale, read digit for digit: through a double
+// a sixteenth digit would be changed instead of refused.
+Currency exactAmount(const QString& localeText) {
+    const QLocale locale;
+    QString plain = localeText;
+    plain.remove(locale.groupSeparator()).replace(locale.decimalPoint(), QStringLiteral("."));
+    Currency amount;
+    if (!Currency::parse(plain, &amount))
+        amount = Currency::fromDouble(locale.toDouble(localeText));  // exponent forms
+    amount.checkStorable();
+    return amount;
 }
 
 }  // namespace
@@ -143,7 +157,7 @@ QByteArray Field::asBytes() const {
 void Field::setValue(const QVariant& v) {
     auto& d = *owner_.impl_;
     if (kind_ == FieldKind::Lookup)
-        throw EngineError(InvalidState, QString("Field '%1' cannot be modified").arg(name()));
+        throw EngineError(InvalidState, _("Field '%1' cannot be modified").arg(name()));
     if (kind_ == FieldKind::Calculated) {
         QVariant calculated = toFieldValue(def_, v);
         for (auto& [field, value] : d.calcValues)
@@ -157,7 +171,7 @@ void Field::setValue(const QVariant& v) {
     if (owner_.state_ != DatasetState::Edit && owner_.state_ != DatasetState::Insert)
         throw EngineError(InvalidState, QString("Dataset %1 is not in edit or insert mode").arg(owner_.name));
     if (readOnly)
-        throw EngineError(InvalidState, QString("Field '%1' cannot be modified").arg(name()));
+        throw EngineError(InvalidState, _("Field '%1' cannot be modified").arg(name()));
     const QVariant stored = toFieldValue(def_, v);
     const QVariant old = d.buffer[index_];
     d.buffer[index_] = stored;
@@ -221,14 +235,16 @@ void Field::setText(const QString& text) {
         if (!date.isValid())
             date = QLocale().toDate(t, QLocale::ShortFormat);
         if (!date.isValid())
-            throw EngineError(InvalidState, QString("'%1' is not a valid date").arg(text));
+            throw EngineError(InvalidState, N_("'%1' is not a valid date"), {text});
         return setValue(date);
     }
     if (isNumeric(def_.type)) {
         bool ok = false;
         const double number = QLocale().toDouble(t, &ok);
+        if (ok && !(def_.type == FieldType::Currency ? fitsCurrency(number) : std::isfinite(number)))
+            throwInvalidValue(def_, text);
         if (ok && def_.type == FieldType::Currency)
-            return setValue(QVariant::fromValue(Currency::fromDouble(number)));
+            return setValue(QVariant::fromValue(exactAmount(t)));
         if (ok && def_.type == FieldType::Float)
             return setValue(number);
     }

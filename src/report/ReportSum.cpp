@@ -31,7 +31,8 @@ void ReportSum::accumulate(ReportData* data) {
     else if (data)
         value = data->value(fieldName_);
     if (value.userType() == qMetaTypeId<engine::Currency>()) {
-        moneyUnits_ += value.value<engine::Currency>().units();
+        // Checked: a total beyond the range throws rather than printing a wrapped figure.
+        moneyUnits_ = (engine::Currency::fromUnits(moneyUnits_) + value.value<engine::Currency>()).units();
     } else if (const auto number = numericValue(value)) {
         floatSum_ += *number;
         sawFloat_ = true;

@@ -57,10 +57,22 @@ bool CompanyOpening::OpenCompany(const QString& companyName, const QString& fold
                                 _("The specified directory does not exist."));
             return false;
         }
-        if (!engine::Database::isCompanyFolder(folder)) {
-            ui::dialogs().error(errorOpeningText(companyName, folder) + "\n" +
-                                _("The specified directory does not contain a database."));
-            return false;
+        switch (engine::Database::companyFolderState(folder)) {
+            case engine::CompanyFolderState::NoCompany:
+                ui::dialogs().error(errorOpeningText(companyName, folder) + "\n" +
+                                    _("The specified directory does not contain a database."));
+                return false;
+            case engine::CompanyFolderState::ReadOnly:
+                ui::dialogs().error(errorOpeningText(companyName, folder) + "\n" +
+                                    _("The company is read-only: its folder or its files cannot be written. Ask "
+                                      "for permission to change them, then open the company again."));
+                return false;
+            case engine::CompanyFolderState::Damaged:
+                if (!repairDamagedCompany(companyName, folder))
+                    return false;
+                break;
+            case engine::CompanyFolderState::Company:
+                break;
         }
     }
 
@@ -119,6 +131,23 @@ bool CompanyOpening::repairCompanyTable(const QString& companyName, const QStrin
         // The settings window asks for the lost details, but only once a login has
         // succeeded: before it, it would show the company to anyone.
         companyDataLost_ = company.isEmpty();
+        return true;
+    } catch (const std::exception& e) {
+        ui::dialogs().error(errorOpeningText(companyName, folder) + "\n\n" + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool CompanyOpening::repairDamagedCompany(const QString& companyName, const QString& folder) {
+    if (ui::dialogs().yesNo(errorOpeningText(companyName, folder) + "\n" +
+                                _("The company database is damaged. Repair it now? The rows that can still be "
+                                  "read are kept, and a copy of the damaged file stays in the folder."),
+                            ui::Answer::Yes) != ui::Answer::Yes)
+        return false;
+    try {
+        const QString copy = engine::Database::repairCompanyFolder(folder);
+        ui::dialogs().information(_("The company database was repaired. The damaged file was kept as ") + "'" +
+                                  copy + "'.");
         return true;
     } catch (const std::exception& e) {
         ui::dialogs().error(errorOpeningText(companyName, folder) + "\n\n" + QString::fromUtf8(e.what()));

@@ -20,8 +20,9 @@ public:
     explicit CompanyOpening(ShellContext& shell) : shell_(shell) {}
 
     // Closes the open company first (CloseCompany; its refusal propagates). Local
-    // mode: a missing folder or one without "company.DAT" shows the error box and
-    // answers false, leaving DatabaseFolder unchanged. Then DatabaseFolder becomes
+    // mode: a missing folder, one without "company.DAT" or a read-only company
+    // shows the error box and answers false, leaving DatabaseFolder unchanged; a
+    // damaged company.DAT is offered the repair (No answers false). Then DatabaseFolder becomes
     // `folder`, the database opens on it and tblCompany opens. A company of another
     // version answers false after the version message. A damaged company table is
     // announced, repaired and reopened (true). Sets SampleCompanyOpen. Any other
@@ -51,6 +52,7 @@ public:
 
 private:
     bool openCompanyTable(const QString& companyName, const QString& folder);
+    bool repairDamagedCompany(const QString& companyName, const QString& folder);
     bool repairCompanyTable(const QString& companyName, const QString& folder, const QString& engineMessage);
     void setSampleFlag(const QString& companyName);
 

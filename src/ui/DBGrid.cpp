@@ -1,6 +1,11 @@
 #include "DBGrid.h"
 
+#include "ColumnWidth.h"
+#include "engine/Dataset.h"
+
 #include <QHeaderView>
+#include <QMetaProperty>
+#include <algorithm>
 
 namespace vorlix::ui {
 
@@ -12,10 +17,20 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
     // Uniform row heights: the view must never measure every row of a big table.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::rowChosen);
+    connect(model_, &DatasetTableModel::editRefused, this, [this] { refused_ = true; });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
         selectCurrentRow();
     });
+    // A title translated or set in bold later widens its column when it no longer fits.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation != Qt::Horizontal)
+                    return;
+                for (int i = first; i <= last && i < columnCount(); ++i)
+                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch)
+                        setColumnWidth(i, std::max(columnWidth(i), horizontalHeader()->sectionSizeHint(i)));
+            });
 }
 
 void DBGrid::setDataSource(DataSource* source) {
@@ -31,9 +46,29 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
 }
 
 void DBGrid::applyColumnWidths() {
+    const engine::Dataset* dataset = dataSource() != nullptr ? dataSource()->dataset() : nullptr;
+    for (int i = 0; i < columnCount(); ++i) {
+        const GridColumn& column = columns()[i];
+        QStringList widest;
+        if (!column.widest.isEmpty())
+            widest << column.widest;
+        if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
+            widest << widestCandidates(*field);
+        // Without a design width or a known widest value, the view's default stands in for the values.
+        const int design =
+            column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
+        setColumnWidth(
+            i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
+        horizontalHeader()->setSectionResizeMode(
+            i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    }
+}
+
+int DBGrid::columnsWidth() const {
+    int width = 0;
     for (int i = 0; i < columnCount(); ++i)
-        if (columns()[i].width > 0)
-            setColumnWidth(i, columns()[i].width);
+        width += columnWidth(i);
+    return width;
 }
 
 void DBGrid::selectCurrentRow() {
@@ -56,6 +91,53 @@ void DBGrid::rowChosen(const QModelIndex& current) {
     if (current.row() != model_->currentRow() &&
         !source->guarded([&] { source->dataset()->setRecNo(current.row()); }))
         selectCurrentRow();  // the record left could not be posted: stay on it
+}
+
+bool DBGrid::commitEditor() {
+    QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
+    if (editor == nullptr)
+        return true;
+    commitData(editor);
+    if (keptEditor_ == editor)
+        return false;
+    closeEditor(editor, QAbstractItemDelegate::NoHint);
+    return true;
+}
+
+void DBGrid::commitData(QWidget* editor) {
+    // While the refusal's message box is up, the editor loses the focus and its
+    // delegate commits and closes it again: one message, and the editor stays.
+    // An editor already closed (hidden until it goes) may still get the
+    // delegate's queued commit.
+    if (committing_ || editor == nullptr || editor->isHidden())
+        return;
+    committing_ = true;
+    refused_ = false;
+    keptEditor_ = nullptr;
+    // The record going into Edit refreshes the open editors from the model:
+    // a refused text is put back from here.
+    const QMetaProperty typed = editor->metaObject()->userProperty();
+    const QVariant text = typed.read(editor);
+    QTableView::commitData(editor);
+    committing_ = false;
+    if (refused_) {
+        typed.write(editor, text);
+        keptEditor_ = editor;
+        editor->setFocus();
+    }
+}
+
+void DBGrid::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+    if (committing_)
+        return;
+    if (editor != nullptr && editor == keptEditor_ && hint != QAbstractItemDelegate::RevertModelCache) {
+        editor->setFocus();  // the refused text stays for correction; Esc alone abandons it
+        return;
+    }
+    if (editor == nullptr || editor->isHidden())
+        return;
+    keptEditor_ = nullptr;
+    QTableView::closeEditor(editor, hint);
 }
 
 }  // namespace vorlix::ui

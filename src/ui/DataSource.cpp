@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 #include "FieldLink.h"
+#include "Translate.h"
 
 #include <QWidget>
 
@@ -10,8 +11,14 @@ namespace vorlix::ui {
 using engine::DatasetState;
 
 QString errorMessage(const std::exception& e) {
-    if (const auto* engineError = dynamic_cast<const engine::EngineError*>(&e))
-        return engineError->message();
+    if (const auto* engineError = dynamic_cast<const engine::EngineError*>(&e)) {
+        if (engineError->code() == engine::LockFileLost)
+            return _("The company's lock file was deleted or replaced while the company was open: nothing more "
+                     "is saved. Close the company and open it again.");
+        return engineError->format() != nullptr
+                   ? engine::EngineError::withArguments(_(engineError->format()), engineError->arguments())
+                   : engineError->message();
+    }
     return QString::fromUtf8(e.what());
 }
 

@@ -66,7 +66,8 @@ private:
     QList<QPointer<FieldLink>> links_;
 };
 
-// The message of an exception as the user sees it.
+// The message of an exception as the user sees it, in the user's language when
+// the engine marked it for the catalogue.
 QString errorMessage(const std::exception& e);
 
 }  // namespace vorlix::ui

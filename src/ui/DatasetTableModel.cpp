@@ -1,6 +1,7 @@
 #include "DatasetTableModel.h"
 
 #include <QFont>
+#include <algorithm>
 
 namespace vorlix::ui {
 
@@ -21,12 +22,16 @@ void DatasetTableModel::setDataSource(DataSource* source) {
         disconnect(source_, nullptr, this, nullptr);
     source_ = source;
     if (source_) {
-        connect(source_, &DataSource::layoutChanged, this, &DatasetTableModel::resetAll);
+        connect(source_, &DataSource::layoutChanged, this, &DatasetTableModel::resetKeepingShownRows);
         connect(source_, &DataSource::stateChanged, this, [this] {
-            if (dataset() != nullptr && dataset()->state() == DatasetState::Edit)
+            const DatasetState state = dataset() != nullptr ? dataset()->state() : DatasetState::Inactive;
+            if (state == DatasetState::Edit) {
                 currentRecordChanged();
-            else
-                resetAll();  // opened, closed, a row inserted or posted
+            } else if (state == DatasetState::Insert) {
+                resetAll(true);  // one row more; the stored rows are as they were
+            } else {
+                resetKeepingShownRows();  // opened, closed, a row posted or abandoned
+            }
         });
         connect(source_, &DataSource::recordChanged, this, &DatasetTableModel::currentRecordChanged);
     }
@@ -60,11 +65,17 @@ engine::Field* DatasetTableModel::fieldOf(int column) const {
                : nullptr;
 }
 
-// The model row of the record being inserted; -1 when not inserting.
+// The model row of the record being inserted; -1 when not inserting. An
+// appended record shows after the rows announced, an inserted one at the current row.
 int DatasetTableModel::insertRow() const {
     engine::Dataset* ds = dataset();
     if (ds == nullptr || ds->state() != DatasetState::Insert)
         return -1;
+    if (ds->appending()) {
+        if (count_ < 0)
+            count_ = ds->countAtMost(limit_);
+        return int(count_);
+    }
     return int(std::max<qint64>(ds->recNo(), 0));
 }
 
@@ -81,11 +92,13 @@ bool DatasetTableModel::editingRow(int row) const {
     return ds != nullptr && ds->state() != DatasetState::Browse && row == currentRow();
 }
 
-void DatasetTableModel::resetAll() {
+void DatasetTableModel::resetAll(bool keepRows) {
     beginResetModel();
     count_ = -1;
-    limit_ = kFirstRows;
-    cache_.clear();
+    if (!keepRows) {
+        limit_ = kFirstRows;
+        cache_.clear();
+    }
     if (defaultColumns_) {
         columns_.clear();
         if (engine::Dataset* ds = dataset())
@@ -94,6 +107,28 @@ void DatasetTableModel::resetAll() {
                     columns_.push_back({ds->field(i).name(), {}, 0});
     }
     endResetModel();
+}
+
+// Rows can be read only while the dataset browses, and a record is often
+// inserted right after a post, before anything is painted: the rows that were
+// shown (those nearest the current one) are read again at once, so that they
+// still show while the new record is typed.
+void DatasetTableModel::resetKeepingShownRows() {
+    QList<qint64> shown = cache_.keys();
+    resetAll();
+    engine::Dataset* ds = dataset();
+    if (ds == nullptr || ds->state() != DatasetState::Browse || shown.isEmpty())
+        return;
+    const qint64 current = ds->recNo();
+    if (!shown.contains(current))
+        shown << current;  // the row just posted was shown from its edit buffer
+    std::sort(shown.begin(), shown.end(), [current](qint64 a, qint64 b) {
+        return std::abs(a - current) < std::abs(b - current);
+    });
+    const int rows = rowCount();
+    for (const qint64 row : shown.mid(0, kFirstRows))
+        if (row < rows)
+            rowTexts(int(row));
 }
 
 void DatasetTableModel::currentRecordChanged() {
@@ -224,13 +259,16 @@ bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value,
     if (role != Qt::EditRole || f == nullptr)
         return false;
     engine::Dataset* ds = dataset();
-    return source_->guarded([&] {
+    const bool written = source_->guarded([&] {
         if (index.row() != currentRow())
             ds->setRecNo(index.row());
         if (ds->state() == DatasetState::Browse)
             ds->edit();
         f->setText(value.toString());
     });
+    if (!written)
+        Q_EMIT editRefused();
+    return written;
 }
 
 }  // namespace vorlix::ui

@@ -19,10 +19,12 @@ namespace vorlix::ui {
 struct GridColumn {
     QString fieldName;
     QString title;  // empty: the field's display label
-    int width = 0;  // pixels; 0 leaves the view's default
+    int width = 0;  // design pixels; 0 leaves the view's default. The grid widens it to fit title and values.
     Qt::Alignment alignment = {};       // cells; empty: right for numbers, left otherwise
     Qt::Alignment titleAlignment = {};  // title; empty: the header's default
     bool boldTitle = false;             // marks the column that names the current order
+    QString widest;                     // the widest value, when the field's type does not tell it ("9999")
+    bool stretch = false;               // takes the width the window gains
 };
 
 class DatasetTableModel : public QAbstractTableModel {
@@ -53,6 +55,10 @@ public:
     // field; a refusal shows its message and answers false.
     bool setData(const QModelIndex& index, const QVariant& value, int role) override;
 
+Q_SIGNALS:
+    // setData() was refused and its message shown.
+    void editRefused();
+
 private:
     engine::Dataset* dataset() const;
     engine::Field* fieldOf(int column) const;
@@ -60,7 +66,9 @@ private:
     int insertRow() const;
     QStringList rowTexts(int row) const;
     QStringList currentTexts() const;
-    void resetAll();
+    // keepRows: the stored rows did not change (a record being inserted).
+    void resetAll(bool keepRows = false);
+    void resetKeepingShownRows();
     void currentRecordChanged();
 
     QPointer<DataSource> source_;

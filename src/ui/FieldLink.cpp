@@ -2,6 +2,7 @@
 
 #include "Dialogs.h"
 
+#include <QTimer>
 #include <QWidget>
 
 namespace vorlix::ui {
@@ -81,8 +82,17 @@ void FieldLink::updateRecord() {
 }
 
 void FieldLink::updateRecordOnExit() {
-    if (modified_ && !source_->guarded([this] { updateRecord(); }))
+    // The refusal's message box takes the focus, which leaves the control again.
+    if (!modified_ || refusing_)
+        return;
+    refusing_ = true;
+    const bool written = source_->guarded([this] { updateRecord(); });
+    refusing_ = false;
+    if (!written) {
         control_->setFocus();
+        // Left by Tab or Enter, the focus moves on after this handler: back again then.
+        QTimer::singleShot(0, control_, [control = control_] { control->setFocus(); });
+    }
 }
 
 void FieldLink::refresh() {

@@ -38,7 +38,8 @@ public:
     bool modified() const { return modified_; }
     // Writes the control's value when the user changed it. Throws what the field refuses.
     void updateRecord();
-    // updateRecord() for a control being left: a refusal is shown and the focus stays.
+    // updateRecord() for a control being left: a refusal is shown once, the
+    // control keeps the text for correction and gets the focus back.
     void updateRecordOnExit();
     // Shows the field's current value, dropping any pending change.
     void refresh();
@@ -52,6 +53,7 @@ private:
     bool modified_ = false;
     bool writing_ = false;
     bool beginning_ = false;
+    bool refusing_ = false;
 };
 
 }  // namespace vorlix::ui

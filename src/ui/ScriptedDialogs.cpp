@@ -27,6 +27,11 @@ ScriptedDialogs& ScriptedDialogs::modal(int result, std::function<void(QDialog&)
     return *this;
 }
 
+ScriptedDialogs& ScriptedDialogs::modalActing(std::function<void(QDialog&)> act) {
+    modals_.push_back({QDialog::Rejected, std::move(act), true});
+    return *this;
+}
+
 Answer ScriptedDialogs::nextAnswer(const QString& line) {
     log_ << line;
     if (answers_.empty())
@@ -45,32 +50,43 @@ QString ScriptedDialogs::nextPath(const QString& line) {
     return path;
 }
 
-void ScriptedDialogs::error(const QString& text) {
+void ScriptedDialogs::error(const QString& text, const QString& title) {
+    noteTitle(title);
     log_ << "error: " + text;
 }
 
-void ScriptedDialogs::warning(const QString& text) {
+void ScriptedDialogs::warning(const QString& text, const QString& title) {
+    noteTitle(title);
     log_ << "warning: " + text;
 }
 
-void ScriptedDialogs::information(const QString& text) {
+void ScriptedDialogs::information(const QString& text, const QString& title) {
+    noteTitle(title);
     log_ << "information: " + text;
 }
 
-Answer ScriptedDialogs::okCancel(const QString& text, Answer) {
+Answer ScriptedDialogs::okCancel(const QString& text, Answer, const QString& title) {
+    noteTitle(title);
     return nextAnswer("okCancel: " + text);
 }
 
-Answer ScriptedDialogs::yesNo(const QString& text, Answer) {
+Answer ScriptedDialogs::yesNo(const QString& text, Answer, const QString& title) {
+    noteTitle(title);
     return nextAnswer("yesNo: " + text);
 }
 
-Answer ScriptedDialogs::yesNoCancel(const QString& text, Answer) {
+Answer ScriptedDialogs::yesNoCancel(const QString& text, Answer, const QString& title) {
+    noteTitle(title);
     return nextAnswer("yesNoCancel: " + text);
 }
 
-Answer ScriptedDialogs::retryCancel(const QString& text) {
+Answer ScriptedDialogs::retryCancel(const QString& text, const QString& title) {
+    noteTitle(title);
     return nextAnswer("retryCancel: " + text);
+}
+
+void ScriptedDialogs::noteTitle(const QString& title) {
+    lastTitle_ = title.isEmpty() ? applicationTitle() : title;
 }
 
 QString ScriptedDialogs::saveFile(const FileChoice& choice) {
@@ -92,8 +108,12 @@ int ScriptedDialogs::runModal(QDialog& dialog) {
         unscripted(line);
     ModalRun run = std::move(modals_.front());
     modals_.pop_front();
+    if (run.dialogDecides)
+        dialog.setResult(QDialog::Rejected);
     if (run.fill)
         run.fill(dialog);
+    if (run.dialogDecides)
+        return dialog.result();
     dialog.setResult(run.result);
     return run.result;
 }

@@ -78,6 +78,62 @@ TEST_P(TableEdit, ValuesAreStoredInTheFieldsForm) {
     EXPECT_FALSE(t.fieldByName("Suspended").asBoolean());
 }
 
+TEST_P(TableEdit, ValuesANewRecordStartsWithAreNotAChange) {
+    Table t(db(), "Customer");
+    t.onNewRecord = [](engine::Dataset& d) { d.fieldByName("CustomerName").setValue("New"); };
+    t.open();
+    appendRows(t, {{1, "A1", "First"}});
+    t.append();
+    EXPECT_FALSE(t.modified());
+    EXPECT_TRUE(t.appending());
+    t.first();  // an untouched new record is abandoned, not stored
+    EXPECT_EQ(t.recordCount(), 1);
+    t.insert();
+    EXPECT_FALSE(t.appending());
+    t.fieldByName("CustomerNo").setValue("B2");
+    EXPECT_TRUE(t.modified());
+    t.cancel();
+}
+
+// Text typed into a field that its type cannot hold is refused with a message
+// naming text, type and field, and the field keeps its value.
+TEST_P(TableEdit, TypedTextTheFieldCannotHoldIsRefused) {
+    Table t(db(), "Customer");
+    Table actual(db(), "GLActual");
+    t.open();
+    actual.open();
+    appendRows(t, {{1, "A1", "First", 5.0, false}});
+    appendRows(actual, {{1, QVariant(), 2024, 1.0}});
+    struct Case {
+        Table* table;
+        const char* field;
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{&t, "Balance", "abc", "'abc' is not a valid Currency value for field 'Balance'"},
+                          {&t, "Balance", "1e999", "'1e999' is not a valid Currency value for field 'Balance'"},
+                          {&t, "Balance", "1e20", "'1e20' is not a valid Currency value for field 'Balance'"},
+                          {&t, "Balance", "--5", "'--5' is not a valid Currency value for field 'Balance'"},
+                          {&t, "Suspended", "maybe", "'maybe' is not a valid Boolean value for field 'Suspended'"},
+                          {&actual, "GLYear", "1e999", "'1e999' is not a valid Smallint value for field 'GLYear'"},
+                          {&actual, "GLYear", "20x4", "'20x4' is not a valid Smallint value for field 'GLYear'"}}) {
+        SCOPED_TRACE(c.text);
+        c.table->edit();
+        engine::Field& f = c.table->fieldByName(c.field);
+        const QVariant before = f.value();
+        try {
+            f.setText(c.text);
+            ADD_FAILURE() << "accepted";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.message(), c.message);
+            EXPECT_STREQ(e.format(), "'%1' is not a valid %2 value for field '%3'");
+        }
+        EXPECT_EQ(f.value(), before);
+        EXPECT_FALSE(c.table->modified());
+        c.table->cancel();
+    }
+}
+
 TEST_P(TableEdit, RequiredFieldIsNamedOnPost) {
     Table t(db(), "Customer");
     t.open();

@@ -2,9 +2,12 @@
 // of the windows and the catalogue's JSON form of a table definition.
 #include "engine/Currency.h"
 #include "engine/DisplayFormat.h"
+#include "engine/EngineError.h"
 #include "engine/TableDef.h"
 
 #include <gtest/gtest.h>
+
+#include <cmath>
 
 namespace vorlix::engine {
 namespace {
@@ -16,6 +19,44 @@ TEST(Currency, RoundsHalfAwayFromZeroAtTheFourthDecimal) {
     } cases[] = {{1.00005, 10001}, {-1.00005, -10001}, {0.1 + 0.2, 3000}, {12.34564, 123456}, {-0.00004, 0}};
     for (const auto& c : cases)
         EXPECT_EQ(Currency::fromDouble(c.value).units(), c.units) << c.value;
+}
+
+TEST(Currency, LargeAmountsConvertExactlyAndTheRestIsRefused) {
+    // Amounts that a bias of |units| x 1e-12 used to change.
+    const std::int64_t exact[] = {500000000000LL, 50000000000000LL, 9999999999999900LL, 999999999999999LL,
+                                  -50000000000000LL, 1LL, 1000000000000000000LL};
+    for (const std::int64_t units : exact) {
+        const Currency c = Currency::fromUnits(units);
+        EXPECT_EQ(Currency::fromDouble(c.toDouble()), c) << c.toPlainString().toStdString();
+    }
+    EXPECT_TRUE(Currency::fromUnits(9999999999999900LL).isStorable());   // 999,999,999,999.99
+    EXPECT_TRUE(Currency::fromUnits(999999999999999LL).isStorable());    // 99,999,999,999.9999
+    EXPECT_FALSE(Currency::fromUnits(9999999999999999LL).isStorable());  // 999,999,999,999.9999
+    for (const double bad : {std::nan(""), HUGE_VAL, -HUGE_VAL, 1e15, -1e300})
+        EXPECT_THROW(Currency::fromDouble(bad), EngineError) << bad;
+    try {
+        Currency::fromUnits(9999999999999999LL).checkStorable();
+        ADD_FAILURE();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.code(), ValueOutOfRange);
+        EXPECT_EQ(e.message(),
+                  "The amount 999999999999.9999 has more than 15 significant digits and cannot be kept exactly");
+    }
+}
+
+TEST(Currency, ArithmeticBeyondTheRangeThrowsInsteadOfWrapping) {
+    const Currency max = Currency::fromUnits(INT64_MAX), min = Currency::fromUnits(INT64_MIN);
+    EXPECT_THROW(max + Currency::fromUnits(1), EngineError);
+    EXPECT_THROW(min - Currency::fromUnits(1), EngineError);
+    EXPECT_THROW(-min, EngineError);
+    Currency total;
+    EXPECT_THROW(
+        {
+            for (int i = 0; i < 20; ++i)  // twenty lines of 1e18 ten-thousandths pass 2^63
+                total += Currency::fromUnits(1000000000000000000LL);
+        },
+        EngineError);
+    EXPECT_EQ((max - max + min).units(), INT64_MIN);
 }
 
 TEST(Currency, ParsesAndPrintsPlainDecimals) {

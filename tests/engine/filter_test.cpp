@@ -105,7 +105,12 @@ TEST(Filter, RefusesUnknownFieldsAndMalformedText) {
         {"AccountType = 1.5", "whole number"},
         {"AccountType > null", "Null"},
         {"", "Empty"},
+        {"Rate = nan", "Unknown field nan"},
+        {"Owing = 'nan'", "Invalid amount"},
+        {"Owing = 'inf'", "Invalid amount"},
     };
+    const QString deep = QString(100000, '(') + "AccountType = 1" + QString(100000, ')');
+    const QString nots = QString("NOT ").repeated(100000) + "AccountType = 1";
     for (const auto& [expression, named] : rows) {
         try {
             translateFilter(expression, Backend::SQLite, fieldOf);
@@ -114,6 +119,20 @@ TEST(Filter, RefusesUnknownFieldsAndMalformedText) {
             EXPECT_EQ(e.code(), SqlError) << expression;
             EXPECT_TRUE(e.message().contains(named)) << expression << " -> " << e.message().toStdString();
         }
+    }
+    for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
+        try {
+            translateFilter(deep, backend, fieldOf);
+            ADD_FAILURE() << "100,000 nested parentheses accepted";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.code(), SqlError);
+            EXPECT_TRUE(e.message().contains("nested more than 64 deep")) << e.message().toStdString();
+            EXPECT_LT(e.message().size(), 200) << "the filter is shown cut";
+        }
+        // Nesting within the limit, and a long run of NOTs, which takes no recursion.
+        const QString ok = QString(64, '(') + "AccountType = 1" + QString(64, ')');
+        EXPECT_NO_THROW(translateFilter(ok, backend, fieldOf));
+        EXPECT_NO_THROW(translateFilter(nots, backend, fieldOf));
     }
 }
 

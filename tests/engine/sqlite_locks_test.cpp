@@ -3,6 +3,8 @@
 // processes, and the kernel releases them when their process is killed.
 #include "sqlite_test_company.h"
 
+#include <QFile>
+
 #include <sys/wait.h>
 #include <unistd.h>
 #include <csignal>
@@ -88,4 +90,31 @@ TEST_F(SqliteLocks, LocksOfAKilledProcessAreReleased) {
     EXPECT_TRUE(b->tryLock(tableLock(2), LockMode::Exclusive));
     close(ready[0]);
     close(ready[1]);
+}
+
+TEST_F(SqliteLocks, ALockFileDeletedOrReplacedWhileOpenStopsEveryWrite) {
+    for (const bool replaced : {false, true}) {
+        SCOPED_TRACE(replaced ? "replaced" : "deleted");
+        QTemporaryDir company;
+        auto a = openSqliteCompany(company.path());
+        run(*a, "CREATE TABLE T (x INTEGER)");
+        const QString lockFile = company.filePath("company.lck");
+        ASSERT_TRUE(QFile::remove(lockFile));
+        if (replaced) {
+            QFile fresh(lockFile);
+            ASSERT_TRUE(fresh.open(QIODevice::WriteOnly));
+        }
+        // A workstation that opens now locks the new file and sees none of a's locks.
+        auto b = openSqliteCompany(company.path());
+        EXPECT_TRUE(b->tryLock(tableLock(7), LockMode::Exclusive));
+
+        QString message;
+        EXPECT_EQ(errorCode([&] { a->tryLock(tableLock(7), LockMode::Exclusive); }, &message), LockFileLost);
+        EXPECT_TRUE(message.contains("deleted or replaced")) << message.toStdString();
+        EXPECT_EQ(errorCode([&] { a->begin(); }), LockFileLost);
+        EXPECT_EQ(errorCode([&] { run(*a, "INSERT INTO T VALUES (1)"); }), LockFileLost);
+        EXPECT_EQ(column(*a, "SELECT COUNT(*) FROM T"), QVariantList{qint64(0)}) << "reading goes on";
+        run(*b, "INSERT INTO T VALUES (2)");
+        EXPECT_EQ(column(*b, "SELECT COUNT(*) FROM T"), QVariantList{qint64(1)});
+    }
 }

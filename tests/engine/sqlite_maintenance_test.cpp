@@ -1,9 +1,13 @@
-// Opening failures, integrity checks, repair, optimise and consistent copies of
-// a local company database.
+// Opening failures, integrity checks, repair of a table and of a whole damaged
+// company, optimise and consistent copies of a local company database.
 #include "sqlite_test_company.h"
+
+#include "engine/Database.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <cstdio>
 
 using namespace vorlix::engine;
 
@@ -119,4 +123,61 @@ TEST_F(SqliteMaintenance, OptimiseReclaimsSpaceAndKeepsTheRows) {
     EXPECT_LT(QFileInfo(folder.filePath("company.DAT")).size(), before);
     EXPECT_EQ(column(*c, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(10)});
     EXPECT_TRUE(c->verifyTable("Customer"));
+}
+
+TEST_F(SqliteMaintenance, ADamagedCompanyIsOfferedTheRepairAndOpensWithTheReadableRows) {
+    struct Case {
+        const char* damage;
+        bool allRowsKept;
+    };
+    const Case cases[] = {{"truncated to 85%", false}, {"truncated to 40%", false}, {"zeroed header", true}};
+    for (const Case& k : cases) {
+        SCOPED_TRACE(k.damage);
+        QTemporaryDir company;
+        const QString file = company.filePath("company.DAT");
+        {
+            auto c = openSqliteCompany(company.path());
+            TableDef settings;
+            settings.name = "Company";
+            settings.str("CompanyName", 40);
+            c->createTable(settings);
+            run(*c, "INSERT INTO Company (CompanyName) VALUES ('Acme')");
+            c->createTable(customers());
+            fill(*c, 3000);
+        }
+        EXPECT_EQ(Database::companyFolderState(company.path()), CompanyFolderState::Company);
+        if (QString(k.damage).startsWith("truncated")) {
+            const int percent = QString(k.damage).section(' ', 2).chopped(1).toInt();
+            QFile f(file);
+            ASSERT_TRUE(f.resize(QFileInfo(file).size() * percent / 100));
+        } else {
+            overwrite(file, 0, QByteArray(100, '\0'));
+        }
+        EXPECT_EQ(Database::companyFolderState(company.path()), CompanyFolderState::Damaged);
+        EXPECT_TRUE(Database::isCompanyFolder(company.path()));
+
+        const QString copy = Database::repairCompanyFolder(company.path());
+        EXPECT_EQ(copy, file + ".damaged");
+        EXPECT_TRUE(QFile::exists(copy));
+        EXPECT_EQ(Database::companyFolderState(company.path()), CompanyFolderState::Company);
+        auto c = openSqliteCompany(company.path());
+        EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
+        EXPECT_EQ(column(*c, "SELECT CompanyName FROM Company"), QVariantList{"Acme"});
+        const qint64 rows = column(*c, "SELECT COUNT(*) FROM Customer").value(0).toLongLong();
+        EXPECT_EQ(column(*c, "SELECT COUNT(*) FROM Customer WHERE CustomerName = "
+                             "'Customer name number ' || SUBSTR(CustomerNo, 2)"),
+                  QVariantList{rows})
+            << "every row read back is a row that was written";
+        if (k.allRowsKept)
+            EXPECT_EQ(rows, 3000);
+        else
+            EXPECT_GT(rows, 0);
+        std::printf("%s: %lld of 3000 rows kept\n", k.damage, rows);
+    }
+}
+
+TEST_F(SqliteMaintenance, FolderStatesBeforeOpening) {
+    EXPECT_EQ(Database::companyFolderState(folder.path()), CompanyFolderState::NoCompany);
+    open().reset();  // company.DAT without a Company table
+    EXPECT_EQ(Database::companyFolderState(folder.path()), CompanyFolderState::NoCompany);
 }

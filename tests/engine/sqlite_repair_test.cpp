@@ -1,5 +1,6 @@
-// Repair of a table whose first page is damaged: the table comes back empty and
-// usable, the file passes the integrity check, and the other tables keep their rows.
+// Repair of a table whose first page is damaged: the rows on its intact pages
+// come back, the table is usable, the file passes the integrity check, and the
+// other tables keep their rows.
 #include "sqlite_test_company.h"
 
 #include <QFile>
@@ -42,12 +43,13 @@ const char* kCustomerRows =
 
 }  // namespace
 
-TEST_F(SqliteRepair, DamagedFirstPageLeavesTheTableEmptyAndTheOthersIntact) {
+TEST_F(SqliteRepair, DamagedRootKeepsTheRowsOfIntactPagesAndTheOtherTables) {
     struct Case {
         const char* table;
         char garbage;  // 0x7f reads back as a row of Nulls unless the cells are checked
     };
-    // Customer's first page is the root over 3000 rows; its AutoInc goes on after the lost rows.
+    // Company's root is its only page, so its row is lost; Customer's root is an
+    // inner page over 3000 rows on intact leaves, which are all found again.
     const Case cases[] = {
         {"Company", '\x7f'}, {"Company", '\x01'}, {"Customer", '\x7f'}, {"Customer", '\x01'}};
     for (const Case& k : cases) {
@@ -82,12 +84,14 @@ TEST_F(SqliteRepair, DamagedFirstPageLeavesTheTableEmptyAndTheOthersIntact) {
         c->repairTable(QString(k.table) + ".DAT");
         EXPECT_TRUE(c->verifyTable(k.table));
         EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
-        EXPECT_EQ(column(*c, QString("SELECT COUNT(*) FROM %1").arg(k.table)), QVariantList{qint64(0)});
         const bool companyDamaged = QString(k.table) == "Company";
+        EXPECT_EQ(column(*c, kCompanyRows), companyDamaged ? QVariantList{QVariant()} : companyRows);
+        EXPECT_EQ(column(*c, kCustomerRows), customerRows);
         run(*c, companyDamaged ? "INSERT INTO Company (CompanyNo, CompanyName) VALUES (1, 'Again')"
                                : "INSERT INTO Customer (CustomerNo) VALUES ('New')");
         EXPECT_EQ(column(*c, kCompanyRows), companyDamaged ? QVariantList{"1:Again"} : companyRows);
-        EXPECT_EQ(column(*c, kCustomerRows), companyDamaged ? customerRows : QVariantList{"1/3001/New"});
+        EXPECT_EQ(column(*c, kCustomerRows),
+                  companyDamaged ? customerRows : QVariantList{"3001/" + QString::number(3001 * 3002 / 2) + "/New"});
         EXPECT_EQ(c->tableNames(), QStringList({"Company", "Customer"}));
     }
 }

@@ -266,6 +266,17 @@ TEST(Translator, RefusesUnreadableText) {
             EXPECT_EQ(e.code(), SqlError) << bad;
         }
     }
+    // Every rewrite recurses into the groups: 100,000 of them would exhaust the stack.
+    const QString deep = "SELECT " + QString(100000, '(') + "1" + QString(100000, ')') + " AS N FROM T";
+    for (const Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
+        try {
+            translate(deep, backend);
+            ADD_FAILURE() << "100,000 nested parentheses accepted";
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.code(), SqlError);
+            EXPECT_TRUE(e.message().startsWith("Parentheses nested more than 64 deep")) << e.message().toStdString();
+        }
+    }
 }
 
 TEST(Translator, MemoryTableNames) {

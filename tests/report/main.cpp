@@ -2,10 +2,13 @@
 // date separators.
 #include <gtest/gtest.h>
 
+#include "support/TestEnvironment.h"
+
 #include <QApplication>
 #include <QLocale>
 
 int main(int argc, char** argv) {
+    vorlix::test::prepareTestEnvironment();
     QApplication app(argc, argv);
     QLocale::setDefault(QLocale::c());
     ::testing::InitGoogleTest(&argc, argv);

@@ -3,7 +3,7 @@
 
 #include "engine/Table.h"
 #include "sample/SampleCompany.h"
-#include "shell/CompanyTables.h"
+#include "support/company/TestCompany.h"
 
 namespace vorlix::sample::test {
 
@@ -40,8 +40,8 @@ engine::Currency money(const char* text) {
 }
 
 void SampleCompanyTest::SetUp() {
-    company_ = std::make_unique<vorlix::test::TestDatabase>(engine::Backend::SQLite);
-    shell::CompanyTables(db()).CreateCompanyTables();
+    company_ = std::make_unique<vorlix::test::TestDatabase>(engine::Backend::SQLite,
+                                                            &vorlix::test::companyTablesTemplate());
 }
 
 void SampleCompanyTest::generate(const QString& country, const QDate& today) {

@@ -8,9 +8,18 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/Query.h"
+#include "engine/Transaction.h"
+
 #include <QCloseEvent>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QWidget>
+#include <unistd.h>
+#include <cstdio>
 #include <memory>
 
 namespace vorlix::shell {
@@ -95,6 +104,73 @@ TEST(CompanyOpeningLocal, MissingFolderOrDatabaseIsAnnounced) {
     EXPECT_EQ(company.dialogs().lastLine(), "error: Error opening company 'Acme', database '" + empty.path() +
                                                 "'...\nThe specified directory does not contain a database.");
     EXPECT_EQ(DatabaseFolder, before);
+}
+
+// A company file cut short was called "not a database"; it is offered the
+// repair, and opens with the rows that can still be read.
+TEST(CompanyOpeningLocal, ATruncatedCompanyIsOfferedTheRepairAndOpens) {
+    test::TestCompany company;
+    CompanyOpening opening(company.context());
+    addCompanyRecord(company.context().tblCompany(), "Acme", "2023.0S");
+    engine::TableDef probe;
+    probe.name = "Probe";
+    probe.add("ProbeID", engine::FieldType::AutoInc).str("Text", 60);
+    probe.primary({"ProbeID"});
+    company.db().createTable(probe);
+    {
+        engine::Transaction tx(company.db());
+        engine::Table t(company.db(), "Probe");
+        t.open();
+        for (int i = 1; i <= 20000; ++i)  // most of the file: the empty company takes about 1.5 MB
+            t.appendRecord({QVariant(), QString("Row %1 of the probe table, long enough to fill pages").arg(i)});
+        tx.commit();
+    }
+    opening.CloseCompany();
+    const QString file = QDir(company.directory()).filePath("company.DAT");
+    QFile(file).resize(QFileInfo(file).size() * 85 / 100);
+    const QString asked = "yesNo: Error opening company 'Acme', database '" + company.directory() +
+                          "'...\nThe company database is damaged. Repair it now? The rows that can still be read "
+                          "are kept, and a copy of the damaged file stays in the folder.";
+
+    company.dialogs().answer(ui::Answer::No);
+    EXPECT_FALSE(opening.OpenCompany("Acme", company.directory()));
+    EXPECT_EQ(company.dialogs().lastLine(), asked);
+
+    company.dialogs().answer(ui::Answer::Yes);
+    ASSERT_TRUE(opening.OpenCompany("Acme", company.directory()));
+    const QStringList log = company.dialogs().log();
+    EXPECT_EQ(log[log.size() - 2], asked);
+    EXPECT_EQ(log.last(), "information: The company database was repaired. The damaged file was kept as '" +
+                              file + ".damaged'.");
+    EXPECT_EQ(company.context().tblCompany().fieldByName("CompanyName").asString(), "Acme");
+    engine::Query rows(company.db());
+    rows.setSql("SELECT COUNT(*) AS N FROM Probe");
+    rows.open();
+    const qint64 kept = rows.fieldByName("N").asInteger();
+    EXPECT_GT(kept, 10000);
+    EXPECT_LT(kept, 20000);
+    std::printf("85%% of the file: %lld of 20000 rows kept\n", kept);
+}
+
+// A read-only company opened without a word and then failed every save.
+TEST(CompanyOpeningLocal, AReadOnlyCompanyIsRefusedAtOpen) {
+    test::TestCompany company;
+    CompanyOpening opening(company.context());
+    opening.CloseCompany();
+    const QString file = QDir(company.directory()).filePath("company.DAT");
+    // Permission bits do not bind the super-user; an immutable file does.
+    const bool superUser = ::geteuid() == 0;
+    if (superUser ? QProcess::execute("chattr", {"+i", file}) != 0
+                  : !QFile(file).setPermissions(QFile::ReadOwner))
+        GTEST_SKIP() << "the file cannot be made read-only here";
+    EXPECT_EQ(engine::Database::companyFolderState(company.directory()), engine::CompanyFolderState::ReadOnly);
+    EXPECT_FALSE(opening.OpenCompany("Acme", company.directory()));
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: Error opening company 'Acme', database '" + company.directory() +
+                  "'...\nThe company is read-only: its folder or its files cannot be written. Ask for permission "
+                  "to change them, then open the company again.");
+    if (superUser)
+        QProcess::execute("chattr", {"-i", file});
 }
 
 TEST(CompanyChange, AModuleWindowThatStaysOpenRefusesTheChange) {

@@ -3,10 +3,11 @@
 // connection made from VORLIX_TEST_PG).
 #include "TestDatabase.h"
 
-#include <libpq-fe.h>
+#include "CompanyTemplate.h"
+#include "ServerAdmin.h"
 
 #include <unistd.h>
-#include <QRegularExpression>
+#include <QTemporaryDir>
 #include <atomic>
 #include <cstdlib>
 #include <stdexcept>
@@ -20,38 +21,6 @@ using engine::SessionSettings;
 
 namespace {
 
-QString serverConnInfo() {
-    const char* info = std::getenv("VORLIX_TEST_PG");
-    if (info == nullptr || *info == '\0')
-        throw std::runtime_error("VORLIX_TEST_PG is not set: start a server with scripts/pg-server.sh");
-    return QString::fromUtf8(info);
-}
-
-// One key=value item of a libpq conninfo string; empty when absent.
-QString connInfoValue(const QString& info, const QString& key) {
-    const QRegularExpression re("(?:^|\\s)" + key + "\\s*=\\s*(\\S+)");
-    const auto m = re.match(info);
-    return m.hasMatch() ? m.captured(1) : QString();
-}
-
-// Runs one administrative statement against the server's maintenance database.
-void runOnServer(const QString& sql) {
-    PGconn* conn = PQconnectdb(serverConnInfo().toUtf8().constData());
-    const bool ok = PQstatus(conn) == CONNECTION_OK;
-    QString error = QString::fromUtf8(PQerrorMessage(conn));
-    if (ok) {
-        PGresult* res = PQexec(conn, sql.toUtf8().constData());
-        if (PQresultStatus(res) != PGRES_COMMAND_OK)
-            error = QString::fromUtf8(PQresultErrorMessage(res));
-        else
-            error.clear();
-        PQclear(res);
-    }
-    PQfinish(conn);
-    if (!error.isEmpty())
-        throw std::runtime_error(error.toStdString());
-}
-
 QString newDatabaseName() {
     static std::atomic<int> counter{0};
     return QString("vorlix_test_%1_%2").arg(getpid()).arg(++counter);
@@ -59,18 +28,22 @@ QString newDatabaseName() {
 
 }  // namespace
 
-TestDatabase::TestDatabase(Backend backend) : backend_(backend) {
+TestDatabase::TestDatabase(Backend backend, const CompanyTemplate* from) : backend_(backend) {
     if (backend == Backend::SQLite) {
         folder_ = std::make_unique<QTemporaryDir>();
         if (!folder_->isValid())
             throw std::runtime_error("cannot create a temporary folder");
         directory_ = folder_->path();
+        if (from != nullptr)
+            copySQLiteTemplate(*from, directory_);
     } else {
         directory_ = newDatabaseName();
         const QString user = connInfoValue(serverConnInfo(), "user");
         if (!user.isEmpty())
             setenv("PGUSER", user.toUtf8().constData(), 1);
-        runOnServer(QString("CREATE DATABASE %1").arg(directory_));
+        const QString templateClause =
+            from != nullptr ? QString(" TEMPLATE %1").arg(serverTemplate(*from, settings())) : QString();
+        runOnServer(QString("CREATE DATABASE %1%2").arg(directory_, templateClause));
     }
     openNew();
 }
@@ -81,7 +54,7 @@ TestDatabase::~TestDatabase() {
     databases_.clear();
     if (backend_ == Backend::PostgreSQL) {
         try {
-            runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(directory_));
+            dropServerDatabase(directory_);
         } catch (const std::exception& e) {
             ADD_FAILURE() << "dropping " << directory_.toStdString() << ": " << e.what();
         }

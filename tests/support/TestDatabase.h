@@ -21,11 +21,14 @@
 
 namespace vorlix::test {
 
+struct CompanyTemplate;
+
 class TestDatabase {
   public:
-    // Creates the company and opens db(). Throws std::runtime_error when the
-    // backend cannot be reached (PostgreSQL without VORLIX_TEST_PG).
-    explicit TestDatabase(engine::Backend backend);
+    // Creates the company, a copy of `from` when given (see CompanyTemplate.h),
+    // and opens db(). Throws std::runtime_error when the backend cannot be
+    // reached (PostgreSQL without VORLIX_TEST_PG).
+    explicit TestDatabase(engine::Backend backend, const CompanyTemplate* from = nullptr);
     ~TestDatabase();  // closes every Database it opened, drops the server database
 
     engine::Backend backend() const { return backend_; }

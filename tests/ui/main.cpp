@@ -1,9 +1,12 @@
-// The ui tests need a QApplication for their widgets (offscreen under CTest).
+// The ui tests need the program's application object for their widgets.
+#include "support/TestEnvironment.h"
+#include "ui/GuardedApplication.h"
+
 #include <gtest/gtest.h>
-#include <QApplication>
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    vorlix::test::prepareTestEnvironment();
+    vorlix::ui::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -3,16 +3,27 @@
 
 #include "../Currency.h"
 #include "../EngineError.h"
+#include "platform/Gettext.h"
 
 #include <QDate>
+#include <cmath>
 
 namespace vorlix::engine {
+
+[[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value) {
+    throw EngineError(InvalidState, N_("'%1' is not a valid %2 value for field '%3'"),
+                      {value.toString(), _(fieldTypeName(def.type)), def.name});
+}
+
+bool fitsCurrency(double x) {
+    // The largest whole amount an int64 of ten-thousandths holds.
+    return std::isfinite(x) && std::abs(x) < 922337203685477.0;
+}
 
 namespace {
 
 [[noreturn]] void invalid(const FieldDef& def, const QVariant& value) {
-    throw EngineError(InvalidState, QString("'%1' is not a valid %2 value for field '%3'")
-                                        .arg(value.toString(), fieldTypeName(def.type), def.name));
+    throwInvalidValue(def, value);
 }
 
 QVariant integerValue(const FieldDef& def, const QVariant& value) {
@@ -22,7 +33,8 @@ QVariant integerValue(const FieldDef& def, const QVariant& value) {
     qint64 n = value.toLongLong(&ok);
     if (!ok && value.typeId() == QMetaType::QString) {
         const double d = value.toString().trimmed().toDouble(&ok);
-        n = qint64(d);
+        ok = ok && std::isfinite(d) && std::abs(d) < 9.2e18;
+        n = ok ? qint64(d) : 0;
         ok = ok && d == double(n);
     }
     if (!ok && value.canConvert<Currency>())
@@ -52,6 +64,12 @@ QVariant stringValue(const FieldDef& def, const QVariant& value) {
 }
 
 }  // namespace
+
+double finiteNumber(double x) {
+    if (!std::isfinite(x))
+        throw EngineError(ValueOutOfRange, QString("'%1' is not a number").arg(x));
+    return x;
+}
 
 Currency variantToCurrency(const QVariant& value) {
     if (value.userType() == qMetaTypeId<Currency>())
@@ -131,18 +149,21 @@ QVariant toFieldValue(const FieldDef& def, const QVariant& value) {
                 return value.value<Currency>().toDouble();
             bool ok = false;
             const double d = value.toDouble(&ok);
-            if (!ok)
+            if (!ok || !std::isfinite(d))  // "nan" and "inf" read as doubles
                 invalid(def, value);
             return d;
         }
         case FieldType::Currency: {
+            Currency c;
             if (value.typeId() == QMetaType::QString) {
-                Currency c;
                 if (!Currency::parse(value.toString(), &c))
                     invalid(def, value);
-                return QVariant::fromValue(c);
+            } else {
+                if (value.userType() != qMetaTypeId<Currency>() && !fitsCurrency(value.toDouble()))
+                    invalid(def, value);
+                c = variantToCurrency(value);
             }
-            return QVariant::fromValue(variantToCurrency(value));
+            return QVariant::fromValue(c);
         }
         case FieldType::Date:
             return dateValue(def, value);

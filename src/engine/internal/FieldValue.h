@@ -14,6 +14,16 @@ namespace vorlix::engine {
 // naming the field ("'abc' is not a valid Integer value for field 'Qty'").
 QVariant toFieldValue(const FieldDef& def, const QVariant& value);
 
+// `x` itself; NaN and the infinities, which SQLite would store as Null and the
+// server as they are, throw EngineError(ValueOutOfRange).
+double finiteNumber(double x);
+
+// Throws the InvalidState error above for `value` in a field of `def`.
+[[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value);
+
+// `x` is finite and within what a Currency holds.
+bool fitsCurrency(double x);
+
 // A value read from the backend in the stored form of the field: the backends
 // read columns of company tables in their field's type already, so only values
 // of another type (memory tables made by SQL, expressions) are converted.

@@ -19,8 +19,14 @@ bool LockRegistry::acquire(const LockKey& key, LockMode mode, const void* owner)
     Entry& entry = entries_[tupleOf(key)];
     const bool exclusive = mode == LockMode::Exclusive;
     const bool firstOfMode = exclusive ? entry.exclusiveTotal == 0 : entry.sharedTotal == 0;
-    const bool refused = conflicts(entry, mode, owner) ||
-                         (firstOfMode && reachesBackend(key) && !connection_.tryLock(key, mode));
+    bool refused = conflicts(entry, mode, owner);
+    try {
+        refused = refused || (firstOfMode && reachesBackend(key) && !connection_.tryLock(key, mode));
+    } catch (...) {
+        if (entry.owners.empty())
+            entries_.erase(tupleOf(key));
+        throw;
+    }
     if (refused) {
         if (entry.owners.empty())
             entries_.erase(tupleOf(key));

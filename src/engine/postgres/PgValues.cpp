@@ -1,6 +1,7 @@
 #include "PgValues.h"
 
 #include "../Currency.h"
+#include "../internal/FieldValue.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -47,14 +48,17 @@ PgParam toPgParam(const QVariant& value)
 {
     if (!value.isValid() || value.isNull())
         return std::nullopt;
-    if (value.metaType() == QMetaType::fromType<Currency>())
-        return value.value<Currency>().toPlainString().toLatin1();
+    if (value.metaType() == QMetaType::fromType<Currency>()) {
+        const Currency amount = value.value<Currency>();
+        amount.checkStorable();  // the same amounts as on SQLite, so that books move between the two
+        return amount.toPlainString().toLatin1();
+    }
     switch (value.typeId()) {
     case QMetaType::Bool:
         return QByteArray(value.toBool() ? "true" : "false");
     case QMetaType::Double:
     case QMetaType::Float:
-        return QByteArray::number(value.toDouble(), 'g', 17);
+        return QByteArray::number(finiteNumber(value.toDouble()), 'g', 17);
     case QMetaType::QDate:
         return value.toDate().toString(Qt::ISODate).toLatin1();
     case QMetaType::QDateTime:

@@ -80,6 +80,9 @@ class Tokenizer {
             }
             const QChar c = s_[i_];
             if (c == u'(') {
+                // Every rewrite walks the groups recursively: the depth bounds their stack.
+                if (open.size() >= kMaxNesting)
+                    fail(QStringLiteral("Parentheses nested more than %1 deep").arg(kMaxNesting), i_);
                 SqlNode g = SqlNode::group({}, space);
                 g.position = i_++;
                 open.push_back(g);

@@ -47,6 +47,8 @@ bool isKeyword(const SqlNode& node);
 
 // Throws EngineError(SqlError) naming the position of an unterminated literal or
 // an unbalanced parenthesis.
+// Parentheses may nest kMaxNesting deep; deeper ones throw EngineError(SqlError).
+inline constexpr size_t kMaxNesting = 64;
 NodeList parseNodes(const QString& sql);
 
 // The text of the nodes; each Param prints "?" and its name is appended to `params`.

@@ -3,17 +3,19 @@
 #include "../EngineError.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 #include <cerrno>
 #include <cstring>
 
 namespace vorlix::engine::sqlite {
 
-OfdLockFile::OfdLockFile(const QString& path) {
-    fd_ = ::open(path.toLocal8Bit().constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
+OfdLockFile::OfdLockFile(const QString& path) : path_(path.toLocal8Bit()) {
+    fd_ = ::open(path_.constData(), O_RDWR | O_CREAT | O_CLOEXEC, 0666);
     if (fd_ < 0)
-        throw EngineError(ConnectionFailed, QStringLiteral("Cannot open the lock file %1: %2")
-                                                .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
+        throw EngineError(errno == EACCES || errno == EROFS ? ReadOnlyCompany : ConnectionFailed,
+                          QStringLiteral("Cannot open the lock file %1: %2")
+                              .arg(path, QString::fromLocal8Bit(std::strerror(errno))));
 }
 
 OfdLockFile::~OfdLockFile() {
@@ -29,7 +31,23 @@ bool OfdLockFile::setLock(off_t offset, short type) {
     return ::fcntl(fd_, F_OFD_SETLK, &fl) == 0;
 }
 
+bool OfdLockFile::stillInPlace() const {
+    struct stat open {}, named {};
+    return ::fstat(fd_, &open) == 0 && ::stat(path_.constData(), &named) == 0 && open.st_dev == named.st_dev &&
+           open.st_ino == named.st_ino;
+}
+
+void OfdLockFile::checkInPlace() const {
+    if (!stillInPlace())
+        throw EngineError(LockFileLost,
+                          QStringLiteral("The lock file %1 was deleted or replaced while the company was open, so "
+                                         "other workstations no longer see this one's locks. Nothing more is "
+                                         "saved: close the company and open it again.")
+                              .arg(QString::fromLocal8Bit(path_)));
+}
+
 bool OfdLockFile::tryLock(off_t offset, bool exclusive) {
+    checkInPlace();
     Holds& h = holds_[offset];
     const bool covered = exclusive ? h.exclusive > 0 : (h.shared > 0 || h.exclusive > 0);
     if (!covered && !setLock(offset, exclusive ? F_WRLCK : F_RDLCK)) {

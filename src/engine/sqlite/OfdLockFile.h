@@ -3,12 +3,17 @@
 // connections in one process conflict like two processes), and the kernel drops
 // a process's locks when it dies. Each byte stands for one lock key.
 //
+// Locks live on the open file, not on the name: should company.lck be deleted
+// or replaced while open, a process that opens the company afterwards locks a
+// different file and sees none of them. stillInPlace() detects that.
+//
 // One owner may take the same byte shared and exclusive several times; the
 // counts below keep the strongest mode still held, so releasing an exclusive
 // hold downgrades to shared when shared holds remain.
 #pragma once
 
 #include <sys/types.h>
+#include <QByteArray>
 #include <QString>
 #include <unordered_map>
 
@@ -16,16 +21,23 @@ namespace vorlix::engine::sqlite {
 
 class OfdLockFile {
   public:
-    // Opens (creating) the file. Throws EngineError(ConnectionFailed) when it cannot.
+    // Opens (creating) the file. Throws EngineError(ReadOnlyCompany) when it may not
+    // be written, ConnectionFailed when it cannot be opened for another reason.
     explicit OfdLockFile(const QString& path);
     ~OfdLockFile();
     OfdLockFile(const OfdLockFile&) = delete;
     OfdLockFile& operator=(const OfdLockFile&) = delete;
 
-    // Never waits: false when another owner holds a conflicting lock.
+    // Never waits: false when another owner holds a conflicting lock. Throws
+    // EngineError(LockFileLost) when the file is no longer in place.
     bool tryLock(off_t offset, bool exclusive);
     // Releases one hold taken by tryLock; a byte not held is ignored.
     void unlock(off_t offset, bool exclusive);
+
+    // True while the file open here is still the one its path names.
+    bool stillInPlace() const;
+    // Throws EngineError(LockFileLost) unless stillInPlace().
+    void checkInPlace() const;
 
   private:
     struct Holds {
@@ -34,6 +46,7 @@ class OfdLockFile {
     };
     bool setLock(off_t offset, short type);
 
+    QByteArray path_;
     int fd_ = -1;
     std::unordered_map<off_t, Holds> holds_;
 };

@@ -1,6 +1,7 @@
 #include "SqliteCompanyConnection.h"
 
 #include "../sql/Translator.h"
+#include "ExactSum.h"
 #include "OfdLockFile.h"
 #include "Savepoint.h"
 #include "SchemaCache.h"
@@ -57,9 +58,17 @@ SqliteCompanyConnection::SqliteCompanyConnection(const QString& folder) {
         throw EngineError(
             ConnectionFailed,
             QStringLiteral("Cannot open %1: %2").arg(path, QString::fromUtf8(sqlite3_errmsg(db))));
+    // SQLite opens a file it may not write read-only without a word; every save would fail later.
+    if (sqlite3_db_readonly(db, "main") == 1)
+        throw EngineError(ReadOnlyCompany, QStringLiteral("The company database %1 is read-only").arg(path));
     schema_ = std::make_unique<SchemaCache>(db);
     configure();
     locks_ = std::make_unique<OfdLockFile>(QDir(folder).filePath(QStringLiteral("company.lck")));
+    // Every commit, explicit or of a single statement, is refused once the lock
+    // file is lost: the locks that guard it no longer reach other workstations.
+    sqlite3_commit_hook(
+        handle(), [](void* locks) { return static_cast<OfdLockFile*>(locks)->stillInPlace() ? 0 : 1; },
+        locks_.get());
 }
 
 SqliteCompanyConnection::~SqliteCompanyConnection() = default;
@@ -68,6 +77,8 @@ void SqliteCompanyConnection::configure() {
     sqlite3_extended_result_codes(handle(), 1);
     sqlite3_busy_timeout(handle(), kBusyTimeoutMs);
     if (const int rc = registerUnicodeFunctions(handle()); rc != SQLITE_OK)
+        throwSqliteError(handle(), rc, QString(), nullptr);
+    if (const int rc = registerExactSum(handle()); rc != SQLITE_OK)
         throwSqliteError(handle(), rc, QString(), nullptr);
     // The first statement reads the file header: "not a database" surfaces here as TableDamaged.
     run(QStringLiteral("PRAGMA journal_mode=DELETE"));  // never WAL: it fails on network shares
@@ -108,6 +119,7 @@ void SqliteCompanyConnection::exec(const QString& sql) {
 }
 
 void SqliteCompanyConnection::begin() {
+    locks_->checkInPlace();
     // IMMEDIATE takes the write lock now, so two writers queue up at the start
     // instead of deadlocking when both try to upgrade a read lock.
     run(QStringLiteral("BEGIN IMMEDIATE"));

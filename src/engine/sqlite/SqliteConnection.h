@@ -12,7 +12,8 @@
 namespace vorlix::engine {
 
 // Opens folder/company.DAT, creating the file when missing (the folder must
-// exist: ConnectionFailed otherwise). TableDamaged when the file is not a database.
+// exist: ConnectionFailed otherwise). TableDamaged when the file is not a database,
+// ReadOnlyCompany when the file or the lock file may not be written.
 std::unique_ptr<Connection> openSqliteCompany(const QString& folder);
 
 }  // namespace vorlix::engine

@@ -2,6 +2,7 @@
 
 #include "SchemaCache.h"
 #include "SqliteDdl.h"
+#include "platform/Gettext.h"
 
 #include <sqlite3.h>
 #include <QRegularExpression>
@@ -49,7 +50,7 @@ EngineError keyViolation(const QString& detail, SchemaCache* schema) {
 }
 
 EngineError requiredField(const QString& detail) {
-    return EngineError(RequiredField, QStringLiteral("Field '%1' of table %2 must have a value")
+    return EngineError(RequiredField, _("Field '%1' of table %2 must have a value")
                                           .arg(detail.section(u'.', 1), detail.section(u'.', 0, 0)));
 }
 
@@ -65,6 +66,11 @@ EngineError sqliteError(sqlite3* db, int rc, const QString& sql, SchemaCache* sc
             return keyViolation(detail, schema);
         case SQLITE_CONSTRAINT_NOTNULL:
             return requiredField(detail);
+        case SQLITE_CONSTRAINT_COMMITHOOK:  // the only commit hook refuses when company.lck is lost
+            return EngineError(LockFileLost,
+                               QStringLiteral("The company's lock file was deleted or replaced while the company "
+                                              "was open: nothing more is saved. Close the company and open it "
+                                              "again."));
         default:
             break;
     }

@@ -45,7 +45,20 @@ bool SqliteMaintenance::verify(const QString& name) {
 }
 
 void SqliteMaintenance::repair(const QString& name) {
-    const TableDef def = existingTable(name);
+    if (repairWithoutVacuum(existingTable(name), false))
+        c_.run(QStringLiteral("VACUUM main"));
+}
+
+void SqliteMaintenance::repairAll(const QStringList& rebuildAnyway) {
+    bool rebuilt = false;
+    for (const QString& name : c_.tableNames())
+        rebuilt = repairWithoutVacuum(existingTable(name), rebuildAnyway.contains(name, Qt::CaseInsensitive)) ||
+                  rebuilt;
+    if (rebuilt)
+        c_.run(QStringLiteral("VACUUM main"));
+}
+
+bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def, bool rebuildAnyway) {
     if (c_.inTransaction())
         throw EngineError(SqlError,
                           QStringLiteral("Table %1 cannot be repaired inside a transaction").arg(def.name));
@@ -55,12 +68,14 @@ void SqliteMaintenance::repair(const QString& name) {
         if (e.code() != TableDamaged)
             throw;
     }
-    if (!verify(def.name))
-        rebuild(def);
+    if (!rebuildAnyway && verify(def.name))
+        return false;
+    rebuild(def);
+    return true;
 }
 
-// The damaged table is replaced by a fresh one holding the salvaged rows; VACUUM
-// then writes the file anew without the pages the old table left behind.
+// The damaged table is replaced by a fresh one holding the salvaged rows; the
+// VACUUM after it writes the file anew without the pages the old table left behind.
 void SqliteMaintenance::rebuild(const TableDef& def) {
     salvageRows(c_, def, QString::fromLatin1(kRepairTable));
     {
@@ -75,7 +90,6 @@ void SqliteMaintenance::rebuild(const TableDef& def) {
     }
     c_.schema().invalidate();
     c_.run(QStringLiteral("DROP TABLE %1.%2").arg(kMemorySchema, kRepairTable));
-    c_.run(QStringLiteral("VACUUM main"));
 }
 
 // DROP TABLE would walk every page of the damaged table and its indexes and stop

@@ -8,6 +8,7 @@
 #include "../TableDef.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vorlix::engine::sqlite {
 
@@ -22,6 +23,10 @@ class SqliteMaintenance {
     // (rewritten by VACUUM when the table had to be rebuilt). Not inside a
     // transaction (SqlError). TableInUse when another process holds the file.
     void repair(const QString& name);
+    // repair() of every table of the catalogue, then one VACUUM for all: a
+    // VACUUM between two repairs would stop at the next damaged table. The
+    // tables named in `rebuildAnyway` are rebuilt even when they pass the check.
+    void repairAll(const QStringList& rebuildAnyway = {});
     void optimise(const QString& name);  // not inside a transaction (VACUUM)
     // Writes targetFolder/company.DAT under a temporary name and renames it when
     // complete, so a failed copy never leaves a half-written file. IoError on failure.
@@ -29,6 +34,7 @@ class SqliteMaintenance {
 
   private:
     TableDef existingTable(const QString& name);
+    bool repairWithoutVacuum(const TableDef& def, bool rebuildAnyway);  // true when the table was rebuilt
     void rebuild(const TableDef& def);
     void strikeFromSchema(const TableDef& def);
 

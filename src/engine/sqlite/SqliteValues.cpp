@@ -1,6 +1,7 @@
 #include "SqliteValues.h"
 
 #include "../Currency.h"
+#include "../internal/FieldValue.h"
 
 #include <sqlite3.h>
 #include <QDate>
@@ -65,8 +66,12 @@ QVariant naturalValue(sqlite3_stmt* stmt, int i) {
 int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
     if (!value.isValid() || value.isNull())
         return sqlite3_bind_null(stmt, index);
-    if (value.typeId() == qMetaTypeId<Currency>())
-        return sqlite3_bind_double(stmt, index, value.value<Currency>().toDouble());
+    if (value.typeId() == qMetaTypeId<Currency>()) {
+        // A double holds the amount exactly only up to the storable digits.
+        const Currency amount = value.value<Currency>();
+        amount.checkStorable();
+        return sqlite3_bind_double(stmt, index, amount.toDouble());
+    }
     switch (value.typeId()) {
         case QMetaType::Bool:
             return sqlite3_bind_int(stmt, index, value.toBool() ? 1 : 0);
@@ -80,7 +85,7 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
             return sqlite3_bind_int64(stmt, index, value.toLongLong());
         case QMetaType::Double:
         case QMetaType::Float:
-            return sqlite3_bind_double(stmt, index, value.toDouble());
+            return sqlite3_bind_double(stmt, index, finiteNumber(value.toDouble()));
         case QMetaType::QDate: {
             const QDate d = value.toDate();
             return d.isValid() ? bindText(stmt, index, d.toString(Qt::ISODate))

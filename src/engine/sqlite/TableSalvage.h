@@ -15,7 +15,9 @@ class SqliteCompanyConnection;
 // Creates the memory table mem.<into> (dropping an older one) with the columns
 // of `def`, and copies into it every row of main.<def.name> that can
 // still be read: scanning forward to the first damaged page and backward from
-// the end to the last one. Not inside a transaction. Errors other than a
+// the end to the last one, then reading the file's table leaf pages that no
+// other b-tree or the free list owns, for rows of the table's shape (the
+// leaves under a damaged root). Not inside a transaction. Errors other than a
 // damaged page propagate.
 void salvageRows(SqliteCompanyConnection& c, const TableDef& def, const QString& into);
 

@@ -4,6 +4,7 @@
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
+#include "ui/PickerKeys.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -55,12 +56,11 @@ TfrmGLAccountSearch::TfrmGLAccountSearch(QWidget* parent)
     DBGrid1->setColumns({{"GLAccount", {}, 76}, {"AccountName", {}, 242}, {"AccountTypeName", {}, 80}});
     DBGrid1->horizontalHeader()->hide();
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    // Enter chooses and Escape cancels through these; they are never seen.
     btnOK = new QPushButton(_("&OK"), this);
     btnCancel = new QPushButton(_("&Cancel"), this);
-    btnOK->setDefault(true);
     btnOK->hide();
     btnCancel->hide();
+    ui::chooseWithEnter(*this);  // the buttons are never seen
 
     layout->addWidget(editFindGLAccount, 0, 0);
     layout->addWidget(editFindAccountName, 0, 1);

@@ -3,6 +3,7 @@
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
+#include "ui/PickerKeys.h"
 #include "ui/DataSource.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
@@ -46,7 +47,7 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
     chkSubUsed = new QCheckBox(this);
     chkSubUsed->setObjectName("chkSubUsed");
     // The second sentence is fixed Spanish, shown in every language.
-    chkSubUsed->setToolTip(_("Checked = subaccount used. Unchecked = no subaccount.") + "\r" +
+    chkSubUsed->setToolTip(_("Checked = subaccount used. Unchecked = no subaccount.") + QChar(u'\r') +
                            QString::fromUtf8("Desmarque para deseleccionar una subcuenta seleccionada."));
     btnGLSubaccounts = new QPushButton("...", this);
     btnGLSubaccounts->setToolTip(_("Add or edit subaccounts"));
@@ -58,9 +59,9 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
     DBGrid1->installEventFilter(this);
     btnOK = new QPushButton(_("&OK"), this);
     btnCancel = new QPushButton(_("&Cancel"), this);
-    btnOK->setDefault(true);
     btnOK->hide();
     btnCancel->hide();
+    ui::chooseWithEnter(*this);  // the buttons are never seen
 
     layout->addWidget(editFindSubAccount, 0, 0);
     layout->addWidget(editFindSubAccountName, 0, 1);

@@ -6,6 +6,7 @@
 #include "ui/Translate.h"
 
 #include <QLocale>
+#include <cmath>
 #include <stdexcept>
 
 namespace vorlix::ledger {
@@ -58,7 +59,7 @@ engine::Currency findAmountBound(const QString& text, const QString& refusalStar
         value = text.trimmed().toDouble(&ok);
     if (!ok)
         value = 0;
-    if (value < 0 || value > kLargestBound)
+    if (!std::isfinite(value) || value < 0 || value > kLargestBound)  // "nan" passes both comparisons
         throw std::runtime_error((refusalStart + engine::formatNumber(kLargestBound, "#,###,##0.00#")).toStdString());
     return engine::Currency::fromDouble(value);
 }

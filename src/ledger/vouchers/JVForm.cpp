@@ -29,7 +29,6 @@
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
-#include <QAbstractItemDelegate>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDate>
@@ -206,8 +205,10 @@ QLayout* TfrmJV::buildHeader() {
     u.chkAutoReverse->setDataSource(&u.dsJV);
     u.chkAutoReverse->setDataField("AutoReverse");
     u.lblPosted = new QLabel(_("POSTED"), this);
+    u.lblPosted->setObjectName("lblPosted");
     u.lblPosted->setStyleSheet("color: red; font-weight: bold");
     u.btnUnpost = new QPushButton(_("Unpost this JV"), this);
+    u.btnUnpost->setObjectName("btnUnpost");
 
     auto* header = new QGridLayout;
     header->addWidget(new QLabel(_("JV no.:"), this), 0, 0);
@@ -400,6 +401,13 @@ void TfrmJV::tblJVNewRecord() {
     jv.fieldByName("Posted").setValue(false);
     jv.fieldByName("Source").setValue("GL");
     jv.fieldByName("TransType").setValue("JV");
+    if (nextStart_) {
+        // The kept period wins over the one the date gives.
+        jv.fieldByName("TransDate").setValue(nextStart_->date);
+        jv.fieldByName("GLYear").setValue(nextStart_->year);
+        jv.fieldByName("GLPeriod").setValue(nextStart_->period);
+        nextStart_.reset();
+    }
 }
 
 void TfrmJV::tblJVBeforeInsert() {
@@ -549,6 +557,8 @@ void TfrmJV::showLineError(const JVLineError& e) {
 }
 
 bool TfrmJV::saveVoucher() {
+    if (!commitCellEditor())
+        return false;
     try {
         lines_.checkDescriptionLengths(tblJV().fieldByName("TransDescription").asString());
         ui_->dsJVDet.updateRecord();
@@ -579,7 +589,7 @@ bool TfrmJV::finishVoucher() {
     tblJV().flushBuffers();
     DropDetailMemoryTable();
     if (HeaderSaved)
-        showSavedVoucherInList(jvid);
+        showVoucherInList(jvid);
     return true;
 }
 
@@ -590,15 +600,14 @@ void TfrmJV::btnOKClick(bool andNew) {
         close();
         return;
     }
-    const QVariant year = tblJV().fieldByName("GLYear").value(), period = tblJV().fieldByName("GLPeriod").value(),
-                   date = tblJV().fieldByName("TransDate").value();
+    // Set while the next voucher is numbered, so that an untouched one still closes silently.
+    nextStart_ = NextStart{tblJV().fieldByName("TransDate").value(), tblJV().fieldByName("GLYear").value(),
+                           tblJV().fieldByName("GLPeriod").value()};
     HeaderSaved = false;
     try {
         tblJV().append();
-        tblJV().fieldByName("TransDate").setValue(date);
-        tblJV().fieldByName("GLYear").setValue(year);
-        tblJV().fieldByName("GLPeriod").setValue(period);
     } catch (const std::exception& e) {
+        nextStart_.reset();
         ui::dialogs().error(ui::errorMessage(e));
         close();
         return;
@@ -611,7 +620,7 @@ void TfrmJV::btnOKClick(bool andNew) {
     }
 }
 
-void TfrmJV::showSavedVoucherInList(qint64 jvid) {
+void TfrmJV::showVoucherInList(qint64 jvid) {
     auto* list = qobject_cast<TfrmJVs*>(ui::windowRegistry().find("frmJVs"));
     if (list == nullptr)
         return;
@@ -667,8 +676,10 @@ void TfrmJV::closeEvent(QCloseEvent* event) {
 void TfrmJV::btnNewClick() {
     if (!lines_.isOpen())
         return;
-    ui_->DBGrid1->setFocus();
-    commitCellEditor();
+    if (!gridHasFocus())
+        ui_->DBGrid1->setFocus();
+    if (!commitCellEditor())
+        return;
     guardedLine([this] { lines_.table().append(); });
     selectColumn(0);
 }
@@ -700,14 +711,17 @@ void TfrmJV::btnUnpostClick() {
     try {
         unposting.unpost();
     } catch (const std::exception& e) {
-        Unposting = false;
         ui::dialogs().error(ui::errorMessage(e));
-        return;
     }
     Unposting = false;
-    tblJV().refresh();
-    LoadDetailMemoryTable();
+    // Refused or not, the header shows what the disk holds now (another
+    // workstation may have unposted it first).
+    ui_->dsJV.guarded([this] {
+        tblJV().refresh();
+        LoadDetailMemoryTable();
+    });
     dsJVDataChange();
+    showVoucherInList(jvid);
 }
 
 void TfrmJV::btnGLAccountsClick() {
@@ -806,7 +820,8 @@ bool TfrmJV::FormKeyDown(QKeyEvent* event) {
         return false;
     if (event->key() == Qt::Key_PageDown) {
         if (gridHasFocus()) {
-            commitCellEditor();
+            if (!commitCellEditor())
+                return true;
             guardedLine([this] { lines_.table().append(); });
         } else {
             ui_->DBGrid1->setFocus();
@@ -889,13 +904,8 @@ void TfrmJV::selectColumn(int column) {
         grid->setCurrentIndex(grid->model()->index(row, column));
 }
 
-void TfrmJV::commitCellEditor() {
-    QWidget* editor = QApplication::focusWidget();
-    if (editor == nullptr || editor == ui_->DBGrid1 || !ui_->DBGrid1->isAncestorOf(editor))
-        return;
-    QAbstractItemDelegate* delegate = ui_->DBGrid1->itemDelegate();
-    Q_EMIT delegate->commitData(editor);
-    Q_EMIT delegate->closeEditor(editor, QAbstractItemDelegate::NoHint);
+bool TfrmJV::commitCellEditor() {
+    return ui_->DBGrid1->commitEditor();
 }
 
 bool TfrmJV::guardedLine(const std::function<void()>& action) {
@@ -911,7 +921,8 @@ bool TfrmJV::guardedLine(const std::function<void()>& action) {
 }
 
 void TfrmJV::moveToNextCell() {
-    commitCellEditor();
+    if (!commitCellEditor())
+        return;
     const int column = currentColumn();
     if (column + 1 < ui_->DBGrid1->columnCount()) {
         selectColumn(column + 1);

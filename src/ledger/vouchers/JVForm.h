@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <memory>
 
 class QLabel;
@@ -123,6 +124,11 @@ private:
     std::unique_ptr<engine::Table> tblJV_;
     std::unique_ptr<Ui> ui_;
     QMetaObject::Connection leavingGrid_;
+    // Date, year and period OK & New gives the next voucher.
+    struct NextStart {
+        QVariant date, year, period;
+    };
+    std::optional<NextStart> nextStart_;
     void FormCreate();
     QLayout* buildHeader();
     QLayout* buildLines();
@@ -138,7 +144,8 @@ private:
     bool saveVoucher();
     // OK without closing: saves, drops the line table and shows the voucher in the list.
     bool finishVoucher();
-    void showSavedVoucherInList(qint64 jvid);
+    // The JV list window, when open, refreshed and standing on the voucher.
+    void showVoucherInList(qint64 jvid);
     void showLineError(const JVLineError& e);
     void enterHeaderEdit();
     void fitToGrid();
@@ -149,7 +156,9 @@ private:
     QString currentColumnField() const;
     int columnOf(const QString& fieldName) const;
     void selectColumn(int column);
-    void commitCellEditor();
+    // Writes the cell being edited; false when its text was refused (the
+    // message was shown, the editor stays with the text).
+    bool commitCellEditor();
     // Runs a line action; a refused line shows its message with its column selected.
     bool guardedLine(const std::function<void()>& action);
     void moveToNextCell();

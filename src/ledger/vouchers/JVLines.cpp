@@ -2,6 +2,7 @@
 
 #include "ledger/vouchers/JVLineError.h"
 #include "engine/Database.h"
+#include "engine/EngineError.h"
 #include "engine/Query.h"
 #include "ui/Translate.h"
 
@@ -15,9 +16,9 @@ using engine::FieldType;
 namespace {
 
 constexpr int kVoucherTextLength = 60;
-const char* const kUndoHint = "Make changes or press Esc to undo";
-const char* const kSubAccountNotFound[3] = {"Subaccount 1 not found...", "Subaccount 2 not found...",
-                                            "Subaccount 3 not found..."};
+const char* const kUndoHint = N_("Make changes or press Esc to undo");
+const char* const kSubAccountNotFound[3] = {N_("Subaccount 1 not found..."), N_("Subaccount 2 not found..."),
+                                            N_("Subaccount 3 not found...")};
 
 QString withUndoHint(const QString& text) {
     return text + "\n" + _(kUndoHint);
@@ -231,6 +232,14 @@ void JVLines::lineBeforePost(Dataset& d) {
         throw JVLineError(withUndoHint(_("'Credit'") + _(" must not be less than zero...")), "Credit");
     d.fieldByName("GLAmount")
         .setValue(QVariant::fromValue(amountOf(credit) > zero ? -amountOf(credit) : amountOf(debit)));
+    try {
+        JVTotals after = totals;  // checked arithmetic: a total beyond the range throws instead of wrapping
+        after.remove(lineAmountBefore);
+        after.add(amountOf(d.fieldByName("GLAmount")));
+    } catch (const engine::EngineError&) {
+        throw JVLineError(withUndoHint(_("The voucher's totals would be larger than the books can keep...")),
+                          amountOf(credit) > zero ? "Credit" : "Debit");
+    }
     if (account.isNull())
         throw JVLineError(withUndoHint(_("'GL Account'") + _(" must be entered...")), "GLAccount");
     if (accounts_->lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())

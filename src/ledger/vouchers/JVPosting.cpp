@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/vouchers/LedgerWriter.h"
+#include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 
@@ -55,7 +56,7 @@ bool JVPosting::lockTables() {
         return true;
     } catch (const engine::EngineError& e) {
         unlockTables();
-        ui::dialogs().error(e.message());
+        ui::dialogs().error(ui::errorMessage(e));
         return false;
     }
 }
@@ -81,7 +82,9 @@ int JVPosting::postAll(const Progress& progress) {
     tblJVDet.readOnly = true;
     tblJVDet.open();
     engine::Query markPosted(db_);
-    markPosted.sql = {"UPDATE JV SET Posted = true", "WHERE JVID = :JVID"};
+    // Only a voucher still unposted: should another run have posted it since the
+    // list was read, it is left alone rather than posted twice.
+    markPosted.sql = {"UPDATE JV SET Posted = true", "WHERE JVID = :JVID AND Posted = false"};
     LedgerWriter ledger(db_);
 
     engine::Transaction tx(db_, {"JV", "GLActual", "GLHist"});
@@ -89,7 +92,8 @@ int JVPosting::postAll(const Progress& progress) {
     std::vector<VoucherLine> lines;
     for (const Voucher& v : vouchers) {
         markPosted.setParam("JVID", v.jvid);
-        markPosted.execSql();
+        if (markPosted.execSql() != 1)
+            continue;
 
         lines.clear();
         tblJVDet.setRange({v.jvid}, {v.jvid});

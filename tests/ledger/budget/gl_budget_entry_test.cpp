@@ -9,6 +9,8 @@
 #include "shell/YearEdit.h"
 #include "ui/DBEdit.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <QSlider>
@@ -251,6 +253,40 @@ TEST_P(BudgetEntry, ClosingAsksOnlyWhenSomethingWasTyped) {
     EXPECT_EQ(company.dialogs().log(), (QStringList{"yesNoCancel: Do you want to save changes?",
                                                     "yesNoCancel: Do you want to save changes?"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM GLBudget"), 0);
+}
+
+// Typed text an amount or the year cannot hold: its message once, the focus
+// and the text stay for correction, and no budget row is written.
+TEST_P(BudgetEntry, BadAmountOrYearGivesItsMessageAndWritesNothing) {
+    struct Case {
+        int amount;  // -1: the year
+        const char* text;
+        const char* message;
+    };
+    for (const Case& c : {Case{1, "abc", "error: 'abc' is not a valid Currency value for field 'Amount1'"},
+                          {2, "1e999", "error: '1e999' is not a valid Currency value for field 'Amount2'"},
+                          {3, "--5", "error: '--5' is not a valid Currency value for field 'Amount3'"},
+                          {-1, "abc", "error: 'abc' is not a valid integer value"}}) {
+        SCOPED_TRACE(c.text);
+        company.dialogs().clearLog();
+        TfrmGLBudgetAccount* w = openNew(3);
+        w->show();
+        w->activateWindow();
+        QApplication::processEvents();
+        ui::DBEdit* edit = c.amount < 0 ? w->editGLYear : w->editAmount[c.amount];
+        edit->setFocus();
+        edit->selectAll();
+        for (const QChar ch : QString(c.text)) {
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(ch));
+            QApplication::sendEvent(edit, &press);
+        }
+        w->editAmount[0]->setFocus();
+        EXPECT_EQ(company.dialogs().log(), QStringList{c.message});
+        EXPECT_EQ(QApplication::focusWidget(), edit);
+        EXPECT_EQ(edit->text(), c.text);
+        w->btnCancelClick();
+        EXPECT_EQ(count("SELECT COUNT(*) FROM GLBudget"), 0);
+    }
 }
 
 TEST_P(BudgetEntry, EditOfABudgetDeletedMeanwhileIsRefused) {

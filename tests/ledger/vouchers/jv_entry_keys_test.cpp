@@ -2,7 +2,7 @@
 // typed dates, the keys of the line grid (Enter, Page Down, Delete, Shift+Tab,
 // Esc), the pickers a typed key opens, the names on posted subledger vouchers
 // and the list that follows a saved voucher.
-#include "../jv_entry_fixture.h"
+#include "../jv_window_fixture.h"
 
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/accounts/GLAccountSubSearchForm.h"
@@ -26,27 +26,11 @@ namespace {
 
 using engine::DatasetState;
 
-class JVEntryKeys : public ::testing::Test {
+class JVEntryKeys : public test::JVWindowTest {
   protected:
     void SetUp() override {
         f.storeVoucher(5, QDate(2024, 3, 1), {{1, 80}, {2, -80, 7}});
         open(TfrmJV::openExisting(5));
-    }
-    void TearDown() override {
-        // Every window goes while the company it reads is still there.
-        QList<QPointer<QWidget>> windows;
-        for (QWidget* w : ui::windowRegistry().windows())
-            windows << w;
-        for (const QPointer<QWidget>& w : windows)
-            delete w.data();
-    }
-    void open(TfrmJV* w) {
-        ASSERT_NE(w, nullptr);
-        window = w;
-        window->show();
-        window->activateWindow();
-        QApplication::processEvents();
-        grid = window->findChild<ui::DBGrid*>("DBGrid1");
     }
     template <class W = QWidget>
     W* child(const char* name) {
@@ -57,19 +41,6 @@ class JVEntryKeys : public ::testing::Test {
                       const QString& text = {}) {
         QKeyEvent event(QEvent::KeyPress, key, modifiers, text);
         QApplication::sendEvent(target, &event);
-    }
-    int column(const QString& field) {
-        for (int c = 0; c < grid->columnCount(); ++c)
-            if (grid->columns()[c].fieldName == field)
-                return c;
-        ADD_FAILURE() << "no column " << field.toStdString();
-        return 0;
-    }
-    // The focus in the grid, on `field` of line `row` (0-based).
-    void focusCell(int row, const QString& field) {
-        grid->setFocus();
-        window->tblJVDet().setRecNo(row);
-        grid->setCurrentIndex(grid->model()->index(row, column(field)));
     }
     QString currentField() { return grid->columns()[grid->currentIndex().column()].fieldName; }
     engine::Field& line(const char* field) { return window->tblJVDet().fieldByName(field); }
@@ -84,9 +55,6 @@ class JVEntryKeys : public ::testing::Test {
         });
     }
 
-    test::JVEntryFixture f;
-    QPointer<TfrmJV> window;
-    ui::DBGrid* grid = nullptr;
     QChar offeredKey;
     QString offeredOrder;
 };

@@ -117,6 +117,15 @@ TEST(JVFindBounds, AmountBoundsAreRefusedOutsideTheirRange) {
         EXPECT_EQ(QString::fromUtf8(e.what()), "Débito Desde debe estar entre 0 y 100,000,000.00");
     }
     EXPECT_THROW(findAmountBound("-1", "x"), std::runtime_error);
+    // "nan" passed both comparisons and became -922,337,203,685,477.5808.
+    for (const char* notANumber : {"nan", "NaN", "inf", "-inf"}) {
+        try {
+            findAmountBound(notANumber, "Crédito Hasta debe estar entre 0 y ");
+            ADD_FAILURE() << notANumber << " accepted";
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()), "Crédito Hasta debe estar entre 0 y 100,000,000.00") << notANumber;
+        }
+    }
 }
 
 }  // namespace

@@ -100,6 +100,18 @@ TEST_F(JVImport, RefusedLineEndsImportKeepingEarlierLines) {
     EXPECT_EQ(rendered(), QStringList{"1/ 10 Fine"});
 }
 
+// Lines whose debits add up to 2^64 ten-thousandths: a wrapping total would read
+// 0 and the voucher would pass as balanced. The tenth line is refused instead.
+TEST_F(JVImport, TotalsBeyondTheRangeAreRefusedNotWrapped) {
+    QByteArray text = QByteArray("1000,,,,99999999999999,Big\n").repeated(18);
+    text += "1000,,,,44674407370000,Rest\n1000,,,,973.1616,Last\n";
+    EXPECT_EQ(import(text), 9);
+    EXPECT_TRUE(f.company.dialogs().log().join("\n").contains(
+        "error: The voucher's totals would be larger than the books can keep..."));
+    EXPECT_EQ(lines.totals.debit.toPlainString(), "899999999999991");
+    EXPECT_EQ(rendered().size(), 9);
+}
+
 TEST_F(JVImport, FileNameChecks) {
     const QString existing = file("x");
     const QString shortName = dir.filePath("a.c");

@@ -160,6 +160,7 @@ TEST_F(JVLinesTest, OkRefusesOutOfBalanceVoucher) {
     jv.open();
     jv.append();
     jv.fieldByName("JVID").setValue(57);
+    jv.fieldByName("TransDate").setValue(QDate(2024, 3, 1));
     jv.fieldByName("GLYear").setValue(2024);
     jv.fieldByName("GLPeriod").setValue(3);
     jv.fieldByName("Source").setValue("GL");

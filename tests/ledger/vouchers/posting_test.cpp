@@ -4,6 +4,8 @@
 #include "ledger/vouchers/JVsPostForm.h"
 #include "ui/WindowRegistry.h"
 
+#include <QDir>
+#include <QFile>
 #include <QLabel>
 #include <QProgressBar>
 #include "../posting_fixture.h"
@@ -156,6 +158,40 @@ TEST_P(JVPostingTest, LockHeldByAnotherWorkstationAsksRetryOrCancel) {
         jv.unlockTable();
     }
     EXPECT_EQ(JVPosting::unpostedCount(db()), 1);
+}
+
+TEST_P(JVPostingTest, LargeAmountsPostAndReadBackExactly) {
+    addBalancedVoucher({.jvid = 1}, 5000000000.00);
+    addBalancedVoucher({.jvid = 2, .number = 1002}, 0.01);
+    EXPECT_EQ(postAll(), 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLHist WHERE Amount = 5000000000"), 1);
+    EXPECT_EQ(totalsText(), "1000/- 2025 A 3:5000000000.01\n4000/- 2025 A 3:-5000000000.01");
+    engine::Query sum(db());
+    sum.sql = {"SELECT SUM(Amount) AS Debits FROM GLHist WHERE Amount > 0"};
+    sum.open();
+    EXPECT_EQ(sum.fieldByName("Debits").asCurrency().toPlainString(), "5000000000.01");
+}
+
+// Deleting company.lck while the company is open let a second workstation take
+// the JV lock the first one held, and both posted the same vouchers.
+TEST_P(JVPostingTest, AfterTheLockFileIsDeletedTheFirstWorkstationCannotPost) {
+    if (GetParam() != engine::Backend::SQLite)
+        GTEST_SKIP() << "the server's locks have no file";
+    for (qint64 jvid = 1; jvid <= 3; ++jvid)
+        addBalancedVoucher({.jvid = jvid, .number = int(1000 + jvid)}, 10.0 * jvid);
+    ASSERT_TRUE(QFile::remove(QDir(company.directory()).filePath("company.lck")));
+    engine::Database& workstation2 = company.server().openAnother();
+
+    JVPosting refused(db());
+    EXPECT_FALSE(refused.lockTables());
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: The company's lock file was deleted or replaced while the company was open: nothing more "
+              "is saved. Close the company and open it again.");
+    JVPosting posting(workstation2);
+    ASSERT_TRUE(posting.lockTables());
+    EXPECT_EQ(posting.postAll(), 3);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLHist"), 6);
+    EXPECT_EQ(JVPosting::unpostedCount(db()), 0);
 }
 
 TEST(JVPostingText, HistoryDescriptionJoinsWithOneBlankAndCutsTo60) {

@@ -8,12 +8,19 @@
 
 namespace vorlix::test {
 
-TestCompany::TestCompany(engine::Backend backend) : server_(std::make_unique<TestDatabase>(backend)) {
+const CompanyTemplate& companyTablesTemplate() {
+    static const CompanyTemplate tpl{"company_tables", [](engine::Database& db) {
+                                         shell::CompanyTables(db).CreateCompanyTables();
+                                     }};
+    return tpl;
+}
+
+TestCompany::TestCompany(engine::Backend backend)
+    : server_(std::make_unique<TestDatabase>(backend, &companyTablesTemplate())) {
     context_ = std::make_unique<shell::ShellContext>();
     context_->session().settings() = server_->settings();
     context_->database().setDirectory(server_->directory());
     context_->database().open();
-    shell::CompanyTables(context_->database()).CreateCompanyTables();
     shell::DatabaseFolder = server_->directory();
     shell::SecurityActive = false;
     shell::installShell(context_.get());

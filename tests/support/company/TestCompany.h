@@ -8,12 +8,16 @@
 #pragma once
 
 #include "shell/ShellContext.h"
+#include "support/CompanyTemplate.h"
 #include "support/TestDatabase.h"
 #include "ui/ScriptedDialogs.h"
 
 #include <memory>
 
 namespace vorlix::test {
+
+// The 56 empty tables, built once per test run (see CompanyTemplate.h).
+const CompanyTemplate& companyTablesTemplate();
 
 class TestCompany {
 public:

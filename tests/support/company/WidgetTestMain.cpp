@@ -1,8 +1,9 @@
 #include "WidgetTestMain.h"
 
+#include "support/TestEnvironment.h"
+#include "ui/GuardedApplication.h"
 #include "ui/Translate.h"
 
-#include <QApplication>
 #include <gtest/gtest.h>
 
 namespace vorlix::test {
@@ -14,7 +15,8 @@ class StartUntranslated : public ::testing::EmptyTestEventListener {
 }  // namespace
 
 int runWidgetTests(int argc, char** argv) {
-    QApplication app(argc, argv);
+    prepareTestEnvironment();
+    ui::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
     return RUN_ALL_TESTS();

@@ -1,0 +1,134 @@
+#include "CompanyTemplate.h"
+
+#include "ServerAdmin.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLockFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+#include <vector>
+
+namespace vorlix::test {
+
+using engine::Database;
+using engine::Session;
+using engine::SessionSettings;
+
+namespace {
+
+// The templates of a program started without VORLIX_TEST_TEMPLATES: its own
+// folder, and its server templates dropped when it ends.
+struct ProcessTemplates {
+    QTemporaryDir folder;
+    std::vector<QString> serverDatabases;
+    ~ProcessTemplates() {
+        for (const QString& name : serverDatabases) {
+            try {
+                dropServerDatabase(name);
+            } catch (const std::exception&) {
+                // the server may already be gone at exit
+            }
+        }
+    }
+};
+
+ProcessTemplates& processTemplates() {
+    static ProcessTemplates templates;
+    return templates;
+}
+
+bool sharedRun() {
+    return !qEnvironmentVariableIsEmpty("VORLIX_TEST_TMP");
+}
+
+QString templatesFolder() {
+    const QString folder = sharedRun() ? qEnvironmentVariable("VORLIX_TEST_TMP") + "/templates"
+                                       : processTemplates().folder.path();
+    if (!QDir().mkpath(folder))
+        throw std::runtime_error("cannot create the test templates folder " + folder.toStdString());
+    return folder;
+}
+
+// Held while one process checks for a template and builds it; the others wait.
+class BuildLock {
+public:
+    explicit BuildLock(const QString& path) : lock_(path) {
+        lock_.setStaleLockTime(0);  // a holder that died is detected by its process id
+        if (!lock_.lock())
+            throw std::runtime_error("cannot lock " + path.toStdString());
+    }
+
+private:
+    QLockFile lock_;
+};
+
+// A random word naming this run's server templates, shared by every process
+// of the run through the templates folder.
+QString runToken(const QString& folder) {
+    BuildLock lock(folder + "/token.lock");
+    QFile file(folder + "/token");
+    if (file.open(QIODevice::ReadOnly))
+        return QString::fromLatin1(file.readAll()).trimmed();
+    const QString token = QString::number(QRandomGenerator::global()->generate(), 36);
+    if (!file.open(QIODevice::WriteOnly) || file.write(token.toLatin1()) != token.size())
+        throw std::runtime_error("cannot write " + file.fileName().toStdString());
+    return token;
+}
+
+void buildInto(const CompanyTemplate& tpl, const SessionSettings& settings, const QString& directory) {
+    Session session(settings);
+    Database db(session);
+    db.setDirectory(directory);
+    db.open();
+    tpl.build(db);
+    db.close();
+}
+
+}  // namespace
+
+void copySQLiteTemplate(const CompanyTemplate& tpl, const QString& folder) {
+    const QString root = templatesFolder();
+    const QString source = root + "/" + tpl.key + "/" + Database::kFileName;
+    if (!QFile::exists(source)) {
+        BuildLock lock(root + "/" + tpl.key + ".lock");
+        if (!QFile::exists(source)) {
+            // Built aside and renamed, so that a build cut short is never copied.
+            QDir building(root + "/" + tpl.key + ".building");
+            building.removeRecursively();
+            if (!QDir().mkpath(building.path()))
+                throw std::runtime_error("cannot create " + building.path().toStdString());
+            buildInto(tpl, SessionSettings{}, building.path());
+            if (!QDir().rename(building.path(), root + "/" + tpl.key))
+                throw std::runtime_error("cannot keep the template " + tpl.key.toStdString());
+        }
+    }
+    if (!QFile::copy(source, folder + "/" + Database::kFileName))
+        throw std::runtime_error("cannot copy the template " + tpl.key.toStdString() + " into " +
+                                 folder.toStdString());
+}
+
+QString serverTemplate(const CompanyTemplate& tpl, const SessionSettings& settings) {
+    const QString root = templatesFolder();
+    const QString name = QString("vorlix_tpl_%1_%2").arg(runToken(root), tpl.key);
+    BuildLock lock(root + "/" + tpl.key + ".server.lock");
+    if (serverHasDatabase(name))
+        return name;
+    const QString building = name + "_building";
+    dropServerDatabase(building);
+    runOnServer(QString("CREATE DATABASE %1").arg(building));
+    try {
+        buildInto(tpl, settings, building);
+    } catch (...) {
+        dropServerDatabase(building);
+        throw;
+    }
+    runOnServer(QString("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
+    if (!sharedRun())
+        processTemplates().serverDatabases.push_back(name);
+    return name;
+}
+
+}  // namespace vorlix::test
