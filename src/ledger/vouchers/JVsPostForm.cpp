@@ -5,7 +5,7 @@
 #include "ledger/vouchers/JVPosting.h"
 #include "shell/ShellContext.h"
 #include "ui/Dialogs.h"
-#include "ui/OkCancelButtons.h"
+#include "ui/ProgressPanel.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -16,7 +16,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vorlix::ledger {
 
@@ -42,17 +41,10 @@ TfrmJVsPost::TfrmJVsPost(QWidget* parent) : QDialog(parent), qryJV(shell::shell(
 
     lblRecordCount = new QLabel("0 JV(s) to be posted", this);
     lblRecordCount->setObjectName("lblRecordCount");
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setValue(0);
-    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
-    btnOK = okCancel.btnOK;
-    btnCancel = okCancel.btnCancel;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblRecordCount);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(okCancel.box);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const ui::ProgressPanel panel = ui::makeProgressPanel(*this, lblRecordCount);
+    ProgressBar1 = panel.bar;
+    btnOK = panel.btnOK;
+    btnCancel = panel.btnCancel;
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmJVsPost::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);

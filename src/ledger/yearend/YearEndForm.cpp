@@ -6,7 +6,7 @@
 #include "shell/SwallowAlt.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
-#include "ui/OkCancelButtons.h"
+#include "ui/ProgressPanel.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowPlacement.h"
@@ -15,7 +15,6 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QVBoxLayout>
 #include <optional>
 
 namespace vorlix::ledger {
@@ -29,17 +28,10 @@ TfrmYearEnd::TfrmYearEnd(int fiscalYear, QWidget* parent) : QDialog(parent), fis
     lblProcess = new QLabel("GL: Carry forward balances, etc.", this);
     lblProcess->setObjectName("lblProcess");
     lblProcess->setAlignment(Qt::AlignCenter);
-    ProgressBar1 = new QProgressBar(this);
-    ProgressBar1->setObjectName("ProgressBar1");
-    ProgressBar1->setValue(0);
-    const ui::OkCancelButtons okCancel = ui::makeOkCancelButtons(this);
-    btnOK = okCancel.btnOK;
-    btnCancel = okCancel.btnCancel;
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(lblProcess);
-    layout->addWidget(ProgressBar1);
-    layout->addWidget(okCancel.box);
-    layout->setSizeConstraint(QLayout::SetFixedSize);
+    const ui::ProgressPanel panel = ui::makeProgressPanel(*this, lblProcess);
+    ProgressBar1 = panel.bar;
+    btnOK = panel.btnOK;
+    btnCancel = panel.btnCancel;
 
     connect(btnOK, &QPushButton::clicked, this, &TfrmYearEnd::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
