@@ -187,7 +187,7 @@ void TfrmCompany::buildWindow() {
     btnCancel->setObjectName("btnCancel");
     btnHelp = new QPushButton("&Help");
     btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, this);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);
@@ -651,10 +651,6 @@ void TfrmCompany::popWordWrapClick() {
 }
 
 bool TfrmCompany::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Panel2") {
-        Panel2DblClick();
-        return true;
-    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         const QVariant field = watched->property("clearField");
         if (field.isValid() && dsCompany.edit()) {

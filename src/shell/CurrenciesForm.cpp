@@ -7,6 +7,7 @@
 #include "Globals.h"
 #include "ShellContext.h"
 #include "ui/DBGrid.h"
+#include "ui/EventActions.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
@@ -55,7 +56,7 @@ TfrmCurrencies::TfrmCurrencies(QWidget* parent) : QMainWindow(parent), tblCurren
     Panel1->addAction("New", this, &TfrmCurrencies::mnuNewClick);
     Panel1->addAction("Edit", this, &TfrmCurrencies::mnuEditClick);
     Panel1->addAction("Delete", this, &TfrmCurrencies::mnuDeleteClick);
-    Panel1->installEventFilter(this);
+    ui::onDoubleClick(*Panel1, [this] { Panel1DblClick(); });
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
@@ -66,7 +67,7 @@ TfrmCurrencies::TfrmCurrencies(QWidget* parent) : QMainWindow(parent), tblCurren
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     DBGrid1->addActions({newAction, editAction, deleteAction});
-    DBGrid1->installEventFilter(this);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmCurrencies::mnuEditClick);
     setCentralWidget(DBGrid1);
     ui::translateComponent(this);
@@ -163,21 +164,6 @@ void TfrmCurrencies::mnuRefreshClick() { dsCurrency.guarded([&] { tblCurrency.re
 
 void TfrmCurrencies::mnuCurrenciesHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
-}
-
-bool TfrmCurrencies::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            mnuEditClick();
-            return true;
-        }
-    }
-    if (watched->objectName() == "Panel1" && event->type() == QEvent::MouseButtonDblClick) {
-        Panel1DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::shell

@@ -71,7 +71,7 @@ TfrmCurrency::TfrmCurrency(QWidget* parent)
     btnOK = new QPushButton("&OK");
     btnCancel = new QPushButton("&Cancel");
     btnHelp = new QPushButton("&Help");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, this);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);
@@ -283,14 +283,6 @@ void TfrmCurrency::keyPressEvent(QKeyEvent* event) {
         return event->accept();
     }
     QWidget::keyPressEvent(event);
-}
-
-bool TfrmCurrency::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Panel2") {
-        Panel2DblClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::shell

@@ -1,15 +1,17 @@
 #include "ButtonPanel.h"
 
+#include "EventActions.h"
+
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QWidget>
 
 namespace vorlix::ui {
 
-QWidget* makeButtonPanel(std::initializer_list<QPushButton*> buttons, QObject* eventFilter) {
+QWidget* makeButtonPanel(std::initializer_list<QPushButton*> buttons, std::function<void()> doubleClicked) {
     auto* panel = new QWidget;
     panel->setObjectName("Panel2");
-    panel->installEventFilter(eventFilter);
+    onDoubleClick(*panel, std::move(doubleClicked));
     auto* row = new QHBoxLayout(panel);
     row->addStretch();
     for (QPushButton* b : buttons)

@@ -228,7 +228,7 @@ void TfrmGLBudgetAccount::buildWindow() {
     btnHelp = new QPushButton(_("&Help"), this);
     btnHelp->setObjectName("btnHelp");
     layout->addStretch();
-    layout->addWidget(ui::makeButtonPanel({btnCopy, btnOK, btnCancel, btnHelp}, this));
+    layout->addWidget(ui::makeButtonPanel({btnCopy, btnOK, btnCancel, btnHelp}, [this] { resize(designSize_); }));
     connect(btnCopy, &QPushButton::clicked, this, &TfrmGLBudgetAccount::btnCopyClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmGLBudgetAccount::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmGLBudgetAccount::btnCancelClick);
@@ -482,10 +482,6 @@ void TfrmGLBudgetAccount::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmGLBudgetAccount::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Panel2") {
-        resize(designSize_);
-        return true;
-    }
     if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         const auto combo = std::find(cboSubAccount.begin(), cboSubAccount.end(), watched);
         if (combo != cboSubAccount.end() && dsGLBudget->edit()) {

@@ -9,6 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
+#include "ui/EventActions.h"
 #include "ui/DataSource.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
@@ -113,7 +114,7 @@ void TfrmGLHistory::setupGrid() {
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmGLHistory::DBGrid1TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmGLHistory::mnuSourceClick);
-    DBGrid1->installEventFilter(this);
+    ui::onEnterKey(*DBGrid1, [this] { mnuSourceClick(); });
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     const auto popup = [this](const QString& text, void (TfrmGLHistory::*handler)()) {
         auto* a = new QAction(text, DBGrid1);
@@ -213,24 +214,11 @@ QWidget* TfrmGLHistory::buildButtonBar() {
     cboMax->addItems(glHistoryLimitItems());
     connect(cboMax, &QComboBox::activated, this, &TfrmGLHistory::cboMaxChange);
     row->addWidget(cboMax);
-    panel->installEventFilter(this);
-    return panel;
-}
-
-bool TfrmGLHistory::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            mnuSourceClick();
-            return true;
-        }
-    }
-    if (watched->objectName() == "panelButtons" && event->type() == QEvent::MouseButtonDblClick) {
+    ui::onDoubleClick(*panel, [this] {
         if (firstClientSize_.isValid())
             resize(firstClientSize_);
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
+    });
+    return panel;
 }
 
 void TfrmGLHistory::showEvent(QShowEvent* event) {

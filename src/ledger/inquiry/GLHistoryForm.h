@@ -82,7 +82,6 @@ class TfrmGLHistory : public QWidget, public GLInquiryWindow, public shell::Menu
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void FormCreate();

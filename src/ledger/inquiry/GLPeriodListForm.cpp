@@ -10,6 +10,7 @@
 #include "ui/DataSource.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
+#include "ui/EventActions.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
@@ -150,7 +151,10 @@ QWidget* GLPeriodListForm::buildButtonBar() {
     buttonRow_->addWidget(imgFilterOff);
     addTrailingButtons();
     buttonRow_->addStretch();
-    panel->installEventFilter(this);
+    ui::onDoubleClick(*panel, [this] {
+        if (firstClientSize_.isValid())
+            resize(firstClientSize_);
+    });
     return panel;
 }
 
@@ -249,11 +253,6 @@ bool GLPeriodListForm::eventFilter(QObject* watched, QEvent* event) {
             return true;
         }
         return false;
-    }
-    if (watched->objectName() == "panelButtons" && event->type() == QEvent::MouseButtonDblClick) {
-        if (firstClientSize_.isValid())
-            resize(firstClientSize_);
-        return true;
     }
     return QMainWindow::eventFilter(watched, event);
 }

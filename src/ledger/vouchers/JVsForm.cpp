@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
+#include "ui/EventActions.h"
 #include "ui/DataSource.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
@@ -126,7 +127,7 @@ void TfrmJVs::setupGrid() {
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmJVs::DBGrid1TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmJVs::mnuEditClick);
-    DBGrid1->installEventFilter(this);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popSep", "popUnpost", "popPrint"})
         DBGrid1->addAction(findChild<QAction*>(name));
@@ -238,23 +239,8 @@ QWidget* TfrmJVs::buildButtonBar() {
     button("btnPrint", N_("Print"), &TfrmJVs::mnuPrintJVClick);
     button("btnHistory", N_("History"), &TfrmJVs::mnuHistoryClick);
     row->addStretch();
-    panel->installEventFilter(this);
+    ui::onDoubleClick(*panel, [this] { restoreSize(); });
     return panel;
-}
-
-bool TfrmJVs::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            mnuEditClick();
-            return true;
-        }
-    }
-    if (watched->objectName() == "panelButtons" && event->type() == QEvent::MouseButtonDblClick) {
-        restoreSize();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 void TfrmJVs::restoreSize() {

@@ -86,7 +86,6 @@ private:
     TfrmJVsFind* frmJVsFind_ = nullptr;
     TfrmCopyRecurringJVs* frmCopyRecurringJVs_ = nullptr;
     QSize firstClientSize_;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace vorlix::ledger

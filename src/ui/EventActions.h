@@ -1,0 +1,18 @@
+// Small actions bound to one widget's events, for the windows' shared gestures:
+// Enter in a list runs its row command, a double click on a button panel gives
+// the window back its first size. Each binding is an event filter owned by the
+// widget; the event is taken, so nothing else sees it.
+#pragma once
+
+#include <QWidget>
+#include <functional>
+
+namespace vorlix::ui {
+
+// `action` runs when `target` receives Return or the keypad's Enter.
+void onEnterKey(QWidget& target, std::function<void()> action);
+
+// `action` runs on a double click on `target`.
+void onDoubleClick(QWidget& target, std::function<void()> action);
+
+}  // namespace vorlix::ui
