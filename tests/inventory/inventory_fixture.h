@@ -16,7 +16,14 @@ namespace vorlix::test {
 
 class InventoryTest : public ::testing::TestWithParam<engine::Backend> {
 protected:
-    InventoryTest() : company(GetParam()), lookUps(company.db()) { shell::dmLookUps = &lookUps; }
+    InventoryTest() : company(GetParam()), lookUps(company.db()) {
+        shell::dmLookUps = &lookUps;
+        engine::Table& record = company.context().tblCompany();
+        record.open();
+        record.append();
+        record.fieldByName("CompanyName").setValue("Test Ltd");
+        record.post();
+    }
     ~InventoryTest() override { shell::dmLookUps = nullptr; }
 
     engine::Database& db() { return company.db(); }
