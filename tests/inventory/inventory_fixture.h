@@ -9,6 +9,7 @@
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>
+#include <QLineEdit>
 #include <initializer_list>
 #include <utility>
 
@@ -58,6 +59,11 @@ protected:
     void addItem(qint64 id, const QString& number, qint64 typeId, QVariant subtypeId = {}) {
         insert("Item", {{"ItemID", id}, {"ItemNo", number}, {"ItemDescription", "Item " + number},
                         {"SalesGLAccountID", 1}, {"ItemTypeID", typeId}, {"ItemSubtypeID", subtypeId}});
+    }
+    // Text typed by the user: the bound field takes it when the record is saved.
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
     }
     qint64 count(const QString& sql) {
         engine::Query q(db());
