@@ -22,6 +22,9 @@ QString requiredIfMessage(const char* caption, const char* other) {
     return _("Field ") + quoted(_(caption)) + _(" must have a value if ") + quoted(_(other)) + _(" entered");
 }
 
+const char* const kSubAccountGone[] = {N_("Subaccount 1 no longer exists"), N_("Subaccount 2 no longer exists"),
+                                       N_("Subaccount 3 no longer exists")};
+
 using Page = ItemRules::Page;
 using Problem = ItemRules::Problem;
 
@@ -111,8 +114,7 @@ std::optional<Problem> ItemRules::checkBeforePost(const engine::Dataset& item) c
         for (int list = 1; list <= 3; ++list) {
             const engine::Field& sub = item.fieldByName(QString("%1SubAccount%2ID").arg(prefix).arg(list));
             if (!sub.isNull() && !exists(QString("GLAcSub%1").arg(list), "SubAccountID", sub.asInteger()))
-                return Problem{Page::GLAccounts, sub.name(),
-                               _("Subaccount %1 no longer exists").arg(list)};
+                return Problem{Page::GLAccounts, sub.name(), _(kSubAccountGone[list - 1])};
         }
     }
     const QString codes = item.fieldByName("TaxCodes").asString().leftJustified(3, ' ');
