@@ -72,6 +72,30 @@ TEST_P(MasterRulesTest, NamesDifferingOnlyInCaseCollide) {
     }
 }
 
+// In a folder company the save's transaction keeps other writers out; on a
+// server another workstation can take the id between the read and the post.
+class MasterRulesOnServer : public MasterRulesTest {};
+
+TEST_P(MasterRulesOnServer, IdSavedMeanwhileByAnotherWorkstationIsSkipped) {
+    engine::Database& workstation2 = company.server().openAnother();
+    engine::Table mine(db(), "Warehse");
+    mine.open();
+    mine.insert();
+    mine.fieldByName("WarehouseName").setValue("North");
+    // The other workstation saves id 1 after this one read the largest id, before its post.
+    bool first = true;
+    mine.beforePost = [&](engine::Dataset&) {
+        if (!std::exchange(first, false))
+            return;
+        engine::Table theirs(workstation2, "Warehse");
+        theirs.open();
+        theirs.appendRecord({1, "South"});
+    };
+    EXPECT_EQ(MasterRules(db(), warehouseMaster()).save(mine), std::nullopt);
+    EXPECT_EQ(idOf(warehouseMaster(), "South"), 1);
+    EXPECT_EQ(idOf(warehouseMaster(), "North"), 2);
+}
+
 TEST_P(MasterRulesTest, SubtypeNeedsAnExistingType) {
     addType(1, "Goods");
     EXPECT_EQ(saveNew(itemSubtypeMaster(), "Hammers", QVariant()), "Field 'Item Type' must have a value");
@@ -136,6 +160,8 @@ TEST_P(MasterRulesTest, SubtypeReportLeavesOutSubtypesWithoutType) {
 }
 
 VORLIX_BOTH_BACKENDS(MasterRulesTest);
+INSTANTIATE_TEST_SUITE_P(Server, MasterRulesOnServer, ::testing::Values(engine::Backend::PostgreSQL),
+                         test::backendName);
 
 }  // namespace
 }  // namespace vorlix::inventory
