@@ -41,14 +41,16 @@ void buildItemTypeControls(TfrmMasterEntry& window, QFormLayout& form) {
     ui::DBCheckBox* chkNonSales = checkBox(window, "chkNonSales", "NonSales", "");
     // Shown as they stand, in every language.
     const QString fixedCaption = QString::fromUtf8("No-ventas");
-    const QString fixedHint = QString::fromUtf8("Excluir de los reportes de ventas (a menos que esté seleccionado)");
+    const QString fixedHint =
+        QString::fromUtf8("Excluir de los reportes de ventas (a menos que esté seleccionado)");
     chkNonSales->setText(fixedCaption);
     chkNonSales->setToolTip(fixedHint);
     form.addRow(chkInventory);
     form.addRow(radioCostingMethod);
     form.addRow(chkNonSales);
     const auto enableCosting = [&window, radioCostingMethod] {
-        const engine::Field* inventory = window.tblMaster.active() ? window.tblMaster.findField("Inventory") : nullptr;
+        const engine::Field* inventory =
+            window.tblMaster.active() ? window.tblMaster.findField("Inventory") : nullptr;
         radioCostingMethod->setEnabled(inventory != nullptr && inventory->asBoolean());
     };
     QObject::connect(&window.dsMaster, &ui::DataSource::recordChanged, radioCostingMethod, enableCosting);
@@ -73,7 +75,8 @@ void buildItemSubtypeControls(TfrmMasterEntry& window, QFormLayout& form) {
     row->addWidget(btnItemType);
     form.addRow("Type:", row);
     QObject::connect(btnItemType, &QToolButton::clicked, &window, [&window] {
-        shell::TfrmMasterList::showOn(itemTypeMaster(), window.tblMaster.fieldByName("ItemTypeID").asInteger());
+        shell::TfrmMasterList::showOn(itemTypeMaster(),
+                                      window.tblMaster.fieldByName("ItemTypeID").asInteger());
     });
 }
 
@@ -81,8 +84,8 @@ void addTypeName(engine::Dataset& subtypes) {
     subtypes.addCalculatedField({"TypeName", engine::FieldType::String, 40});
     subtypes.onCalcFields = [](engine::Dataset& d) {
         engine::Table& types = shell::TdmLookUps::ensureOpen(shell::lookUps().tblItemType);
-        d.fieldByName("TypeName").setValue(
-            types.lookup({"ItemTypeID"}, {d.fieldByName("ItemTypeID").value()}, "TypeName"));
+        d.fieldByName("TypeName")
+            .setValue(types.lookup({"ItemTypeID"}, {d.fieldByName("ItemTypeID").value()}, "TypeName"));
     };
 }
 

@@ -9,7 +9,8 @@ namespace vorlix::inventory {
 namespace {
 
 void registerMaster(const shell::MasterDescription& master) {
-    ui::windowRegistry().registerWindow(master.listWindow, [&master] { return new shell::TfrmMasterList(master); });
+    ui::windowRegistry().registerWindow(master.listWindow,
+                                        [&master] { return new shell::TfrmMasterList(master); });
 }
 
 }  // namespace
@@ -20,7 +21,7 @@ void registerInventory() {
     registerMaster(warehouseMaster());
     ui::windowRegistry().registerOpener("Warehouse", [](qint64 id) {
         return shell::TfrmMasterList::showOn(warehouseMaster(), id) ? ui::WindowRegistry::OpenResult::Shown
-                                                                   : ui::WindowRegistry::OpenResult::Refused;
+                                                                    : ui::WindowRegistry::OpenResult::Refused;
     });
 }
 

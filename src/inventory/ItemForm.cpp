@@ -87,8 +87,10 @@ QToolButton* listButton(const char* name) {
 }  // namespace
 
 TfrmItem::TfrmItem(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblItem(shell::shell().database(), "Item.DAT"),
-      tblItemSubtype(shell::shell().database(), "ItemSubtype.DAT"), tblGLAccnt(shell::shell().database(), "GLAccnt.DAT") {
+    : QWidget(parent, Qt::Window),
+      tblItem(shell::shell().database(), "Item.DAT"),
+      tblItemSubtype(shell::shell().database(), "ItemSubtype.DAT"),
+      tblGLAccnt(shell::shell().database(), "GLAccnt.DAT") {
     setObjectName(ui::windowRegistry().nextEntryName("frmItem"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Item");
@@ -229,8 +231,8 @@ QWidget* TfrmItem::buildAccountsTab() {
         list->setText("=");
         list->setObjectName("btn" + prefix + "GLAccounts");
         form->addRow(account.caption, rowOf({number, name, pick, list}));
-        accountFields_.push_back(std::make_unique<shell::GLAccountFieldEditor>(dsItem, prefix + "GLAccountID",
-                                                                               tblGLAccnt, number, name, pick, list));
+        accountFields_.push_back(std::make_unique<shell::GLAccountFieldEditor>(
+            dsItem, prefix + "GLAccountID", tblGLAccnt, number, name, pick, list));
         std::vector<QWidget*> subs;
         for (int i = 0; i < 3; ++i) {
             auto* sub = new ui::DBLookupComboBox;
@@ -383,7 +385,9 @@ void TfrmItem::btnHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
 }
 
-void TfrmItem::Panel2DblClick() { resize(designSize_); }
+void TfrmItem::Panel2DblClick() {
+    resize(designSize_);
+}
 
 void TfrmItem::closeEvent(QCloseEvent* event) {
     if (closing_ || !pending())
@@ -395,9 +399,15 @@ void TfrmItem::closeEvent(QCloseEvent* event) {
     if (isMinimized())
         showNormal();
     switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-    case ui::Answer::Yes: event->ignore(); btnOKClick(); return;
-    case ui::Answer::No: dsItem.cancel(); return event->accept();
-    default: return event->ignore();
+        case ui::Answer::Yes:
+            event->ignore();
+            btnOKClick();
+            return;
+        case ui::Answer::No:
+            dsItem.cancel();
+            return event->accept();
+        default:
+            return event->ignore();
     }
 }
 

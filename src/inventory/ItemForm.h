@@ -19,7 +19,7 @@ namespace vorlix::ui {
 class DBEdit;
 class DBLookupComboBox;
 class DBMemo;
-}
+}  // namespace vorlix::ui
 
 namespace vorlix::shell {
 class GLAccountFieldEditor;
@@ -29,7 +29,7 @@ namespace vorlix::inventory {
 
 class TfrmItem : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit TfrmItem(QWidget* parent = nullptr);
     ~TfrmItem() override;
 
@@ -65,13 +65,13 @@ public:
     void btnHelpClick();
     void Panel2DblClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QWidget* buildGeneralTab();
     QWidget* buildAccountsTab();
     QWidget* buildNotesTab();

@@ -10,9 +10,13 @@ namespace vorlix::inventory {
 
 namespace {
 
-bool blankId(const engine::Field& f) { return f.isNull() || f.asInteger() == 0; }
+bool blankId(const engine::Field& f) {
+    return f.isNull() || f.asInteger() == 0;
+}
 
-QString quoted(const QString& text) { return "'" + text + "'"; }
+QString quoted(const QString& text) {
+    return "'" + text + "'";
+}
 
 QString requiredMessage(const char* caption) {
     return _("Field ") + quoted(_(caption)) + _(" must have a value");
@@ -22,7 +26,8 @@ QString requiredIfMessage(const char* caption, const char* other) {
     return _("Field ") + quoted(_(caption)) + _(" must have a value if ") + quoted(_(other)) + _(" entered");
 }
 
-const char* const kSubAccountGone[] = {N_("Subaccount 1 no longer exists"), N_("Subaccount 2 no longer exists"),
+const char* const kSubAccountGone[] = {N_("Subaccount 1 no longer exists"),
+                                       N_("Subaccount 2 no longer exists"),
                                        N_("Subaccount 3 no longer exists")};
 
 using Page = ItemRules::Page;
@@ -127,8 +132,8 @@ std::optional<Problem> ItemRules::checkBeforePost(const engine::Dataset& item) c
             if (i != j && codes[i] != ' ' && codes[i] == codes[j])
                 return Problem{Page::General, "TaxCodes",
                                _("Tax Code ") + quoted(codes[i]) + _(" occurs more than once")};
-    if (type.fieldByName("CostingMethod").asInteger() == Standard && type.fieldByName("Inventory").asBoolean() &&
-        item.fieldByName("StandardCost").isNull())
+    if (type.fieldByName("CostingMethod").asInteger() == Standard &&
+        type.fieldByName("Inventory").asBoolean() && item.fieldByName("StandardCost").isNull())
         return Problem{Page::General, "StandardCost",
                        _("Field ") + quoted(_("Standard Cost")) +
                            _(" must have a value if Item Type costing method is standard")};

@@ -10,12 +10,12 @@ namespace vorlix::engine {
 class Database;
 class Dataset;
 class Table;
-}
+}  // namespace vorlix::engine
 
 namespace vorlix::inventory {
 
 class ItemRules {
-public:
+  public:
     explicit ItemRules(engine::Database& db) : db_(db) {}
 
     enum class Page { General, GLAccounts };
@@ -41,7 +41,7 @@ public:
     // case) is "Item no. must be unique". Other engine errors reach the caller.
     std::optional<Problem> save(engine::Table& item) const;
 
-private:
+  private:
     bool exists(const QString& table, const QString& field, const QVariant& value) const;
     std::optional<Problem> checkAccount(const QString& prefix, const char* page) const;
     engine::Database& db_;

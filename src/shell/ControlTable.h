@@ -11,15 +11,15 @@
 namespace vorlix::engine {
 class Database;
 class Table;
-}
+}  // namespace vorlix::engine
 
 namespace vorlix::shell {
 
 struct ControlTableAccess {
-    QString table;                         // "ItemCtl.DAT"
-    int attempts = 1;                      // silent tries of the exclusive open before the user is asked
-    std::chrono::milliseconds pause{1};    // between two tries
-    QString busyMessage;                   // the Retry/Cancel question once every try failed
+    QString table;                       // "ItemCtl.DAT"
+    int attempts = 1;                    // silent tries of the exclusive open before the user is asked
+    std::chrono::milliseconds pause{1};  // between two tries
+    QString busyMessage;                 // the Retry/Cancel question once every try failed
 };
 
 // Opens access.table exclusively, trying access.attempts times access.pause

@@ -38,9 +38,9 @@ struct MasterOwner {
 };
 
 struct MasterColumn {
-    QString field;       // a field of the list table or the report query
+    QString field;        // a field of the list table or the report query
     const char* caption;  // "Name"
-    int width;           // list: pixels before scaling; report: millimetres
+    int width;            // list: pixels before scaling; report: millimetres
 };
 
 struct MasterDescription {
@@ -63,7 +63,7 @@ struct MasterDescription {
     QStringList reportSql;  // line by line
     std::vector<MasterColumn> reportColumns;
     std::vector<MasterDependent> dependents;  // checked in this order
-    QStringList cascade;  // tables whose rows of the record are deleted with it
+    QStringList cascade;                      // tables whose rows of the record are deleted with it
     std::optional<MasterOwner> owner;
     // Defaults of a new record; may be empty.
     std::function<void(engine::Dataset&)> newRecord;

@@ -64,9 +64,13 @@ TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* paren
     resize(designSize_);
 }
 
-TfrmMasterEntry::~TfrmMasterEntry() { dsMaster.setDataset(nullptr); }
+TfrmMasterEntry::~TfrmMasterEntry() {
+    dsMaster.setDataset(nullptr);
+}
 
-void TfrmMasterEntry::startNew() { dsMaster.guarded([&] { tblMaster.insert(); }); }
+void TfrmMasterEntry::startNew() {
+    dsMaster.guarded([&] { tblMaster.insert(); });
+}
 
 void TfrmMasterEntry::startEdit(qint64 id) {
     dsMaster.guarded([&] { tblMaster.locate({master_.idField}, {id}); });
@@ -93,7 +97,8 @@ void TfrmMasterEntry::dsMasterDataChange() {
 }
 
 bool TfrmMasterEntry::pending() const {
-    return tblMaster.state() == engine::DatasetState::Edit || tblMaster.state() == engine::DatasetState::Insert;
+    return tblMaster.state() == engine::DatasetState::Edit ||
+           tblMaster.state() == engine::DatasetState::Insert;
 }
 
 void TfrmMasterEntry::refuse(const QString& field, const QString& message) {
@@ -136,7 +141,9 @@ void TfrmMasterEntry::btnCancelClick() {
     close();
 }
 
-void TfrmMasterEntry::Panel2DblClick() { resize(designSize_); }
+void TfrmMasterEntry::Panel2DblClick() {
+    resize(designSize_);
+}
 
 void TfrmMasterEntry::closeEvent(QCloseEvent* event) {
     if (closing_ || !pending())
@@ -148,9 +155,15 @@ void TfrmMasterEntry::closeEvent(QCloseEvent* event) {
     if (isMinimized())
         showNormal();
     switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-    case ui::Answer::Yes: event->ignore(); btnOKClick(); return;
-    case ui::Answer::No: dsMaster.cancel(); return event->accept();
-    default: return event->ignore();
+        case ui::Answer::Yes:
+            event->ignore();
+            btnOKClick();
+            return;
+        case ui::Answer::No:
+            dsMaster.cancel();
+            return event->accept();
+        default:
+            return event->ignore();
     }
 }
 

@@ -20,15 +20,15 @@ namespace vorlix::shell {
 
 class TfrmMasterEntry : public QWidget {
     Q_OBJECT
-public:
+  public:
     // `master` must outlive the window.
     explicit TfrmMasterEntry(const MasterDescription& master, QWidget* parent = nullptr);
     ~TfrmMasterEntry() override;
 
     const MasterDescription& master() const { return master_; }
 
-    void startNew();               // begins inserting; the master's defaults are filled
-    void startEdit(qint64 id);     // positions the table on the record
+    void startNew();            // begins inserting; the master's defaults are filled
+    void startEdit(qint64 id);  // positions the table on the record
 
     engine::Table tblMaster;
     ui::DataSource dsMaster;
@@ -44,13 +44,13 @@ public:
     void btnCancelClick();
     void Panel2DblClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool pending() const;
     void refuse(const QString& field, const QString& message);
     const MasterDescription& master_;

@@ -73,7 +73,9 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     resize(width + 20, 360);
 }
 
-TfrmMasterList::~TfrmMasterList() { dsMaster.setDataset(nullptr); }
+TfrmMasterList::~TfrmMasterList() {
+    dsMaster.setDataset(nullptr);
+}
 
 TfrmMasterList* TfrmMasterList::showOn(const MasterDescription& master, qint64 id) {
     if (!shell().HasAccess(master.right, _(master.listCaption)))
@@ -169,9 +171,13 @@ void TfrmMasterList::mnuPrintClick() {
     }
 }
 
-void TfrmMasterList::mnuExitClick() { close(); }
+void TfrmMasterList::mnuExitClick() {
+    close();
+}
 
-void TfrmMasterList::mnuRefreshClick() { dsMaster.guarded([&] { tblMaster.refresh(); }); }
+void TfrmMasterList::mnuRefreshClick() {
+    dsMaster.guarded([&] { tblMaster.refresh(); });
+}
 
 void TfrmMasterList::mnuHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(master_.helpContext));

@@ -19,7 +19,7 @@ namespace vorlix::shell {
 
 class TfrmMasterList : public QMainWindow, public MenuWindow {
     Q_OBJECT
-public:
+  public:
     // `master` must outlive the window.
     explicit TfrmMasterList(const MasterDescription& master, QWidget* parent = nullptr);
     ~TfrmMasterList() override;
@@ -46,11 +46,11 @@ public:
     void Panel1DblClick();
     void locate(qint64 id);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     bool hasCurrent();
     const MasterDescription& master_;
     bool shownOnce_ = false;

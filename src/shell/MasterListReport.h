@@ -10,13 +10,13 @@
 namespace vorlix::shell {
 
 class TrptMasterList : public report::Report {
-public:
+  public:
     // Opens master.reportSql on `db`; `master` must outlive the report.
     TrptMasterList(engine::Database& db, const MasterDescription& master, bool paperIsA4);
 
     engine::Query qryMaster;
 
-private:
+  private:
     report::DatasetReportData rows_;
 };
 

@@ -16,7 +16,9 @@ QString requiredMessage(const char* caption) {
     return _("Field ") + "'" + _(caption) + "'" + _(" must have a value");
 }
 
-bool blankId(const engine::Field& f) { return f.isNull() || f.asInteger() == 0; }
+bool blankId(const engine::Field& f) {
+    return f.isNull() || f.asInteger() == 0;
+}
 
 }  // namespace
 

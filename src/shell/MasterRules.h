@@ -13,12 +13,12 @@ namespace vorlix::engine {
 class Database;
 class Dataset;
 class Table;
-}
+}  // namespace vorlix::engine
 
 namespace vorlix::shell {
 
 class MasterRules {
-public:
+  public:
     // `master` must outlive the rules.
     MasterRules(engine::Database& db, const MasterDescription& master) : db_(db), master_(master) {}
 
@@ -48,7 +48,7 @@ public:
     // "Unable to delete 'name'..." + CR + reason.
     static QString refusalText(const QString& name, const QString& reason);
 
-private:
+  private:
     std::optional<Problem> checkBeforePost(const engine::Dataset& record) const;
     bool exists(const QString& table, const QString& field, const QVariant& value) const;
     qint64 nextId() const;

@@ -25,7 +25,6 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-
     FieldLink* link_;
     QPointer<DataSource> listSource_;
     QString keyField_, listField_;

@@ -16,7 +16,7 @@
 namespace vorlix::test {
 
 class InventoryTest : public ::testing::TestWithParam<engine::Backend> {
-protected:
+  protected:
     InventoryTest() : company(GetParam()), lookUps(company.db()) {
         shell::dmLookUps = &lookUps;
         engine::Table& record = company.context().tblCompany();
@@ -39,8 +39,11 @@ protected:
         t.post();
     }
     void addType(qint64 id, const QString& name, bool inventory = true, int costing = 1) {
-        insert("ItemType", {{"ItemTypeID", id}, {"TypeName", name}, {"Inventory", inventory},
-                            {"CostingMethod", costing}, {"NonSales", false}});
+        insert("ItemType", {{"ItemTypeID", id},
+                            {"TypeName", name},
+                            {"Inventory", inventory},
+                            {"CostingMethod", costing},
+                            {"NonSales", false}});
     }
     void addSubtype(qint64 id, const QString& name, qint64 typeId) {
         insert("ItemSubtype", {{"ItemSubtypeID", id}, {"SubtypeName", name}, {"ItemTypeID", typeId}});
@@ -49,16 +52,26 @@ protected:
         insert("Warehse", {{"WarehouseID", id}, {"WarehouseName", name}});
     }
     void addAccount(qint64 id, const QString& number) {
-        insert("GLAccnt", {{"GLAccountID", id}, {"GLAccount", number}, {"AccountName", "Account " + number},
+        insert("GLAccnt", {{"GLAccountID", id},
+                           {"GLAccount", number},
+                           {"AccountName", "Account " + number},
                            {"AccountType", 1}});
     }
     void addTax(qint64 id, const QString& name, const QString& code) {
-        insert("Tax", {{"TaxID", id}, {"TaxName", name}, {"Rate", 5.0}, {"TaxCode", code},
-                       {"TaxDescription", name}, {"TaxGLAccountID", 1}});
+        insert("Tax", {{"TaxID", id},
+                       {"TaxName", name},
+                       {"Rate", 5.0},
+                       {"TaxCode", code},
+                       {"TaxDescription", name},
+                       {"TaxGLAccountID", 1}});
     }
     void addItem(qint64 id, const QString& number, qint64 typeId, QVariant subtypeId = {}) {
-        insert("Item", {{"ItemID", id}, {"ItemNo", number}, {"ItemDescription", "Item " + number},
-                        {"SalesGLAccountID", 1}, {"ItemTypeID", typeId}, {"ItemSubtypeID", subtypeId}});
+        insert("Item", {{"ItemID", id},
+                        {"ItemNo", number},
+                        {"ItemDescription", "Item " + number},
+                        {"SalesGLAccountID", 1},
+                        {"ItemTypeID", typeId},
+                        {"ItemSubtypeID", subtypeId}});
     }
     // Text typed by the user: the bound field takes it when the record is saved.
     static void typeInto(QLineEdit* edit, const QString& text) {
@@ -77,4 +90,3 @@ protected:
 };
 
 }  // namespace vorlix::test
-

@@ -10,7 +10,7 @@ namespace {
 using test::InventoryTest;
 
 class ItemNumbering : public InventoryTest {
-protected:
+  protected:
     void setCounters(QVariant nextNo, QVariant nextId) {
         insert("ItemCtl", {{"NextItemNo", nextNo}, {"NextItemID", nextId}});
     }
@@ -60,7 +60,8 @@ TEST_P(ItemNumbering, TableHeldElsewhereAsksRetryOrCancel) {
     held.open();
     company.dialogs().answer(ui::Answer::Retry).answer(ui::Answer::Cancel);
     EXPECT_FALSE(takeItemNumbers(db()));
-    const QString question = "retryCancel: Unable to open Item Control table exclusively...\nPlease try again later.";
+    const QString question =
+        "retryCancel: Unable to open Item Control table exclusively...\nPlease try again later.";
     EXPECT_EQ(company.dialogs().log(), QStringList({question, question}));
     held.close();
     EXPECT_TRUE(takeItemNumbers(db()));

@@ -9,7 +9,7 @@ namespace {
 using test::InventoryTest;
 
 class ItemRulesTest : public InventoryTest {
-protected:
+  protected:
     ItemRulesTest() : item(db(), "Item") {
         addAccount(1, "4000");
         addAccount(2, "5000");
@@ -49,8 +49,9 @@ TEST_P(ItemRulesTest, RequiredValuesInOrder) {
         const char* expected;
     } cases[] = {
         // Undone from the last to the first: each row's problem is the first one left.
-        {"InventoryGLAccountID", 3, "COGSGLAccountID: Field 'Cost of Goods Sold GL Account' must have a value if "
-                                    "'Inventory GL Account' entered"},
+        {"InventoryGLAccountID", 3,
+         "COGSGLAccountID: Field 'Cost of Goods Sold GL Account' must have a value if "
+         "'Inventory GL Account' entered"},
         {"SalesGLAccountID", 0, "SalesGLAccountID: Field 'Sales GL Account' must have a value"},
         {"ItemTypeID", QVariant(), "ItemTypeID: Field 'Item Type' must have a value"},
         {"ItemDescription", QVariant(), "ItemDescription: Field 'Description' must have a value"},
@@ -64,8 +65,9 @@ TEST_P(ItemRulesTest, RequiredValuesInOrder) {
 
 TEST_P(ItemRulesTest, CostAndInventoryAccountsGoTogether) {
     item.fieldByName("COGSGLAccountID").setValue(2);
-    EXPECT_EQ(problem(), "InventoryGLAccountID: Field 'Inventory GL Account' must have a value if "
-                         "'Cost of Goods Sold GL Account' entered");
+    EXPECT_EQ(problem(),
+              "InventoryGLAccountID: Field 'Inventory GL Account' must have a value if "
+              "'Cost of Goods Sold GL Account' entered");
     item.fieldByName("InventoryGLAccountID").setValue(3);
     EXPECT_EQ(problem(), "");
 }

@@ -14,7 +14,7 @@ namespace {
 using test::InventoryTest;
 
 class ItemWindow : public InventoryTest {
-protected:
+  protected:
     std::pair<qint64, qint64> counters() {
         engine::Table t(db(), "ItemCtl");
         t.open();

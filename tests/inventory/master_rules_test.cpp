@@ -13,7 +13,7 @@ using shell::MasterRules;
 using test::InventoryTest;
 
 class MasterRulesTest : public InventoryTest {
-protected:
+  protected:
     // Saves a new record with `name` (and the subtype's type); the problem's message, empty when saved.
     QString saveNew(const shell::MasterDescription& master, const QString& name, QVariant typeId = 1) {
         engine::Table t(db(), master.table);
@@ -46,7 +46,8 @@ protected:
 
 TEST_P(MasterRulesTest, IdsStartAtOneAndReuseTheHighestAfterItsDelete) {
     addType(1, "Goods");
-    for (const shell::MasterDescription* master : {&itemTypeMaster(), &itemSubtypeMaster(), &warehouseMaster()}) {
+    for (const shell::MasterDescription* master :
+         {&itemTypeMaster(), &itemSubtypeMaster(), &warehouseMaster()}) {
         const qint64 offset = master == &itemTypeMaster() ? 1 : 0;
         EXPECT_EQ(saveNew(*master, "Alpha"), "");
         EXPECT_EQ(saveNew(*master, "Beta"), "");
@@ -68,7 +69,8 @@ TEST_P(MasterRulesTest, NamesDifferingOnlyInCaseCollide) {
     for (const auto& [master, message] : cases) {
         EXPECT_EQ(saveNew(*master, "Tools"), "");
         EXPECT_EQ(saveNew(*master, "TOOLS"), message);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM " + master->table + " WHERE " + master->nameField + " = 'TOOLS'"), 0);
+        EXPECT_EQ(
+            count("SELECT COUNT(*) FROM " + master->table + " WHERE " + master->nameField + " = 'TOOLS'"), 0);
     }
 }
 

@@ -25,7 +25,7 @@ using shell::TfrmMasterList;
 using test::InventoryTest;
 
 class MasterWindows : public InventoryTest {
-protected:
+  protected:
     // A new record typed into an entry window; the window stays open.
     TfrmMasterEntry* typeNew(const shell::MasterDescription& master, const QString& name) {
         auto* entry = new TfrmMasterEntry(master);
@@ -49,7 +49,8 @@ TEST_P(MasterWindows, NewItemTypeDefaultsAndCostingGroup) {
     EXPECT_EQ(costing->itemIndex(), 0);
     EXPECT_EQ(costing->findChildren<QRadioButton*>().at(0)->text(), "Weighted Average");
     EXPECT_EQ(nonSales->text(), "No-ventas");
-    EXPECT_EQ(nonSales->toolTip(), QString::fromUtf8("Excluir de los reportes de ventas (a menos que esté seleccionado)"));
+    EXPECT_EQ(nonSales->toolTip(),
+              QString::fromUtf8("Excluir de los reportes de ventas (a menos que esté seleccionado)"));
     EXPECT_TRUE(costing->isEnabled());
     inventory->click();
     EXPECT_FALSE(costing->isEnabled());
