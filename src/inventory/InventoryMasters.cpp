@@ -2,6 +2,7 @@
 
 #include "engine/Dataset.h"
 #include "engine/Table.h"
+#include "shell/Globals.h"
 #include "shell/LookUpsData.h"
 #include "shell/MasterEntryForm.h"
 #include "shell/MasterListForm.h"
@@ -89,6 +90,14 @@ void addTypeName(engine::Dataset& subtypes) {
     };
 }
 
+// The lookup module's copy, when one is open, shows the change at once.
+std::function<void()> refreshing(engine::Table shell::TdmLookUps::*table) {
+    return [table] {
+        if (shell::dmLookUps != nullptr && (shell::dmLookUps->*table).active())
+            (shell::dmLookUps->*table).refresh();
+    };
+}
+
 MasterDescription makeItemType() {
     MasterDescription m;
     m.table = "ItemType";
@@ -117,6 +126,7 @@ MasterDescription makeItemType() {
         d.fieldByName("NonSales").setValue(false);
     };
     m.buildControls = buildItemTypeControls;
+    m.refreshLookup = refreshing(&shell::TdmLookUps::tblItemType);
     return m;
 }
 
@@ -145,6 +155,7 @@ MasterDescription makeItemSubtype() {
     m.owner = shell::MasterOwner{"ItemTypeID", "ItemType", N_("Item Type"), N_("Item Type no longer exists")};
     m.prepareList = addTypeName;
     m.buildControls = buildItemSubtypeControls;
+    m.refreshLookup = refreshing(&shell::TdmLookUps::tblItemSubtype);
     return m;
 }
 
@@ -175,6 +186,7 @@ MasterDescription makeWarehouse() {
                     {"IAdjust", "FromWarehouseID", N_("Adjustment(s) exist for this warehouse. (From)")},
                     {"ARInv", "WarehouseID", N_("AR invoice(s) exist for this warehouse")}};
     m.cascade = {"IBalance"};
+    m.refreshLookup = refreshing(&shell::TdmLookUps::tblWarehse);
     return m;
 }
 

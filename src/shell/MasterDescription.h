@@ -69,6 +69,8 @@ struct MasterDescription {
     std::function<void(engine::Dataset&)> newRecord;
     // The list's own columns from other tables, filled per row; may be empty.
     std::function<void(engine::Dataset& list)> prepareList;
+    // Re-reads the lookup copy of the master after a save or a delete; may be empty.
+    std::function<void()> refreshLookup;
     // The entry window's controls after the name edit; may be empty.
     std::function<void(TfrmMasterEntry&, QFormLayout&)> buildControls;
 };

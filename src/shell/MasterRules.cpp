@@ -68,6 +68,7 @@ std::optional<MasterRules::Problem> MasterRules::save(engine::Table& record) con
             record.post();
             tx.commit();
             record.flushBuffers();
+            refreshLookup();
             return std::nullopt;
         } catch (const engine::EngineError& e) {
             if (e.code() != engine::KeyViolation)
@@ -82,6 +83,15 @@ std::optional<MasterRules::Problem> MasterRules::save(engine::Table& record) con
             if (!inserting || q.fieldByName("Twins").asInteger() > 0 || attempt == kIdAttempts)
                 return Problem{master_.nameField, _(master_.uniqueMessage)};
         }
+    }
+}
+
+void MasterRules::refreshLookup() const {
+    if (!master_.refreshLookup)
+        return;
+    try {
+        master_.refreshLookup();
+    } catch (const std::exception&) {
     }
 }
 
@@ -108,6 +118,7 @@ bool MasterRules::deleteCurrent(engine::Table& list) const {
         return false;  // the transaction rolls the cascade back
     tx.commit();
     list.flushBuffers();
+    refreshLookup();
     return true;
 }
 

@@ -48,6 +48,9 @@ class MasterRules {
     // "Unable to delete 'name'..." + CR + reason.
     static QString refusalText(const QString& name, const QString& reason);
 
+    // Runs the master's refreshLookup; a failure leaves the copy to its next refresh.
+    void refreshLookup() const;
+
   private:
     std::optional<Problem> checkBeforePost(const engine::Dataset& record) const;
     bool exists(const QString& table, const QString& field, const QVariant& value) const;

@@ -63,8 +63,10 @@ TEST_P(MasterWindows, NewItemTypeDefaultsAndCostingGroup) {
 }
 
 TEST_P(MasterWindows, SecondNameInOtherCaseKeepsTheWindowOpen) {
+    shell::TdmLookUps::ensureOpen(lookUps.tblItemType);
     QPointer<TfrmMasterEntry> first = typeNew(itemTypeMaster(), "Tools");
     EXPECT_TRUE(first->btnOKClick());
+    EXPECT_EQ(lookUps.tblItemType.recordCount(), 1);  // the lookup copy shows the new type
     flushDeletes();
     EXPECT_TRUE(first.isNull());
     QPointer<TfrmMasterEntry> second = typeNew(itemTypeMaster(), "TOOLS");
