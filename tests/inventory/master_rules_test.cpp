@@ -23,8 +23,7 @@ class MasterRulesTest : public InventoryTest {
         if (master.owner)
             t.fieldByName(master.owner->field).setValue(typeId);
         const auto problem = MasterRules(db(), master).save(t);
-        if (problem)
-            EXPECT_EQ(t.state(), engine::DatasetState::Insert);
+        EXPECT_EQ(t.state(), problem ? engine::DatasetState::Insert : engine::DatasetState::Browse);
         return problem ? problem->message : QString();
     }
     qint64 idOf(const shell::MasterDescription& master, const QString& name) {
