@@ -8,6 +8,7 @@
 #include "ShellContext.h"
 #include "ui/DBGrid.h"
 #include "ui/Dialogs.h"
+#include "ui/Formats.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -56,11 +57,11 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataSource(&dsMaster);
     std::vector<ui::GridColumn> columns;
-    int width = int(master.listColumns.size()) + qRound(ScreenScale * 16) + 5;
-    for (const MasterColumn& column : master.listColumns) {
-        columns.push_back({column.field, column.caption, qRound(column.width * ScreenScale)});
-        width += columns.back().width;
-    }
+    for (const MasterColumn& column : master.listColumns)
+        columns.push_back({.fieldName = column.field,
+                           .title = _(column.caption),
+                           .width = ui::scaled(column.width, ScreenScale),
+                           .stretch = &column == &master.listColumns.back()});
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -70,7 +71,7 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmMasterList::mnuEditClick);
     setCentralWidget(DBGrid1);
     ui::translateComponent(this);
-    resize(width + 20, 360);
+    resize(DBGrid1->columnCount() + ui::scaled(16, ScreenScale) + 5 + DBGrid1->columnsWidth(), 360);
 }
 
 TfrmMasterList::~TfrmMasterList() {

@@ -41,8 +41,12 @@ bool ShellContext::HasAccess(const QString& right, const QString& caption) {
             users.fieldByName(right).asBoolean())
             return true;
     }
-    ui::dialogs().error(CurrentUserName + _(" is not allowed access to ") + caption + ".");
+    ui::dialogs().error(CurrentUserName + _(" is not allowed access to ") + caption + ".", securityTitle());
     return false;
+}
+
+QString securityTitle() {
+    return ui::applicationTitle() + _(" Security");
 }
 
 ShellContext& shell() {
