@@ -6,6 +6,7 @@
 #include "inventory_fixture.h"
 #include "shell/MasterEntryForm.h"
 #include "shell/MasterListForm.h"
+#include "shell/ModuleCommands.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
@@ -145,10 +146,19 @@ TEST_P(MasterWindows, SubtypeListShowsTheTypeName) {
     EXPECT_EQ(subtypes.tblMaster.fieldByName("TypeName").asString(), "Tools");
 }
 
-TEST_P(MasterWindows, RegisteredWindowsAndTheWarehouseOpener) {
+TEST_P(MasterWindows, MenuCommandsAndTheWarehouseOpenerReachTheLists) {
     registerInventory();
     for (const char* name : {"frmItemTypes", "frmItemSubtypes", "frmWarehouses"})
         EXPECT_TRUE(ui::windowRegistry().hasWindow(name)) << name;
+    const shell::ModuleCommand* command = shell::findModuleCommand("mnuItemSubtypesClick");
+    ASSERT_TRUE(command);
+    EXPECT_TRUE(shell::moduleCommandAvailable(*command));
+    shell::runModuleCommand(*command);
+    QWidget* subtypes = ui::windowRegistry().find("frmItemSubtypes");
+    ASSERT_TRUE(subtypes);
+    EXPECT_TRUE(subtypes->isVisible());
+    delete subtypes;
+
     addWarehouse(1, "Main");
     addWarehouse(2, "Spare");
     EXPECT_EQ(ui::windowRegistry().openDocument("Warehouse", 2), ui::WindowRegistry::OpenResult::Shown);
