@@ -60,8 +60,7 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     for (const MasterColumn& column : master.listColumns)
         columns.push_back({.fieldName = column.field,
                            .title = _(column.caption),
-                           .width = ui::scaled(column.width, ScreenScale),
-                           .stretch = &column == &master.listColumns.back()});
+                           .width = ui::scaled(column.width, ScreenScale)});
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -71,7 +70,9 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmMasterList::mnuEditClick);
     setCentralWidget(DBGrid1);
     ui::translateComponent(this);
-    resize(DBGrid1->columnCount() + ui::scaled(16, ScreenScale) + 5 + DBGrid1->columnsWidth(), 360);
+    // The grid's columns as fitted to the font, and never narrower than the menus.
+    const int gridWidth = DBGrid1->columnCount() + ui::scaled(16, ScreenScale) + 5 + DBGrid1->columnsWidth();
+    resize(std::max(gridWidth, menuBar()->sizeHint().width()), 360);
 }
 
 TfrmMasterList::~TfrmMasterList() {
