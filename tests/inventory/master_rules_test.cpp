@@ -3,6 +3,7 @@
 #include "engine/Table.h"
 #include "inventory/InventoryMasters.h"
 #include "inventory_fixture.h"
+#include "report/ReportGenerator.h"
 #include "shell/MasterListReport.h"
 #include "shell/MasterRules.h"
 
@@ -151,13 +152,17 @@ TEST_P(MasterRulesTest, WarehouseGoesWithItsBalancesOnly) {
 TEST_P(MasterRulesTest, SubtypeReportLeavesOutSubtypesWithoutType) {
     addType(1, "Tools");
     addSubtype(1, "Saws", 1);
-    addSubtype(2, "Orphans", 9);
+    addSubtype(2, "Drills", 1);
+    addSubtype(3, "Orphans", 9);
     shell::TrptMasterList report(db(), itemSubtypeMaster(), true);
-    QStringList names;
-    for (report.qryMaster.first(); !report.qryMaster.eof(); report.qryMaster.next())
-        names << report.qryMaster.fieldByName("SubtypeName").asString() + "/" +
-                     report.qryMaster.fieldByName("TypeName").asString();
-    EXPECT_EQ(names, QStringList({"Saws/Tools"}));
+    report::ReportGenerator generator(report);
+    generator.run();
+    ASSERT_EQ(generator.document().pageCount(), 1);
+    const QString page = generator.document().pageText(0);
+    for (const char* text : {"Item Subtypes", "Name", "Type", "Drills", "Saws", "Tools", "Page 1"})
+        EXPECT_TRUE(page.contains(text)) << text;
+    EXPECT_LT(page.indexOf("Drills"), page.indexOf("Saws"));
+    EXPECT_FALSE(page.contains("Orphans"));
 }
 
 VORLIX_BOTH_BACKENDS(MasterRulesTest);
