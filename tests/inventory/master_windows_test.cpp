@@ -57,6 +57,8 @@ TEST_P(MasterWindows, NewItemTypeDefaultsAndCostingGroup) {
     EXPECT_FALSE(costing->isEnabled());
     inventory->click();
     EXPECT_TRUE(costing->isEnabled());
+    costing->findChildren<QRadioButton*>().at(1)->click();
+    EXPECT_EQ(entry->tblMaster.fieldByName("CostingMethod").asInteger(), Standard);
     entry->btnCancelClick();
     flushDeletes();
     EXPECT_TRUE(entry.isNull());
