@@ -140,6 +140,23 @@ TEST_P(MasterWindows, ListDeleteNamesTheFirstRefusalOrDeletes) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM IBalance"), 0);
 }
 
+TEST_P(MasterWindows, WarehouseLockedElsewhereKeepsItsBalances) {
+    addWarehouse(1, "Main");
+    insert("IBalance", {{"ItemID", 1}, {"WarehouseID", 1}, {"QtyOnHand", 4.0}});
+    engine::Table theirs(company.server().openAnother(), "Warehse");
+    theirs.open();
+    theirs.edit();  // another workstation edits the warehouse
+    TfrmMasterList warehouses(warehouseMaster());
+    warehouses.locate(1);
+    company.dialogs().answer(ui::Answer::Ok).answer(ui::Answer::No);  // delete it; do not try again
+    warehouses.mnuDeleteClick();
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("yesNo: The 'tblWarehse' record"))
+        << company.dialogs().lastLine().toStdString();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Warehse"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IBalance"), 1);  // the delete's transaction took them back
+    theirs.cancel();
+}
+
 TEST_P(MasterWindows, SubtypeListShowsTheTypeName) {
     addType(1, "Tools");
     addSubtype(1, "Saws", 1);
