@@ -1,10 +1,10 @@
 #include "ledger/accounts/GLAccountSearchForm.h"
 
 #include "ledger/accounts/AccountTypes.h"
+#include "ledger/accounts/ChartPickerParts.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
-#include "ui/PickerKeys.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -35,32 +35,17 @@ TfrmGLAccountSearch::TfrmGLAccountSearch(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setSpacing(2);
-    editFindGLAccount = new QLineEdit(this);
-    editFindGLAccount->setObjectName("editFindGLAccount");
-    editFindAccountName = new QLineEdit(this);
-    editFindAccountName->setObjectName("editFindAccountName");
-    for (QLineEdit* box : {editFindGLAccount, editFindAccountName}) {
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setFont(bold);
-        box->installEventFilter(this);
-    }
+    editFindGLAccount = makeFindBox(*this, "editFindGLAccount");
+    editFindAccountName = makeFindBox(*this, "editFindAccountName");
     cboAccountType = new QComboBox(this);
     cboAccountType->setObjectName("cboAccountType");
     cboAccountType->addItems(accountTypeNames());
     cboAccountType->installEventFilter(this);
     btnGLAccounts = new QPushButton("...", this);
     btnGLAccounts->setToolTip(_("Add or edit accounts"));
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setDataSource(dsGLAccnt);
-    DBGrid1->setColumns({{"GLAccount", {}, 76}, {"AccountName", {}, 242}, {"AccountTypeName", {}, 80}});
-    DBGrid1->horizontalHeader()->hide();
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    btnOK = new QPushButton(_("&OK"), this);
-    btnCancel = new QPushButton(_("&Cancel"), this);
-    btnOK->hide();
-    btnCancel->hide();
-    ui::chooseWithEnter(*this);  // the buttons are never seen
+    DBGrid1 = makePickerGrid(*this, dsGLAccnt,
+                             {{"GLAccount", {}, 76}, {"AccountName", {}, 242}, {"AccountTypeName", {}, 80}});
+    makeHiddenOkCancel(*this, btnOK, btnCancel);
 
     layout->addWidget(editFindGLAccount, 0, 0);
     layout->addWidget(editFindAccountName, 0, 1);
@@ -71,9 +56,6 @@ TfrmGLAccountSearch::TfrmGLAccountSearch(QWidget* parent)
     layout->setColumnMinimumWidth(1, 242);
     resize(76 + 242 + 80 + 40, 10 * DBGrid1->verticalHeader()->defaultSectionSize() + 13 + 30);
 
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QAbstractItemView::clicked, this, &QDialog::accept);
     connect(cboAccountType, &QComboBox::activated, this, &TfrmGLAccountSearch::cboAccountTypeClick);
     connect(btnGLAccounts, &QPushButton::clicked, this, &TfrmGLAccountSearch::btnGLAccountsClick);
 }
@@ -151,11 +133,8 @@ bool TfrmGLAccountSearch::findKeyPress(QLineEdit* box, QChar c) {
     const bool byNumber = box == editFindGLAccount;
     setOrder(byNumber ? "GLAccount" : "AccountName1");
     const QString text = box->text() + c;
-    const int options = engine::LocatePartialKey | (byNumber ? 0 : engine::LocateCaseInsensitive);
-    if (!tblGLAccnt.locate({byNumber ? "GLAccount" : "AccountName"}, {text}, options)) {
-        QApplication::beep();
+    if (!locateTyped(tblGLAccnt, byNumber ? "GLAccount" : "AccountName", text, !byNumber))
         return false;
-    }
     box->setText(text);
     return true;
 }

@@ -1,9 +1,9 @@
 #include "ledger/accounts/GLAccountSubSearchForm.h"
+#include "ledger/accounts/ChartPickerParts.h"
 
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
-#include "ui/PickerKeys.h"
 #include "ui/DataSource.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
@@ -34,16 +34,8 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setSpacing(2);
-    editFindSubAccount = new QLineEdit(this);
-    editFindSubAccount->setObjectName("editFindSubAccount");
-    editFindSubAccountName = new QLineEdit(this);
-    editFindSubAccountName->setObjectName("editFindSubAccountName");
-    for (QLineEdit* box : {editFindSubAccount, editFindSubAccountName}) {
-        QFont bold = box->font();
-        bold.setBold(true);
-        box->setFont(bold);
-        box->installEventFilter(this);
-    }
+    editFindSubAccount = makeFindBox(*this, "editFindSubAccount");
+    editFindSubAccountName = makeFindBox(*this, "editFindSubAccountName");
     chkSubUsed = new QCheckBox(this);
     chkSubUsed->setObjectName("chkSubUsed");
     // The second sentence is fixed Spanish, shown in every language.
@@ -51,17 +43,9 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
                            QString::fromUtf8("Desmarque para deseleccionar una subcuenta seleccionada."));
     btnGLSubaccounts = new QPushButton("...", this);
     btnGLSubaccounts->setToolTip(_("Add or edit subaccounts"));
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setDataSource(dsGLAcSub);
-    DBGrid1->setColumns({{"SubAccount", {}, 36}, {"SubAccountName", {}, 99}});
-    DBGrid1->horizontalHeader()->hide();
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1 = makePickerGrid(*this, dsGLAcSub, {{"SubAccount", {}, 36}, {"SubAccountName", {}, 99}});
     DBGrid1->installEventFilter(this);
-    btnOK = new QPushButton(_("&OK"), this);
-    btnCancel = new QPushButton(_("&Cancel"), this);
-    btnOK->hide();
-    btnCancel->hide();
-    ui::chooseWithEnter(*this);  // the buttons are never seen
+    makeHiddenOkCancel(*this, btnOK, btnCancel);
 
     layout->addWidget(editFindSubAccount, 0, 0);
     layout->addWidget(editFindSubAccountName, 0, 1);
@@ -70,9 +54,6 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
     layout->addWidget(DBGrid1, 1, 0, 1, 4);
     resize(36 + 99 + 80, 10 * DBGrid1->verticalHeader()->defaultSectionSize() + 13 + 30);
 
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    connect(DBGrid1, &QAbstractItemView::clicked, this, &QDialog::accept);
     connect(chkSubUsed, &QCheckBox::toggled, this, &TfrmGLAccountSubSearch::chkSubUsedClick);
     connect(btnGLSubaccounts, &QPushButton::clicked, this, &TfrmGLAccountSubSearch::btnGLSubaccountsClick);
 }
@@ -148,11 +129,8 @@ bool TfrmGLAccountSubSearch::findKeyPress(QLineEdit* box, QChar c) {
     if (table.indexName().compare(index, Qt::CaseInsensitive) != 0)
         table.setIndexName(index);
     const QString text = box->text() + c;
-    const int options = engine::LocatePartialKey | (byNumber ? 0 : engine::LocateCaseInsensitive);
-    if (!table.locate({byNumber ? "SubAccount" : "SubAccountName"}, {text}, options)) {
-        QApplication::beep();
+    if (!locateTyped(table, byNumber ? "SubAccount" : "SubAccountName", text, !byNumber))
         return false;
-    }
     box->setText(text);
     chkSubUsed->setChecked(true);
     return true;
