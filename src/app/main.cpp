@@ -1,6 +1,7 @@
 // The program block: one instance per user, the splash, the application title,
 // the main window, the calendar, the dialer and the lookup data module, then
 // the message loop.
+#include "inventory/InventoryRegistration.h"
 #include "ledger/LedgerRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -33,6 +34,7 @@ namespace {
 void registerSubsystems() {
     shell::registerShellWindows();
     ledger::registerLedger();
+    inventory::registerInventory();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();

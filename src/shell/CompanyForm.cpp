@@ -72,11 +72,6 @@ Edit* bound(ui::DataSource& source, const char* field, const char* name, int wid
     return e;
 }
 
-TdmLookUps& lookUps() {
-    if (dmLookUps == nullptr)
-        throw std::logic_error("the lookup data module is not created");
-    return *dmLookUps;
-}
 
 void requirePeriod(engine::Field& f, const QString& label) {
     f.displayLabel = label;

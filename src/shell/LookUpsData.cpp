@@ -1,5 +1,6 @@
 #include "LookUpsData.h"
 
+#include "Globals.h"
 #include "LookUpTexts.h"
 
 namespace vorlix::shell {
@@ -101,6 +102,12 @@ void TdmLookUps::tblVendorCalcFields(engine::Dataset& dataset) {
                                                           dataset.fieldByName("DiscDays").value(),
                                                           dataset.fieldByName("NetDays").value(),
                                                           dataset.fieldByName("DelayDays").value()));
+}
+
+TdmLookUps& lookUps() {
+    if (dmLookUps == nullptr)
+        throw std::logic_error("the lookup data module is not created");
+    return *dmLookUps;
 }
 
 }  // namespace vorlix::shell

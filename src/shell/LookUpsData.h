@@ -41,4 +41,7 @@ private:
     QList<engine::Table*> tables();
 };
 
+// The program's module (Globals.h dmLookUps); throws std::logic_error before it is created.
+TdmLookUps& lookUps();
+
 }  // namespace vorlix::shell

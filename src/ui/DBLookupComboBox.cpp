@@ -1,5 +1,7 @@
 #include "DBLookupComboBox.h"
 
+#include <QKeyEvent>
+
 namespace vorlix::ui {
 
 DBLookupComboBox::DBLookupComboBox(QWidget* parent)
@@ -43,6 +45,15 @@ void DBLookupComboBox::reloadList() {
             });
     }
     link_->refresh();
+}
+
+void DBLookupComboBox::keyPressEvent(QKeyEvent* event) {
+    if (event->key() != Qt::Key_Delete || event->modifiers() != Qt::NoModifier)
+        return QComboBox::keyPressEvent(event);
+    event->accept();
+    if (link_->beginEdit())
+        if (engine::Field* f = link_->field())
+            f->clear();
 }
 
 }  // namespace vorlix::ui

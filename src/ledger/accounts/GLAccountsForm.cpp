@@ -9,7 +9,7 @@
 #include "ledger/accounts/GLAccountsReport.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "ledger/accounts/ImportGLAccountsForm.h"
-#include "ledger/common/ReportPrinting.h"
+#include "shell/ReportPrinting.h"
 #include "engine/Query.h"
 #include "report/PreviewForm.h"
 #include "shell/EditError.h"
@@ -373,13 +373,13 @@ void TfrmGLAccounts::mnuImportClick() {
 }
 
 void TfrmGLAccounts::mnuPrintClick() {
-    if (!printerReady())
+    if (!shell::printerReady())
         return;
     std::unique_ptr<TrptGLAccounts> report;
     {
         ui::WaitCursor wait;
         report = std::make_unique<TrptGLAccounts>(currentList(), shownTable());
-        report->pageSetup.paper = paperIsA4() ? report::Paper::A4 : report::Paper::Letter;
+        report->pageSetup.paper = shell::paperIsA4() ? report::Paper::A4 : report::Paper::Letter;
     }
     auto* preview = new report::TfrmPreview;
     preview->setAttribute(Qt::WA_DeleteOnClose);

@@ -43,11 +43,7 @@ using engine::FieldType;
 
 constexpr int kHelpContext = 330;
 
-shell::TdmLookUps& lookUps() {
-    if (shell::dmLookUps == nullptr)
-        throw std::logic_error("the lookup data module is not created");
-    return *shell::dmLookUps;
-}
+using shell::lookUps;
 
 // Money shows the balance format and is typed as a plain number.
 void formatMoney(engine::Field& field) {

@@ -4,7 +4,7 @@
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 #include "ledger/inquiry/GLPeriodReports.h"
 #include "ledger/budget/ImportGLBudgetForm.h"
-#include "ledger/common/ReportPrinting.h"
+#include "shell/ReportPrinting.h"
 #include "shell/EditError.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
@@ -192,12 +192,12 @@ void TfrmGLBudget::mnuHistoryClick() {
 }
 
 void TfrmGLBudget::mnuPrintClick() {
-    if (!printerReady())
+    if (!shell::printerReady())
         return;
     std::unique_ptr<TrptGLBudget> report;
     const bool made = dsGLAccnt->guarded([&] {
         ui::WaitCursor hourglass;
-        report = std::make_unique<TrptGLBudget>(shell::shell().database(), qryGLAccnt.sql, paperIsA4());
+        report = std::make_unique<TrptGLBudget>(shell::shell().database(), qryGLAccnt.sql, shell::paperIsA4());
     });
     if (made)
         TrptGLBudget::QuickReportPreview(std::move(report));

@@ -2,7 +2,7 @@
 
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 #include "ledger/inquiry/GLPeriodReports.h"
-#include "ledger/common/ReportPrinting.h"
+#include "shell/ReportPrinting.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
 #include "ui/Translate.h"
@@ -96,13 +96,13 @@ void TfrmGLBalances::mnuBudgetClick() {
 }
 
 void TfrmGLBalances::mnuPrintClick() {
-    if (!printerReady())
+    if (!shell::printerReady())
         return;
     std::unique_ptr<TrptGLBalances> report;
     const bool made = dsGLAccnt->guarded([&] {
         ui::WaitCursor hourglass;
         report = std::make_unique<TrptGLBalances>(shell::shell().database(), qryGLAccnt.sql, dataMode_,
-                                                  paperIsA4());
+                                                  shell::paperIsA4());
     });
     if (made)
         TrptGLBalances::QuickReportPreview(std::move(report));

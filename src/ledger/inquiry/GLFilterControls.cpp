@@ -23,11 +23,7 @@ namespace vorlix::ledger {
 
 namespace {
 
-shell::TdmLookUps& lookUps() {
-    if (shell::dmLookUps == nullptr)
-        throw std::logic_error("the lookup data module is not created");
-    return *shell::dmLookUps;
-}
+using shell::lookUps;
 
 QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);

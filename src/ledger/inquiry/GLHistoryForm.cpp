@@ -5,7 +5,7 @@
 #include "ledger/inquiry/GLHistoryFilterForm.h"
 #include "ledger/inquiry/GLHistoryReport.h"
 #include "ledger/vouchers/JVListSource.h"
-#include "ledger/common/ReportPrinting.h"
+#include "shell/ReportPrinting.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
@@ -336,12 +336,12 @@ void TfrmGLHistory::imgFilterOffClick() {
 }
 
 void TfrmGLHistory::mnuPrintClick() {
-    if (!printerReady())
+    if (!shell::printerReady())
         return;
     std::unique_ptr<TrptGLHistory> report;
     const bool opened = dsGLHist->guarded([&] {
         ui::WaitCursor hourglass;
-        report = std::make_unique<TrptGLHistory>(shell::shell().database(), paperIsA4());
+        report = std::make_unique<TrptGLHistory>(shell::shell().database(), shell::paperIsA4());
         report->openWith(qryGLHist.sql);
     });
     if (opened)

@@ -12,7 +12,7 @@
 #include "ledger/vouchers/JVsFindForm.h"
 #include "ledger/vouchers/JVsPostForm.h"
 #include "ledger/vouchers/JVsReport.h"
-#include "ledger/common/ReportPrinting.h"
+#include "shell/ReportPrinting.h"
 #include "shell/EditError.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -423,24 +423,24 @@ void TfrmJVs::mnuRefreshClick() {
 }
 
 void TfrmJVs::mnuPrintClick() {
-    if (!printerReady())
+    if (!shell::printerReady())
         return;
     dsJV->guarded([this] {
         std::unique_ptr<TrptJVs> rpt;
         {
             ui::WaitCursor hourglass;
-            rpt = std::make_unique<TrptJVs>(tblJV, paperIsA4());
+            rpt = std::make_unique<TrptJVs>(tblJV, shell::paperIsA4());
         }
         TrptJVs::QuickReportPreview(std::move(rpt));
     });
 }
 
 void TfrmJVs::mnuPrintJVClick() {
-    if (tblJV.isEmpty() || tblJV.fieldByName("JVID").isNull() || !printerReady())
+    if (tblJV.isEmpty() || tblJV.fieldByName("JVID").isNull() || !shell::printerReady())
         return;
     dsJV->guarded([this] {
         ui::WaitCursor hourglass;
-        auto rpt = std::make_unique<TrptJV>(shell::shell().database(), paperIsA4());
+        auto rpt = std::make_unique<TrptJV>(shell::shell().database(), shell::paperIsA4());
         rpt->setSelectedJV(tblJV.fieldByName("JVID").asInteger(), int(tblJV.fieldByName("JVNumber").asInteger()));
         TrptJV::QuickReportPreview(std::move(rpt));
     });

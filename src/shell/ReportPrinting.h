@@ -1,8 +1,8 @@
-// What every print command of the ledger checks first: a printer to lay the
+// What every print command of every subsystem checks first: a printer to lay the
 // report out for (the main window's check), and the paper to use.
 #pragma once
 
-namespace vorlix::ledger {
+namespace vorlix::shell {
 
 // True when a printer is installed; otherwise shows the no-printer message and
 // answers false. Without a main window (tests) there is nothing to ask: true.
@@ -10,4 +10,4 @@ bool printerReady();
 // The main window's A4 flag; false without a main window.
 bool paperIsA4();
 
-}  // namespace vorlix::ledger
+}  // namespace vorlix::shell

@@ -1,0 +1,210 @@
+#include "inventory/InventoryMasters.h"
+
+#include "engine/Dataset.h"
+#include "engine/Table.h"
+#include "shell/Globals.h"
+#include "shell/LookUpsData.h"
+#include "shell/MasterEntryForm.h"
+#include "shell/MasterListForm.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBRadioGroup.h"
+#include "ui/Translate.h"
+
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QToolButton>
+
+namespace vorlix::inventory {
+
+namespace {
+
+using shell::MasterDescription;
+using shell::TfrmMasterEntry;
+
+ui::DBCheckBox* checkBox(TfrmMasterEntry& window, const char* name, const char* field, const char* caption) {
+    auto* box = new ui::DBCheckBox;
+    box->setObjectName(name);
+    box->setText(caption);
+    box->setDataSource(&window.dsMaster);
+    box->setDataField(field);
+    return box;
+}
+
+void buildItemTypeControls(TfrmMasterEntry& window, QFormLayout& form) {
+    ui::DBCheckBox* chkInventory = checkBox(window, "chkInventory", "Inventory", N_("Inventory:"));
+    auto* radioCostingMethod = new ui::DBRadioGroup;
+    radioCostingMethod->setObjectName("radioCostingMethod");
+    radioCostingMethod->setTitle("Costing Method");
+    radioCostingMethod->setItems({N_("Weighted Average"), N_("Standard")}, {"1", "2"});
+    radioCostingMethod->setDataSource(&window.dsMaster);
+    radioCostingMethod->setDataField("CostingMethod");
+    ui::DBCheckBox* chkNonSales = checkBox(window, "chkNonSales", "NonSales", "");
+    // Shown as they stand, in every language.
+    const QString fixedCaption = QString::fromUtf8("No-ventas");
+    const QString fixedHint =
+        QString::fromUtf8("Excluir de los reportes de ventas (a menos que esté seleccionado)");
+    chkNonSales->setText(fixedCaption);
+    chkNonSales->setToolTip(fixedHint);
+    form.addRow(chkInventory);
+    form.addRow(radioCostingMethod);
+    form.addRow(chkNonSales);
+    const auto enableCosting = [&window, radioCostingMethod] {
+        const engine::Field* inventory =
+            window.tblMaster.active() ? window.tblMaster.findField("Inventory") : nullptr;
+        radioCostingMethod->setEnabled(inventory != nullptr && inventory->asBoolean());
+    };
+    QObject::connect(&window.dsMaster, &ui::DataSource::recordChanged, radioCostingMethod, enableCosting);
+    QObject::connect(&window.dsMaster, &ui::DataSource::stateChanged, radioCostingMethod, enableCosting);
+    QObject::connect(&window.dsMaster, &ui::DataSource::scrolled, radioCostingMethod, enableCosting);
+    QObject::connect(chkInventory, &QCheckBox::clicked, radioCostingMethod, enableCosting);
+}
+
+void buildItemSubtypeControls(TfrmMasterEntry& window, QFormLayout& form) {
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    shell::TdmLookUps::ensureOpen(lookUps.tblItemType).refresh();
+    auto* cboItemType = new ui::DBLookupComboBox;
+    cboItemType->setObjectName("cboItemType");
+    cboItemType->setDataSource(&window.dsMaster);
+    cboItemType->setDataField("ItemTypeID");
+    cboItemType->setListSource(lookUps.dsItemType, "ItemTypeID", "TypeName");
+    auto* btnItemType = new QToolButton;
+    btnItemType->setObjectName("btnItemType");
+    btnItemType->setText("...");
+    auto* row = new QHBoxLayout;
+    row->addWidget(cboItemType, 1);
+    row->addWidget(btnItemType);
+    form.addRow("Type:", row);
+    QObject::connect(btnItemType, &QToolButton::clicked, &window, [&window] {
+        shell::TfrmMasterList::showOn(itemTypeMaster(),
+                                      window.tblMaster.fieldByName("ItemTypeID").asInteger());
+    });
+}
+
+void addTypeName(engine::Dataset& subtypes) {
+    subtypes.addCalculatedField({"TypeName", engine::FieldType::String, 40});
+    subtypes.onCalcFields = [](engine::Dataset& d) {
+        engine::Table& types = shell::TdmLookUps::ensureOpen(shell::lookUps().tblItemType);
+        d.fieldByName("TypeName")
+            .setValue(types.lookup({"ItemTypeID"}, {d.fieldByName("ItemTypeID").value()}, "TypeName"));
+    };
+}
+
+// The lookup module's copy, when one is open, shows the change at once.
+std::function<void()> refreshing(engine::Table shell::TdmLookUps::*table) {
+    return [table] {
+        if (shell::dmLookUps != nullptr && (shell::dmLookUps->*table).active())
+            (shell::dmLookUps->*table).refresh();
+    };
+}
+
+MasterDescription makeItemType() {
+    MasterDescription m;
+    m.table = "ItemType";
+    m.idField = "ItemTypeID";
+    m.nameField = "TypeName";
+    m.nameIndex = "TypeName1";
+    m.nameCaption = N_("Type Name");
+    m.listCaption = N_("Item Types");
+    m.entryCaption = N_("Item Type");
+    m.newCaption = N_("New Item Type");
+    m.uniqueMessage = N_("Type Name must be unique");
+    m.nameLabel = N_("Name:");
+    m.nameWidth = 40;
+    m.listWindow = "frmItemTypes";
+    m.entryWindow = "frmItemType";
+    m.right = "ItemTypes";
+    m.helpContext = 760;
+    m.listColumns = {{"TypeName", N_("Name"), 250}};
+    m.reportSql = {"SELECT * FROM ItemType", "ORDER BY TypeName NOCASE"};
+    m.reportColumns = {{"TypeName", N_("Name"), 90}};
+    m.dependents = {{"ItemSubtype", "ItemTypeID", N_("Item Subtype(s) exist for this item type")},
+                    {"Item", "ItemTypeID", N_("Item(s) exist for this item type")}};
+    m.newRecord = [](engine::Dataset& d) {
+        d.fieldByName("Inventory").setValue(true);
+        d.fieldByName("CostingMethod").setValue(int(WeightedAverage));
+        d.fieldByName("NonSales").setValue(false);
+    };
+    m.buildControls = buildItemTypeControls;
+    m.refreshLookup = refreshing(&shell::TdmLookUps::tblItemType);
+    return m;
+}
+
+MasterDescription makeItemSubtype() {
+    MasterDescription m;
+    m.table = "ItemSubtype";
+    m.idField = "ItemSubtypeID";
+    m.nameField = "SubtypeName";
+    m.nameIndex = "SubtypeName1";
+    m.nameCaption = N_("Subtype Name");
+    m.listCaption = N_("Item Subtypes");
+    m.entryCaption = N_("Item Subtype");
+    m.newCaption = N_("New Item Subtype");
+    m.uniqueMessage = N_("Subtype Name must be unique");
+    m.nameLabel = N_("Name:");
+    m.nameWidth = 40;
+    m.listWindow = "frmItemSubtypes";
+    m.entryWindow = "frmItemSubtype";
+    m.right = "ItemSubtypes";
+    m.helpContext = 761;
+    m.listColumns = {{"SubtypeName", N_("Name"), 200}, {"TypeName", N_("Type"), 200}};
+    m.reportSql = {"SELECT S.*, T.TypeName", "FROM ItemSubtype S",
+                   "INNER JOIN ItemType T ON T.ItemTypeID = S.ItemTypeID", "ORDER BY SubtypeName NOCASE"};
+    m.reportColumns = {{"SubtypeName", N_("Name"), 80}, {"TypeName", N_("Type"), 80}};
+    m.dependents = {{"Item", "ItemSubtypeID", N_("Item(s) exist for this item subtype")}};
+    m.owner = shell::MasterOwner{"ItemTypeID", "ItemType", N_("Item Type"), N_("Item Type no longer exists")};
+    m.prepareList = addTypeName;
+    m.buildControls = buildItemSubtypeControls;
+    m.refreshLookup = refreshing(&shell::TdmLookUps::tblItemSubtype);
+    return m;
+}
+
+MasterDescription makeWarehouse() {
+    MasterDescription m;
+    m.table = "Warehse";
+    m.idField = "WarehouseID";
+    m.nameField = "WarehouseName";
+    m.nameIndex = "WarehouseName1";
+    m.nameCaption = N_("Warehouse Name");
+    m.listCaption = N_("Warehouses");
+    m.entryCaption = N_("Warehouse");
+    m.newCaption = N_("New Warehouse");
+    m.uniqueMessage = N_("Warehouse Name must be unique");
+    m.nameLabel = N_("Name:");
+    m.nameWidth = 20;
+    m.listWindow = "frmWarehouses";
+    m.entryWindow = "frmWarehouse";
+    m.right = "Warehouses";
+    m.helpContext = 770;
+    m.listColumns = {{"WarehouseName", N_("Name"), 160}};
+    m.reportSql = {"SELECT * FROM Warehse", "ORDER BY WarehouseName NOCASE"};
+    m.reportColumns = {{"WarehouseName", N_("Name"), 60}};
+    // An unposted AR invoice would later post stock into a deleted warehouse.
+    m.dependents = {{"IHist", "WarehouseID", N_("History exists for this warehouse")},
+                    {"IReceipt", "WarehouseID", N_("Receipt(s) exist for this warehouse")},
+                    {"IAdjust", "WarehouseID", N_("Adjustment(s) exist for this warehouse")},
+                    {"IAdjust", "FromWarehouseID", N_("Adjustment(s) exist for this warehouse. (From)")},
+                    {"ARInv", "WarehouseID", N_("AR invoice(s) exist for this warehouse")}};
+    m.cascade = {"IBalance"};
+    m.refreshLookup = refreshing(&shell::TdmLookUps::tblWarehse);
+    return m;
+}
+
+}  // namespace
+
+const MasterDescription& itemTypeMaster() {
+    static const MasterDescription master = makeItemType();
+    return master;
+}
+
+const MasterDescription& itemSubtypeMaster() {
+    static const MasterDescription master = makeItemSubtype();
+    return master;
+}
+
+const MasterDescription& warehouseMaster() {
+    static const MasterDescription master = makeWarehouse();
+    return master;
+}
+
+}  // namespace vorlix::inventory
