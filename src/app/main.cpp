@@ -2,6 +2,7 @@
 // the main window, the calendar, the dialer and the lookup data module, then
 // the message loop.
 #include "ledger/LedgerRegistration.h"
+#include "maintenance/MaintenanceRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "sample/SampleCompany.h"
@@ -32,6 +33,7 @@ namespace {
 void registerSubsystems() {
     shell::registerShellWindows();
     ledger::registerLedger();
+    maintenance::registerMaintenance();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();
