@@ -2,6 +2,7 @@
 
 #include "MaintenanceGuard.h"
 #include "PackRun.h"
+#include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -41,6 +42,7 @@ TfrmPack::TfrmPack(QWidget* parent) : QDialog(parent) {
     connect(btnOK, &QPushButton::clicked, this, &TfrmPack::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
+    resize(qRound(340 * shell::ScreenScale), sizeHint().height());
 }
 
 void TfrmPack::btnOKClick() {
