@@ -147,10 +147,13 @@ void TfrmUser::startNew() {
 
 void TfrmUser::startEdit(const QString& userName) {
     dsUser.guarded([&] {
-        tblUsers.locate({"UserName"}, {userName});
-        // Locate may match another letter case first; the user is the exact name.
-        for (; !tblUsers.eof() && tblUsers.fieldByName("UserName").asString() != userName; tblUsers.next()) {
-        }
+        if (tblUsers.locate({"UserName"}, {userName}) &&
+            tblUsers.fieldByName("UserName").asString() == userName)
+            return;
+        // Locate may stop at the name in another letter case; the user is the exact name.
+        for (tblUsers.first(); !tblUsers.eof(); tblUsers.next())
+            if (tblUsers.fieldByName("UserName").asString() == userName)
+                return;
     });
 }
 

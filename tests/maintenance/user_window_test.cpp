@@ -72,6 +72,12 @@ TEST_P(UserWindow, NameMustBeGivenAndIsUniqueInItsLetterCase) {
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(userNames(company.db()), QStringList({"Ana", "ana"}));
     window->btnCancelClick();
+
+    for (const char* name : {"ana", "Ana"}) {
+        TfrmUser* existing = editUser(name);
+        EXPECT_EQ(existing->windowTitle(), name);
+        existing->close();
+    }
 }
 
 TEST_P(UserWindow, PasswordsAreStoredHashedAndOnlyWhenTyped) {
