@@ -9,7 +9,7 @@ packages=(
   libqt6opengl6-dev libgl-dev libglx-dev libopengl-dev
   libsqlite3-dev libpq-dev postgresql
   libxlsxwriter-dev libcurl4-openssl-dev libsodium-dev
-  gettext fonts-liberation2
+  gettext qt6-translations-l10n fonts-liberation2
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth poppler-utils
 )

@@ -1,15 +1,14 @@
 #!/usr/bin/env bash
-# Extracts every _("...") text of src/ and merges it into the Spanish catalogue.
-# New texts arrive untranslated; translate them in default.po before committing
-# (the build refuses nothing, but an untranslated text shows in English).
+# Extracts every marked text of src/ (scripts/extract-texts.sh) and merges it
+# into the Spanish catalogue. New texts arrive untranslated; translate them in
+# default.po before committing: the catalogue check of the test run fails on a
+# marked text that is missing or untranslated.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 po=locale/es/LC_MESSAGES/default.po
 pot=$(mktemp --suffix=.pot)
 trap 'rm -f "$pot"' EXIT
-find src -name '*.cpp' -o -name '*.h' | LC_ALL=C sort |
-    xgettext --files-from=- --language=C++ --keyword=_ --keyword=N_ --keyword=setText --keyword=setWindowTitle --keyword=setToolTip --keyword=addAction --keyword=addMenu --keyword=setTitle --keyword=addTab:2 --keyword=addItem --keyword=addRow --keyword=setPlaceholderText --keyword=QLabel --keyword=QPushButton --keyword=QCheckBox --keyword=QRadioButton --keyword=QGroupBox --keyword=QAction --keyword=addButton:2 --from-code=UTF-8 \
-        --package-name="Vorlix Contable" --no-wrap --sort-by-file -o "$pot"
+scripts/extract-texts.sh "$pot"
 if [[ -f $po ]]; then
     msgmerge --quiet --update --backup=none --no-fuzzy-matching --no-wrap --sort-by-file "$po" "$pot"
 else

@@ -18,6 +18,7 @@
 #include "ui/Formats.h"
 #include "ui/GuardedApplication.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -44,6 +45,7 @@ void registerSubsystems() {
 
 int main(int argc, char* argv[]) {
     ui::GuardedApplication app(argc, argv);
+    ui::installWindowPlacement(app);
     platform::SingleInstance instance;
     if (!instance.acquire())
         return 0;  // another instance runs: end without a word

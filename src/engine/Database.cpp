@@ -4,6 +4,7 @@
 
 #include "internal/CatalogueLookup.h"
 #include "internal/LockRegistry.h"
+#include "platform/Gettext.h"
 #include "postgres/PostgresConnection.h"
 #include "sql/Translator.h"
 #include "sqlite/CompanyFile.h"
@@ -80,7 +81,7 @@ void Database::dropTable(const QString& tableName) {
     const QString n = normaliseTableName(tableName);
     const LockKey key{connection().tableId(n), LockKind::Open, 0};
     if (!acquire(key, LockMode::Exclusive, this))
-        throw EngineError(TableInUse, QString("Table %1 is in use").arg(n));
+        throw EngineError(TableInUse, _("Table %1 is in use").arg(n));
     try {
         connection_->dropTable(n);
     } catch (...) {

@@ -4,6 +4,7 @@
 
 #include "Database.h"
 #include "internal/DatasetImpl.h"
+#include "platform/Gettext.h"
 
 #include <QThread>
 #include <iterator>
@@ -101,14 +102,14 @@ void Dataset::Impl::lockWithRetry(Dataset& ds, const Row& row) {
             return;
         QThread::msleep(settings.lockWaitMs);
     }
-    throw EngineError(RecordLocked, "Record locked by another user");
+    throw EngineError(RecordLocked, _("Record locked by another user"));
 }
 
 void Dataset::Impl::checkRequired(const Dataset& ds) const {
     for (int i = 0; i < dataFieldCount; ++i) {
         const Field& f = *ds.fields_[i];
         if ((f.required() || f.requiredOverride) && f.type() != FieldType::AutoInc && buffer[i].isNull())
-            throw EngineError(RequiredField, QString("Field '%1' must have a value").arg(f.name()));
+            throw EngineError(RequiredField, _("Field '%1' must have a value").arg(f.name()));
     }
 }
 
@@ -340,7 +341,7 @@ void Dataset::edit() {
             beforeEdit(*this);
         const Row* cached = impl_->current(*this);
         if (cached == nullptr)
-            throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+            throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
         const Row row = *cached;
         impl_->lockWithRetry(*this, row);
         std::optional<Row> fresh;
@@ -352,7 +353,7 @@ void Dataset::edit() {
         }
         if (!fresh) {
             doUnlockRow(row);
-            throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+            throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
         }
         if (impl_->anchor)
             impl_->setAnchor(*fresh);
@@ -536,7 +537,7 @@ void Dataset::gotoBookmark(const Bookmark& b) {
     impl_->checkBrowseMode(*this);
     const std::optional<Row> row = b.isNull() ? std::nullopt : doReread(Row{{}, b});
     if (!row || !doContains(*row))
-        throw EngineError(RecordChanged, "Record has been changed or deleted by another user");
+        throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
     moveToRow(*row);
 }
 

@@ -1,6 +1,8 @@
 // Number and date display formats (see DisplayFormat.h).
 #include "DisplayFormat.h"
 
+#include "platform/Gettext.h"
+
 #include <QLocale>
 #include <QStringList>
 #include <cmath>
@@ -97,7 +99,8 @@ QString formatNumber(double value, const QString& pattern) {
 QString formatDate(const QDate& date, const QString& pattern) {
     if (!date.isValid())
         return {};
-    return pattern.isEmpty() ? QLocale().toString(date, QLocale::ShortFormat) : date.toString(pattern);
+    return pattern.isEmpty() ? QLocale().toString(date, QLocale::ShortFormat)
+                             : platform::languageLocale().toString(date, pattern);
 }
 
 }  // namespace vorlix::engine

@@ -6,6 +6,7 @@
 #include "Table.h"
 #include "internal/DatasetImpl.h"
 #include "internal/FieldValue.h"
+#include "platform/Gettext.h"
 
 #include <QLocale>
 #include <cmath>
@@ -127,7 +128,7 @@ QByteArray Field::asBytes() const {
 void Field::setValue(const QVariant& v) {
     auto& d = *owner_.impl_;
     if (kind_ == FieldKind::Lookup)
-        throw EngineError(InvalidState, QString("Field '%1' cannot be modified").arg(name()));
+        throw EngineError(InvalidState, _("Field '%1' cannot be modified").arg(name()));
     if (kind_ == FieldKind::Calculated) {
         d.calcValues[this] = toFieldValue(def_, v);
         return;
@@ -135,7 +136,7 @@ void Field::setValue(const QVariant& v) {
     if (owner_.state_ != DatasetState::Edit && owner_.state_ != DatasetState::Insert)
         throw EngineError(InvalidState, QString("Dataset %1 is not in edit or insert mode").arg(owner_.name));
     if (readOnly)
-        throw EngineError(InvalidState, QString("Field '%1' cannot be modified").arg(name()));
+        throw EngineError(InvalidState, _("Field '%1' cannot be modified").arg(name()));
     const QVariant stored = toFieldValue(def_, v);
     const QVariant old = d.buffer[index_];
     d.buffer[index_] = stored;

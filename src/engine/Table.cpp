@@ -7,6 +7,7 @@
 #include "TextImport.h"
 #include "internal/FieldValue.h"
 #include "internal/TableSql.h"
+#include "platform/Gettext.h"
 #include "sql/Filter.h"
 
 namespace vorlix::engine {
@@ -285,7 +286,7 @@ void Table::lockTable() {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
     if (!database().acquire(t_->key(LockKind::TableLock), LockMode::Exclusive, this))
-        throw EngineError(TableLockRefused, QString("Unable to lock table %1").arg(tableName()));
+        throw EngineError(TableLockRefused, _("Unable to lock table %1").arg(tableName()));
     ++t_->tableLocks;
 }
 
@@ -304,7 +305,7 @@ void Table::emptyTable() {
     }
     const auto def = database().tableDef(t_->requestedName);
     if (!def)
-        throw EngineError(TableNotFound, QString("Table %1 does not exist").arg(t_->requestedName));
+        throw EngineError(TableNotFound, _("Table %1 does not exist").arg(t_->requestedName));
     TableSql(database().connection(), *def).removeAll();
 }
 
@@ -320,7 +321,7 @@ qint64 Table::importTable(const QString& path, QChar delimiter, const QStringLis
 std::vector<FieldDef> Table::doOpen() {
     const auto def = database().tableDef(t_->requestedName);
     if (!def)
-        throw EngineError(TableNotFound, QString("Table %1 does not exist").arg(t_->requestedName));
+        throw EngineError(TableNotFound, _("Table %1 does not exist").arg(t_->requestedName));
     t_->tableId = database().connection().tableId(def->name);
     t_->openMode = exclusive ? LockMode::Exclusive : LockMode::Shared;
     if (!database().acquire(t_->key(LockKind::Open), t_->openMode, this))

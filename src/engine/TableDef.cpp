@@ -2,6 +2,8 @@
 // kept in each database's catalogue.
 #include "TableDef.h"
 
+#include "platform/Gettext.h"
+
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -10,8 +12,10 @@ namespace vorlix::engine {
 
 namespace {
 
-constexpr const char* kTypeNames[] = {"String", "Smallint", "Integer", "AutoInc", "Boolean",
-                                      "Float",  "Currency", "Date",    "Memo",    "Graphic"};
+// Also the words of a refused value's message, hence marked for the catalogue.
+constexpr const char* kTypeNames[] = {N_("String"),  N_("Smallint"), N_("Integer"),  N_("AutoInc"),
+                                      N_("Boolean"), N_("Float"),    N_("Currency"), N_("Date"),
+                                      N_("Memo"),    N_("Graphic")};
 
 std::optional<FieldType> fieldTypeFromName(const QString& name) {
     for (int i = 0; i < int(std::size(kTypeNames)); ++i)

@@ -8,6 +8,7 @@
 #include "EngineError.h"
 #include "Table.h"
 #include "Transaction.h"
+#include "platform/Gettext.h"
 
 #include <QDate>
 #include <QFile>
@@ -18,11 +19,11 @@ namespace vorlix::engine {
 namespace {
 
 [[noreturn]] void fail(int lineNo, const QString& what) {
-    throw EngineError(ImportError, QStringLiteral("Line %1: %2").arg(lineNo).arg(what));
+    throw EngineError(ImportError, _("Line %1: %2").arg(lineNo).arg(what));
 }
 
-// The file is UTF-8 when it reads as such, else the single-byte character set
-// the program's own exports write.
+// The program's exports are UTF-8; a line that is not valid UTF-8 comes from a
+// Latin-1 file (older exports, other programs).
 QString decodeLine(const QByteArray& bytes) {
     QStringDecoder utf8(QStringDecoder::Utf8);
     QString text = utf8(bytes);
@@ -36,9 +37,7 @@ QString decodeLine(const QByteArray& bytes) {
 QVariant convert(const QString& text, const Field& field, int lineNo) {
     if (text.isEmpty())
         return {};
-    auto bad = [&]() {
-        fail(lineNo, QStringLiteral("invalid value \"%1\" for field %2").arg(text, field.name()));
-    };
+    auto bad = [&]() { fail(lineNo, _("invalid value \"%1\" for field %2").arg(text, field.name())); };
     bool ok = true;
     QVariant value;
     switch (field.type()) {
@@ -96,7 +95,7 @@ QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo)
             // Quoted field: up to the closing quote, "" standing for one quote.
             for (++i;; ++i) {
                 if (i >= line.size())
-                    fail(lineNo, QStringLiteral("unterminated quote in field %1").arg(fields.size() + 1));
+                    fail(lineNo, _("unterminated quote in field %1").arg(fields.size() + 1));
                 if (line[i] != u'"') {
                     current += line[i];
                 } else if (i + 1 < line.size() && line[i + 1] == u'"') {
@@ -108,8 +107,7 @@ QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo)
                 }
             }
             if (i < line.size() && line[i] != delimiter)
-                fail(lineNo,
-                     QStringLiteral("text after the closing quote in field %1").arg(fields.size() + 1));
+                fail(lineNo, _("text after the closing quote in field %1").arg(fields.size() + 1));
         } else {
             while (i < line.size() && line[i] != delimiter)
                 current += line[i++];
@@ -126,7 +124,7 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
                            const std::function<void(int percent)>& progress) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        throw EngineError(IoError, QStringLiteral("Cannot open %1: %2").arg(path, file.errorString()));
+        throw EngineError(IoError, _("Cannot open %1: %2").arg(path, file.errorString()));
     std::vector<Field*> fields;
     for (const QString& name : fieldNames)
         fields.push_back(&table.fieldByName(name));
@@ -139,8 +137,7 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
             continue;
         const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
         if (texts.size() > int(fields.size()))
-            fail(lineNo,
-                 QStringLiteral("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
+            fail(lineNo, _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
         ParsedRow row{{}, file.pos()};
         for (int f = 0; f < texts.size(); ++f)
             row.values << convert(texts[f], *fields[f], lineNo);

@@ -1,5 +1,7 @@
 #include "ProfileFile.h"
 
+#include "Gettext.h"
+
 #include <QFile>
 #include <QSaveFile>
 #include <QTextStream>
@@ -142,13 +144,13 @@ void ProfileFile::eraseSection(const QString& section) {
 void ProfileFile::save() const {
     QSaveFile file(path_);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Text))
-        throw std::runtime_error(("Could not write " + path_).toStdString());
+        throw std::runtime_error(_("Could not write %1").arg(path_).toStdString());
     QTextStream out(&file);
     for (const Line& l : lines_)
         out << l.text << '\n';
     out.flush();
     if (!file.commit())
-        throw std::runtime_error(("Could not write " + path_).toStdString());
+        throw std::runtime_error(_("Could not write %1").arg(path_).toStdString());
 }
 
 }  // namespace vorlix::platform

@@ -17,11 +17,13 @@
 #include <QCloseEvent>
 #include <QDesktopServices>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollArea>
 #include <QSpinBox>
+#include <QStyle>
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -40,7 +42,7 @@ class WaitCursor {
     WaitCursor& operator=(const WaitCursor&) = delete;
 };
 
-QPushButton* addButton(QHBoxLayout* layout, const QString& name, const QString& caption) {
+QPushButton* barButton(QHBoxLayout* layout, const QString& name, const QString& caption) {
     auto* button = new QPushButton(caption);
     button->setObjectName(name);
     layout->addWidget(button);
@@ -57,8 +59,8 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
     auto* panelPreview = new QWidget;
     panelPreview->setObjectName("panelPreview");
     auto* bar = new QHBoxLayout(panelPreview);
-    btnFirst = addButton(bar, "btnFirst", _("First Page"));
-    btnPrev = addButton(bar, "btnPrev", _("Previous Page"));
+    btnFirst = barButton(bar, "btnFirst", _("First Page"));
+    btnPrev = barButton(bar, "btnPrev", _("Previous Page"));
     panelPageNumber = new QLabel;
     panelPageNumber->setObjectName("panelPageNumber");
     panelPageNumber->setFrameShape(QFrame::Panel);
@@ -66,8 +68,8 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
     panelPageNumber->setAlignment(Qt::AlignCenter);
     panelPageNumber->setMinimumWidth(110);
     bar->addWidget(panelPageNumber);
-    btnNext = addButton(bar, "btnNext", _("Next Page"));
-    btnLast = addButton(bar, "btnLast", _("Last Page"));
+    btnNext = barButton(bar, "btnNext", _("Next Page"));
+    btnLast = barButton(bar, "btnLast", _("Last Page"));
     auto* zoomLabel = new QLabel(_("Zoom"));
     zoomLabel->setAlignment(Qt::AlignVCenter);
     bar->addSpacing(12);
@@ -80,10 +82,11 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
     SpinEdit1->setSuffix("%");
     bar->addWidget(SpinEdit1);
     bar->addSpacing(12);
-    btnPrint = addButton(bar, "btnPrint", _("Print"));
-    btnExcel = addButton(bar, "btnExcel", _("Export to Excel"));
-    btnPDF = addButton(bar, "btnPDF", _("Export to PDF"));
+    btnPrint = barButton(bar, "btnPrint", _("Print"));
+    btnExcel = barButton(bar, "btnExcel", _("Export to Excel"));
+    btnPDF = barButton(bar, "btnPDF", _("Export to PDF"));
     bar->addStretch();
+    btnClose = barButton(bar, "btnClose", _("&Close"));
 
     canvas_ = new PageCanvas;
     QRPreview1 = new QScrollArea;
@@ -109,6 +112,7 @@ TfrmPreview::TfrmPreview(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(btnPrint, &QPushButton::clicked, this, &TfrmPreview::btnPrintClick);
     connect(btnExcel, &QPushButton::clicked, this, &TfrmPreview::btnExcelClick);
     connect(btnPDF, &QPushButton::clicked, this, &TfrmPreview::btnPDFClick);
+    connect(btnClose, &QPushButton::clicked, this, &QWidget::close);
     ShowPageNumber();
 }
 
@@ -136,6 +140,25 @@ void TfrmPreview::showEvent(QShowEvent* event) {
         FormShow();
 }
 
+void TfrmPreview::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier)
+        close();
+    else
+        QWidget::keyPressEvent(event);
+}
+
+// The window frame around the client area; before the window manager has framed
+// the window, the style's title bar and a thin border stand in for it.
+QMargins TfrmPreview::frameMargins() const {
+    const QRect frame = frameGeometry();
+    const QRect client = geometry();
+    if (frame != client)
+        return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
+                frame.bottom() - client.bottom()};
+    const int border = style()->pixelMetric(QStyle::PM_MdiSubWindowFrameWidth);
+    return {border, style()->pixelMetric(QStyle::PM_TitleBarHeight) + border, border, border};
+}
+
 void TfrmPreview::FormShow() {
     SpinEdit1->setValue(100);
     if (pageCount() > 0)
@@ -145,7 +168,7 @@ void TfrmPreview::FormShow() {
     if (const QScreen* screen = this->screen()) {
         const bool landscape = report_ && report_->pageSetup.landscape();
         setGeometry(previewGeometry(landscape, ui::screenScaleOf(screen), screen->geometry(),
-                                    screen->availableGeometry().bottom() + 1));
+                                    screen->availableGeometry(), frameMargins()));
     }
     if (!generator_)
         QTimer::singleShot(0, this, &TfrmPreview::generatePages);

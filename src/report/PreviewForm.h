@@ -51,6 +51,7 @@ class TfrmPreview : public QWidget {
     QPushButton* btnPrint;
     QPushButton* btnExcel;
     QPushButton* btnPDF;
+    QPushButton* btnClose;  // as Esc: closes the preview
 
     void ShowPageNumber();
     void btnFirstClick();
@@ -65,9 +66,11 @@ class TfrmPreview : public QWidget {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;  // Esc closes, as the Close button
 
   private:
     enum class ExportKind { Pdf, Excel };
+    QMargins frameMargins() const;
 
     void FormShow();
     void QRPreview1PageAvailable(int pages);

@@ -2,6 +2,7 @@
 
 #include "engine/Currency.h"
 #include "engine/DisplayFormat.h"
+#include "platform/Gettext.h"
 
 #include <QDateTime>
 #include <QLocale>
@@ -34,7 +35,7 @@ QString formatValue(const QVariant& value, const QString& format) {
         return engine::formatDate(value.toDate(), format);
     if (value.typeId() == QMetaType::QDateTime)
         return format.isEmpty() ? QLocale().toString(value.toDateTime(), QLocale::ShortFormat)
-                                : value.toDateTime().toString(format);
+                                : platform::languageLocale().toString(value.toDateTime(), format);
     return value.toString();
 }
 

@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -43,6 +44,7 @@ bool remoteMode() {
 
 TfrmCompanyDatabase::TfrmCompanyDatabase(CompanyHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName("frmCompanyDatabase");
+    ui::openCentredOnScreen(*this);
     setWindowTitle("Add New Company");
 
     auto* lblCompanyName = new QLabel("Company Name:", this);

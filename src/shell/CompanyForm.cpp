@@ -218,8 +218,8 @@ QWidget* TfrmCompany::buildGeneralTab() {
     connect(btnYearEnd, &QToolButton::clicked, this, &TfrmCompany::btnYearEndClick);
     editYearEndMonth = bound<ui::DBEdit>(dsCompany, "YearEndMonth", "editYearEndMonth", 30);
 
-    const QString warnHint = "Enable warning message to prevent keypunch errors (see Help) ";
-    const QString errorHint = "Set allowed period range to prevent keypunch errors (see Help) ";
+    const QString warnHint = N_("Enable warning message to prevent keypunch errors (see Help) ");
+    const QString errorHint = N_("Set allowed period range to prevent keypunch errors (see Help) ");
     auto period = [&](const char* pp, const char* yyyy, YearEdit*& yearEdit, const QString& hint) {
         auto* ppEdit = bound<ui::DBEdit>(dsCompany, pp, qPrintable(QString("edit") + pp), 30);
         yearEdit = bound<YearEdit>(dsCompany, yyyy, qPrintable(QString("edit") + yyyy), 50);
@@ -243,8 +243,8 @@ QWidget* TfrmCompany::buildGeneralTab() {
 
     form->addRow("Company Name:", editCompanyName);
     form->addRow("Address:", editAddressLine1);
-    form->addRow("", editAddressLine2);
-    form->addRow("", editAddressLine3);
+    form->addRow(QString(), editAddressLine2);
+    form->addRow(QString(), editAddressLine3);
     form->addRow("Phone:", editPhone);
     form->addRow("Tax/Business no.:", editTaxNo);
     form->addRow("Fiscal Year:", row({editFiscalYear, btnYearEnd}));
@@ -324,12 +324,12 @@ QWidget* TfrmCompany::buildAROptionsTab() {
         accountFields_.push_back(
             std::make_unique<GLAccountFieldEditor>(dsCompany, field, lookUps().tblGLAccnt, number, name, pick, list));
     };
-    account("DfltSalesGLAccountID", "DfltSales", "DfltSales", editDfltSalesGLAccount, editDfltSalesAccountName,
-            "Sales:");
+    account("DfltSalesGLAccountID", "DfltSales", "DfltSales", editDfltSalesGLAccount,
+            editDfltSalesAccountName, N_("Sales:"));
     account("DfltCOGSGLAccountID", "DfltCOGS", "DfltCOGS", editDfltCOGSGLAccount, editDfltCOGSAccountName,
-            "Cost of Goods Sold:");
+            N_("Cost of Goods Sold:"));
     account("DfltInventoryGLAccountID", "DfltInventory", "DfltInventory", editDfltInventoryGLAccount,
-            editDfltInventoryAccountName, "Inventory:");
+            editDfltInventoryAccountName, N_("Inventory:"));
 
     auto* defaults = new QGroupBox("New Customer Defaults");
     auto* taxForm = new QFormLayout(defaults);
@@ -484,7 +484,7 @@ bool TfrmCompany::saveNumbers() {
     };
     for (const auto& [edit, counter, remembered] : counters) {
         try {
-            numbers.apply(counter, edit->text(), remembered.value_or(0));
+            numbers.apply(counter, edit->text(), remembered);
         } catch (const std::exception& e) {
             refuseAt(edit, ui::errorMessage(e));
             return false;

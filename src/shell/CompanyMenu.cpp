@@ -9,23 +9,18 @@
 
 namespace vorlix::shell {
 
-QStringList CompanyMenuCaptions(QStringList companyNames) {
+QList<CompanyMenuItem> CompanyMenuItems(QStringList companyNames) {
     std::stable_sort(companyNames.begin(), companyNames.end(),
                      [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
-    QStringList captions;
-    for (int i = 0; i < companyNames.size() && i < kCompanyMenuItems; ++i)
-        captions << (i == kCompanyMenuItems - 1 ? _("&More...") : companyNames.at(i));
-    return captions;
+    QList<CompanyMenuItem> items;
+    for (int i = 0; i < companyNames.size() && i < kCompanyMenuItems; ++i) {
+        if (i == kCompanyMenuItems - 1)
+            items.append({_("&More..."), QString()});
+        else
+            items.append({QString(companyNames.at(i)).replace('&', "&&"), companyNames.at(i)});
+    }
+    return items;
 }
-
-QString CompanyNameOfCaption(const QString& caption) {
-    QString name = caption;
-    if (const int at = name.indexOf('&'); at >= 0)
-        name.remove(at, 1);
-    return name;
-}
-
-bool IsMoreItem(const QString& companyName) { return companyName == _("More..."); }
 
 QStringList CompanyNames() { return platform::ProfileFile(settingsFile()).readSection("Companies"); }
 

@@ -10,15 +10,19 @@ namespace vorlix::shell {
 // Maximum company items in File > Companies: five names, then "&More...".
 inline constexpr int kCompanyMenuItems = 6;
 
-// The captions of the company items for these company names: sorted without
-// regard to case, at most five names, and "&More..." (translated) in sixth place
-// when there are six or more companies.
-QStringList CompanyMenuCaptions(QStringList companyNames);
+// One item of File > Companies. The item carries the entry's name itself, so
+// a name holding "&" or reading "More..." opens its own entry.
+struct CompanyMenuItem {
+    QString caption;  // the name with each "&" doubled, shown as written; "&More..." translated
+    QString
+        companyName;  // the [Companies] entry it opens; empty for "More...", which opens the select dialog
 
-// The company name of a menu caption: its first "&" removed.
-QString CompanyNameOfCaption(const QString& caption);
-// True for the "More..." item (compared with the translated text).
-bool IsMoreItem(const QString& companyName);
+    bool operator==(const CompanyMenuItem&) const = default;
+};
+
+// The company items for these company names: sorted without regard to case,
+// at most five names, and "More..." in sixth place when there are six or more.
+QList<CompanyMenuItem> CompanyMenuItems(QStringList companyNames);
 
 // [Companies] of the settings file: the names in file order, and one name's folder.
 QStringList CompanyNames();

@@ -17,8 +17,9 @@ std::optional<qint64> CompanyNumbers::read(const CompanyCounter& counter) const 
     return table.fieldByName(counter.field).asInteger();
 }
 
-bool CompanyNumbers::apply(const CompanyCounter& counter, const QString& text, qint64 remembered) const {
-    if (text.isEmpty() || text == QString::number(remembered))
+bool CompanyNumbers::apply(const CompanyCounter& counter, const QString& text,
+                           std::optional<qint64> remembered) const {
+    if (text.isEmpty() || (remembered && text == QString::number(*remembered)))
         return false;
     bool ok = false;
     const qint64 value = text.trimmed().toLongLong(&ok);

@@ -29,12 +29,13 @@ public:
     std::optional<qint64> read(const CompanyCounter& counter) const;
 
     // Writes the typed text when it is not empty and differs from `remembered`
-    // (the value shown when the tab was first read); answers whether it wrote.
-    // Throws std::runtime_error for a text that is no whole number and for 0
-    // ("Next number cannot be zero"), the engine's error for an exclusive open refused.
-    bool apply(const CompanyCounter& counter, const QString& text, qint64 remembered) const;
+    // (the value shown when the tab was first read, nullopt when it showed
+    // none); answers whether it wrote. Throws std::runtime_error for a text that
+    // is no whole number and for a typed 0 ("Next number cannot be zero"), also
+    // over an empty control table; the engine's error for an exclusive open refused.
+    bool apply(const CompanyCounter& counter, const QString& text, std::optional<qint64> remembered) const;
 
-private:
+  private:
     engine::Database& db_;
 };
 

@@ -36,12 +36,12 @@ struct AccountRow {
     const char* caption;
 };
 const AccountRow kAccounts[] = {
-    {"APGLAccountID", "AP", "AP", "Accounts Payable:"},
-    {"APDiscGLAccountID", "APDisc", "APDisc", "AP Discounts:"},
-    {"ARGLAccountID", "AR", "AR", "Accounts Receivable:"},
-    {"ARDiscGLAccountID", "ARDisc", "ARDisc", "AR Discounts:"},
-    {"DfltWriteOffGLAccountID", "DfltWriteOff", "DfltWriteOff", "Default AR Write-offs:"},
-    {"GainLossExchangeGLAccntID", "GainLossExchange", "GainLossExchange", "Gain/Loss on Exchange:"},
+    {"APGLAccountID", "AP", "AP", N_("Accounts Payable:")},
+    {"APDiscGLAccountID", "APDisc", "APDisc", N_("AP Discounts:")},
+    {"ARGLAccountID", "AR", "AR", N_("Accounts Receivable:")},
+    {"ARDiscGLAccountID", "ARDisc", "ARDisc", N_("AR Discounts:")},
+    {"DfltWriteOffGLAccountID", "DfltWriteOff", "DfltWriteOff", N_("Default AR Write-offs:")},
+    {"GainLossExchangeGLAccntID", "GainLossExchange", "GainLossExchange", N_("Gain/Loss on Exchange:")},
 };
 
 }  // namespace
@@ -137,7 +137,8 @@ QWidget* TfrmCurrency::buildRatesTab() {
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(new QLabel("For the GL Financial Statements optional AutoForex feature only:"));
     auto* groups = new QHBoxLayout;
-    for (const auto& [year, caption] : {std::pair{"LY", "Last Year Exchange Rates"}, {"TY", "This Year Exchange Rates"}}) {
+    for (const auto& [year, caption] :
+         {std::pair{"LY", N_("Last Year Exchange Rates")}, {"TY", N_("This Year Exchange Rates")}}) {
         auto* group = new QGroupBox(caption);
         auto* form = new QFormLayout(group);
         for (int period = 1; period <= 12; ++period) {
@@ -146,7 +147,7 @@ QWidget* TfrmCurrency::buildRatesTab() {
             edit->setDataSource(&dsCurrency);
             edit->setDataField(QString("ExchangeRate%1%2").arg(year).arg(period));
             edit->setFixedWidth(qRound(80 * ScreenScale));
-            form->addRow(QString("Period %1:").arg(period), edit);
+            form->addRow(_("Period %1:").arg(period), edit);
         }
         groups->addWidget(group);
     }

@@ -7,6 +7,7 @@
 #include "platform/ProfileFile.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -19,6 +20,7 @@ namespace vorlix::shell {
 TfrmDialer::TfrmDialer(QWidget* parent)
     : QDialog(parent), devicePath(dialerDevicePath), makePort([] { return std::make_unique<PosixSerialPort>(); }) {
     setObjectName("frmDialer");
+    ui::openCentredOnScreen(*this);
     setWindowTitle("Dialer");
     Label1 = new QLabel(this);
     Label1->setAlignment(Qt::AlignCenter);

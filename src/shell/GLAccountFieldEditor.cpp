@@ -38,10 +38,13 @@ void GLAccountFieldEditor::showAccount() {
             name = accounts_.lookup({"GLAccountID"}, {id}, "AccountName").toString();
         }
     }
-    if (number_)
-        number_->setText(number);
-    if (name_)
-        name_->setText(name);
+    // A name longer than its edit shows its start.
+    for (const auto& [edit, text] : {std::pair{number_, number}, {name_, name}}) {
+        if (edit) {
+            edit->setText(text);
+            edit->setCursorPosition(0);
+        }
+    }
 }
 
 void GLAccountFieldEditor::openPicker(const QString& firstKey) {

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 
 #include <QDate>
 #include <QDoubleValidator>
@@ -59,6 +60,7 @@ std::optional<int> optionalInt(const QLineEdit* edit) {
 
 TfrmGettingStarted::TfrmGettingStarted(QWidget* parent) : QDialog(parent), country_(UserCountry) {
     setObjectName("frmGettingStarted");
+    ui::openCentredOnScreen(*this);
     setWindowTitle("New Company Wizard");
 
     pages = new QStackedWidget(this);

@@ -7,8 +7,8 @@ namespace vorlix::shell {
 
 namespace {
 
-QString mustHaveValue(const char* label, const char* ending = " must have a value") {
-    return _("Field ") + _(label) + _(ending);
+QString mustHaveValue(const QString& label, const QString& ending = _(" must have a value")) {
+    return _("Field ") + label + ending;
 }
 
 // The name of another default account equal, without regard to case, to the
@@ -29,7 +29,7 @@ QString clashOf(const GettingStartedSetup& setup, int id) {
 
 std::optional<WizardRefusal> GettingStartedRules::checkCompanyPage(const GettingStartedSetup& setup) {
     if (setup.CompanyName.isEmpty())
-        return WizardRefusal{mustHaveValue("'Company Name'"), WizardField::CompanyName};
+        return WizardRefusal{mustHaveValue(_("'Company Name'")), WizardField::CompanyName};
     if (setup.FiscalYear < kFirstFiscalYear || setup.FiscalYear > kLastFiscalYear)
         return WizardRefusal{_("Fiscal Year must be between 1990 and 2050"), WizardField::FiscalYear};
     if (setup.YearEndMonth && (*setup.YearEndMonth < 1 || *setup.YearEndMonth > 12))
@@ -39,9 +39,9 @@ std::optional<WizardRefusal> GettingStartedRules::checkCompanyPage(const Getting
 
 std::optional<WizardRefusal> GettingStartedRules::checkCurrencyPage(const GettingStartedSetup& setup) {
     if (setup.BankName.isEmpty())
-        return WizardRefusal{mustHaveValue("'Bank Name'"), WizardField::BankName};
+        return WizardRefusal{mustHaveValue(_("'Bank Name'")), WizardField::BankName};
     if (setup.CurrencyName.isEmpty())
-        return WizardRefusal{mustHaveValue("'Currency Name'"), WizardField::CurrencyName};
+        return WizardRefusal{mustHaveValue(_("'Currency Name'")), WizardField::CurrencyName};
     if (!clashOf(setup, DefaultAccountId::Bank).isEmpty())
         return WizardRefusal{
             _("Bank Name '%1' is already the name of a default GL account.").arg(setup.BankName),
@@ -51,10 +51,11 @@ std::optional<WizardRefusal> GettingStartedRules::checkCurrencyPage(const Gettin
 
 std::optional<WizardRefusal> GettingStartedRules::checkTaxPage(const GettingStartedSetup& setup) {
     if (setup.TaxName.isEmpty() && setup.Rate.value_or(0.0) != 0.0)
-        return WizardRefusal{mustHaveValue("'Tax Name'", " must have a value (if rate entered)"),
+        return WizardRefusal{mustHaveValue(_("'Tax Name'"), _(" must have a value (if rate entered)")),
                              WizardField::TaxName};
     if (!setup.TaxName.isEmpty() && !setup.Rate)
-        return WizardRefusal{mustHaveValue("'Rate'", " must have a value (if tax name entered)"), WizardField::Rate};
+        return WizardRefusal{mustHaveValue(_("'Rate'"), _(" must have a value (if tax name entered)")),
+                             WizardField::Rate};
     if (const QString clash = clashOf(setup, DefaultAccountId::SalesTaxPayable); !clash.isEmpty())
         return WizardRefusal{
             _("Tax Name '%1' gives the GL account name '%2', which is already the name of a default GL account.")

@@ -159,9 +159,11 @@ void GettingStartedWriter::write(const GettingStartedSetup& setup) {
         int type;
     };
     const DefaultItem items[] = {
-        {10000, "1001", "Miscellaneous", Sales, true, 3},   {10001, "1002", "Labor", Sales, false, 2},
-        {10002, "1003", "Freight", Freight, false, 1},      {10004, "1005", "Job Materials", Sales, false, 1},
-        {10005, "1006", "Job Expenses", Sales, false, 1},
+        {10000, "1001", N_("Miscellaneous"), Sales, true, 3},
+        {10001, "1002", N_("Labor"), Sales, false, 2},
+        {10002, "1003", N_("Freight"), Freight, false, 1},
+        {10004, "1005", N_("Job Materials"), Sales, false, 1},
+        {10005, "1006", N_("Job Expenses"), Sales, false, 1},
     };
     for (const DefaultItem& item : items)
         t.items.add({{"ItemID", item.id},

@@ -57,7 +57,7 @@ bool Login::run() {
             return true;
         }
         shell_.CurrentUserName.clear();
-        ui::dialogs().error(_("Invalid User Name or Password."));
+        ui::dialogs().error(_("Invalid User Name or Password."), securityTitle());
     }
 }
 

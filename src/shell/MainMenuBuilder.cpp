@@ -154,12 +154,12 @@ void buildHelp(QMenu* help, MainMenu& out) {
 
 MainMenu buildMainMenu(QMenuBar* bar) {
     MainMenu out;
-    QMenu* file = bar->addMenu(QStringLiteral("&File"));
+    QMenu* file = bar->addMenu("&File");
     file->setObjectName("mnuFile");
     out.mnuFile = file;
     buildFile(file, out);
 
-    QMenu* view = bar->addMenu(QStringLiteral("&View"));
+    QMenu* view = bar->addMenu("&View");
     view->setObjectName("mnuView");
     out.mnuCompanyName = tick(item(view, "mnuCompanyName", "&Company Name"), true);
     out.mnuToolbarText = tick(item(view, "mnuToolbarText", "Toolbar &Text"), true);
@@ -168,7 +168,7 @@ MainMenu buildMainMenu(QMenuBar* bar) {
     out.mnuHideDesktopIconsWhenActive =
         tick(item(view, "mnuHideDesktopIconsWhenActive", "&Hide Desktop Icons (when active)"), false);
 
-    QMenu* help = bar->addMenu(QStringLiteral("&Help"));
+    QMenu* help = bar->addMenu("&Help");
     help->setObjectName("mnuHelp");
     buildHelp(help, out);
     return out;

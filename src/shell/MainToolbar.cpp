@@ -6,6 +6,7 @@
 #include <QComboBox>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
 
 namespace vorlix::shell {
 
@@ -87,10 +88,12 @@ int MainToolbar::ArrangeToolbar(bool textMode) {
     const int height = designHeight();
     cboSystem->move(ui::scaled(kGap, scale_), (height - cboSystem->sizeHint().height()) / 2);
     for (QToolButton* button : buttons_) {
-        const int width = textMode ? ui::scaled(button->property("textWidth").toInt(), scale_)
-                                   : ui::scaled(kIconWidth, scale_);
         button->setToolButtonStyle(textMode ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
         button->setText(textMode ? button->toolTip() : QString());
+        // The design width, widened to the translated caption under the running font.
+        const int width = textMode ? std::max(ui::scaled(button->property("textWidth").toInt(), scale_),
+                                              button->sizeHint().width())
+                                   : ui::scaled(kIconWidth, scale_);
         button->resize(width, height - 2);
     }
     const int start = cboSystem->geometry().right() + 1 + ui::scaled(kGap, scale_);

@@ -11,6 +11,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 
 #include <QCloseEvent>
 #include <QCursor>
@@ -40,6 +41,7 @@ public:
 TfrmOrganizeCompanies::TfrmOrganizeCompanies(CompanyHost& host, QWidget* parent)
     : QDialog(parent), host_(host) {
     setObjectName("frmOrganizeCompanies");
+    ui::openCentredOnScreen(*this);
     setWindowTitle("Organize Companies");
 
     editCompany = new QLineEdit(this);

@@ -1,5 +1,7 @@
 #include "PasswordHash.h"
 
+#include "ui/Translate.h"
+
 #include <sodium.h>
 
 #include <stdexcept>
@@ -22,7 +24,7 @@ QString hashPassword(const QString& password) {
     if (crypto_pwhash_str_alg(encoded, utf8.constData(), static_cast<unsigned long long>(utf8.size()),
                               crypto_pwhash_OPSLIMIT_INTERACTIVE, crypto_pwhash_MEMLIMIT_INTERACTIVE,
                               crypto_pwhash_ALG_ARGON2ID13) != 0)
-        throw std::runtime_error("The password could not be hashed (out of memory)");
+        throw std::runtime_error(_("The password could not be hashed (out of memory)").toStdString());
     return QString::fromLatin1(encoded);
 }
 

@@ -4,9 +4,10 @@
 #include "CompanyDatabaseLauncher.h"
 #include "CompanyMenu.h"
 #include "CompanyTypeAhead.h"
-#include "ui/OkCancelButtons.h"
 #include "ui/Dialogs.h"
+#include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
+#include "ui/WindowPlacement.h"
 
 #include <QApplication>
 #include <algorithm>
@@ -21,6 +22,7 @@ namespace vorlix::shell {
 
 TfrmSelectCompany::TfrmSelectCompany(CompanyHost& host, QWidget* parent) : QDialog(parent), host_(host) {
     setObjectName("frmSelectCompany");
+    ui::openCentredOnScreen(*this);
 
     editCompany = new QLineEdit(this);
     editCompany->setObjectName("editCompany");

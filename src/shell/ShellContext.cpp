@@ -40,8 +40,12 @@ bool ShellContext::HasAccess(const QString& right, const QString& caption) {
     if (!CurrentUserName.isEmpty() && users.locate({"UserName"}, {CurrentUserName}) &&
         users.fieldByName("UserName").asString() == CurrentUserName && users.fieldByName(right).asBoolean())
         return true;
-    ui::dialogs().error(CurrentUserName + _(" is not allowed access to ") + caption + ".");
+    ui::dialogs().error(CurrentUserName + _(" is not allowed access to ") + caption + ".", securityTitle());
     return false;
+}
+
+QString securityTitle() {
+    return ui::applicationTitle() + _(" Security");
 }
 
 ShellContext& shell() {

@@ -29,8 +29,8 @@ public:
 
     // True when security is off, when "Users.DAT" is empty (every user deleted
     // since the login) or when the logged-in user's Boolean field named `right`
-    // is True. Otherwise shows "<user> is not allowed access to
-    // <caption>." in the error box and answers false. While security is active and
+    // is True. Otherwise shows "<user> is not allowed access to <caption>." in
+    // the error box titled securityTitle() and answers false. While security is active and
     // nobody has logged in, every right is refused.
     bool HasAccess(const QString& right, const QString& caption);
 
@@ -39,6 +39,9 @@ private:
     engine::Database database_;
     std::unique_ptr<engine::Table> tblCompany_, tblUsers_;
 };
+
+// The title of the login's and the rights' error boxes: the application title + " Security".
+QString securityTitle();
 
 // The context in force. The main window installs its own at creation.
 ShellContext& shell();

@@ -9,6 +9,7 @@
 #include "Globals.h"
 #include "MainToolbar.h"
 #include "ModuleCommands.h"
+#include "OrganizeCompaniesForm.h"
 #include "SelectCompanyForm.h"
 #include "StartSettings.h"
 #include "platform/Folders.h"
@@ -25,10 +26,9 @@
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
-#include <QMap>
-#include <QPointer>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMap>
 #include <QMenu>
 #include <QMouseEvent>
 #include <QUrlQuery>
@@ -96,12 +96,11 @@ void TfrmVorlix::mnuBackupOptionsClick() {
         runModuleCommand(*command);
 }
 
-void TfrmVorlix::mnuSelectCompany(const QString& caption) {
+void TfrmVorlix::mnuSelectCompany(const QString& name) {
     if (!CheckNoPreviewOpen())
         return;
-    const QString name = CompanyNameOfCaption(caption);
     try {
-        if (IsMoreItem(name)) {
+        if (name.isEmpty()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             TfrmSelectCompany select(*this, this);
             QApplication::restoreOverrideCursor();
@@ -127,13 +126,10 @@ void TfrmVorlix::mnuNewCompanyClick() {
 }
 
 void TfrmVorlix::mnuOrganizeCompaniesClick() {
-    QPointer<QWidget> window = ui::windowRegistry().findOrCreate("frmOrganizeCompanies");
-    auto* dialog = qobject_cast<QDialog*>(window.data());
-    if (!dialog)
-        return;
-    const int result = ui::dialogs().runModal(*dialog);
-    delete window.data();
-    if (result == QDialog::Accepted)
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    TfrmOrganizeCompanies dialog(*this, this);
+    QApplication::restoreOverrideCursor();
+    if (ui::dialogs().runModal(dialog) == QDialog::Accepted)
         BuildCompanyMenu();
 }
 

@@ -240,7 +240,6 @@ void TfrmVorlix::updateAvailability() {
     for (QAction* action : menuBar()->findChildren<QAction*>())
         if (const ModuleCommand* command = findModuleCommand(handlerOf(action)))
             action->setEnabled(moduleCommandAvailable(*command));
-    menu.mnuOrganizeCompanies->setEnabled(ui::windowRegistry().hasWindow("frmOrganizeCompanies"));
     for (QToolButton* button : panelToolbar->buttons()) {
         const ModuleCommand* command = findModuleCommand(MainToolbar::handlerOf(button));
         button->setEnabled(menusEnabled_ && (!command || moduleCommandAvailable(*command)));
@@ -340,9 +339,10 @@ void TfrmVorlix::BuildCompanyMenu() {
         delete item;
     }
     companyItems_.clear();
-    for (const QString& caption : CompanyMenuCaptions(CompanyNames())) {
-        QAction* item = menu.mnuCompanies->addAction(caption);
-        connect(item, &QAction::triggered, this, [this, caption] { mnuSelectCompany(caption); });
+    for (const CompanyMenuItem& entry : CompanyMenuItems(CompanyNames())) {
+        QAction* item = menu.mnuCompanies->addAction(entry.caption);
+        const QString name = entry.companyName;
+        connect(item, &QAction::triggered, this, [this, name] { mnuSelectCompany(name); });
         companyItems_.append(item);
     }
 }

@@ -125,7 +125,8 @@ private:
     void releaseOtherWindows();
 
     // Menu handlers without a module window.
-    void mnuSelectCompany(const QString& caption);
+    // Opens the named [Companies] entry; an empty name shows the select company dialog.
+    void mnuSelectCompany(const QString& companyName);
     void mnuNewCompanyClick();
     void mnuOrganizeCompaniesClick();
     void mnuSettingsClick();

@@ -8,6 +8,7 @@ DBEdit::DBEdit(QWidget* parent)
           this,
           [this](engine::Field* f) {
               setText(f != nullptr ? f->text() : QString());
+              setCursorPosition(0);  // a value longer than the edit shows its start
               setReadOnly(!link_->canModify());
               const bool sized = f != nullptr && f->type() == engine::FieldType::String && f->size() > 0;
               setMaxLength(sized ? f->size() : 32767);  // 32767 is QLineEdit's own default

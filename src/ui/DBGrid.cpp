@@ -1,7 +1,11 @@
 #include "DBGrid.h"
 
+#include "ColumnWidth.h"
+#include "engine/Dataset.h"
+
 #include <QHeaderView>
 #include <QMetaProperty>
+#include <algorithm>
 
 namespace vorlix::ui {
 
@@ -18,6 +22,15 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
         applyColumnWidths();
         selectCurrentRow();
     });
+    // A title translated or set in bold later widens its column when it no longer fits.
+    connect(model_, &QAbstractItemModel::headerDataChanged, this,
+            [this](Qt::Orientation orientation, int first, int last) {
+                if (orientation != Qt::Horizontal)
+                    return;
+                for (int i = first; i <= last && i < columnCount(); ++i)
+                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch)
+                        setColumnWidth(i, std::max(columnWidth(i), horizontalHeader()->sectionSizeHint(i)));
+            });
 }
 
 void DBGrid::setDataSource(DataSource* source) {
@@ -33,9 +46,29 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
 }
 
 void DBGrid::applyColumnWidths() {
+    const engine::Dataset* dataset = dataSource() != nullptr ? dataSource()->dataset() : nullptr;
+    for (int i = 0; i < columnCount(); ++i) {
+        const GridColumn& column = columns()[i];
+        QStringList widest;
+        if (!column.widest.isEmpty())
+            widest << column.widest;
+        if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
+            widest << widestCandidates(*field);
+        // Without a design width or a known widest value, the view's default stands in for the values.
+        const int design =
+            column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
+        setColumnWidth(
+            i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
+        horizontalHeader()->setSectionResizeMode(
+            i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    }
+}
+
+int DBGrid::columnsWidth() const {
+    int width = 0;
     for (int i = 0; i < columnCount(); ++i)
-        if (columns()[i].width > 0)
-            setColumnWidth(i, columns()[i].width);
+        width += columnWidth(i);
+    return width;
 }
 
 void DBGrid::selectCurrentRow() {

@@ -25,17 +25,20 @@ public:
     int columnCount() const { return int(model_->columns().size()); }
     void setColumnTitle(int column, const QString& title) { model_->setColumnTitle(column, title); }
     DatasetTableModel& datasetModel() const { return *model_; }
+    // The columns' widths as shown: each at least its design width, its title's
+    // and its widest value's (see ColumnWidth.h). Applied when the data opens.
+    int columnsWidth() const;
 
     // Writes the text of the cell being edited, if any, and closes its editor.
     // False when the field refused it: the message was shown and the editor
     // stays open, with the focus and the text.
     bool commitEditor();
 
-protected:
+  protected:
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
 
-private:
+  private:
     void applyColumnWidths();
     void selectCurrentRow();
     void rowChosen(const QModelIndex& current);

@@ -19,10 +19,12 @@ namespace vorlix::ui {
 struct GridColumn {
     QString fieldName;
     QString title;  // empty: the field's display label
-    int width = 0;  // pixels; 0 leaves the view's default
+    int width = 0;  // design pixels; 0 leaves the view's default. The grid widens it to fit title and values.
     Qt::Alignment alignment = {};       // cells; empty: right for numbers, left otherwise
     Qt::Alignment titleAlignment = {};  // title; empty: the header's default
     bool boldTitle = false;             // marks the column that names the current order
+    QString widest;                     // the widest value, when the field's type does not tell it ("9999")
+    bool stretch = false;               // takes the width the window gains
 };
 
 class DatasetTableModel : public QAbstractTableModel {

@@ -26,15 +26,19 @@ class Dialogs {
 public:
     virtual ~Dialogs() = default;
 
-    // Error box titled with the application title, OK only.
-    virtual void error(const QString& text) = 0;
-    virtual void warning(const QString& text) = 0;  // warning box, OK only
-    virtual void information(const QString& text) = 0;
+    // Message boxes and questions are titled `title`; an empty title means the
+    // application title, which most boxes carry.
+    virtual void error(const QString& text, const QString& title = {}) = 0;    // error box, OK only
+    virtual void warning(const QString& text, const QString& title = {}) = 0;  // warning box, OK only
+    virtual void information(const QString& text, const QString& title = {}) = 0;
     // Questions; defaultButton is the answer Enter gives.
-    virtual Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok) = 0;
-    virtual Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes) = 0;
-    virtual Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes) = 0;
-    virtual Answer retryCancel(const QString& text) = 0;
+    virtual Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok,
+                            const QString& title = {}) = 0;
+    virtual Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes,
+                         const QString& title = {}) = 0;
+    virtual Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
+                               const QString& title = {}) = 0;
+    virtual Answer retryCancel(const QString& text, const QString& title = {}) = 0;
     // Empty text when the user cancels.
     virtual QString saveFile(const FileChoice& choice) = 0;
     virtual QString openFile(const FileChoice& choice) = 0;
@@ -49,7 +53,7 @@ Dialogs& dialogs();
 // Installs `d` and returns the previous service (so a test can put it back).
 std::unique_ptr<Dialogs> installDialogs(std::unique_ptr<Dialogs> d);
 
-// The title of every message box: the application title.
+// The title of a message box given none: the application title.
 QString applicationTitle();
 
 }  // namespace vorlix::ui

@@ -55,40 +55,41 @@ void captionButtons(QMessageBox& box) {
 }  // namespace
 
 Answer QtDialogs::ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-                      Answer defaultButton) {
-    QMessageBox box(icon, applicationTitle(), text, buttons, QApplication::activeWindow());
+                      Answer defaultButton, const QString& title) {
+    QMessageBox box(icon, title.isEmpty() ? applicationTitle() : title, text, buttons,
+                    QApplication::activeWindow());
     box.setDefaultButton(toButton(defaultButton));
     captionButtons(box);
     return toAnswer(box.exec());
 }
 
-void QtDialogs::error(const QString& text) {
-    ask(QMessageBox::Critical, text, QMessageBox::Ok, Answer::Ok);
+void QtDialogs::error(const QString& text, const QString& title) {
+    ask(QMessageBox::Critical, text, QMessageBox::Ok, Answer::Ok, title);
 }
 
-void QtDialogs::warning(const QString& text) {
-    ask(QMessageBox::Warning, text, QMessageBox::Ok, Answer::Ok);
+void QtDialogs::warning(const QString& text, const QString& title) {
+    ask(QMessageBox::Warning, text, QMessageBox::Ok, Answer::Ok, title);
 }
 
-void QtDialogs::information(const QString& text) {
-    ask(QMessageBox::Information, text, QMessageBox::Ok, Answer::Ok);
+void QtDialogs::information(const QString& text, const QString& title) {
+    ask(QMessageBox::Information, text, QMessageBox::Ok, Answer::Ok, title);
 }
 
-Answer QtDialogs::okCancel(const QString& text, Answer defaultButton) {
-    return ask(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel, defaultButton);
+Answer QtDialogs::okCancel(const QString& text, Answer defaultButton, const QString& title) {
+    return ask(QMessageBox::Question, text, QMessageBox::Ok | QMessageBox::Cancel, defaultButton, title);
 }
 
-Answer QtDialogs::yesNo(const QString& text, Answer defaultButton) {
-    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, defaultButton);
+Answer QtDialogs::yesNo(const QString& text, Answer defaultButton, const QString& title) {
+    return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, defaultButton, title);
 }
 
-Answer QtDialogs::yesNoCancel(const QString& text, Answer defaultButton) {
+Answer QtDialogs::yesNoCancel(const QString& text, Answer defaultButton, const QString& title) {
     return ask(QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
-               defaultButton);
+               defaultButton, title);
 }
 
-Answer QtDialogs::retryCancel(const QString& text) {
-    return ask(QMessageBox::Warning, text, QMessageBox::Retry | QMessageBox::Cancel, Answer::Retry);
+Answer QtDialogs::retryCancel(const QString& text, const QString& title) {
+    return ask(QMessageBox::Warning, text, QMessageBox::Retry | QMessageBox::Cancel, Answer::Retry, title);
 }
 
 QString QtDialogs::chooseFile(const FileChoice& choice, bool save) {

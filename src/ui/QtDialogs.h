@@ -1,5 +1,5 @@
 // The program's dialogs service: real Qt message boxes and file dialogs, titled
-// with the application title, with translated button captions.
+// as asked (the application title by default), with translated button captions.
 #pragma once
 
 #include "Dialogs.h"
@@ -10,22 +10,24 @@ namespace vorlix::ui {
 
 class QtDialogs : public Dialogs {
 public:
-    void error(const QString& text) override;
-    void warning(const QString& text) override;
-    void information(const QString& text) override;
-    Answer okCancel(const QString& text, Answer defaultButton) override;
-    Answer yesNo(const QString& text, Answer defaultButton) override;
-    Answer yesNoCancel(const QString& text, Answer defaultButton) override;
-    Answer retryCancel(const QString& text) override;
-    QString saveFile(const FileChoice& choice) override;
-    QString openFile(const FileChoice& choice) override;
-    QString chooseFolder(const QString& title, const QString& initialFolder) override;
-    int runModal(QDialog& dialog) override;
+  // The defaults repeat those of Dialogs, for calls made on this type.
+  void error(const QString& text, const QString& title = {}) override;
+  void warning(const QString& text, const QString& title = {}) override;
+  void information(const QString& text, const QString& title = {}) override;
+  Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok, const QString& title = {}) override;
+  Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
+  Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
+                     const QString& title = {}) override;
+  Answer retryCancel(const QString& text, const QString& title = {}) override;
+  QString saveFile(const FileChoice& choice) override;
+  QString openFile(const FileChoice& choice) override;
+  QString chooseFolder(const QString& title, const QString& initialFolder) override;
+  int runModal(QDialog& dialog) override;
 
 private:
-    Answer ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
-               Answer defaultButton);
-    QString chooseFile(const FileChoice& choice, bool save);
+  Answer ask(QMessageBox::Icon icon, const QString& text, QMessageBox::StandardButtons buttons,
+             Answer defaultButton, const QString& title);
+  QString chooseFile(const FileChoice& choice, bool save);
 };
 
 }  // namespace vorlix::ui

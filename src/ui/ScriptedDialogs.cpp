@@ -50,32 +50,43 @@ QString ScriptedDialogs::nextPath(const QString& line) {
     return path;
 }
 
-void ScriptedDialogs::error(const QString& text) {
+void ScriptedDialogs::error(const QString& text, const QString& title) {
+    noteTitle(title);
     log_ << "error: " + text;
 }
 
-void ScriptedDialogs::warning(const QString& text) {
+void ScriptedDialogs::warning(const QString& text, const QString& title) {
+    noteTitle(title);
     log_ << "warning: " + text;
 }
 
-void ScriptedDialogs::information(const QString& text) {
+void ScriptedDialogs::information(const QString& text, const QString& title) {
+    noteTitle(title);
     log_ << "information: " + text;
 }
 
-Answer ScriptedDialogs::okCancel(const QString& text, Answer) {
+Answer ScriptedDialogs::okCancel(const QString& text, Answer, const QString& title) {
+    noteTitle(title);
     return nextAnswer("okCancel: " + text);
 }
 
-Answer ScriptedDialogs::yesNo(const QString& text, Answer) {
+Answer ScriptedDialogs::yesNo(const QString& text, Answer, const QString& title) {
+    noteTitle(title);
     return nextAnswer("yesNo: " + text);
 }
 
-Answer ScriptedDialogs::yesNoCancel(const QString& text, Answer) {
+Answer ScriptedDialogs::yesNoCancel(const QString& text, Answer, const QString& title) {
+    noteTitle(title);
     return nextAnswer("yesNoCancel: " + text);
 }
 
-Answer ScriptedDialogs::retryCancel(const QString& text) {
+Answer ScriptedDialogs::retryCancel(const QString& text, const QString& title) {
+    noteTitle(title);
     return nextAnswer("retryCancel: " + text);
+}
+
+void ScriptedDialogs::noteTitle(const QString& title) {
+    lastTitle_ = title.isEmpty() ? applicationTitle() : title;
 }
 
 QString ScriptedDialogs::saveFile(const FileChoice& choice) {

@@ -30,16 +30,21 @@ public:
     const QStringList& log() const { return log_; }
     QString lastLine() const { return log_.isEmpty() ? QString() : log_.constLast(); }
     void clearLog() { log_.clear(); }
+    // The title of the last message box or question shown.
+    const QString& lastTitle() const { return lastTitle_; }
     // True when every scripted answer was used.
     bool scriptDone() const { return answers_.empty() && paths_.empty() && modals_.empty(); }
 
-    void error(const QString& text) override;
-    void warning(const QString& text) override;
-    void information(const QString& text) override;
-    Answer okCancel(const QString& text, Answer defaultButton) override;
-    Answer yesNo(const QString& text, Answer defaultButton) override;
-    Answer yesNoCancel(const QString& text, Answer defaultButton) override;
-    Answer retryCancel(const QString& text) override;
+    // The defaults repeat those of Dialogs, for calls made on this type.
+    void error(const QString& text, const QString& title = {}) override;
+    void warning(const QString& text, const QString& title = {}) override;
+    void information(const QString& text, const QString& title = {}) override;
+    Answer okCancel(const QString& text, Answer defaultButton = Answer::Ok,
+                    const QString& title = {}) override;
+    Answer yesNo(const QString& text, Answer defaultButton = Answer::Yes, const QString& title = {}) override;
+    Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
+                       const QString& title = {}) override;
+    Answer retryCancel(const QString& text, const QString& title = {}) override;
     QString saveFile(const FileChoice& choice) override;
     QString openFile(const FileChoice& choice) override;
     QString chooseFolder(const QString& title, const QString& initialFolder) override;
@@ -53,11 +58,13 @@ private:
     };
     Answer nextAnswer(const QString& line);
     QString nextPath(const QString& line);
+    void noteTitle(const QString& title);
 
     std::deque<Answer> answers_;
     std::deque<QString> paths_;
     std::deque<ModalRun> modals_;
     QStringList log_;
+    QString lastTitle_;
 };
 
 }  // namespace vorlix::ui

@@ -88,6 +88,20 @@ TEST_P(TextImport, ReadsTypedAndQuotedFields) {
     EXPECT_TRUE(std::is_sorted(progress.begin(), progress.end()));
 }
 
+TEST_P(TextImport, ReadsUtf8AndFallsBackToLatin1) {
+    const std::pair<QByteArray, const char*> cases[] = {
+        {"Peñón,1\r\n", "UTF-8 (the program's exports)"},
+        {QByteArray("Pe\xf1\xf3n,1\r\n"), "Latin-1 (older exports)"},
+    };
+    for (const auto& [content, what] : cases) {
+        Table t(db(), "ImportTarget");
+        t.open();
+        t.emptyTable();
+        EXPECT_EQ(t.importTable(write(content), ',', kFields), 1) << what;
+        EXPECT_EQ(contents(), QString::fromUtf8("Peñón|1|~|~|~|~")) << what;
+    }
+}
+
 TEST_P(TextImport, MalformedLineNamesLineAndFieldAndImportsNothing) {
     const std::pair<const char*, const char*> cases[] = {
         {"Ok,1\n\"open,2\n", "Line 2: unterminated quote in field 1"},

@@ -80,7 +80,7 @@ protected:
         QFile file(path);
         if (!file.open(QIODevice::ReadOnly))
             return {};
-        QStringList lines = QString::fromLatin1(file.readAll()).split("\r\n");
+        QStringList lines = QString::fromUtf8(file.readAll()).split("\r\n");
         if (!lines.isEmpty() && lines.last().isEmpty())
             lines.removeLast();
         return lines;

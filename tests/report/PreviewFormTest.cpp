@@ -7,9 +7,12 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPointer>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 namespace vorlix::report::testing {
@@ -114,6 +117,24 @@ TEST_F(PreviewFormTest, ClosingWhileGeneratingIsRefused) {
     EXPECT_TRUE(preview->close());
 }
 
+TEST_F(PreviewFormTest, EscAndTheCloseButtonCloseThePreview) {
+    QPointer<TfrmPreview> byKey = newPreview();
+    byKey->generatePages();
+    byKey->show();
+    QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(byKey->findChild<QWidget*>("QRPreview1"),
+                            &escape);  // from the page view, the key's usual target
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(byKey.isNull());  // closed and freed
+
+    QPointer<TfrmPreview> byButton = newPreview();
+    byButton->generatePages();
+    byButton->show();
+    byButton->btnClose->click();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(byButton.isNull());
+}
+
 TEST_F(PreviewFormTest, ExportsToPdfAndOpensTheFile) {
     QTemporaryDir folder;
     const QString path = folder.filePath("Invoices by customer.pdf");
@@ -154,18 +175,29 @@ TEST(PreviewGeometryTest, FitsTheScreenAndWorkArea) {
         bool landscape;
         double scale;
         QRect screen;
-        int workAreaBottom;
-        QRect expected;
+        QRect workArea;
+        QMargins frame;
+        QRect expected;  // the client area
     };
+    const QMargins none;
+    const QMargins framed(4, 30, 4, 4);
     const Case cases[] = {
-        {true, 1.0, QRect(0, 0, 1024, 768), 728, QRect(0, 0, 1024, 728)},  // wider and taller than the screen
-        {true, 1.0, QRect(0, 0, 1920, 1080), 1040, QRect(385, 90, 1150, 900)},  // centred
-        {false, 1.0, QRect(0, 0, 1920, 1200), 1160, QRect(510, 0, 900, 1160)},  // cut to the work area
-        {true, 1.25, QRect(0, 0, 2560, 1440), 1400, QRect(561, 157, 1438, 1125)},
+        // wider and taller than the screen
+        {true, 1.0, QRect(0, 0, 1024, 768), QRect(0, 0, 1024, 728), none, QRect(0, 0, 1024, 728)},
+        // centred
+        {true, 1.0, QRect(0, 0, 1920, 1080), QRect(0, 0, 1920, 1040), none, QRect(385, 90, 1150, 900)},
+        // cut to the work area
+        {false, 1.0, QRect(0, 0, 1920, 1200), QRect(0, 0, 1920, 1160), none, QRect(510, 0, 900, 1160)},
+        {true, 1.25, QRect(0, 0, 2560, 1440), QRect(0, 0, 2560, 1400), none, QRect(561, 157, 1438, 1125)},
+        // a panel above the work area and the title bar: the frame stays on screen
+        {false, 1.0, QRect(0, 0, 1366, 768), QRect(0, 27, 1366, 741), framed, QRect(237, 57, 892, 707)},
+        {true, 1.0, QRect(0, 0, 1366, 768), QRect(0, 27, 1366, 741), framed, QRect(112, 57, 1142, 707)},
     };
-    for (const Case& c : cases)
-        EXPECT_EQ(previewGeometry(c.landscape, c.scale, c.screen, c.workAreaBottom), c.expected)
-            << c.expected.width();
+    for (const Case& c : cases) {
+        const QRect client = previewGeometry(c.landscape, c.scale, c.screen, c.workArea, c.frame);
+        EXPECT_EQ(client, c.expected) << c.expected.width();
+        EXPECT_TRUE(c.workArea.contains(client.marginsAdded(c.frame))) << c.expected.width();
+    }
 }
 
 }  // namespace

@@ -157,6 +157,17 @@ TEST_F(CompanyWindow, ZeroNextNumberStopsOkOnTheNumbersTab) {
     EXPECT_EQ(control.fieldByName("NextInvoiceNo").asInteger(), 77);
 }
 
+TEST_F(CompanyWindow, ZeroNextNumberIsRefusedOverAnEmptyCounterToo) {
+    window->PageControl1->setCurrentIndex(TfrmCompany::pgNumbers);
+    EXPECT_EQ(window->editNextInvReceiptNo->text(), "");
+    window->editNextInvReceiptNo->setText("0");
+    EXPECT_FALSE(window->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Next number cannot be zero");
+    engine::Table control(company.db(), "ItemCtl");
+    control.open();
+    EXPECT_TRUE(control.isEmpty());
+}
+
 TEST_F(CompanyWindow, NextInvoiceNumberCreatesTheControlRow) {
     window->PageControl1->setCurrentIndex(TfrmCompany::pgNumbers);
     window->editNextInvoiceNo->setText("500");
@@ -191,6 +202,7 @@ TEST(CompanyNumbers, NonNumericTextIsRefused) {
     TestCompany company;
     EXPECT_THROW(CompanyNumbers(company.db()).apply(kNextInvReceiptNo, "abc", 0), std::runtime_error);
     EXPECT_FALSE(CompanyNumbers(company.db()).apply(kNextInvReceiptNo, "", 0));
+    EXPECT_FALSE(CompanyNumbers(company.db()).apply(kNextInvReceiptNo, "0", 0));  // a stored 0 left as shown
 }
 
 TEST_F(CompanyWindow, EmailPasswordIsStoredEncryptedAndNeverShownBack) {

@@ -8,20 +8,28 @@
 namespace vorlix::shell {
 namespace {
 
-TEST(CompanyMenu, FiveNamesSortedWithoutCaseThenMore) {
-    EXPECT_EQ(CompanyMenuCaptions({"Sample Data", "beta", "Alpha", "cobalt", "Delta", "echo"}),
-              QStringList({"Alpha", "beta", "cobalt", "Delta", "echo", "&More..."}));
-    EXPECT_EQ(CompanyMenuCaptions({"Sample Data", "beta", "Alpha", "cobalt", "Delta", "echo", "Zeta"}),
-              QStringList({"Alpha", "beta", "cobalt", "Delta", "echo", "&More..."}));
-    EXPECT_EQ(CompanyMenuCaptions({"Sample Data", "beta"}), QStringList({"beta", "Sample Data"}));
-    EXPECT_EQ(CompanyMenuCaptions({}), QStringList());
+QStringList captions(const QList<CompanyMenuItem>& items) {
+    QStringList out;
+    for (const CompanyMenuItem& item : items)
+        out << item.caption;
+    return out;
 }
 
-TEST(CompanyMenu, FirstAmpersandOfCaptionRemoved) {
-    EXPECT_EQ(CompanyNameOfCaption("&Smith && Sons"), "Smith && Sons");
-    EXPECT_EQ(CompanyNameOfCaption("Smith & Sons"), "Smith  Sons");
-    EXPECT_TRUE(IsMoreItem(CompanyNameOfCaption("&More...")));
-    EXPECT_FALSE(IsMoreItem("More"));
+TEST(CompanyMenu, FiveNamesSortedWithoutCaseThenMore) {
+    EXPECT_EQ(captions(CompanyMenuItems({"Sample Data", "beta", "Alpha", "cobalt", "Delta", "echo"})),
+              QStringList({"Alpha", "beta", "cobalt", "Delta", "echo", "&More..."}));
+    EXPECT_EQ(captions(CompanyMenuItems({"Sample Data", "beta", "Alpha", "cobalt", "Delta", "echo", "Zeta"})),
+              QStringList({"Alpha", "beta", "cobalt", "Delta", "echo", "&More..."}));
+    EXPECT_EQ(captions(CompanyMenuItems({"Sample Data", "beta"})), QStringList({"beta", "Sample Data"}));
+    EXPECT_TRUE(CompanyMenuItems({}).isEmpty());
+}
+
+TEST(CompanyMenu, ItemsCarryTheEntryNameWhateverItHolds) {
+    const QList<CompanyMenuItem> items = CompanyMenuItems({"zz", "Smith & Sons", "More...", "a", "b", "c"});
+    ASSERT_EQ(items.size(), 6);
+    EXPECT_EQ(items.at(3), (CompanyMenuItem{"More...", "More..."}));  // an entry, not the select dialog
+    EXPECT_EQ(items.at(4), (CompanyMenuItem{"Smith && Sons", "Smith & Sons"}));
+    EXPECT_EQ(items.at(5), (CompanyMenuItem{"&More...", ""}));
 }
 
 TEST(CompanyMenu, OnlyAnUncreatedSampleCompanyIsMissing) {

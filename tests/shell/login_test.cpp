@@ -56,10 +56,13 @@ TEST_P(LoginTest, RefusesWrongCaseUntilNameAndPasswordMatch) {
     EXPECT_TRUE(SecurityActive);
     EXPECT_EQ(company.context().CurrentUserName, "Ana");
     EXPECT_EQ(company.dialogs().log().count("error: Invalid User Name or Password."), 2);
+    EXPECT_EQ(company.dialogs().lastTitle(), ui::applicationTitle() + " Security");
     EXPECT_TRUE(company.dialogs().scriptDone());
 
+    company.dialogs().information("another box");
     EXPECT_FALSE(company.context().HasAccess("Customers", "Customers"));
     EXPECT_EQ(company.dialogs().lastLine(), "error: Ana is not allowed access to Customers.");
+    EXPECT_EQ(company.dialogs().lastTitle(), ui::applicationTitle() + " Security");
 }
 
 TEST_P(LoginTest, CancelLeavesNobodyLoggedIn) {

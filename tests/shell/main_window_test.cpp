@@ -10,21 +10,24 @@
 #include "shell/Globals.h"
 #include "shell/LoginForm.h"
 #include "shell/MainToolbar.h"
+#include "shell/OrganizeCompaniesForm.h"
 #include "shell/VorlixForm.h"
 #include "ui/DBText.h"
 #include "ui/ScriptedDialogs.h"
 #include "ui/WindowRegistry.h"
 
+#include <gtest/gtest.h>
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMenu>
 #include <QTemporaryDir>
 #include <QToolButton>
-#include <gtest/gtest.h>
 #include <memory>
+#include <tuple>
 
 using namespace vorlix;
 
@@ -190,6 +193,53 @@ TEST_F(MainWindowTest, CommandLineFolderOpensWithTwoCompaniesListed) {
     EXPECT_EQ(w.tblCompany().fieldByName("CompanyName").asString(), "Typed Ltd");
     EXPECT_TRUE(w.loggedIn());
     EXPECT_TRUE(w.menu.moduleMenus.first()->menuAction()->isEnabled());
+}
+
+// The File > Companies item whose text shows `name` as written.
+QAction* companyItem(shell::TfrmVorlix& w, const QString& name) {
+    for (QAction* item : w.menu.mnuCompanies->actions())
+        if (item->text() == QString(name).replace('&', "&&"))
+            return item;
+    return nullptr;
+}
+
+TEST_F(MainWindowTest, CompanyNamesWithAmpersandOrReadingMoreOpenFromTheMenu) {
+    const QString smith = companyFolder("smith");
+    const QString more = companyFolder("more");
+    createCompany(smith, "Smith & Sons", shell::BackupNever);
+    createCompany(more, "More Ltd", shell::BackupNever);
+    setting("Companies", "Smith & Sons", smith);
+    setting("Companies", "More...", more);
+    shell::TfrmVorlix& w = start();
+    for (const auto& [name, folder, stored] :
+         {std::tuple{"Smith & Sons", smith, "Smith & Sons"}, {"More...", more, "More Ltd"}}) {
+        QAction* item = companyItem(w, name);
+        ASSERT_NE(item, nullptr) << name;
+        item->trigger();
+        EXPECT_EQ(shell::DatabaseFolder, folder) << name;
+        ASSERT_TRUE(w.tblCompany().active()) << name;
+        EXPECT_EQ(w.tblCompany().fieldByName("CompanyName").asString(), stored);
+    }
+    EXPECT_TRUE(dialogs->scriptDone());
+}
+
+TEST_F(MainWindowTest, OrganizeCompaniesIsAvailableAndRemovesAnEntry) {
+    setting("Companies", "Cancelled wizard", companyFolder("half"));
+    setting("Companies", "Other", "/nowhere");
+    shell::TfrmVorlix& w = start();
+    ASSERT_TRUE(w.menu.mnuOrganizeCompanies->isEnabled());
+    dialogs->modal(QDialog::Accepted, [&](QDialog& shown) {
+        auto& dialog = dynamic_cast<shell::TfrmOrganizeCompanies&>(shown);
+        dialog.lboCompanies->setCurrentItem(
+            dialog.lboCompanies->findItems("Cancelled wizard", Qt::MatchExactly).value(0));
+        dialog.lboCompaniesClick();
+        dialogs->answer(ui::Answer::Ok);  // "Delete shortcut to company ...?"
+        dialog.btnDeleteClick();
+    });
+    w.menu.mnuOrganizeCompanies->trigger();
+    EXPECT_FALSE(platform::ProfileFile(ini()).valueExists("Companies", "Cancelled wizard"));
+    EXPECT_EQ(companyItem(w, "Cancelled wizard"), nullptr);  // the menu was rebuilt
+    EXPECT_NE(companyItem(w, "Other"), nullptr);
 }
 
 TEST_F(MainWindowTest, FailedOpenDisablesTheModuleMenusAndIsTriedAgainNextTime) {

@@ -93,9 +93,9 @@ TEST_F(BadInputTest, GridCellKeepsRefusedTextOpenForCorrection) {
         const char* text;
         const char* message;
     };
-    for (const Case& c : {Case{1, "abc", "'abc' no es un valor Currency válido para el campo 'Amount'"},
-                          {1, "1e999", "'1e999' no es un valor Currency válido para el campo 'Amount'"},
-                          {1, "--5", "'--5' no es un valor Currency válido para el campo 'Amount'"},
+    for (const Case& c : {Case{1, "abc", "'abc' no es un valor Moneda válido para el campo 'Amount'"},
+                          {1, "1e999", "'1e999' no es un valor Moneda válido para el campo 'Amount'"},
+                          {1, "--5", "'--5' no es un valor Moneda válido para el campo 'Amount'"},
                           {2, "31/02/26", "'31/02/26' no es una fecha válida"}}) {
         SCOPED_TRACE(c.text);
         dialogs().clearLog();

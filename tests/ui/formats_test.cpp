@@ -1,7 +1,9 @@
 #include "ui/Formats.h"
 #include "PrintQString.h"
+#include "ui/Translate.h"
 
 #include <gtest/gtest.h>
+#include <QDate>
 
 namespace ui = vorlix::ui;
 
@@ -30,6 +32,15 @@ TEST(MoneyFormats, AmountsAndBalances) {
 
 TEST(MoneyFormats, DatesShowDayMonthYear) {
     EXPECT_EQ(vorlix::engine::formatDate(QDate(2023, 3, 7), ui::kDateFormat), "07/03/2023");
+}
+
+TEST(MoneyFormats, MonthNamesFollowTheProgramLanguage) {
+    const QDate day(2026, 12, 16);
+    vorlix::ui::setLanguage("es");
+    EXPECT_EQ(vorlix::engine::formatDate(day, "dd MMM yyyy"), "16 dic 2026");
+    EXPECT_EQ(vorlix::engine::formatDate(day, "MMMM"), "diciembre");
+    vorlix::ui::setLanguage("en");
+    EXPECT_EQ(vorlix::engine::formatDate(day, "dd MMM yyyy"), "16 Dec 2026");
 }
 
 TEST(ScreenScale, DesignPixelsAreScaledAndRounded) {

@@ -4,11 +4,18 @@
 
 #include "engine/Database.h"
 #include "engine/Query.h"
+#include "engine/Table.h"
+#include "engine/TableDef.h"
 #include "engine/Transaction.h"
 #include "support/TestDatabase.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QDate>
+#include <QHeaderView>
+#include <QLocale>
 
 namespace ui = vorlix::ui;
 using namespace vorlix::engine;
@@ -81,6 +88,74 @@ TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
     EXPECT_EQ(grid.model()->rowCount(), 2500);
     EXPECT_EQ(grid.currentIndex().row(), 2400);
     EXPECT_FALSE(grid.model()->canFetchMore({}));
+    source.setDataset(nullptr);
+}
+
+// Under the running font and in Spanish, no column is narrower than its title
+// or than the widest value its field can hold, whatever its design width.
+TEST(DBGrid, ColumnsAreNeverNarrowerThanTheirTitleOrWidestValue) {
+    ui::setLanguage("es");
+    vorlix::test::TestDatabase company{Backend::SQLite};
+    TableDef def;
+    def.name = "Cuts";
+    def.add("TransDate", FieldType::Date)
+        .add("Amount", FieldType::Currency)
+        .str("Period", 7)
+        .add("GLYear", FieldType::Integer)
+        .str("Name", 60);
+    company.db().createTable(def);
+    Table cuts(company.db(), "Cuts");
+    cuts.open();
+    cuts.fieldByName("TransDate").displayFormat = "dd MMM yyyy";
+    cuts.fieldByName("Amount").displayFormat = ui::kAmountFormat;
+    ui::DataSource source;
+    source.setDataset(&cuts);
+    ui::DBGrid grid;
+    grid.setColumns({{"TransDate", "Fecha", 20},
+                     {"Amount", "Importe", 20},
+                     {"Period", "Período", 20},
+                     {.fieldName = "GLYear", .title = "Año", .width = 5, .widest = "9999"},
+                     {"Name", "Nº de cuenta contable y nombre", 20}});
+    grid.setDataSource(&source);
+
+    QStringList dates;
+    for (int month = 1; month <= 12; ++month)
+        dates << QLocale(QLocale::Spanish).toString(QDate(2026, month, 28), "dd MMM yyyy");
+    const QStringList widest[] = {dates, {"(9,999,999.999)", "9,999,999.999"}, {"12/2026"}, {"2026"}, {}};
+    const QFontMetrics cell = grid.fontMetrics();
+    const QFontMetrics title = grid.horizontalHeader()->fontMetrics();
+    for (int column = 0; column < grid.columnCount(); ++column) {
+        const QString heading = grid.model()->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        EXPECT_GT(grid.columnWidth(column), title.horizontalAdvance(heading)) << qPrintable(heading);
+        for (const QString& value : widest[column])
+            EXPECT_GT(grid.columnWidth(column), cell.horizontalAdvance(value))
+                << qPrintable(heading + " " + value);
+    }
+    grid.setColumnTitle(2, "Período contable del asiento");  // a title translated after the data opened
+    EXPECT_GT(grid.columnWidth(2), title.horizontalAdvance("Período contable del asiento"));
+    source.setDataset(nullptr);
+    ui::setLanguage("en");
+}
+
+// The column that stretches takes the width the window gains.
+TEST(DBGrid, StretchingColumnGrowsWithTheGrid) {
+    Session session;
+    Database db(session);
+    vorlix::test::CountingDataset rows(db, 10);
+    rows.open();
+    ui::DataSource source;
+    source.setDataset(&rows);
+    ui::DBGrid grid;
+    grid.setColumns({{"RowNo", {}, 60}, {.fieldName = "Name", .width = 100, .stretch = true}});
+    grid.setDataSource(&source);
+    grid.resize(400, 200);
+    grid.show();
+    QApplication::processEvents();
+    const int before = grid.columnWidth(1);
+    grid.resize(700, 200);
+    QApplication::processEvents();
+    EXPECT_EQ(grid.columnWidth(1), before + 300);
+    EXPECT_EQ(grid.columnWidth(0), 60);
     source.setDataset(nullptr);
 }
 

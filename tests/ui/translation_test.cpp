@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 #include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QMenu>
 #include <QPushButton>
@@ -54,6 +55,14 @@ TEST_F(TranslationTest, LanguageRules) {
         EXPECT_EQ(_("Delete record?"), QString::fromUtf8(c.deleteText))
             << (c.language ? c.language : "(none)");
     }
+}
+
+TEST_F(TranslationTest, QtStandardDialogsFollowTheLanguage) {
+    const char* fileName = "File &name:";
+    ui::setLanguage("es");
+    EXPECT_NE(QCoreApplication::translate("QFileDialog", fileName), fileName);
+    ui::setLanguage("en");
+    EXPECT_EQ(QCoreApplication::translate("QFileDialog", fileName), fileName);
 }
 
 TEST_F(TranslationTest, LanguageAvailableComparesWithoutCase) {

@@ -3,6 +3,7 @@
 
 #include "../Currency.h"
 #include "../EngineError.h"
+#include "platform/Gettext.h"
 
 #include <QDate>
 #include <cmath>
@@ -11,7 +12,7 @@ namespace vorlix::engine {
 
 [[noreturn]] void throwInvalidValue(const FieldDef& def, const QVariant& value) {
     throw EngineError(InvalidState, N_("'%1' is not a valid %2 value for field '%3'"),
-                      {value.toString(), fieldTypeName(def.type), def.name});
+                      {value.toString(), _(fieldTypeName(def.type)), def.name});
 }
 
 bool fitsCurrency(double x) {

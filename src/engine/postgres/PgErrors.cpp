@@ -1,5 +1,7 @@
 #include "PgErrors.h"
 
+#include "platform/Gettext.h"
+
 #include <QRegularExpression>
 
 namespace vorlix::engine::postgres {
@@ -32,7 +34,7 @@ EngineError errorFromResult(PGconn* conn, const PGresult* result, const QString&
         const QString table = field(result, PG_DIAG_TABLE_NAME);
         const QString column = field(result, PG_DIAG_COLUMN_NAME);
         const QString name = spell ? spell(table, column) : column;
-        return EngineError(RequiredField, QStringLiteral("Field '%1' must have a value").arg(name));
+        return EngineError(RequiredField, _("Field '%1' must have a value").arg(name));
     }
     if (state == "55P03" || state == "40P01")
         return isSchemaStatement(sql) ? EngineError(TableInUse, message) : EngineError(RecordLocked, message);

@@ -62,10 +62,6 @@ const QSet<QString>& postgresReservedNames() {
     return words;
 }
 
-QString upper(const QString& s) {
-    return s.toUpper();
-}
-
 }  // namespace
 
 QString Dialect::boolLiteral(bool value) const {

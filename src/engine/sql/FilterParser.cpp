@@ -197,22 +197,24 @@ FilterParser::Operand FilterParser::operand() {
 
 QString FilterParser::bind(const Operand& literal, const std::optional<FieldDef>& field) {
     const SqlNode& node = literal.literal;
-    const std::optional<FieldType> type = field ? std::optional(field->type) : std::nullopt;
+    // Tests on the field's type rather than an optional copy of it, which GCC's optimiser
+    // reports as maybe uninitialised.
+    const auto typeIs = [&field](FieldType t) { return field && field->type == t; };
     const QString text = node.kind == NodeKind::String ? unquote(node.text) : node.text;
     QVariant value;
     if (node.isWord("true") || node.isWord("false")) {
         value = node.isWord("true");
-    } else if (type == FieldType::Date) {
+    } else if (typeIs(FieldType::Date)) {
         const QDate date = QDate::fromString(text, QStringLiteral("yyyy-MM-dd"));
         if (!date.isValid())
             fail(QStringLiteral("Invalid date '%1' for field %2").arg(text, field->name));
         value = date;
-    } else if (type == FieldType::Currency) {
+    } else if (typeIs(FieldType::Currency)) {
         Currency amount;
         if (!Currency::parse(text, &amount))
             fail(QStringLiteral("Invalid amount %1 for field %2").arg(text, field->name));
         value = QVariant::fromValue(amount);
-    } else if (node.kind == NodeKind::String || type == FieldType::String || type == FieldType::Memo) {
+    } else if (node.kind == NodeKind::String || typeIs(FieldType::String) || typeIs(FieldType::Memo)) {
         value = text;
     } else {
         bool integral = false;
@@ -221,7 +223,7 @@ QString FilterParser::bind(const Operand& literal, const std::optional<FieldDef>
         const double real = integral ? 0 : text.toDouble(&ok);
         if (!ok)
             fail(QStringLiteral("Invalid number %1").arg(text));
-        if (type && isIntegerType(*type) && !integral)
+        if (field && isIntegerType(field->type) && !integral)
             fail(QStringLiteral("Invalid whole number %1 for field %2").arg(text, field->name));
         value = integral ? QVariant(whole) : QVariant(real);
     }

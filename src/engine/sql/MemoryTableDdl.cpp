@@ -16,7 +16,7 @@ std::optional<MemoryTableChange> createTable(const NodeList& nodes, int tableWor
     if (tableWord + 2 >= int(nodes.size()) || !nodes[tableWord + 2].isGroup())
         throw EngineError(SqlError, "CREATE TABLE " + change.table.name + " needs its columns");
     const NodeList& columns = nodes[tableWord + 2].children;
-    for (const Span item : commaItems(columns, 0, int(columns.size()))) {
+    for (const Span& item : commaItems(columns, 0, int(columns.size()))) {
         if (item.second - item.first < 2)
             throw EngineError(SqlError,
                               "CREATE TABLE " + change.table.name + ": a column needs a name and a type");
@@ -47,7 +47,7 @@ std::optional<MemoryTableChange> createIndex(const NodeList& nodes, int indexWor
     index.name = index.primary ? QString() : nodes[name].text;
     index.unique = unique || index.primary;
     const NodeList& fields = nodes[name + 3].children;
-    for (const Span item : commaItems(fields, 0, int(fields.size()))) {
+    for (const Span& item : commaItems(fields, 0, int(fields.size()))) {
         index.fields << fields[item.first].text;
         index.descendingFields.push_back(item.second - item.first > 1 &&
                                          fields[item.second - 1].isWord("desc"));

@@ -2,6 +2,7 @@
 
 #include "SchemaCache.h"
 #include "SqliteDdl.h"
+#include "platform/Gettext.h"
 
 #include <sqlite3.h>
 #include <QRegularExpression>
@@ -49,7 +50,7 @@ EngineError keyViolation(const QString& detail, SchemaCache* schema) {
 }
 
 EngineError requiredField(const QString& detail) {
-    return EngineError(RequiredField, QStringLiteral("Field '%1' of table %2 must have a value")
+    return EngineError(RequiredField, _("Field '%1' of table %2 must have a value")
                                           .arg(detail.section(u'.', 1), detail.section(u'.', 0, 0)));
 }
 

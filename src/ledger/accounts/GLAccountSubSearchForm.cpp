@@ -47,7 +47,7 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
     chkSubUsed = new QCheckBox(this);
     chkSubUsed->setObjectName("chkSubUsed");
     // The second sentence is fixed Spanish, shown in every language.
-    chkSubUsed->setToolTip(_("Checked = subaccount used. Unchecked = no subaccount.") + "\r" +
+    chkSubUsed->setToolTip(_("Checked = subaccount used. Unchecked = no subaccount.") + QChar(u'\r') +
                            QString::fromUtf8("Desmarque para deseleccionar una subcuenta seleccionada."));
     btnGLSubaccounts = new QPushButton("...", this);
     btnGLSubaccounts->setToolTip(_("Add or edit subaccounts"));

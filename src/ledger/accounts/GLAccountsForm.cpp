@@ -239,15 +239,17 @@ void TfrmGLAccounts::cboSubaccountChange() {
     const ChartList list = currentList();
     if (list.isMain()) {
         dsGLAccnt->setDataset(&tblGLAccnt);
-        DBGrid1->setColumns({{"GLAccount", _("Account no."), 76}, {"AccountName", _("Name"), 320},
+        DBGrid1->setColumns({{"GLAccount", _("Account no."), 76},
+                             {.fieldName = "AccountName", .title = _("Name"), .width = 320, .stretch = true},
                              {"AccountTypeName", _("Type"), 92}});
     } else {
         tblGLAcSub.close();
         tblGLAcSub.setTableName(list.tableName());
         tblGLAcSub.open();
         dsGLAccnt->setDataset(&tblGLAcSub);
-        DBGrid1->setColumns({{"SubAccount", _("Sub") + QString::number(list.number) + _(" no."), 76},
-                             {"SubAccountName", _("Name"), 320}});
+        DBGrid1->setColumns(
+            {{"SubAccount", _("Sub") + QString::number(list.number) + _(" no."), 76},
+             {.fieldName = "SubAccountName", .title = _("Name"), .width = 320, .stretch = true}});
     }
     setFilterTick(shownTable().filtered());
     applySort();

@@ -377,7 +377,7 @@ bool TfrmGLBudgetAccount::save() {
     if (const auto fault = budgetRefusal(tblGLBudget))
         return refuse(fault->message, fault->field);
     if (const auto warning = budgetSignWarning(tblGLBudget)) {
-        if (ui::dialogs().okCancel(warning->message, ui::Answer::Cancel) != ui::Answer::Ok) {
+        if (ui::dialogs().okCancel(warning->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
             focusField(warning->field);
             return false;
         }

@@ -57,11 +57,11 @@ void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fil
     QSaveFile file(fileName);
     if (!file.open(QIODevice::WriteOnly))
         throw std::runtime_error(file.errorString().toStdString());
-    QByteArray buffer = layout.header.join(',').toLatin1() + "\r\n";
+    QByteArray buffer = layout.header.join(',').toUtf8() + "\r\n";
     qint64 done = 0;
     engine::SequentialRead wholeSet(rows);
     for (rows.first(); !rows.eof(); rows.next()) {
-        buffer += layout.line(rows).join(',').toLatin1();
+        buffer += layout.line(rows).join(',').toUtf8();
         buffer += "\r\n";
         if (buffer.size() >= kChunkBytes)
             writeChunk(file, buffer);

@@ -1,6 +1,6 @@
 // The comma-separated exports of the general ledger (GL history, GL totals,
 // budgets): texts quoted by CsvQuote, numbers bare, one line per row ending
-// with CR LF, in the single-byte Latin-1 character set.
+// with CR LF, in UTF-8 (the imports also read the Latin-1 files older versions wrote).
 #pragma once
 
 #include <QString>

@@ -122,6 +122,7 @@ void GLFilterControls::setAccount(const AccountRef& account) {
     glAccountId_ = account.id;
     editGLAccount->setText(account.number);
     editAccountName->setText(account.name);
+    editAccountName->setCursorPosition(0);  // a long name shows its start
 }
 
 qint64 GLFilterControls::subAccountId(int level) const {

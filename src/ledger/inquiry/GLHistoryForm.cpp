@@ -90,9 +90,8 @@ void TfrmGLHistory::FormCreate() {
     DBGrid1->setDataSource(dsGLHist);
     showSortOrder(sortOrder_);
 
-    int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5;
-    for (const ui::GridColumn& c : DBGrid1->columns())
-        width += c.width;
+    const int width =
+        DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
     resize(width, height());
 }
 
@@ -103,7 +102,7 @@ void TfrmGLHistory::setupGrid() {
         {"TransDate", _("Date"), w(74)},
         {"JVNumber", QStringLiteral("Asiento"), w(47), Qt::AlignLeft},
         {"SourceType", _("Source"), w(45)},
-        {"TransDescription", _("Description"), w(340)},
+        {.fieldName = "TransDescription", .title = _("Description"), .width = w(340), .stretch = true},
         {"Amount", _("Amount"), w(80), {}, Qt::AlignHCenter},
         {"GLAccountwSubs", _("Account no."), w(122)},
         {"AccountNamewSubs", _("Name"), w(360)},
@@ -111,7 +110,6 @@ void TfrmGLHistory::setupGrid() {
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    DBGrid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmGLHistory::DBGrid1TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmGLHistory::mnuSourceClick);

@@ -79,9 +79,8 @@ void GLPeriodListForm::FormCreate() {
     dsGLAccnt->setDataset(&qryGLAccnt);
     dsGLAccnt->guarded([this] { qryGLAccnt.open(); });
 
-    int width = TotalsGrid->columnCount() - 1 + int(std::lround(16 * shell::ScreenScale)) + 6;
-    for (const ui::GridColumn& column : TotalsGrid->columns())
-        width += column.width;
+    int width = TotalsGrid->columnCount() - 1 + int(std::lround(16 * shell::ScreenScale)) + 6 +
+                TotalsGrid->columnsWidth();
     const QRect screen = screenArea(*this);
     if (screen.isValid())
         width = std::min(width, screen.width());
@@ -163,8 +162,12 @@ void GLPeriodListForm::buildGrid() {
     const Qt::Alignment centre = Qt::AlignHCenter;
     std::vector<ui::GridColumn> columns{
         {"GLAccountwSubs", _("Account no."), w(122)},
-        {"AccountNamewSubs", _("Name"), w(331)},
-        {"GLYear", _("Year"), w(30), {}, centre},
+        {.fieldName = "AccountNamewSubs", .title = _("Name"), .width = w(331), .stretch = true},
+        {.fieldName = "GLYear",
+         .title = _("Year"),
+         .width = w(30),
+         .titleAlignment = centre,
+         .widest = "9999"},
         {"OpeningBal", _("Opening Balance"), w(93), {}, centre},
     };
     for (int k = 1; k <= 12; ++k)

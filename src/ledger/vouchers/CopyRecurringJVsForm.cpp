@@ -155,7 +155,7 @@ void TfrmCopyRecurringJVs::btnOKClick() {
             ui::dialogs().error(refusal->message);
             return;
         }
-        if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel) != ui::Answer::Ok)
+        if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok)
             return;
     }
     if (ui::dialogs().yesNo(QStringLiteral("Copiar asientos periódico desde ") + editGLPeriod->text() + "/" +

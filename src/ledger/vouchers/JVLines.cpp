@@ -16,9 +16,9 @@ using engine::FieldType;
 namespace {
 
 constexpr int kVoucherTextLength = 60;
-const char* const kUndoHint = "Make changes or press Esc to undo";
-const char* const kSubAccountNotFound[3] = {"Subaccount 1 not found...", "Subaccount 2 not found...",
-                                            "Subaccount 3 not found..."};
+const char* const kUndoHint = N_("Make changes or press Esc to undo");
+const char* const kSubAccountNotFound[3] = {N_("Subaccount 1 not found..."), N_("Subaccount 2 not found..."),
+                                            N_("Subaccount 3 not found...")};
 
 QString withUndoHint(const QString& text) {
     return text + "\n" + _(kUndoHint);

@@ -15,8 +15,8 @@ JVSave::JVSave(engine::Database& db, engine::Table& tblJV, JVLines& lines)
 
 namespace {
 
-QString lines2(const char* first, const char* second) {
-    return _(first) + "\n" + _(second);
+QString lines2(const QString& first, const QString& second) {
+    return first + "\n" + second;
 }
 
 }  // namespace
@@ -29,17 +29,21 @@ bool JVSave::checkHeader(const CompanyPeriods& company) {
                               int(tblJV_.fieldByName("GLPeriod").asInteger())};
     switch (checkPeriod(period, company)) {
         case PeriodCheck::FiscalYearUndefined:
-            throw JVLineError(lines2("Current fiscal year is not yet defined...", "See \"Your Company\""), "GLPeriod");
+            throw JVLineError(
+                lines2(_("Current fiscal year is not yet defined..."), _("See \"Your Company\"")),
+                "GLPeriod");
         case PeriodCheck::BeforeFiscalYear:
-            throw JVLineError(lines2("GL Period is prior to current fiscal year ", "as defined by \"Your Company\""),
-                              "GLPeriod");
+            throw JVLineError(
+                lines2(_("GL Period is prior to current fiscal year "), _("as defined by \"Your Company\"")),
+                "GLPeriod");
         case PeriodCheck::OutsideAllowed:
-            throw JVLineError(lines2("GL Period is not within allowed range ", "as defined by \"Your Company\""),
-                              "GLPeriod");
+            throw JVLineError(
+                lines2(_("GL Period is not within allowed range "), _("as defined by \"Your Company\"")),
+                "GLPeriod");
         case PeriodCheck::OutsideExpected:
-            if (ui::dialogs().okCancel(
-                    lines2("GL Period is not within expected range ", "as defined by \"Your Company\"."),
-                    ui::Answer::Cancel) != ui::Answer::Ok)
+            if (ui::dialogs().okCancel(lines2(_("GL Period is not within expected range "),
+                                              _("as defined by \"Your Company\".")),
+                                       ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok)
                 return false;
             break;
         case PeriodCheck::Ok:
@@ -57,13 +61,15 @@ bool JVSave::checkHeader(const CompanyPeriods& company) {
     const engine::Currency zero;
     if (lines_.totals.debit == zero) {
         lines_.table().append();
-        throw JVLineError(lines2("No debits have been entered...", "You must enter at least one debit amount."),
-                          "Lines");
+        throw JVLineError(
+            lines2(_("No debits have been entered..."), _("You must enter at least one debit amount.")),
+            "Lines");
     }
     if (lines_.totals.credit == zero) {
         lines_.table().append();
-        throw JVLineError(lines2("No credits have been entered...", "You must enter at least one credit amount."),
-                          "Lines");
+        throw JVLineError(
+            lines2(_("No credits have been entered..."), _("You must enter at least one credit amount.")),
+            "Lines");
     }
     if (!lines_.totals.balanced())
         throw JVLineError(_("Debits and Credits are out of balance"), "Lines");

@@ -60,7 +60,8 @@ void TfrmJVsFilter::FormCreate() {
     setWindowTitle("JVs Filter");
     cboSource = new QComboBox(this);
     cboSource->setObjectName("cboSource");
-    cboSource->addItems({"AP Invoices", "AP Payments", "AR Invoices", "AR Payments", "GL JVs", "Inv Adjustments"});
+    cboSource->addItems({N_("AP Invoices"), N_("AP Payments"), N_("AR Invoices"), N_("AR Payments"),
+                         N_("GL JVs"), N_("Inv Adjustments")});
     cboSource->setCurrentIndex(-1);
     cboSource->installEventFilter(this);
     editDateFrom = new QLineEdit(this);

@@ -99,9 +99,8 @@ void TfrmJVs::FormCreate() {
     setupGrid();
     sortActions_[PeriodDesc]->setChecked(true);
 
-    int width = DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5;
-    for (const ui::GridColumn& c : DBGrid1->columns())
-        width += c.width;
+    const int width =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
     resize(width, height());
     if (QWidget* main = ui::windowRegistry().find("frmVorlix"))
         move(0, main->height());
@@ -115,7 +114,7 @@ void TfrmJVs::setupGrid() {
         {"JVNumber", QStringLiteral("Asiento"), w(47), Qt::AlignLeft},
         {"SourceType", _("Source"), w(45)},
         {"TransDate", _("Date"), w(74)},
-        {"TransDescription", _("Description"), w(340)},
+        {.fieldName = "TransDescription", .title = _("Description"), .width = w(340), .stretch = true},
         {"JVAmount", _("Amount"), w(82), {}, centre},
         {"Recurring", QStringLiteral("Periódico"), w(55), centre, centre},
         {"Posted", _("Posted"), w(41), centre, centre},
@@ -221,12 +220,12 @@ QWidget* TfrmJVs::buildButtonBar() {
         row->addWidget(b);
         return b;
     };
-    button("btnNew", "New", &TfrmJVs::mnuNewClick);
-    button("btnEdit", "Edit", &TfrmJVs::mnuEditClick);
-    button("btnDelete", "Delete", &TfrmJVs::mnuDeleteClick);
-    button("btnCopy", "Copy", &TfrmJVs::mnuCopyClick);
-    button("btnRecurring", "Recurring", &TfrmJVs::mnuCopyRecurringClick);
-    button("btnFilter", "Filter", &TfrmJVs::mnuFilterClick);
+    button("btnNew", N_("New"), &TfrmJVs::mnuNewClick);
+    button("btnEdit", N_("Edit"), &TfrmJVs::mnuEditClick);
+    button("btnDelete", N_("Delete"), &TfrmJVs::mnuDeleteClick);
+    button("btnCopy", N_("Copy"), &TfrmJVs::mnuCopyClick);
+    button("btnRecurring", N_("Recurring"), &TfrmJVs::mnuCopyRecurringClick);
+    button("btnFilter", N_("Filter"), &TfrmJVs::mnuFilterClick);
     imgFilterOff = new QToolButton(panel);
     imgFilterOff->setObjectName("imgFilterOff");
     imgFilterOff->setText(QStringLiteral("✕"));
@@ -235,9 +234,9 @@ QWidget* TfrmJVs::buildButtonBar() {
     imgFilterOff->setVisible(false);
     connect(imgFilterOff, &QToolButton::clicked, this, &TfrmJVs::imgFilterOffClick);
     row->addWidget(imgFilterOff);
-    button("btnFind", "Find", &TfrmJVs::mnuFindClick);
-    button("btnPrint", "Print", &TfrmJVs::mnuPrintJVClick);
-    button("btnHistory", "History", &TfrmJVs::mnuHistoryClick);
+    button("btnFind", N_("Find"), &TfrmJVs::mnuFindClick);
+    button("btnPrint", N_("Print"), &TfrmJVs::mnuPrintJVClick);
+    button("btnHistory", N_("History"), &TfrmJVs::mnuHistoryClick);
     row->addStretch();
     panel->installEventFilter(this);
     return panel;

@@ -9,6 +9,7 @@
 #include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
+#include "ui/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -21,6 +22,7 @@ namespace vorlix::ledger {
 
 TfrmYearEnd::TfrmYearEnd(int fiscalYear, QWidget* parent) : QDialog(parent), fiscalYear_(fiscalYear) {
     setObjectName("frmYearEnd");
+    ui::openCentredOnScreen(*this);
     setWindowTitle("Year-End");
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint);
 

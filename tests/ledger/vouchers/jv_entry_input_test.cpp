@@ -136,7 +136,7 @@ TEST_F(JVEntryInput, RefusedAmountUnderARealMessageBoxKeepsTheVoucher) {
                 key(Qt::Key_Return, "\r");
                 QApplication::processEvents();
             }
-            const QString expected = "'%1' no es un valor Currency válido para el campo 'Debit'";
+            const QString expected = "'%1' no es un valor Moneda válido para el campo 'Debit'";
             check(closer.texts == QStringList({expected.arg("abc"), expected.arg("12,50")}),
                   "boxes: " + closer.texts.join(" / "));
             check(window->tblJVDet().recordCount() == 2, "lines lost");

@@ -1,11 +1,14 @@
-#include "Translate.h"
+#include "Gettext.h"
 
 #include <libintl.h>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLibraryInfo>
+#include <QTranslator>
 #include <clocale>
 #include <cstdlib>
+#include <memory>
 
 namespace vorlix {
 
@@ -19,11 +22,28 @@ QString& language() {
     return code;
 }
 
+// Qt's translations of its standard dialogs ("Look in", "File name"), from the
+// folder the system's Qt translations package fills.
+void loadQtTranslations(const QString& code) {
+    static std::unique_ptr<QTranslator> qt;
+    if (qt) {
+        QCoreApplication::removeTranslator(qt.get());
+        qt.reset();
+    }
+    if (code == "en" || QCoreApplication::instance() == nullptr)
+        return;
+    auto translator = std::make_unique<QTranslator>();
+    if (translator->load("qt_" + code, QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(translator.get());
+        qt = std::move(translator);
+    }
+}
+
 }  // namespace
 
 QString _(const char* english) {
     // gettext("") answers the catalogue header, never what a caller means.
-    if (english == nullptr || *english == '\0' || ui::currentLanguage() == "en")
+    if (english == nullptr || *english == '\0' || platform::currentLanguage() == "en")
         return QString::fromUtf8(english);
     return QString::fromUtf8(dgettext(kDomain, english));
 }
@@ -32,7 +52,7 @@ QString _(const QString& english) {
     return _(english.toUtf8().constData());
 }
 
-namespace ui {
+namespace platform {
 
 QString localeFolder() {
     return QCoreApplication::applicationDirPath() + "/locale";
@@ -49,6 +69,7 @@ QStringList catalogueLanguages(const QString& folder) {
 
 void setLanguage(const QString& code) {
     language() = (code.isEmpty() || code == "en") ? QString("en") : code;
+    loadQtTranslations(language());
     if (language() == "en")
         return;
     // glibc ignores LANGUAGE under the plain "C" locale; C.UTF-8 keeps the
@@ -66,6 +87,10 @@ QString currentLanguage() {
     return language();
 }
 
-}  // namespace ui
+QLocale languageLocale() {
+    return QLocale(language());
+}
+
+}  // namespace platform
 
 }  // namespace vorlix
