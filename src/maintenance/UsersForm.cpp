@@ -8,6 +8,7 @@
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/Formats.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -67,8 +68,7 @@ TfrmUsers::TfrmUsers(QWidget* parent) : QMainWindow(parent) {
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataSource(dsUsers);
-    const int nameWidth = qRound(234 * shell::ScreenScale);
-    DBGrid1->setColumns({{"UserName", "User", nameWidth}});
+    DBGrid1->setColumns({{"UserName", "User", ui::scaled(234, shell::ScreenScale)}});
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -77,7 +77,7 @@ TfrmUsers::TfrmUsers(QWidget* parent) : QMainWindow(parent) {
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmUsers::mnuEditClick);
     setCentralWidget(DBGrid1);
     ui::translateComponent(this);
-    resize(2 + qRound(16 * shell::ScreenScale) + 5 + nameWidth + 20, 360);
+    resize(DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth(), 360);
 }
 
 TfrmUsers::~TfrmUsers() {
