@@ -3,9 +3,11 @@
 // workstation's users after Refresh, and the rights of a user whose own row went.
 #include "UsersTesting.h"
 #include "engine/Table.h"
+#include "maintenance/MaintenanceRegistration.h"
 #include "maintenance/UsersForm.h"
 #include "shell/CompanyOpening.h"
 #include "shell/Globals.h"
+#include "shell/ModuleCommands.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>
@@ -138,6 +140,25 @@ TEST(UsersListRights, UserWhoseOwnRowWentIsRefusedUntilNoUserIsLeft) {
         EXPECT_TRUE(company.context().HasAccess("Security", "Security"));
         shell::SecurityActive = false;
     }
+}
+
+TEST(MaintenanceCommands, MainMenuOpensTheUsersListAndRunsPackModally) {
+    test::TestCompany company;
+    registerMaintenance();
+    const shell::ModuleCommand* security = shell::findModuleCommand("mnuSecurityClick");
+    const shell::ModuleCommand* pack = shell::findModuleCommand("mnuPackRepairClick");
+    ASSERT_TRUE(security && pack);
+    ASSERT_TRUE(shell::moduleCommandAvailable(*security) && shell::moduleCommandAvailable(*pack));
+
+    shell::runModuleCommand(*security);
+    QWidget* list = ui::windowRegistry().find("frmUsers");
+    ASSERT_NE(qobject_cast<TfrmUsers*>(list), nullptr);
+    EXPECT_TRUE(list->isVisible());
+    company.dialogs().modal(QDialog::Rejected);
+    shell::runModuleCommand(*pack);
+    EXPECT_EQ(company.dialogs().log(), QStringList({"runModal: frmPack"}));
+    EXPECT_EQ(ui::windowRegistry().find("frmPack"), nullptr);  // freed after its run
+    delete list;
 }
 
 }  // namespace
