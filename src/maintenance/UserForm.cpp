@@ -97,7 +97,6 @@ TfrmUser::TfrmUser(QWidget* parent)
     ui::translateComponent(this);
     // Shown as it stands in every language.
     findChild<QWidget*>("chkInvReports")->setProperty("text", "Reportes Inventario");
-    tblUsers.refresh();  // another workstation's changes, as strict change detection is off
     ui::windowRegistry().add(this);
     designSize_ = QSize(qRound(420 * shell::ScreenScale), qRound(400 * shell::ScreenScale));
     resize(designSize_);
@@ -194,24 +193,30 @@ void TfrmUser::focusUserName() {
 }
 
 bool TfrmUser::btnOKClick() {
-    if (pending()) {
-        try {
-            dsUser.updateRecord();
-            saveUser(tblUsers, editPassword->text());
-        } catch (const UserNameRefused& e) {
-            focusUserName();
-            ui::dialogs().error(QString::fromUtf8(e.what()));
-            return false;
-        } catch (const std::exception& e) {
-            ui::dialogs().error(ui::errorMessage(e));
-            return false;
-        }
-        editPassword->clear();
-        passwordTyped_ = false;
-        locateInList();
-    }
+    if (!saveRecord())
+        return false;
     closing_ = true;
     close();
+    return true;
+}
+
+bool TfrmUser::saveRecord() {
+    if (!pending())
+        return true;
+    try {
+        dsUser.updateRecord();
+        saveUser(tblUsers, editPassword->text());
+    } catch (const UserNameRefused& e) {
+        focusUserName();
+        ui::dialogs().error(QString::fromUtf8(e.what()));
+        return false;
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+        return false;
+    }
+    editPassword->clear();
+    passwordTyped_ = false;
+    locateInList();
     return true;
 }
 
@@ -251,8 +256,11 @@ void TfrmUser::closeEvent(QCloseEvent* event) {
         showNormal();
     switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
         case ui::Answer::Yes:
-            event->ignore();
-            btnOKClick();
+            // OK's work without its close(): a window cannot close again from its own close event.
+            if (saveRecord())
+                event->accept();
+            else
+                event->ignore();
             return;
         case ui::Answer::No:
             dsUser.cancel();

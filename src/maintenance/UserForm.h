@@ -55,6 +55,8 @@ class TfrmUser : public QWidget {
   private:
     QWidget* buildTab(RightsTab tab);
     bool pending() const;
+    // Writes a pending record; false, after the message, when it was refused.
+    bool saveRecord();
     void focusUserName();
     void locateInList();
 

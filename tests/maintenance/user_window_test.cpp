@@ -167,11 +167,21 @@ TEST(UserWindowClose, AsksOnlyWhenSomethingIsPending) {
     users.open();
     EXPECT_TRUE(users.fieldByName("Security").asBoolean());  // No wrote nothing
 
-    window = editUser("Ana");
-    window->findChild<QPushButton*>("btnGeneralAll")->click();
+    QPointer<TfrmUser> saved = editUser("Ana");
+    saved->findChild<QPushButton*>("btnGeneralAll")->click();
     company.dialogs().answer(ui::Answer::Yes);
-    window->close();
+    EXPECT_TRUE(saved->close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(saved.isNull());
+
+    // Yes whose save is refused keeps the window open with the message.
+    TfrmUser* unnamed = newUser();
+    unnamed->findChild<QPushButton*>("btnAPAll")->click();
+    company.dialogs().answer(ui::Answer::Yes);
+    EXPECT_FALSE(unnamed->close());
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Field 'User Name' must have a value");
+    EXPECT_TRUE(unnamed->isVisible());
+    unnamed->btnCancelClick();
     users.refresh();
     EXPECT_TRUE(users.fieldByName("Purge").asBoolean());
     EXPECT_TRUE(company.dialogs().scriptDone());
