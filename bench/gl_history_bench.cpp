@@ -5,6 +5,7 @@
 // export of every row (the first 10,000 with VORLIX_BENCH_QUICK) against a raw
 // SELECT of the same join written to a file.
 #include "BenchSupport.h"
+#include "LedgerCompany.h"
 
 #include "engine/Table.h"
 #include "engine/Transaction.h"
@@ -28,17 +29,13 @@ using namespace vorlix;
 namespace {
 
 constexpr int kVisibleRows = 30;
-constexpr int kAccounts = 200;
 constexpr int kMaxEntry = 5;  // "1,500,000"
-int historyRows() {
-    return bench::quick() ? 100'000 : 1'000'000;
-}
 // Quick runs export the first 10,000 rows (Max "10,000"), full runs every row.
 int exportMaxEntry() {
     return bench::quick() ? 2 : kMaxEntry;
 }
 int exportRows() {
-    return bench::quick() ? 10'000 : historyRows();
+    return bench::quick() ? 10'000 : bench::ledgerHistoryRows();
 }
 
 const char* kRawSelect =
@@ -55,79 +52,14 @@ void check(int rc, sqlite3* db) {
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
-void exec(sqlite3* db, const char* sql) {
-    check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);
-}
-
-// The chart, through the engine (its name indexes use the engine's collation):
-// 200 accounts and three sub-accounts.
-void fillChart(engine::Database& db) {
-    engine::Transaction transaction(db);
-    engine::Table accounts(db, "GLAccnt"), subs(db, "GLAcSub1");
-    accounts.open();
-    subs.open();
-    for (int a = 1; a <= kAccounts; ++a)
-        accounts.appendRecord(
-            {a, QString::number(1000 + a), "Account " + QString::number(1000 + a), QVariant(), 1});
-    for (int s = 1; s <= 3; ++s)
-        subs.appendRecord({s, "0" + QString::number(s), "Branch " + QString::number(s), false});
-    transaction.commit();
-}
-
-// The history by raw inserts in one transaction: sub-account 1 on every third
-// line, ten years of twelve periods.
-void fillHistory(sqlite3* db) {
-    exec(db, "BEGIN");
-    sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "INSERT INTO GLHist (GLAccountID, SubAccount1ID, GLYear, GLPeriod, Source, "
-                             "TransType, JVNumber, TransDate, Amount, TransDescription, JVID) "
-                             "VALUES (?, ?, ?, ?, 'GL', 'JV', ?, ?, ?, ?, ?)",
-                             -1, &st, nullptr),
-          db);
-    char date[16];
-    for (int i = 1; i <= historyRows(); ++i) {
-        const int year = 2015 + i % 10, period = 1 + i % 12;
-        std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
-        const std::string text = "Line " + std::to_string(i);
-        sqlite3_bind_int(st, 1, 1 + i % kAccounts);
-        if (i % 3 == 0)
-            sqlite3_bind_int(st, 2, 1 + i % 3);
-        else
-            sqlite3_bind_null(st, 2);
-        sqlite3_bind_int(st, 3, year);
-        sqlite3_bind_int(st, 4, period);
-        sqlite3_bind_int(st, 5, 1000 + i / 5);
-        sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(st, 7, (i % 1000 - 500) * 1.25);
-        sqlite3_bind_text(st, 8, text.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_int(st, 9, 1 + i / 5);
-        check(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    sqlite3_finalize(st);
-    exec(db, "COMMIT");
-}
-
 // The company, its raw connection and the window, made once for every benchmark.
 struct History {
-    test::TestCompany company;
-    sqlite3* raw = nullptr;
+    bench::LedgerCompany books;
+    sqlite3* raw = books.raw;
     std::unique_ptr<ledger::TfrmGLHistory> window;
     QTemporaryDir out;
 
-    History() {
-        const QString file = company.directory() + "/company.DAT";
-        check(sqlite3_open(file.toUtf8().constData(), &raw), raw);
-        sqlite3_busy_timeout(raw, 10000);
-        fillChart(company.db());
-        fillHistory(raw);
-        window = std::make_unique<ledger::TfrmGLHistory>();
-    }
-    ~History() {
-        window.reset();
-        sqlite3_close(raw);
-    }
+    History() { window = std::make_unique<ledger::TfrmGLHistory>(); }
 };
 
 std::unique_ptr<History> history;

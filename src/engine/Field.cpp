@@ -62,8 +62,12 @@ QVariant Field::value() const {
             if (table == nullptr || !table->active())
                 return {};
             QVariantList keys;
-            for (const auto& k : keyFields)
+            for (const auto& k : keyFields) {
                 keys << owner_.fieldByName(k).value();
+                // A Null key finds nothing: no row to ask the server for.
+                if (keys.back().isNull())
+                    return {};
+            }
             return table->lookup(lookupKeyFields, keys, lookupResultField);
         }
     }

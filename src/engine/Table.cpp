@@ -10,6 +10,8 @@
 #include "platform/Gettext.h"
 #include "sql/Filter.h"
 
+#include <QHash>
+
 namespace vorlix::engine {
 
 struct Table::Impl : DatasetObserver {
@@ -28,6 +30,7 @@ struct Table::Impl : DatasetObserver {
     SqlCondition filterCondition;
     Dataset* master = nullptr;
     QStringList masterFields;
+    QHash<QString, QVariantList> lookups;  // rows found by lookup() (empty: none) by question, while cacheLookups
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -235,8 +238,24 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     const int result = definition().fieldIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
-    const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
-    return row ? row->values[result] : QVariant();
+    if (!cacheLookups) {
+        const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
+        return row ? row->values[result] : QVariant();
+    }
+    // The whole row is kept, so that lookups of other fields of it ask nothing.
+    QString question = fields.join('\x1f');
+    for (const QVariant& v : values)
+        question += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+    auto known = t_->lookups.constFind(question);
+    if (known == t_->lookups.cend()) {
+        const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
+        known = t_->lookups.insert(question, row ? row->values : QVariantList());
+    }
+    return known->value(result);
+}
+
+void Table::forgetLookups() {
+    t_->lookups.clear();
 }
 
 void Table::setFilter(const QString& expression) {
@@ -298,6 +317,7 @@ void Table::unlockTable() {
 }
 
 void Table::emptyTable() {
+    t_->lookups.clear();
     if (active()) {
         t_->sql->removeAll();
         reopenRows();
@@ -339,6 +359,7 @@ std::vector<FieldDef> Table::doOpen() {
 }
 
 void Table::doClose() {
+    t_->lookups.clear();
     while (t_->tableLocks > 0)
         unlockTable();
     database().release(t_->key(LockKind::Open), t_->openMode, this);
@@ -357,14 +378,17 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
 }
 
 Dataset::Row Table::doInsertRow(const QVariantList& values) {
+    t_->lookups.clear();
     return t_->toRow(t_->sql->insert(values));
 }
 
 void Table::doUpdateRow(const Row& before, const QVariantList& values) {
+    t_->lookups.clear();
     t_->sql->update(before.rowId, values);
 }
 
 void Table::doDeleteRow(const Row& row) {
+    t_->lookups.clear();
     t_->sql->remove(row.rowId);
 }
 

@@ -42,6 +42,11 @@ public:
     bool locate(const QStringList& fields, const QVariantList& values, int options = 0);
     // Reads resultField of the first row matching, without moving; null QVariant when none.
     QVariant lookup(const QStringList& fields, const QVariantList& values, const QString& resultField);
+    // lookup() answers what it answered before from memory, until the table is
+    // closed or written through or forgetLookups() is called: for lists that stay
+    // put while one record is entered.
+    bool cacheLookups = false;
+    void forgetLookups();
 
     // Filter in the expression syntax of the windows, e.g.
     // "(AccountType = 4) AND (Suspended <> true)"; applied while `filtered` is set.

@@ -1,7 +1,10 @@
 // A horizontal strip of a report with a fixed height, holding elements. Before
 // it prints, beforePrint may change its elements or hide it for this time. A
 // child band prints right below its parent band, whether or not the parent
-// was hidden, and decides for itself through its own beforePrint.
+// was hidden, and decides for itself through its own beforePrint. A list band
+// prints once per item of a list right after its printed parent (and the
+// parent's child); its beforePrint reads the item through currentItem().
+// Elements that stretch (ReportMemo) make the band taller for that print.
 #pragma once
 
 #include "ReportElement.h"
@@ -32,11 +35,24 @@ class ReportBand {
     ReportBand& addChild();
     ReportBand* child() const { return child_.get(); }
 
+    // `itemCount` is asked each time this band has printed.
+    ReportBand& addListBand(std::function<int()> itemCount);
+    ReportBand* listBand() const { return listBand_.get(); }
+    int listCount() const { return listCount_ ? listCount_() : 0; }
+    // On a list band: the index of the item being printed.
+    int currentItem() const { return currentItem_; }
+    void setCurrentItem(int item) { currentItem_ = item; }
+
     bool used() const { return heightMm > 0; }
+    // The height for this print: heightMm, or more where a visible element stretches below it.
+    double printedHeightMm() const;
 
   private:
     std::vector<std::unique_ptr<ReportElement>> elements_;
     std::unique_ptr<ReportBand> child_;
+    std::unique_ptr<ReportBand> listBand_;
+    std::function<int()> listCount_;
+    int currentItem_ = -1;
 };
 
 }  // namespace vorlix::report

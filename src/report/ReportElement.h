@@ -32,6 +32,8 @@ class ReportElement {
     virtual void print(const PrintContext& context, QPointF origin, ReportPage& page) const = 0;
     // Called once per detail row, before the detail band prints (running sums).
     virtual void accumulate(ReportData*) {}
+    // Where the element ends when it grows with its content; 0 for fixed elements.
+    virtual double stretchedBottomMm() const { return 0; }
     // Called after the element's band was processed, printed or hidden.
     virtual void bandDone() {}
 

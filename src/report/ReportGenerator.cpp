@@ -148,9 +148,10 @@ void ReportGenerator::printBand(ReportBand& band) {
         bool print = true;
         if (band.beforePrint)
             band.beforePrint(band, print);
+        const double height = print ? band.printedHeightMm() : 0;
         if (print) {
             // A band taller than a whole page still prints, on a page of its own.
-            if (!placingFixedBands_ && y_ + band.heightMm > bodyBottom() && y_ > firstBodyY_) {
+            if (!placingFixedBands_ && y_ + height > bodyBottom() && y_ > firstBodyY_) {
                 finishPage();
                 startPage();
             }
@@ -159,13 +160,28 @@ void ReportGenerator::printBand(ReportBand& band) {
                 if (element->visible)
                     element->print(context_, origin, document_.pages.back());
             }
-            y_ += band.heightMm;
+            y_ += height;
         }
         for (const auto& element : band.elements())
             element->bandDone();
+        if (band.child())
+            printBand(*band.child());
+        if (print && band.listBand())
+            printListBand(band);
+        return;
     }
     if (band.child())
         printBand(*band.child());
+}
+
+void ReportGenerator::printListBand(ReportBand& parent) {
+    ReportBand& list = *parent.listBand();
+    const int count = parent.listCount();
+    for (int item = 0; item < count; ++item) {
+        list.setCurrentItem(item);
+        printBand(list);
+    }
+    list.setCurrentItem(-1);
 }
 
 }  // namespace vorlix::report

@@ -47,6 +47,7 @@ class ReportGenerator {
     void startPage();
     void finishPage();
     void printBand(ReportBand& band);
+    void printListBand(ReportBand& parent);
     void printGroupHeaders(int fromLevel);
     void printGroupFooters(int toLevel);
     int changedGroupLevel() const;

@@ -274,6 +274,11 @@ TEST_P(TableEdit, CalculatedAndLookupFieldsFollowTheCurrentRecord) {
     EXPECT_EQ(actuals.fieldByName("Name").asString(), "Ann");
     actuals.next();
     EXPECT_EQ(actuals.fieldByName("Name").asString(), "Bob");
+    // A Null key finds nothing.
+    actuals.edit();
+    actuals.fieldByName("GLAccountID").setValue(QVariant());
+    EXPECT_TRUE(actuals.fieldByName("Name").isNull());
+    actuals.cancel();
     actuals.edit();
     actuals.fieldByName("Amount").setText("4.5");
     EXPECT_EQ(actuals.fieldByName("Doubled").asCurrency().toPlainString(), "9");

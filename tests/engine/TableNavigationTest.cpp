@@ -186,6 +186,38 @@ TEST_P(TableNavigation, LocateAndLookup) {
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "A1");  // lookup does not move
 }
 
+// A cached lookup keeps its answer while others change the row, and asks again
+// once written through or reopened.
+TEST_P(TableNavigation, CachedLookupsLastUntilWrittenThroughOrReopened) {
+    Table t(db(), "Customer");
+    t.cacheLookups = true;
+    t.open();
+    appendRows(t, {{QVariant(), "A1", "Ann", 10.0}, {QVariant(), "B2", "Bob", 20.0}});
+    auto balanceOf = [&](const char* no) {
+        return t.lookup({"CustomerNo"}, {no}, "Balance").value<engine::Currency>().toPlainString();
+    };
+    auto setBalanceElsewhere = [&](const char* no, double balance) {
+        Table other(db(), "Customer");
+        other.open();
+        ASSERT_TRUE(other.locate({"CustomerNo"}, {no}));
+        other.edit();
+        other.fieldByName("Balance").setValue(balance);
+        other.post();
+    };
+    EXPECT_EQ(balanceOf("A1"), "10");
+    EXPECT_TRUE(t.lookup({"CustomerNo"}, {"Z9"}, "Balance").isNull());
+    setBalanceElsewhere("A1", 11);
+    EXPECT_EQ(balanceOf("A1"), "10");
+    EXPECT_EQ(balanceOf("B2"), "20");
+    t.appendRecord({QVariant(), "Z9", "Zoe", 90.0});
+    EXPECT_EQ(balanceOf("A1"), "11");
+    EXPECT_EQ(balanceOf("Z9"), "90");
+    setBalanceElsewhere("Z9", 91);
+    t.close();
+    t.open();
+    EXPECT_EQ(balanceOf("Z9"), "91");
+}
+
 TEST_P(TableNavigation, FiltersNarrowTheRowsWhileFiltered) {
     Table t(db(), "Customer");
     t.open();

@@ -3,6 +3,7 @@
 #include "report/ReportDataField.h"
 #include "report/ReportGenerator.h"
 #include "report/ReportLabel.h"
+#include "report/ReportMemo.h"
 
 #include <gtest/gtest.h>
 
@@ -118,6 +119,50 @@ TEST(ReportGeneratorTest, SubDetailPrintsTheLinesOfEachRow) {
     ReportGenerator generator(report, printTime);
     generator.run();
     EXPECT_EQ(allText(generator.document()), "1\nbolt\nnut\n2\ngear");
+}
+
+TEST(ReportGeneratorTest, ListBandPrintsOncePerItemAfterItsPrintedParent) {
+    MemoryReportData data({{{"Name", "a"}, {"Items", QStringList{"x", "y"}}},
+                           {{"Name", "hidden"}, {"Items", QStringList{"z"}}},
+                           {{"Name", "b"}, {"Items", QStringList{}}}});
+    Report report;
+    report.data = &data;
+    report.detail.heightMm = 5;
+    report.detail.add<ReportDataField>(QRectF(0, 0, 20, 5), "Name");
+    report.detail.beforePrint = [&](ReportBand&, bool& print) { print = data.value("Name") != "hidden"; };
+    ReportBand& items =
+        report.detail.addListBand([&] { return int(data.value("Items").toStringList().size()); });
+    items.heightMm = 5;
+    auto& item = items.add<ReportLabel>(QRectF(10, 0, 20, 5), "");
+    items.beforePrint = [&](ReportBand& band, bool&) {
+        item.caption = data.value("Items").toStringList().at(band.currentItem());
+    };
+
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    EXPECT_EQ(allText(generator.document()), "a\nx\ny\nb");
+}
+
+TEST(ReportGeneratorTest, MemoGrowsItsBandWithItsLines) {
+    Report report;
+    report.titleBand.heightMm = 10;
+    auto& memo = report.titleBand.add<ReportMemo>(QRectF(0, 6, 100, 4));
+    memo.font.setPointSize(10);
+    memo.lines = QStringList{"one", "two", "three", "four"};
+    report.summary.heightMm = 5;
+    report.summary.add<ReportLabel>(QRectF(0, 0, 20, 5), "after");
+
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    const ReportPage& page = generator.document().pages[0];
+    EXPECT_EQ(generator.document().pageText(0), "one\ntwo\nthree\nfour\nafter");
+    const double top = report.pageSetup.printableRectMm().top();
+    EXPECT_NEAR(page.items.back().rect.top(), top + 6 + 4 * memo.lineHeightMm(), 0.001);
+
+    memo.lines.clear();  // an empty memo leaves the band as it is
+    ReportGenerator again(report, printTime);
+    again.run();
+    EXPECT_NEAR(again.document().pages[0].items.back().rect.top(), top + 10, 0.001);
 }
 
 TEST(ReportGeneratorTest, EmptyDataPrintsTheFrameOnlyWhenAsked) {

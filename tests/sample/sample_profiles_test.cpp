@@ -100,7 +100,7 @@ TEST_F(SampleCompanyTest, GenericTextsOfVendorsAndVouchers) {
 
 
 // The texts of the data tables are catalogue texts: a Spanish interface writes
-// them in Spanish, while stored type names stay as written.
+// them in Spanish, the statement line types included.
 TEST_F(SampleCompanyTest, DataTextsFollowTheInterfaceLanguage) {
     ui::setLanguage("es");
     generate("Argentina", QDate(2026, 5, 3));
@@ -109,7 +109,7 @@ TEST_F(SampleCompanyTest, DataTextsFollowTheInterfaceLanguage) {
     EXPECT_TRUE(column(accounts, "AccountName").contains("Cuentas por cobrar - PES"));
     const Rows lines = rows("FStmtLin");
     EXPECT_TRUE(column(lines, "LineHeading").contains("  Ventas brutas"));
-    EXPECT_TRUE(column(lines, "LineType").contains("Detail Revenue"));
+    EXPECT_TRUE(column(lines, "LineType").contains("Det. Ingresos"));
     EXPECT_EQ(rows("Item").at(0).value("ItemDescription").toString(), "Widget tipo A");
     EXPECT_EQ(rows("JV").at(19).value("TransDescription").toString(),
               "Para conciliar banco extranjero 1 a 4/2026 @1.5");

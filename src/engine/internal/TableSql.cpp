@@ -68,12 +68,12 @@ TableSql::TableSql(Connection& connection, TableDef def)
         columns << connection_.quoteIdentifier(def_.fields[i].name);
         marks << "?";
     }
-    // Prepared once: appends in a loop reuse it without rebuilding the text.
-    insertStatement_ = &connection_.prepare(
+    // Built once: appends in a loop reuse it without rebuilding the text.
+    insertText_ =
         (columns.isEmpty()
              ? "INSERT INTO " + table_ + " DEFAULT VALUES"
              : QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, columns.join(", "), marks.join(", "))) +
-        connection_.returningRowId(rowIdColumn_));
+        connection_.returningRowId(rowIdColumn_);
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -215,7 +215,7 @@ qint64 TableSql::positionOf(const StoredRow& row) const {
 }
 
 StoredRow TableSql::insert(const QVariantList& values) const {
-    Statement& st = *insertStatement_;
+    Statement& st = connection_.prepare(insertText_);
     int autoInc = -1, column = 0;
     for (int i = 0; i < int(def_.fields.size()); ++i) {
         if (isAutoInc(i))

@@ -65,7 +65,7 @@ class TableSql {
     QString orderBy_;
     QString reverseOrderBy_;
     SqlCondition condition_;
-    Statement* insertStatement_ = nullptr;  // owned by the connection's statement cache
+    QString insertText_;  // built once; the connection's statement cache keeps it prepared
 };
 
 }  // namespace vorlix::engine

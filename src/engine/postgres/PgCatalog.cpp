@@ -52,11 +52,13 @@ void PgCatalog::create(const TableDef& def)
     byOid_.clear();
     if (sql::isMemoryTableName(def.name)) {
         runInTransaction(ddl, {}, {});
-        memoryTables_[memoryKey(def.name)] = {memoryTableOid(def.name), def};
+        memoryTables_.remove(memoryKey(def.name));  // the new table's oid is asked for, not remembered
+        memoryTables_[memoryKey(def.name)] = {memoryTableOid(def.name), def, true};
         return;
     }
     TableDef stored = def;
     stored.name = catalogueName(def.name);
+    catalogue_.reset();
     runInTransaction(ddl, "INSERT INTO vorlix_catalog (name, definition) VALUES ($1, $2)",
                      {stored.name, stored.toJson()});
 }
@@ -74,6 +76,7 @@ void PgCatalog::drop(const QString& name)
     }
     if (!catalogueDefinition(name))
         notFound(name);
+    catalogue_.reset();
     runInTransaction({"DROP TABLE " + physicalName(name)}, "DELETE FROM vorlix_catalog WHERE name = $1",
                      {catalogueName(name)});
 }
@@ -110,10 +113,10 @@ int PgCatalog::id(const QString& name)
             memoryIds_.insert(key, -int(memoryIds_.size() + 1));
         return memoryIds_.value(key);
     }
-    const PgResult r = link_.query("SELECT id FROM vorlix_catalog WHERE name = $1", {catalogueName(name)});
-    if (PQntuples(r.get()) == 0)
+    const CatalogueEntry* entry = catalogueEntry(name);
+    if (entry == nullptr)
         notFound(name);
-    return QByteArray(PQgetvalue(r.get(), 0, 0)).toInt();
+    return entry->id;
 }
 
 std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
@@ -144,10 +147,26 @@ QString PgCatalog::fieldSpelling(const QString& relation, const QString& column)
     return f ? f->name : column;
 }
 
+void PgCatalog::forget()
+{
+    for (MemoryTable& t : memoryTables_)
+        t.known = false;
+    byOid_.clear();
+    catalogue_.reset();
+}
+
+// TEMP tables belong to this session alone, so one made here stays as it is
+// until this session's SQL or a rollback changes it.
 Oid PgCatalog::memoryTableOid(const QString& name)
 {
+    const auto made = memoryTables_.find(memoryKey(name));
+    if (made != memoryTables_.end() && made->known)
+        return made->oid;
     const PgResult r = link_.query("SELECT to_regclass($1)::oid", {physicalName(name)});
-    return PQgetisnull(r.get(), 0, 0) ? InvalidOid : Oid(QByteArray(PQgetvalue(r.get(), 0, 0)).toUInt());
+    const Oid oid = PQgetisnull(r.get(), 0, 0) ? InvalidOid : Oid(QByteArray(PQgetvalue(r.get(), 0, 0)).toUInt());
+    if (made != memoryTables_.end() && made->oid == oid)
+        made->known = true;
+    return oid;
 }
 
 TableDef PgCatalog::describeColumns(Oid oid, const QString& name)
@@ -171,15 +190,38 @@ TableDef PgCatalog::describeColumns(Oid oid, const QString& name)
     return def;
 }
 
+void PgCatalog::readCatalogue()
+{
+    const PgResult r = link_.query("SELECT id, name, definition FROM vorlix_catalog");
+    QHash<QString, CatalogueEntry> entries;
+    for (int row = 0; row < PQntuples(r.get()); ++row) {
+        const QString name = QString::fromUtf8(PQgetvalue(r.get(), row, 1));
+        std::optional<TableDef> def = TableDef::fromJson(QString::fromUtf8(PQgetvalue(r.get(), row, 2)));
+        if (!def)
+            throw EngineError(TableDamaged, QStringLiteral("The definition of table '%1' cannot be read").arg(name));
+        entries.insert(name.toLower(), {QByteArray(PQgetvalue(r.get(), row, 0)).toInt(), *def});
+    }
+    catalogue_ = std::move(entries);
+}
+
+const PgCatalog::CatalogueEntry* PgCatalog::catalogueEntry(const QString& name)
+{
+    const QString key = catalogueName(name).toLower();
+    for (bool reread : {false, true}) {
+        if (reread || !catalogue_)
+            readCatalogue();
+        if (const auto found = catalogue_->constFind(key); found != catalogue_->cend())
+            return &*found;
+    }
+    return nullptr;
+}
+
 std::optional<TableDef> PgCatalog::catalogueDefinition(const QString& name)
 {
-    const PgResult r = link_.query("SELECT definition FROM vorlix_catalog WHERE name = $1", {catalogueName(name)});
-    if (PQntuples(r.get()) == 0)
+    const CatalogueEntry* entry = catalogueEntry(name);
+    if (entry == nullptr)
         return std::nullopt;
-    std::optional<TableDef> def = TableDef::fromJson(QString::fromUtf8(PQgetvalue(r.get(), 0, 0)));
-    if (!def)
-        throw EngineError(TableDamaged, QStringLiteral("The definition of table '%1' cannot be read").arg(name));
-    return remember(relationName(name), def);
+    return remember(relationName(name), entry->def);
 }
 
 std::optional<TableDef> PgCatalog::remember(const QString& relation, std::optional<TableDef> def)

@@ -28,6 +28,11 @@ public:
     std::optional<TableDef> definition(const QString& name);
     int id(const QString& name);  // memory tables: negative ids of this connection
 
+    // Has what this session remembers of the tables (the company tables' definitions
+    // and ids, the memory tables made by create()) read from the server again at
+    // its next use: SQL may have created or dropped a table, or a rollback undone it.
+    void forget();
+
     // The definition of the table with this server OID (result columns), cached.
     std::optional<TableDef> definitionOfOid(Oid oid);
     // A column as its definition spells it; the column itself when unknown.
@@ -37,10 +42,19 @@ private:
     struct MemoryTable {
         Oid oid = InvalidOid;
         TableDef def;
+        bool known = true;  // exists as made, with no SQL run since that could have dropped it
     };
 
     Oid memoryTableOid(const QString& name);  // InvalidOid when absent
     TableDef describeColumns(Oid oid, const QString& name);
+    struct CatalogueEntry {
+        int id = 0;
+        TableDef def;
+    };
+    // The company table's entry, the whole catalogue read once per session and
+    // again when a name is missing (another session may have created the table).
+    const CatalogueEntry* catalogueEntry(const QString& name);
+    void readCatalogue();
     std::optional<TableDef> catalogueDefinition(const QString& name);
     std::optional<TableDef> remember(const QString& relation, std::optional<TableDef> def);
     void runInTransaction(const QStringList& statements, const QString& sql, const QVariantList& params);
@@ -49,6 +63,7 @@ private:
     QHash<QString, MemoryTable> memoryTables_;  // by lower-case name
     QHash<QString, int> memoryIds_;             // by lower-case name, kept across drops
     QHash<Oid, std::optional<TableDef>> byOid_;
+    std::optional<QHash<QString, CatalogueEntry>> catalogue_;  // by lower-case name
     QHash<QString, TableDef> byRelation_;       // definitions seen, by relation name, for error messages
 };
 

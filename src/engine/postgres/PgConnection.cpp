@@ -2,6 +2,8 @@
 
 #include "PgDdl.h"
 
+#include <QRegularExpression>
+
 namespace vorlix::engine::postgres {
 
 namespace {
@@ -32,19 +34,44 @@ PgConnection::~PgConnection()
 
 Statement& PgConnection::prepare(const QString& sql)
 {
+    forgetTablesAfterDdl(sql);
     auto found = statements_.find(sql);
-    if (found == statements_.end())
-        found = statements_.emplace(sql, std::make_unique<PgStatement>(session_, sql)).first;
-    found->second->reset();
-    return *found->second;
+    if (found != statements_.end()) {
+        uses_.splice(uses_.begin(), uses_, found->second.use);
+    } else {
+        auto statement = std::make_unique<PgStatement>(session_, sql);
+        if (statements_.size() >= kCachedStatements) {
+            statements_.erase(uses_.back());
+            uses_.pop_back();
+        }
+        uses_.push_front(sql);
+        found = statements_.emplace(sql, Cached{std::move(statement), uses_.begin()}).first;
+    }
+    found->second.statement->reset();
+    return *found->second.statement;
 }
 
 std::unique_ptr<Statement> PgConnection::prepareOwned(const QString& sql)
 {
+    forgetTablesAfterDdl(sql);
     return std::make_unique<PgStatement>(session_, sql);
 }
 
-void PgConnection::exec(const QString& sql) { session_->link.exec(sql); }
+void PgConnection::exec(const QString& sql)
+{
+    forgetTablesAfterDdl(sql);
+    session_->link.exec(sql);
+}
+
+// The catalogue remembers the tables; SQL that may create or drop one has them
+// read from the server again.
+void PgConnection::forgetTablesAfterDdl(const QString& sql)
+{
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    if (ddl.match(sql).hasMatch())
+        session_->catalog.forget();
+}
 
 void PgConnection::begin()
 {
@@ -59,6 +86,7 @@ void PgConnection::commit(bool)
         throw EngineError(InvalidState, QStringLiteral("No transaction is active"));
     // COMMIT of a transaction that an error aborted rolls back and reports success.
     if (session_->link.transactionFailed()) {
+        session_->catalog.forget();
         exec("ROLLBACK");
         locks_.releasePending();
         throw EngineError(SqlError, QStringLiteral("The transaction was rolled back after an error"));
@@ -68,6 +96,8 @@ void PgConnection::commit(bool)
 
 void PgConnection::rollback()
 {
+    // Tables made or dropped in the transaction are undone with it.
+    session_->catalog.forget();
     if (inTransaction())
         exec("ROLLBACK");
     locks_.releasePending();

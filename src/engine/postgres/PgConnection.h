@@ -8,6 +8,7 @@
 
 #include "../Connection.h"
 
+#include <list>
 #include <memory>
 #include <unordered_map>
 
@@ -22,6 +23,8 @@ public:
 
     Backend backend() const override { return Backend::PostgreSQL; }
 
+    // Cached by text; a statement is freed only after kCachedStatements others
+    // have been used since it was last returned.
     Statement& prepare(const QString& sql) override;
     std::unique_ptr<Statement> prepareOwned(const QString& sql) override;
     void exec(const QString& sql) override;
@@ -53,10 +56,19 @@ public:
 
 private:
     QString existingPhysicalName(const QString& name);  // TableNotFound when absent
+    void forgetTablesAfterDdl(const QString& sql);
 
     std::shared_ptr<PgSession> session_;
     PgAdvisoryLocks locks_;
-    std::unordered_map<QString, std::unique_ptr<PgStatement>> statements_;
+    // Prepared statements, the least recently used freed beyond kCachedStatements,
+    // so that a session running for days keeps a bounded number on the server.
+    struct Cached {
+        std::unique_ptr<PgStatement> statement;
+        std::list<QString>::iterator use;
+    };
+    static constexpr size_t kCachedStatements = 200;
+    std::unordered_map<QString, Cached> statements_;
+    std::list<QString> uses_;  // most recent first
 };
 
 }  // namespace vorlix::engine::postgres

@@ -84,12 +84,7 @@ void JVLines::open(qint64 jvid, bool fill) {
     db_.createTable(lineTableDef(tableNameFor(jvid, n)));
     instance_ = n;
 
-    accounts_ = std::make_unique<engine::Table>(db_, "GLAccnt");
-    accounts_->open();
-    for (int i = 0; i < 3; ++i) {
-        subAccounts_[i] = std::make_unique<engine::Table>(db_, QString("GLAcSub%1").arg(i + 1));
-        subAccounts_[i]->open();
-    }
+    openLists();
     table_ = std::make_unique<engine::Table>(db_, tableName());
     table_->name = "tblJVDet";
     addLineFields();
@@ -98,6 +93,26 @@ void JVLines::open(qint64 jvid, bool fill) {
         attachEvents();
     if (fill)
         load();
+}
+
+// The account lists stay open while the window lives; their lookups are asked
+// anew for each voucher, so a change made elsewhere shows from the next voucher
+// on, while within one the lines' repeated lookups are answered from memory.
+void JVLines::openLists() {
+    if (accounts_) {
+        accounts_->forgetLookups();
+        for (auto& list : subAccounts_)
+            list->forgetLookups();
+        return;
+    }
+    accounts_ = std::make_unique<engine::Table>(db_, "GLAccnt");
+    accounts_->cacheLookups = true;
+    accounts_->open();
+    for (int i = 0; i < 3; ++i) {
+        subAccounts_[i] = std::make_unique<engine::Table>(db_, QString("GLAcSub%1").arg(i + 1));
+        subAccounts_[i]->cacheLookups = true;
+        subAccounts_[i]->open();
+    }
 }
 
 void JVLines::addLineFields() {

@@ -95,6 +95,7 @@ private:
     void lineAfterDelete(engine::Dataset& d);
     void lineCalcFields(engine::Dataset& d);
     void checkAccountEntry(const engine::Field& f, engine::Table& list, bool mainAccount);
+    void openLists();
     void addLineFields();
     void announceTotals();
 

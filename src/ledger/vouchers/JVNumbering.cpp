@@ -1,6 +1,12 @@
 #include "ledger/vouchers/JVNumbering.h"
 
+#include "engine/Database.h"
+#include "engine/EngineError.h"
+#include "engine/Session.h"
 #include "engine/Table.h"
+
+#include <QDeadlineTimer>
+#include <QThread>
 
 namespace vorlix::ledger {
 
@@ -8,10 +14,33 @@ int usableJVNumber(qint64 nextJVNumber) {
     return (nextJVNumber <= 1000 || nextJVNumber > 10'000'000) ? 1001 : int(nextJVNumber);
 }
 
+namespace {
+
+constexpr int kPollMs = 5;
+
+// Another workstation holds the table only while it takes its own numbers, so
+// the open is tried again for as long as a record lock is waited for.
+void openWaiting(engine::Table& ctl) {
+    const auto& settings = ctl.database().session().settings();
+    const QDeadlineTimer deadline(qint64(settings.lockRetryCount) * settings.lockWaitMs);
+    for (;;) {
+        try {
+            ctl.open();
+            return;
+        } catch (const engine::EngineError& e) {
+            if (e.code() != engine::TableInUse || deadline.hasExpired())
+                throw;
+        }
+        QThread::msleep(kPollMs);
+    }
+}
+
+}  // namespace
+
 JVNumbers takeNextJVNumbers(engine::Database& db) {
     engine::Table ctl(db, "JVCtl.DAT");
     ctl.exclusive = true;
-    ctl.open();
+    openWaiting(ctl);
     if (ctl.isEmpty()) {
         ctl.append();
         ctl.fieldByName("NextJVID").setValue(0);

@@ -16,9 +16,10 @@ struct JVNumbers {
     int jvNumber = 0;
 };
 
-// Opens "JVCtl.DAT" exclusively once (no retry: the engine's TableInUse error
-// reaches the caller and nothing is taken), creates its row with zero counters
-// when the table is empty, hands out NextJVID and NextJVNumber (restarted at
+// Opens "JVCtl.DAT" exclusively, waiting while another workstation holds it for
+// as long as a record lock is waited for (retry count x wait); after that the
+// engine's TableInUse error reaches the caller and nothing is taken. Creates
+// its row with zero counters when the table is empty, hands out NextJVID and NextJVNumber (restarted at
 // 1001 when at most 1000 or above 10,000,000) and posts the incremented row.
 JVNumbers takeNextJVNumbers(engine::Database& db);
 

@@ -11,6 +11,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 
+#include <algorithm>
+#include <unordered_map>
 #include <vector>
 
 namespace vorlix::ledger {
@@ -19,16 +21,45 @@ namespace {
 
 constexpr int kDescriptionSize = 60;
 
+// Vouchers marked posted per statement.
+constexpr int kMarkBatch = 64;
+
 // The vouchers not yet posted at this moment, read whole before the first write
 // changes the set the query pages over.
 std::vector<Voucher> unpostedVouchers(engine::Database& db) {
     engine::Query q(db);
     q.sql = {"SELECT * FROM JV", "WHERE Posted = false", "ORDER BY JVID"};
     q.open();
+    engine::SequentialRead bulk(q);
     std::vector<Voucher> vouchers;
     for (q.first(); !q.eof(); q.next())
         vouchers.push_back(Voucher::read(q));
     return vouchers;
+}
+
+// The lines of those vouchers by JVID, in one read.
+std::unordered_map<qint64, std::vector<VoucherLine>> unpostedLines(engine::Database& db) {
+    engine::Query q(db);
+    q.sql = {"SELECT D.JVID, D.GLAccountID, D.SubAccount1ID, D.SubAccount2ID, D.SubAccount3ID, D.GLAmount,",
+             "D.LineDescription FROM JVDet D INNER JOIN JV J ON J.JVID = D.JVID", "WHERE J.Posted = false",
+             "ORDER BY D.JVID, D.Seq"};
+    q.open();
+    engine::SequentialRead bulk(q);
+    std::unordered_map<qint64, std::vector<VoucherLine>> lines;
+    for (q.first(); !q.eof(); q.next())
+        lines[q.fieldByName("JVID").asInteger()].push_back(VoucherLine::read(q));
+    return lines;
+}
+
+// Marks vouchers [first, last) posted in one statement, the list padded with its
+// last id so that every batch shares one statement text. Only a voucher still
+// unposted is marked: should another job have posted one since the list was
+// read, the run is refused (and rolled back) rather than posting it twice.
+void markPosted(engine::Query& mark, const std::vector<Voucher>& vouchers, size_t first, size_t last) {
+    for (int i = 0; i < kMarkBatch; ++i)
+        mark.setParam(QString("JVID%1").arg(i), vouchers[std::min(first + size_t(i), last - 1)].jvid);
+    if (mark.execSql() != qint64(last - first))
+        throw engine::EngineError(engine::RecordChanged, "Vouchers were posted by another job during this run");
 }
 
 }  // namespace
@@ -78,36 +109,31 @@ int JVPosting::postAll(const Progress& progress) {
     const std::unique_ptr<TableLockHold> glActualLock = std::move(glActualLock_), jvLock = std::move(jvLock_);
     const std::vector<Voucher> vouchers = unpostedVouchers(db_);
 
-    engine::Table tblJVDet(db_, "JVDet.DAT");
-    tblJVDet.readOnly = true;
-    tblJVDet.open();
-    engine::Query markPosted(db_);
-    // Only a voucher still unposted: should another run have posted it since the
-    // list was read, it is left alone rather than posted twice.
-    markPosted.sql = {"UPDATE JV SET Posted = true", "WHERE JVID = :JVID AND Posted = false"};
+    const auto lines = unpostedLines(db_);
+    engine::Query mark(db_);
+    QStringList ids;
+    for (int i = 0; i < kMarkBatch; ++i)
+        ids << QString(":JVID%1").arg(i);
+    mark.sql = {"UPDATE JV SET Posted = true", "WHERE Posted = false AND JVID IN (" + ids.join(", ") + ")"};
     LedgerWriter ledger(db_);
 
     engine::Transaction tx(db_, {"JV", "GLActual", "GLHist"});
+    const std::vector<VoucherLine> none;
     int posted = 0;
-    std::vector<VoucherLine> lines;
-    for (const Voucher& v : vouchers) {
-        markPosted.setParam("JVID", v.jvid);
-        if (markPosted.execSql() != 1)
-            continue;
-
-        lines.clear();
-        tblJVDet.setRange({v.jvid}, {v.jvid});
-        for (tblJVDet.first(); !tblJVDet.eof(); tblJVDet.next())
-            lines.push_back(VoucherLine::read(tblJVDet));
-
+    for (size_t i = 0; i < vouchers.size(); ++i) {
+        if (i % kMarkBatch == 0)
+            markPosted(mark, vouchers, i, std::min(i + kMarkBatch, vouchers.size()));
+        const Voucher& v = vouchers[i];
+        const auto found = lines.find(v.jvid);
+        const std::vector<VoucherLine>& voucherLines = found == lines.end() ? none : found->second;
         const FiscalPeriod reversal = nextPeriod(v.period);
-        for (const VoucherLine& line : lines) {
+        for (const VoucherLine& line : voucherLines) {
             const QString text = historyDescription(v.description, line.description);
             ledger.appendHistory(v, line, v.period, v.transType, line.amount, text, v.jvid);
             if (v.autoReverse)
                 ledger.appendHistory(v, line, reversal, "JVR", -line.amount, text, v.jvid);
         }
-        for (const VoucherLine& line : lines) {
+        for (const VoucherLine& line : voucherLines) {
             ledger.addToBucket(line, v.period, line.amount);
             if (v.autoReverse)
                 ledger.addToBucket(line, reversal, -line.amount);
@@ -116,6 +142,7 @@ int JVPosting::postAll(const Progress& progress) {
         if (progress)
             progress(posted, int(vouchers.size()));
     }
+    ledger.write();
     tx.commit(true);
     return posted;
 }

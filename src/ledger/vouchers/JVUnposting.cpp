@@ -125,6 +125,7 @@ void JVUnposting::unpost() {
         if (v.autoReverse)
             ledger.addToBucket(line, reversal, line.amount);
     }
+    ledger.write();
     tx.commit(true);
 }
 

@@ -10,6 +10,9 @@
 #include "ledger/vouchers/JVSave.h"
 
 #include <QDate>
+#include <chrono>
+#include <future>
+#include <thread>
 
 namespace vorlix::ledger {
 namespace {
@@ -91,6 +94,27 @@ TEST_P(JVEntry, ControlTableHeldElsewhereStartsNoVoucher) {
     }
     holder.close();
     EXPECT_EQ(controlRow(), (QVariantList{5, 2000}));
+}
+
+// A workstation holds the counter only for a moment: the numbers wait for it
+// rather than refusing.
+TEST_P(JVEntry, ControlTableHeldForAMomentIsWaitedFor) {
+    setControl(5, 2000);
+    auto holder = std::make_unique<engine::Table>(f.db(), "JVCtl");
+    holder->exclusive = true;
+    holder->open();
+    engine::Session otherSession;
+    otherSession.settings() = f.company.context().session().settings();
+    engine::Database other(otherSession, "other");
+    other.setDirectory(f.db().directory());
+    other.open();
+    auto numbers = std::async(std::launch::async, [&] { return takeNextJVNumbers(other); });
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    holder.reset();
+    const JVNumbers n = numbers.get();
+    EXPECT_EQ(n.jvid, 5);
+    EXPECT_EQ(n.jvNumber, 2000);
+    EXPECT_EQ(controlRow(), (QVariantList{6, 2001}));
 }
 
 TEST_P(JVEntry, SaveWritesHeaderAndLinesTogether) {

@@ -95,6 +95,27 @@ TEST_P(JVPostingTest, PeriodOutsideTheYearMakesTheRowButChangesNoBucket) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM GLHist"), 2);
 }
 
+// More vouchers than one write takes: every history row in voucher order, the
+// buckets summed across the run onto rows found and made, and a bucket whose
+// amounts cancel out written as 0 rather than left empty.
+TEST_P(JVPostingTest, LongRunWritesEveryRowInOrderAndSumsEachBucketOnce) {
+    addBalancedVoucher({.jvid = 100, .period = 3, .number = 999}, 1000);
+    postAll();
+    for (qint64 jvid = 1; jvid <= 70; ++jvid)
+        addBalancedVoucher({.jvid = jvid, .period = int(3 + jvid % 2), .number = int(1000 + jvid)}, double(jvid));
+    addVoucher({.jvid = 71, .period = 5, .number = 1071});
+    addLine(71, 1, 1000, 12.5);
+    addLine(71, 2, 1000, -12.5);
+    EXPECT_EQ(postAll(), 71);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLHist"), 2 + 140 + 2);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLHist A INNER JOIN GLHist B ON B.GLHistID > A.GLHistID "
+                    "WHERE B.JVID < A.JVID AND A.JVID < 100"),
+              0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM JV WHERE Posted = true"), 72);
+    // Period 3: 1000 before the run and the even vouchers 2..70; period 4: the odd ones 1..69.
+    EXPECT_EQ(totalsText(), "1000/- 2025 A 3:2260 4:1225 5:0\n4000/- 2025 A 3:-2260 4:-1225");
+}
+
 TEST_P(JVPostingTest, PostedVouchersAreNotPostedAgain) {
     addBalancedVoucher({.jvid = 1}, 10);
     postAll();
