@@ -1,8 +1,8 @@
 // The posted ledger shared by the ledger benchmarks: a company with 200
-// accounts and three sub-accounts, 1,000,000 GLHist lines (100,000 with
-// VORLIX_BENCH_QUICK) over ten years (2015 to 2024), sub-account 1 on every
-// third line, and the GLActual totals that posting them would give. The
-// history and totals are written by raw SQLite statements.
+// accounts (or as many as asked) and three sub-accounts, 1,000,000 GLHist lines
+// (100,000 with VORLIX_BENCH_QUICK) over ten years (2015 to 2024), sub-account 1
+// on every third line, and the GLActual totals that posting them would give.
+// The history and totals are written by raw SQLite statements.
 #pragma once
 
 #include "BenchSupport.h"
@@ -26,6 +26,16 @@ inline int ledgerHistoryRows() {
     return quick() ? 100'000 : 1'000'000;
 }
 
+// The join the GL history window reads, in its period-descending order.
+inline const char* const kRawHistorySelect =
+    "SELECT H.*, G.GLAccount, G.AccountName, G.AccountType, S1.SubAccount, S1.SubAccountName, S2.SubAccount, "
+    "S2.SubAccountName, S3.SubAccount, S3.SubAccountName FROM GLHist H "
+    "LEFT OUTER JOIN GLAccnt G ON G.GLAccountID = H.GLAccountID "
+    "LEFT OUTER JOIN GLAcSub1 S1 ON S1.SubAccountID = H.SubAccount1ID "
+    "LEFT OUTER JOIN GLAcSub2 S2 ON S2.SubAccountID = H.SubAccount2ID "
+    "LEFT OUTER JOIN GLAcSub3 S3 ON S3.SubAccountID = H.SubAccount3ID "
+    "ORDER BY H.GLYear DESC, H.GLPeriod DESC, H.TransDate DESC, H.JVNumber DESC, H.GLHistID DESC";
+
 inline void checkSqlite(int rc, sqlite3* db) {
     if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
         throw std::runtime_error(sqlite3_errmsg(db));
@@ -36,13 +46,13 @@ inline void execSqlite(sqlite3* db, const std::string& sql) {
 }
 
 // The chart, through the engine (its name indexes use the engine's collation):
-// accounts numbered 1001 to 1200 and three sub-accounts.
-inline void fillLedgerChart(engine::Database& db) {
+// `count` accounts numbered from 1001 and three sub-accounts.
+inline void fillLedgerChart(engine::Database& db, int count) {
     engine::Transaction transaction(db);
     engine::Table accounts(db, "GLAccnt"), subs(db, "GLAcSub1");
     accounts.open();
     subs.open();
-    for (int a = 1; a <= kLedgerAccounts; ++a)
+    for (int a = 1; a <= count; ++a)
         accounts.appendRecord(
             {a, QString::number(1000 + a), "Account " + QString::number(1000 + a), QVariant(), 1});
     for (int s = 1; s <= 3; ++s)
@@ -50,7 +60,7 @@ inline void fillLedgerChart(engine::Database& db) {
     transaction.commit();
 }
 
-inline void fillLedgerHistory(sqlite3* db) {
+inline void fillLedgerHistory(sqlite3* db, int accounts) {
     execSqlite(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
     checkSqlite(
@@ -65,7 +75,7 @@ inline void fillLedgerHistory(sqlite3* db) {
         const int year = kLedgerLastYear - 9 + i % 10, period = 1 + i % 12;
         std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
         const std::string text = "Line " + std::to_string(i);
-        sqlite3_bind_int(st, 1, 1 + i % kLedgerAccounts);
+        sqlite3_bind_int(st, 1, 1 + i % accounts);
         if (i % 3 == 0)
             sqlite3_bind_int(st, 2, 1 + i % 3);
         else
@@ -107,12 +117,12 @@ struct LedgerCompany {
     test::TestCompany company;
     sqlite3* raw = nullptr;
 
-    LedgerCompany() {
+    explicit LedgerCompany(int accounts = kLedgerAccounts) {
         const QString file = company.directory() + "/company.DAT";
         checkSqlite(sqlite3_open(file.toUtf8().constData(), &raw), raw);
         sqlite3_busy_timeout(raw, 10000);
-        fillLedgerChart(company.db());
-        fillLedgerHistory(raw);
+        fillLedgerChart(company.db(), accounts);
+        fillLedgerHistory(raw, accounts);
         fillLedgerTotals(raw);
     }
     ~LedgerCompany() { sqlite3_close(raw); }

@@ -7,21 +7,15 @@
 #include "BenchSupport.h"
 #include "LedgerCompany.h"
 
-#include "engine/Table.h"
-#include "engine/Transaction.h"
 #include "ledger/inquiry/GLHistoryExport.h"
 #include "ledger/inquiry/GLHistoryForm.h"
-#include "support/company/TestCompany.h"
 #include "ui/DBGrid.h"
 
-#include <sqlite3.h>
 #include <QApplication>
 #include <QFile>
 #include <QTemporaryDir>
 
-#include <cstdio>
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using namespace vorlix;
@@ -38,28 +32,14 @@ int exportRows() {
     return bench::quick() ? 10'000 : bench::ledgerHistoryRows();
 }
 
-const char* kRawSelect =
-    "SELECT H.*, G.GLAccount, G.AccountName, G.AccountType, S1.SubAccount, S1.SubAccountName, S2.SubAccount, "
-    "S2.SubAccountName, S3.SubAccount, S3.SubAccountName FROM GLHist H "
-    "LEFT OUTER JOIN GLAccnt G ON G.GLAccountID = H.GLAccountID "
-    "LEFT OUTER JOIN GLAcSub1 S1 ON S1.SubAccountID = H.SubAccount1ID "
-    "LEFT OUTER JOIN GLAcSub2 S2 ON S2.SubAccountID = H.SubAccount2ID "
-    "LEFT OUTER JOIN GLAcSub3 S3 ON S3.SubAccountID = H.SubAccount3ID "
-    "ORDER BY H.GLYear DESC, H.GLPeriod DESC, H.TransDate DESC, H.JVNumber DESC, H.GLHistID DESC";
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 // The company, its raw connection and the window, made once for every benchmark.
 struct History {
-    bench::LedgerCompany books;
-    sqlite3* raw = books.raw;
-    std::unique_ptr<ledger::TfrmGLHistory> window;
+    bench::LedgerCompany data;
+    sqlite3* raw = data.raw;
+    std::unique_ptr<ledger::TfrmGLHistory> window = std::make_unique<ledger::TfrmGLHistory>();
     QTemporaryDir out;
 
-    History() { window = std::make_unique<ledger::TfrmGLHistory>(); }
+    ~History() { window.reset(); }
 };
 
 std::unique_ptr<History> history;
@@ -87,8 +67,10 @@ void BM_WindowFirstPage(benchmark::State& state) {
 void BM_RawFirstPage(benchmark::State& state) {
     History& h = data();
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(h.raw, (std::string(kRawSelect) + " LIMIT 30").c_str(), -1, &st, nullptr),
-          h.raw);
+    bench::checkSqlite(
+        sqlite3_prepare_v2(h.raw, (std::string(bench::kRawHistorySelect) + " LIMIT 30").c_str(), -1, &st,
+                           nullptr),
+        h.raw);
     for (auto _ : state) {
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int c = 0; c < sqlite3_column_count(st); ++c)
@@ -112,8 +94,9 @@ void BM_RawExport(benchmark::State& state) {
     History& h = data();
     const std::string file = h.out.filePath("raw.csv").toStdString();
     sqlite3_stmt* st = nullptr;
-    const std::string select = std::string(kRawSelect) + " LIMIT " + std::to_string(exportRows());
-    check(sqlite3_prepare_v2(h.raw, select.c_str(), -1, &st, nullptr), h.raw);
+    const std::string select =
+        std::string(bench::kRawHistorySelect) + " LIMIT " + std::to_string(exportRows());
+    bench::checkSqlite(sqlite3_prepare_v2(h.raw, select.c_str(), -1, &st, nullptr), h.raw);
     for (auto _ : state) {
         std::FILE* f = std::fopen(file.c_str(), "wb");
         std::string line;

@@ -4,7 +4,7 @@
 
 #include "EngineError.h"
 
-#include <QRegularExpression>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -94,21 +94,42 @@ Currency Currency::operator-() const {
 }
 
 bool Currency::parse(const QString& text, Currency* out) {
-    static const QRegularExpression re("^\\s*([+-]?)(\\d*)(?:\\.(\\d*))?\\s*$");
-    const auto m = re.match(text);
-    if (!m.hasMatch() || (m.captured(2).isEmpty() && m.captured(3).isEmpty()))
+    // [spaces][+|-][digits][.digits][spaces], with a digit on either side of the point.
+    const QChar* at = text.constData();
+    const QChar* end = at + text.size();
+    while (at != end && at->isSpace())
+        ++at;
+    while (end != at && (end - 1)->isSpace())
+        --end;
+    const bool negative = at != end && *at == u'-';
+    if (at != end && (*at == u'-' || *at == u'+'))
+        ++at;
+    const auto isDigit = [](QChar c) { return c >= u'0' && c <= u'9'; };
+    std::int64_t whole = 0;
+    int wholeDigits = 0;
+    for (; at != end && isDigit(*at); ++at, ++wholeDigits) {
+        if (wholeDigits == 14)
+            return false;
+        whole = whole * 10 + (at->unicode() - u'0');
+    }
+    std::int64_t frac = 0;
+    int fracDigits = 0;
+    bool roundUp = false;
+    if (at != end && *at == u'.') {
+        for (++at; at != end && isDigit(*at); ++at, ++fracDigits) {
+            // Digits beyond the fourth decimal round half away from zero.
+            if (fracDigits < 4)
+                frac = frac * 10 + (at->unicode() - u'0');
+            else if (fracDigits == 4)
+                roundUp = *at >= u'5';
+        }
+    }
+    if (at != end || (wholeDigits == 0 && fracDigits == 0))
         return false;
-    const QString whole = m.captured(2).isEmpty() ? "0" : m.captured(2);
-    QString frac = m.captured(3);
-    if (whole.size() > 14)
-        return false;
-    // Digits beyond the fourth decimal round half away from zero.
-    const bool roundUp = frac.size() > 4 && frac.at(4) >= '5';
-    frac = frac.left(4).leftJustified(4, '0');
-    std::int64_t units = whole.toLongLong() * 10000 + frac.toLongLong() + (roundUp ? 1 : 0);
-    if (m.captured(1) == "-")
-        units = -units;
-    *out = Currency(units);
+    for (int d = std::min(fracDigits, 4); d < 4; ++d)
+        frac *= 10;
+    const std::int64_t units = whole * 10000 + frac + (roundUp ? 1 : 0);
+    *out = Currency(negative ? -units : units);
     return true;
 }
 

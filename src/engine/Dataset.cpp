@@ -7,6 +7,7 @@
 #include "platform/Gettext.h"
 
 #include <QThread>
+#include <algorithm>
 #include <iterator>
 
 namespace vorlix::engine {
@@ -161,6 +162,7 @@ void Dataset::open() {
         if (f->kind() != FieldKind::Data)
             all.push_back(std::move(f));
     fields_ = std::move(all);
+    impl_->fieldIndex.rebuild(fields_);
     impl_->dataFieldCount = int(defs.size());
     impl_->invalidate();
     state_ = DatasetState::Browse;
@@ -192,6 +194,7 @@ void Dataset::close() {
     impl_->buffer.clear();
     doClose();
     std::erase_if(fields_, [](const auto& f) { return f->kind() == FieldKind::Data; });
+    impl_->fieldIndex.rebuild(fields_);
     impl_->dataFieldCount = 0;
     impl_->invalidate();
     impl_->calcValues.clear();
@@ -306,14 +309,25 @@ Field& Dataset::fieldByName(const QString& fieldName) const {
 }
 
 Field* Dataset::findField(const QString& fieldName) const {
-    for (const auto& f : fields_)
-        if (f->name().compare(fieldName, Qt::CaseInsensitive) == 0)
-            return f.get();
-    return nullptr;
+    return impl_->fieldIndex.find(fieldName);
+}
+
+Field& Dataset::fieldByName(const char* fieldName) const {
+    if (Field* f = findField(fieldName))
+        return *f;
+    throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(QString::fromUtf8(fieldName)));
+}
+
+Field* Dataset::findField(const char* fieldName) const {
+    const QLatin1StringView name(fieldName);
+    if (std::any_of(name.begin(), name.end(), [](char c) { return (c & 0x80) != 0; }))
+        return findField(QString::fromUtf8(fieldName));  // not plain ASCII: compared as text
+    return impl_->fieldIndex.find(name);
 }
 
 Field& Dataset::addCalculatedField(const FieldDef& def) {
     fields_.push_back(std::make_unique<Field>(*this, def, FieldKind::Calculated, fieldCount()));
+    impl_->fieldIndex.add(fields_.back().get());
     return *fields_.back();
 }
 
@@ -321,6 +335,7 @@ Field& Dataset::addLookupField(const FieldDef& def, const QStringList& keyFields
                                const QStringList& lookupKeyFields, const QString& resultField) {
     fields_.push_back(std::make_unique<Field>(*this, def, FieldKind::Lookup, fieldCount()));
     Field& f = *fields_.back();
+    impl_->fieldIndex.add(&f);
     f.keyFields = keyFields;
     f.lookupDataset = &lookup;
     f.lookupKeyFields = lookupKeyFields;

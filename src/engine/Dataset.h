@@ -70,8 +70,8 @@ public:
     bool isEmpty();
     qint64 recordCount();  // rows under the current filter and range
     // The number of rows, but at most `limit` where counting means reading the
-    // whole set (a query): a grid shows a big query's first rows without
-    // waiting for its count. A table counts through its index: the full count.
+    // whole set (a query, a table): a grid shows a big set's first rows without
+    // waiting for its count.
     qint64 countAtMost(qint64 limit);
     qint64 recNo();        // 0-based position of the current row, -1 when empty
     void setRecNo(qint64 row);
@@ -81,6 +81,9 @@ public:
     Field& field(int i) const { return *fields_.at(i); }
     Field& fieldByName(const QString& name) const;  // case-insensitive; throws FieldNotFound
     Field* findField(const QString& name) const;   // nullptr when absent
+    // The same for a name written in the code (UTF-8), without building a QString.
+    Field& fieldByName(const char* name) const;
+    Field* findField(const char* name) const;
     Field& addCalculatedField(const FieldDef& def);  // before open()
     Field& addLookupField(const FieldDef& def, const QStringList& keyFields, Dataset& lookup,
                           const QStringList& lookupKeyFields, const QString& resultField);

@@ -5,6 +5,8 @@
 // patterns such as "dd/MM/yyyy". Separators follow the default QLocale.
 #pragma once
 
+#include "Currency.h"
+
 #include <QDate>
 #include <QString>
 
@@ -12,6 +14,8 @@ namespace vorlix::engine {
 
 // Formats `value` by `pattern`; an empty pattern gives the shortest exact text.
 QString formatNumber(double value, const QString& pattern);
+// The same for an amount, rounded half away from zero from its exact units.
+QString formatMoney(Currency amount, const QString& pattern);
 
 // Formats `date` by a Qt date pattern, or the locale's short format when empty.
 QString formatDate(const QDate& date, const QString& pattern);

@@ -9,6 +9,7 @@
 #include "platform/Gettext.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace vorlix::engine {
@@ -18,6 +19,23 @@ namespace {
 bool isNumeric(FieldType t) {
     return t == FieldType::Smallint || t == FieldType::Integer || t == FieldType::AutoInc ||
            t == FieldType::Float || t == FieldType::Currency;
+}
+
+// The shortest text of at most 15 significant digits, as QString::number(x, 'g', 15)
+// writes it, without its arbitrary-precision arithmetic where the shortest exact
+// digits already fit (then rounding to 15 digits gives those very digits).
+QString floatText(double x) {
+    if (x == 0)
+        return QStringLiteral("0");
+    char text[40];
+    const auto shortest = std::to_chars(text, text + sizeof text, x, std::chars_format::scientific);
+    int digits = 0;
+    for (const char* c = text; c != shortest.ptr && *c != 'e'; ++c)
+        digits += *c >= '0' && *c <= '9';
+    if (!std::isfinite(x) || shortest.ec != std::errc() || digits > 15)
+        return QString::number(x, 'g', 15);
+    const auto general = std::to_chars(text, text + sizeof text, x, std::chars_format::general, 15);
+    return QString::fromLatin1(text, general.ptr - text);
 }
 
 // An amount typed in the user's locale, read digit for digit: through a double
@@ -54,8 +72,10 @@ QVariant Field::value() const {
             return row && index_ < row->values.size() ? row->values[index_] : QVariant();
         }
         case FieldKind::Calculated: {
-            const auto it = d.calcValues.find(this);
-            return it == d.calcValues.end() ? QVariant() : it->second;
+            for (const auto& [field, calculated] : d.calcValues)
+                if (field == this)
+                    return calculated;
+            return {};
         }
         case FieldKind::Lookup: {
             auto* table = dynamic_cast<Table*>(lookupDataset);
@@ -75,18 +95,27 @@ QVariant Field::value() const {
 }
 
 QString Field::asString() const {
-    const QVariant v = value();
+    return textOf(value());
+}
+
+QString Field::textOf(const QVariant& v) const {
     if (v.isNull())
         return {};
     switch (def_.type) {
         case FieldType::Currency:
             return variantToCurrency(v).toPlainString();
         case FieldType::Float:
-            return QString::number(v.toDouble(), 'g', 15);
+            return floatText(v.toDouble());
         case FieldType::Boolean:
             return v.toBool() ? "True" : "False";
         case FieldType::Date:
             return v.toDate().toString(Qt::ISODate);
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            if (v.typeId() == QMetaType::LongLong)
+                return QString::number(v.toLongLong());
+            return v.toString();
         default:
             return v.toString();
     }
@@ -134,7 +163,13 @@ void Field::setValue(const QVariant& v) {
     if (kind_ == FieldKind::Lookup)
         throw EngineError(InvalidState, _("Field '%1' cannot be modified").arg(name()));
     if (kind_ == FieldKind::Calculated) {
-        d.calcValues[this] = toFieldValue(def_, v);
+        QVariant calculated = toFieldValue(def_, v);
+        for (auto& [field, value] : d.calcValues)
+            if (field == this) {
+                value = std::move(calculated);
+                return;
+            }
+        d.calcValues.emplace_back(this, std::move(calculated));
         return;
     }
     if (owner_.state_ != DatasetState::Edit && owner_.state_ != DatasetState::Insert)
@@ -162,22 +197,24 @@ void Field::setValue(const QVariant& v) {
 QString Field::displayText() const {
     if (onGetText)
         return onGetText(*this, true);
-    if (isNull())
+    const QVariant v = value();  // read once: a grid shows every cell through here
+    if (v.isNull())
         return {};
     switch (def_.type) {
         case FieldType::Currency:
-            return formatNumber(asFloat(), displayFormat.isEmpty() ? QString("#,##0.00") : displayFormat);
+            return formatMoney(variantToCurrency(v),
+                               displayFormat.isEmpty() ? QStringLiteral("#,##0.00") : displayFormat);
         case FieldType::Float:
         case FieldType::Smallint:
         case FieldType::Integer:
         case FieldType::AutoInc:
-            return displayFormat.isEmpty() ? asString() : formatNumber(asFloat(), displayFormat);
+            return displayFormat.isEmpty() ? textOf(v) : formatNumber(asFloat(), displayFormat);
         case FieldType::Date:
             return formatDate(asDate(), displayFormat);
         case FieldType::Graphic:
             return "(Graphic)";
         default:
-            return asString();
+            return textOf(v);
     }
 }
 

@@ -73,6 +73,8 @@ public:
     QString lookupResultField;
 
 private:
+    QString textOf(const QVariant& v) const;  // asString of a value of this field
+
     Dataset& owner_;
     FieldDef def_;
     FieldKind kind_;

@@ -9,7 +9,6 @@
 #include "internal/ResultColumns.h"
 #include "sql/Translator.h"
 
-#include <QRegularExpression>
 #include <QSet>
 
 namespace vorlix::engine {
@@ -21,7 +20,9 @@ struct Query::Impl {
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
-    bool firstPageIsAll = false;  // the set ended within it
+    // The number of rows when opening found the end of the set: later pages
+    // past it are known to be empty without running the statement again.
+    std::optional<qint64> rowsAtOpen;
     qint64 rowsAffected = 0;
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
@@ -39,18 +40,23 @@ struct Query::Impl {
         cursor.reset();
     }
 
-    // Continues the open cursor when `start` is where it stopped; otherwise runs
-    // the statement anew and steps over the rows before `start`.
+    // Continues the open cursor when `start` is where it stopped, stepping on
+    // past rows not asked for; a fetch of earlier rows (a grid painting what it
+    // shows meanwhile) is read by position and leaves the cursor where it is.
     void readOn(Connection& c, qint64 start, int count, std::vector<Row>& out) {
-        if (!cursor || start != cursorAt) {
-            dropCursor();
+        if (cursor && start < cursorAt) {
+            auto rows = page(c, translation.text, start, count, false);
+            out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+            return;
+        }
+        if (!cursor) {
             cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
             cursor->bindAll(values);
-            for (cursorAt = 0; cursorAt < start && cursor->step(); ++cursorAt) {
-            }
-            if (cursorAt < start)
-                return;
+            cursorAt = 0;
         }
+        for (; cursorAt < start; ++cursorAt)
+            if (!cursor->step())
+                return;
         for (int n = 0; n < count && cursor->step(); ++n)
             out.push_back(Row{columns.read(*cursor), cursorAt++});
     }
@@ -90,6 +96,7 @@ struct Query::Impl {
         Statement& st = c.prepare("SELECT * FROM (" + select + ") vorlix_q LIMIT ? OFFSET ?");
         st.bindAll(values + QVariantList{qint64(count), start});
         std::vector<Row> rows;
+        rows.reserve(size_t(count));
         try {
             bool hasRow = st.step();
             if (describe)
@@ -114,7 +121,9 @@ Query::~Query() {
 }
 
 void Query::setSql(const QString& text) {
-    sql = text.split(QRegularExpression("\r\n|\n|\r"));
+    QString lines = text;
+    lines.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(u'\r', u'\n');
+    sql = lines.split(u'\n');
 }
 
 void Query::setParam(const QString& paramName, const QVariant& value) {
@@ -182,20 +191,33 @@ std::vector<FieldDef> Query::doOpen() {
     q_->translate(database(), sql);
     if (!q_->translation.returnsRows)
         throw EngineError(SqlError, "The statement does not return a result set");
-    // As many rows as a dataset's first page, so that opening reads nothing twice.
+    // A dataset's first page and one row more, so that opening reads nothing
+    // twice and a set of exactly one page is known to end there.
     constexpr int kOpeningRows = 50;
-    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, kOpeningRows, true);
-    q_->firstPageIsAll = int(q_->firstPage.size()) < kOpeningRows;
+    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, kOpeningRows + 1, true);
+    q_->rowsAtOpen.reset();
+    if (int(q_->firstPage.size()) <= kOpeningRows)
+        q_->rowsAtOpen = qint64(q_->firstPage.size());
     return q_->columns.fields;
 }
 
 void Query::doClose() {
     q_->dropCursor();
     q_->firstPage.clear();
+    q_->rowsAtOpen.reset();
     q_->columns = {};
 }
 
+void Query::refresh() {
+    // Rows written since opening count again.
+    q_->firstPage.clear();
+    q_->rowsAtOpen.reset();
+    Dataset::refresh();
+}
+
 qint64 Query::doCount() {
+    if (q_->rowsAtOpen)
+        return *q_->rowsAtOpen;
     Statement& st =
         database().connection().prepare("SELECT COUNT(*) FROM (" + q_->translation.text + ") vorlix_q");
     st.bindAll(q_->values);
@@ -205,9 +227,12 @@ qint64 Query::doCount() {
 }
 
 void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
-    if (start == 0 && (int(q_->firstPage.size()) >= count || q_->firstPageIsAll) && !q_->firstPage.empty()) {
+    if (q_->rowsAtOpen && start >= *q_->rowsAtOpen)
+        return;
+    if (start == 0 && (int(q_->firstPage.size()) >= count || q_->rowsAtOpen) && !q_->firstPage.empty()) {
         const int served = std::min(count, int(q_->firstPage.size()));
-        out.insert(out.end(), q_->firstPage.begin(), q_->firstPage.begin() + served);
+        out.insert(out.end(), std::make_move_iterator(q_->firstPage.begin()),
+                   std::make_move_iterator(q_->firstPage.begin() + served));
         q_->firstPage.clear();
         return;
     }
@@ -222,7 +247,7 @@ void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
         return;
     }
     auto rows = q_->page(database().connection(), q_->translation.text, start, count, false);
-    out.insert(out.end(), rows.begin(), rows.end());
+    out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
 void Query::doSequentialRead(bool on) {

@@ -31,6 +31,8 @@ public:
     // The backend text of the current statement, for tests and error messages.
     QString translatedSql() const;
 
+    void refresh() override;
+
 protected:
     std::vector<FieldDef> doOpen() override;
     void doClose() override;

@@ -347,7 +347,7 @@ std::vector<FieldDef> Table::doOpen() {
     if (!database().acquire(t_->key(LockKind::Open), t_->openMode, this))
         throw EngineError(TableInUse, QString("Table %1 is in use").arg(def->name));
     try {
-        t_->sql.emplace(database().connection(), *def);
+        t_->sql.emplace(database().connection(), *def, t_->indexName);
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {

@@ -85,6 +85,8 @@ protected:
     bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) override;
     bool doContains(const Row& row) override;
     void doInitRecord(QVariantList& values) override;
+    // A count reads every row of the range: a grid announces pages instead.
+    bool doCountIsCheap() const override { return false; }
 
 private:
     struct Impl;

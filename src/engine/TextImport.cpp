@@ -14,6 +14,8 @@
 #include <QFile>
 #include <QStringDecoder>
 
+#include <algorithm>
+
 namespace vorlix::engine {
 
 namespace {
@@ -25,10 +27,15 @@ namespace {
 // The program's exports are UTF-8; a line that is not valid UTF-8 comes from a
 // Latin-1 file (older exports, other programs).
 QString decodeLine(const QByteArray& bytes) {
-    QStringDecoder utf8(QStringDecoder::Utf8);
-    QString text = utf8(bytes);
-    if (utf8.hasError())
-        text = QString::fromLatin1(bytes);
+    QString text;
+    if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
+        text = QString::fromLatin1(bytes);  // plain ASCII reads the same either way
+    } else {
+        QStringDecoder utf8(QStringDecoder::Utf8);
+        text = utf8(bytes);
+        if (utf8.hasError())
+            text = QString::fromLatin1(bytes);
+    }
     while (text.endsWith(u'\n') || text.endsWith(u'\r'))
         text.chop(1);
     return text;
@@ -109,8 +116,10 @@ QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo)
             if (i < line.size() && line[i] != delimiter)
                 fail(lineNo, _("text after the closing quote in field %1").arg(fields.size() + 1));
         } else {
+            const int start = i;
             while (i < line.size() && line[i] != delimiter)
-                current += line[i++];
+                ++i;
+            current = line.mid(start, i - start);
         }
         fields << current;
         current.clear();
@@ -139,6 +148,7 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
         if (texts.size() > int(fields.size()))
             fail(lineNo, _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
         ParsedRow row{{}, file.pos()};
+        row.values.reserve(texts.size());
         for (int f = 0; f < texts.size(); ++f)
             row.values << convert(texts[f], *fields[f], lineNo);
         rows.push_back(std::move(row));
@@ -147,21 +157,29 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
     if (progress)
         progress(0);
     Transaction transaction(table.database(), {table.tableName()});
+    // Grids over the table are told once at the end, not for every row.
+    table.disableControls();
     int reported = 0;
-    for (const ParsedRow& row : rows) {
-        table.append();
-        try {
-            for (int f = 0; f < row.values.size(); ++f)
-                fields[f]->setValue(row.values[f]);
-            table.post();
-        } catch (...) {
-            table.cancel();
-            throw;
+    try {
+        for (const ParsedRow& row : rows) {
+            table.append();
+            try {
+                for (int f = 0; f < row.values.size(); ++f)
+                    fields[f]->setValue(row.values[f]);
+                table.post();
+            } catch (...) {
+                table.cancel();
+                throw;
+            }
+            const int percent = int(row.endOffset * 100 / size);
+            if (progress && percent != reported)
+                progress(reported = percent);
         }
-        const int percent = int(row.endOffset * 100 / size);
-        if (progress && percent != reported)
-            progress(reported = percent);
+    } catch (...) {
+        table.enableControls();
+        throw;
     }
+    table.enableControls();
     transaction.commit();
     if (progress && reported != 100)
         progress(100);

@@ -172,16 +172,16 @@ void TrptFinancialStmt::PrepareReport() {
 
 void TrptFinancialStmt::assignColumns() {
     for (size_t i = 0; i < 6; ++i) {
-        const StatementColumn& spec = columns_[i];
+        const StatementColumn& wanted = columns_[i];
         Column& column = column_[i];
-        const bool shown = spec.value.has_value();
-        column.amount->fieldName = shown ? QString(valueName(*spec.value)) : QString();
+        const bool shown = wanted.value.has_value();
+        column.amount->fieldName = shown ? QString(valueName(*wanted.value)) : QString();
         column.amount->visible = shown;
         column.accountAmount->visible = shown;
-        column.heading2->caption = spec.heading2;
+        column.heading2->caption = wanted.heading2;
         column.heading2->visible = shown;
-        column.heading1->caption = spec.heading1;
-        column.heading1->visible = shown && spec.heading1Shown;
+        column.heading1->caption = wanted.heading1;
+        column.heading1->visible = shown && wanted.heading1Shown;
     }
 }
 

@@ -178,6 +178,7 @@ int DatasetTableModel::columnCount(const QModelIndex& parent) const {
 
 QStringList DatasetTableModel::currentTexts() const {
     QStringList texts;
+    texts.reserve(columnCount());
     for (int c = 0; c < columnCount(); ++c) {
         const engine::Field* f = fieldOf(c);
         texts << (f != nullptr ? f->displayText() : QString());

@@ -153,6 +153,45 @@ TEST_P(Queries, SequentialReadGivesTheSameRowsAsPagedReading) {
     EXPECT_EQ(readAll(0).first(), "C999");
 }
 
+// Grids paint rows by position while an export reads on: the export still
+// gets every row once, in order, and the painted rows are the right ones.
+TEST_P(Queries, SequentialReadSurvivesPositionalReadsInBetween) {
+    Query q(db());
+    q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo";
+    q.open();
+    const QStringList paged = column(q, "CustomerNo");
+    engine::SequentialRead bulk(q);
+    QStringList read, painted;
+    for (q.first(); !q.eof(); q.next()) {
+        read << q.fieldByName("CustomerNo").asString();
+        if (read.size() % 60 == 0)
+            q.visitRow(5, [&] { painted << q.fieldByName("CustomerNo").asString(); });
+    }
+    EXPECT_EQ(read, paged);
+    EXPECT_EQ(painted, QStringList(3, paged[5]));
+}
+
+// A result that fits the page read on opening ends there, also when it fills
+// that page exactly; a refresh counts the rows written since.
+TEST_P(Queries, AResultOfOneFirstPageEndsThereUntilRefreshed) {
+    for (const int rows : {49, 50, 51}) {
+        Query q(db());
+        q.sql << "SELECT CustomerNo FROM Customer WHERE CustomerNo <= :last ORDER BY CustomerNo";
+        q.setParam("last", QString("C%1").arg(rows, 3, 10, QChar('0')));
+        q.open();
+        EXPECT_EQ(column(q, "CustomerNo").size(), rows);
+        EXPECT_EQ(q.recordCount(), rows);
+        Table t(db(), "Customer");
+        t.open();
+        t.appendRecord({QVariant(), "C000", "Even", 1.0});
+        q.refresh();
+        EXPECT_EQ(q.recordCount(), rows + 1);
+        EXPECT_EQ(column(q, "CustomerNo").first(), "C000");
+        ASSERT_TRUE(t.locate({"CustomerNo"}, {"C000"}));
+        t.deleteRecord();
+    }
+}
+
 VORLIX_BOTH_BACKENDS(Queries);
 
 }  // namespace

@@ -72,7 +72,17 @@ TEST(Currency, ParsesAndPrintsPlainDecimals) {
                  {"1,5", false, ""},
                  {"", false, ""},
                  {"abc", false, ""},
-                 {"1e5", false, ""}};
+                 {"1e5", false, ""},
+                 {"  +12.5 ", true, "12.5"},
+                 {"7.", true, "7"},
+                 {"-.25", true, "-0.25"},
+                 {"1.23456", true, "1.2346"},
+                 {"12345678901234", true, "12345678901234"},
+                 {"123456789012345", false, ""},
+                 {"-", false, ""},
+                 {".", false, ""},
+                 {"1 2", false, ""},
+                 {"--1", false, ""}};
     for (const auto& c : cases) {
         Currency value;
         EXPECT_EQ(Currency::parse(c.text, &value), c.ok) << c.text;
@@ -106,9 +116,40 @@ TEST(DisplayFormat, MoneyPatternsOfTheWindows) {
         EXPECT_EQ(formatNumber(c.value, c.pattern), c.text) << c.value;
 }
 
+// Amounts are rounded from their exact units, half away from zero, where a
+// double would fall either side of the half.
+TEST(DisplayFormat, MoneyFromUnits) {
+    const QString amount = "#,###,##0.00#;(#,###,##0.00#)";
+    struct Case {
+        std::int64_t units;
+        QString pattern, text;
+    } cases[] = {
+        {12345675000, amount, "1,234,567.50"},
+        {-12345000, amount, "(1,234.50)"},
+        {1250, amount, "0.125"},
+        {10005, amount, "1.001"},
+        {10050, "#,##0.00", "1.01"},
+        {-10050, "#,##0.00", "-1.01"},
+        {-1, amount, "0.00"},
+        {0, "0.00;-0.00;Zero", "Zero"},
+        {-4, "0.00;-0.00;Zero", "Zero"},
+        {-50000, "0.00;-0.00;Zero", "-5.00"},
+        {9999990, "#,##0.00", "1,000.00"},
+        {12345, "0.000000", "1.234500"},
+        {120000, "#", "12"},
+        {4000, "#.##", ".4"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(formatMoney(Currency::fromUnits(c.units), c.pattern), c.text)
+            << c.units << " " << c.pattern.toStdString();
+}
+
 TEST(DisplayFormat, Dates) {
     EXPECT_EQ(formatDate(QDate(2024, 3, 7), "dd/MM/yyyy"), "07/03/2024");
     EXPECT_EQ(formatDate(QDate(), "dd/MM/yyyy"), "");
+    // Dates already shown are kept per pattern: another pattern is not confused with them.
+    EXPECT_EQ(formatDate(QDate(2024, 3, 7), "yyyy-MM-dd"), "2024-03-07");
+    EXPECT_EQ(formatDate(QDate(2024, 3, 7), "dd/MM/yyyy"), "07/03/2024");
 }
 
 TEST(TableDef, JsonKeepsEveryPropertyAndLookupsIgnoreCase) {

@@ -4,10 +4,11 @@
 #pragma once
 
 #include "../Dataset.h"
+#include "FieldIndex.h"
 
 #include <deque>
-#include <map>
 #include <optional>
+#include <utility>
 
 namespace vorlix::engine {
 
@@ -31,9 +32,12 @@ struct Dataset::Impl {
 
     QVariantList buffer;         // the record being edited or inserted
     std::optional<Row> editRow;  // the locked row under Edit
-    std::map<const Field*, QVariant> calcValues;
+    // The calculated fields' values of the current record: a few, kept in a
+    // list whose room serves record after record.
+    std::vector<std::pair<const Field*, QVariant>> calcValues;
     bool calculating = false;
     int dataFieldCount = 0;
+    FieldIndex fieldIndex;
     std::vector<DatasetObserver*> observers;
 
     void setAnchor(const Row& row) {

@@ -24,6 +24,11 @@ double finiteNumber(double x);
 // `x` is finite and within what a Currency holds.
 bool fitsCurrency(double x);
 
+// A value read from the backend in the stored form of the field: the backends
+// read columns of company tables in their field's type already, so only values
+// of another type (memory tables made by SQL, expressions) are converted.
+QVariant readFieldValue(const FieldDef& def, QVariant value);
+
 // The Currency held by a variant that is a Currency, a number or decimal text.
 Currency variantToCurrency(const QVariant& value);
 

@@ -62,10 +62,11 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
 
 QVariantList ResultColumns::read(const Statement& st) const {
     QVariantList values;
+    values.reserve(qsizetype(fields.size()));
     for (int i = 0; i < int(fields.size()); ++i) {
         const QVariant raw = st.column(columns[i]);
         try {
-            values << toFieldValue(fields[i], raw);
+            values << readFieldValue(fields[i], raw);
         } catch (const EngineError&) {
             values << raw;  // a dynamically typed column holding another type in this row
         }

@@ -15,65 +15,19 @@ QVariant scalar(Statement& st, const QVariantList& values) {
     return result;
 }
 
-// The backends read columns of company tables in their field's type already;
-// only values of another type (memory tables made by SQL) need converting.
-QVariant storedValue(const FieldDef& field, QVariant value) {
-    if (value.isNull())
-        return QVariant();
-    switch (field.type) {
-        case FieldType::Smallint:
-        case FieldType::Integer:
-        case FieldType::AutoInc:
-            if (value.typeId() == QMetaType::LongLong)
-                return value;
-            break;
-        case FieldType::Float:
-            if (value.typeId() == QMetaType::Double)
-                return value;
-            break;
-        case FieldType::Boolean:
-            if (value.typeId() == QMetaType::Bool)
-                return value;
-            break;
-        case FieldType::Date:
-            if (value.typeId() == QMetaType::QDate)
-                return value;
-            break;
-        case FieldType::Currency:
-            if (value.userType() == qMetaTypeId<Currency>())
-                return value;
-            break;
-        case FieldType::Memo:
-            if (value.typeId() == QMetaType::QString)
-                return value;
-            break;
-        default:
-            break;
-    }
-    return toFieldValue(field, value);
-}
-
 }  // namespace
 
-TableSql::TableSql(Connection& connection, TableDef def)
+TableSql::TableSql(Connection& connection, TableDef def, const QString& indexName)
     : connection_(connection),
       def_(std::move(def)),
       table_(connection.physicalName(def_.name)),
       rowIdColumn_(connection.quoteIdentifier(connection.rowIdColumn(def_))) {
-    setIndex(nullptr);
-    QStringList columns, marks;
-    for (int i = 0; i < int(def_.fields.size()); ++i) {
-        if (isAutoInc(i))
-            continue;
-        columns << connection_.quoteIdentifier(def_.fields[i].name);
-        marks << "?";
-    }
-    // Built once: appends in a loop reuse it without rebuilding the text.
-    insertText_ =
-        (columns.isEmpty()
-             ? "INSERT INTO " + table_ + " DEFAULT VALUES"
-             : QString("INSERT INTO %1 (%2) VALUES (%3)").arg(table_, columns.join(", "), marks.join(", "))) +
-        connection_.returningRowId(rowIdColumn_);
+    QStringList columns;
+    for (const auto& f : def_.fields)
+        columns << connection_.quoteIdentifier(f.name);
+    columns << rowIdColumn_;
+    selectList_ = columns.join(", ");
+    buildOrder(def_.index(indexName));
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -90,6 +44,12 @@ KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) c
 }
 
 void TableSql::setIndex(const IndexDef* index) {
+    if (index != index_)
+        buildOrder(index);
+}
+
+void TableSql::buildOrder(const IndexDef* index) {
+    index_ = index;
     indexOrder_ = KeyOrder();
     orderFields_.clear();
     QStringList terms, reversed;
@@ -109,14 +69,7 @@ void TableSql::setIndex(const IndexDef* index) {
     reversed << connection_.orderTerm(rowIdColumn_, true, false);
     orderBy_ = " ORDER BY " + terms.join(", ");
     reverseOrderBy_ = " ORDER BY " + reversed.join(", ");
-}
-
-QString TableSql::selectList() const {
-    QStringList columns;
-    for (const auto& f : def_.fields)
-        columns << connection_.quoteIdentifier(f.name);
-    columns << rowIdColumn_;
-    return columns.join(", ");
+    fetchText_.clear();
 }
 
 QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
@@ -127,8 +80,9 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
 
 StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
+    row.values.reserve(qsizetype(def_.fields.size()));
     for (int i = 0; i < int(def_.fields.size()); ++i)
-        row.values << storedValue(def_.fields[i], st.column(i));
+        row.values << readFieldValue(def_.fields[i], st.column(i));
     row.rowId = st.column(int(def_.fields.size())).toLongLong();
     return row;
 }
@@ -141,10 +95,12 @@ qint64 TableSql::count(const SqlCondition& extra) const {
 
 void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const {
     QVariantList values;
-    const QString text =
-        "SELECT " + selectList() + " FROM " + table_ + where({}, values) + orderBy_ + " LIMIT ? OFFSET ?";
-    Statement& st = connection_.prepare(text);
-    st.bindAll(values + QVariantList{qint64(count), start});
+    const QString whereText = where({}, values);
+    if (fetchText_.isEmpty())
+        fetchText_ = "SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ + " LIMIT ? OFFSET ?";
+    Statement& st = connection_.prepare(fetchText_);
+    st.bindAll(values << qint64(count) << start);
+    out.reserve(out.size() + size_t(count));
     while (st.step())
         out.push_back(readRow(st));
     st.reset();
@@ -215,6 +171,20 @@ qint64 TableSql::positionOf(const StoredRow& row) const {
 }
 
 StoredRow TableSql::insert(const QVariantList& values) const {
+    if (insertText_.isEmpty()) {
+        QStringList columns, marks;
+        for (int i = 0; i < int(def_.fields.size()); ++i) {
+            if (isAutoInc(i))
+                continue;
+            columns << connection_.quoteIdentifier(def_.fields[i].name);
+            marks << "?";
+        }
+        // Built once: appends in a loop reuse it without rebuilding the text.
+        insertText_ = (columns.isEmpty() ? "INSERT INTO " + table_ + " DEFAULT VALUES"
+                                         : QString("INSERT INTO %1 (%2) VALUES (%3)")
+                                               .arg(table_, columns.join(", "), marks.join(", "))) +
+                      connection_.returningRowId(rowIdColumn_);
+    }
     Statement& st = connection_.prepare(insertText_);
     int autoInc = -1, column = 0;
     for (int i = 0; i < int(def_.fields.size()); ++i) {

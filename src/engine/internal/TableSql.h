@@ -18,7 +18,8 @@ struct StoredRow {
 
 class TableSql {
   public:
-    TableSql(Connection& connection, TableDef def);
+    // Ordered by the index of that name ("" the primary index, when there is one).
+    TableSql(Connection& connection, TableDef def, const QString& indexName = {});
 
     const TableDef& def() const { return def_; }
     Connection& connection() const { return connection_; }
@@ -30,7 +31,10 @@ class TableSql {
     // A KeyOrder over arbitrary fields, exact or case-insensitive.
     KeyOrder fieldOrder(const QStringList& fields, bool caseInsensitive) const;
     // The condition narrowing every read; empty text for the whole table.
-    void setCondition(SqlCondition condition) { condition_ = std::move(condition); }
+    void setCondition(SqlCondition condition) {
+        condition_ = std::move(condition);
+        fetchText_.clear();
+    }
 
     qint64 count(const SqlCondition& extra = {}) const;
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
@@ -48,7 +52,8 @@ class TableSql {
     void removeAll() const;
 
   private:
-    QString selectList() const;
+    QString selectList() const { return selectList_; }
+    void buildOrder(const IndexDef* index);
     QString where(const SqlCondition& extra, QVariantList& values) const;
     StoredRow readRow(const Statement& st) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
@@ -59,13 +64,20 @@ class TableSql {
     TableDef def_;
     QString table_;        // quoted physical name
     QString rowIdColumn_;  // quoted
+    const IndexDef* index_ = nullptr;  // the order's index, in def_
     KeyOrder indexOrder_;
     KeyOrder fullOrder_;  // index terms, then the row id
     QStringList orderFields_;
     QString orderBy_;
     QString reverseOrderBy_;
     SqlCondition condition_;
-    QString insertText_;  // built once; the connection's statement cache keeps it prepared
+    QString selectList_;  // every field, then the row id
+    // Texts built when first needed, kept rather than the statements: the
+    // connection's cache may free a statement (the server's is bounded) and
+    // prepares it again from its text. A paging read under the current index
+    // and condition, and the insert.
+    mutable QString fetchText_;
+    mutable QString insertText_;
 };
 
 }  // namespace vorlix::engine

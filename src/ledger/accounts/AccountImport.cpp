@@ -40,10 +40,15 @@ bool askContinue(const QString& text) {
 // Writes accounts into GLAccnt in batches and knows which numbers and names are taken.
 class AccountWriter {
 public:
-    explicit AccountWriter(engine::Database& db) : db_(db), table_(db, "GLAccnt") {
+    // `expected`: the accounts about to be added, so that the sets of taken
+    // numbers and names are sized once.
+    AccountWriter(engine::Database& db, qint64 expected) : db_(db), table_(db, "GLAccnt"), insert_(db) {
         table_.open();
-        for (const char* name : {"GLAccountID", "GLAccount", "AccountName", "AccountType", "RetainedEarnings", "Suspended"})
-            fields_.push_back(&table_.fieldByName(name));
+        insert_.setSql(
+            "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType, RetainedEarnings, Suspended) "
+            "VALUES (:id, :number, :name, :type, false, false)");
+        numbers_.reserve(int(expected));
+        names_.reserve(int(expected));
         engine::Query existing(db);
         existing.setSql("SELECT GLAccount, AccountName FROM GLAccnt");
         existing.open();
@@ -73,7 +78,6 @@ public:
             if (e.code() != engine::KeyViolation)
                 throw;
             // Someone else wrote a clashing row meanwhile: undo the batch and write it one by one.
-            table_.cancel();
             tx_.reset();
             return replayBatch();
         }
@@ -98,15 +102,13 @@ private:
         names_.insert(nameKey);
     }
 
+    // One prepared statement for every account, without a cursor's edit buffer.
     void insert(const Account& a) {
-        table_.append();
-        fields_[0]->setValue(a.id);
-        fields_[1]->setValue(a.number);
-        fields_[2]->setValue(a.name);
-        fields_[3]->setValue(a.type);
-        fields_[4]->setValue(false);
-        fields_[5]->setValue(false);
-        table_.post();
+        insert_.setParam("id", a.id);
+        insert_.setParam("number", a.number);
+        insert_.setParam("name", a.name);
+        insert_.setParam("type", a.type);
+        insert_.execSql();
         ++written_;
         lastId_ = std::max(lastId_, a.id);
     }
@@ -132,7 +134,6 @@ private:
                 insert(a);
                 return true;
             } catch (const engine::EngineError& e) {
-                table_.cancel();
                 if (e.code() != engine::KeyViolation || attempt == kIdRetries)
                     throw;
             }
@@ -152,8 +153,8 @@ private:
     }
 
     engine::Database& db_;
-    engine::Table table_;
-    std::vector<engine::Field*> fields_;  // GLAccountID .. Suspended, looked up once
+    engine::Table table_;  // held open while writing, as every writer of the chart does
+    engine::Query insert_;
     std::unique_ptr<engine::Transaction> tx_;
     std::vector<Account> batch_;
     QSet<QString> numbers_, names_;
@@ -217,7 +218,7 @@ qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
     status(_("Importing to database"));
     const qint64 total = staging.recordCount();
     progress(0, total);
-    AccountWriter writer(db_);
+    AccountWriter writer(db_, total);
     engine::Field& number = staging.fieldByName("GLAccount");
     engine::Field& name = staging.fieldByName("AccountName");
     engine::Field& code = staging.fieldByName("AccountType");

@@ -186,7 +186,9 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
     GLBudgetWriter writer(db_, askContinue);
     const StagedRows rows(staging);
     qint64 done = 0;
-    for (staging.first(); !staging.eof(); staging.next()) {
+    // Found by key, the first line leads the cursor on by key; first() would fetch
+    // each later page by its position, reading every line before it again.
+    for (staging.findNearest({}); !staging.eof(); staging.next()) {
         const QString number = rows.text(0);
         if (!number.isEmpty() && number != "GLAccount") {
             Resolution resolution;

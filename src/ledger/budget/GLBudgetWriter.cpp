@@ -8,7 +8,9 @@
 namespace vorlix::ledger {
 namespace {
 
-constexpr int kBatchLines = 5000;  // a disk flush per batch, not per line
+// A disk flush per batch, not per line; a batch holds the company's write lock
+// while it is written, well under a second for this many lines.
+constexpr int kBatchLines = 50000;
 
 QString keyOf(const QVariantList& values) {
     QStringList parts;

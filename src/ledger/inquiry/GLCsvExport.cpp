@@ -39,9 +39,15 @@ std::unique_ptr<QProgressDialog> progressDialog(qint64 rowCount) {
 QString CsvQuote(const QString& text) {
     if (text.isEmpty())
         return text;
-    QString quoted = text;
-    quoted.replace('"', QStringLiteral("\"\""));
-    return '"' + quoted + '"';
+    QString quoted;
+    quoted.reserve(text.size() + 2);
+    quoted += u'"';
+    if (text.contains(u'"'))
+        quoted += QString(text).replace(u'"', QStringLiteral("\"\""));
+    else
+        quoted += text;
+    quoted += u'"';
+    return quoted;
 }
 
 QString csvAmount(const engine::Field& field) {
@@ -59,15 +65,24 @@ void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fil
         throw std::runtime_error(file.errorString().toStdString());
     QByteArray buffer = layout.header.join(',').toUtf8() + "\r\n";
     qint64 done = 0;
-    engine::SequentialRead wholeSet(rows);
-    for (rows.first(); !rows.eof(); rows.next()) {
-        buffer += layout.line(rows).join(',').toUtf8();
-        buffer += "\r\n";
-        if (buffer.size() >= kChunkBytes)
-            writeChunk(file, buffer);
-        if (progress && ++done % kProgressStep == 0)
-            progress(done);
+    // Grids over the rows would follow every row and page through them by
+    // position; they are told once, at the end.
+    rows.disableControls();
+    try {
+        engine::SequentialRead wholeSet(rows);
+        for (rows.first(); !rows.eof(); rows.next()) {
+            buffer += layout.line(rows).join(',').toUtf8();
+            buffer += "\r\n";
+            if (buffer.size() >= kChunkBytes)
+                writeChunk(file, buffer);
+            if (progress && ++done % kProgressStep == 0)
+                progress(done);
+        }
+    } catch (...) {
+        rows.enableControls();
+        throw;
     }
+    rows.enableControls();
     writeChunk(file, buffer);
     if (!file.commit())
         throw std::runtime_error(file.errorString().toStdString());
