@@ -3,6 +3,7 @@
 // the message loop.
 #include "inventory/InventoryRegistration.h"
 #include "ledger/LedgerRegistration.h"
+#include "maintenance/MaintenanceRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "sample/SampleCompany.h"
@@ -35,6 +36,7 @@ void registerSubsystems() {
     shell::registerShellWindows();
     ledger::registerLedger();
     inventory::registerInventory();
+    maintenance::registerMaintenance();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();

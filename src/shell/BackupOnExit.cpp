@@ -1,5 +1,6 @@
 #include "BackupOnExit.h"
 
+#include "CompanyExclusive.h"
 #include "Globals.h"
 #include "ShellContext.h"
 #include "engine/EngineError.h"
@@ -48,7 +49,7 @@ void BackupOnExit::run(bool loggedIn, const ExitBackupHooks& hooks, const QDate&
         return;
     }
     try {
-        const bool alone = reopenExclusively();
+        const bool alone = reopenCompanyExclusively(context_);
         company.close();
         company.exclusive = false;
         if (alone) {
@@ -61,26 +62,11 @@ void BackupOnExit::run(bool loggedIn, const ExitBackupHooks& hooks, const QDate&
     }
 }
 
-bool BackupOnExit::reopenExclusively() {
-    engine::Table& company = context_.tblCompany();
-    company.close();
-    company.exclusive = true;
-    try {
-        company.open();
-        return true;
-    } catch (const engine::EngineError& e) {
-        company.exclusive = false;
-        if (e.code() == engine::TableInUse)
-            return false;
-        throw;
-    }
-}
-
 BackupOnExit::Outcome BackupOnExit::backupAlways(const QDate& day) {
     const QString target = weekdayFolder(DatabaseFolder, day);
     Outcome outcome = Outcome::Copied;
     try {
-        if (reopenExclusively())
+        if (reopenCompanyExclusively(context_))
             copyInto(target);
         else
             outcome = Outcome::InUse;

@@ -44,7 +44,6 @@ public:
     Outcome backupAlways(const QDate& day);
 
 private:
-    bool reopenExclusively();  // false when another user has the company open
     void copyInto(const QString& target);
 
     ShellContext& context_;

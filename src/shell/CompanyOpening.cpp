@@ -1,6 +1,7 @@
 #include "CompanyOpening.h"
 
 #include "Globals.h"
+#include "WindowRelease.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
@@ -41,9 +42,7 @@ const QStringList& CompanyOpening::windowsNotClosed() {
 }
 
 bool CompanyOpening::keptAtCompanyChange(const QString& windowName) {
-    return windowsNotClosed().contains(windowName, Qt::CaseInsensitive) ||
-           windowName.compare("frmCalendar", Qt::CaseInsensitive) == 0 ||
-           windowName.compare("frmDialer", Qt::CaseInsensitive) == 0 || isPreview(windowName);
+    return windowsNotClosed().contains(windowName, Qt::CaseInsensitive) || isLongLivedWindow(windowName);
 }
 
 bool CompanyOpening::OpenCompany(const QString& companyName, const QString& folder) {
@@ -173,17 +172,8 @@ void CompanyOpening::CloseCompany() {
     registry.closeAll(windowsNotClosed());
     QCoreApplication::processEvents();
 
-    const QList<QWidget*> open = registry.windows();
-    for (auto it = open.crbegin(); it != open.crend(); ++it) {
-        QWidget* window = *it;
-        const QString name = window->objectName();
-        if (windowsNotClosed().contains(name, Qt::CaseInsensitive))
-            continue;
-        if (window->isVisible())
-            throw std::runtime_error(_("All forms must be closed before changing to another company").toStdString());
-        if (!keptAtCompanyChange(name))
-            delete window;
-    }
+    releaseHiddenWindows([](const QString& name) { return windowsNotClosed().contains(name, Qt::CaseInsensitive); },
+                         _("All forms must be closed before changing to another company"));
 
     if (closeLongLivedTables)
         closeLongLivedTables();

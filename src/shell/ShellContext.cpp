@@ -30,17 +30,16 @@ ShellContext::~ShellContext() {
 bool ShellContext::HasAccess(const QString& right, const QString& caption) {
     if (!SecurityActive)
         return true;
-    if (!CurrentUserName.isEmpty()) {
-        engine::Table& users = tblUsers();
-        if (!users.active())
-            users.open();
-        users.refresh();
-        // User names match exactly, as at the login.
-        if (users.locate({"UserName"}, {CurrentUserName}) &&
-            users.fieldByName("UserName").asString() == CurrentUserName &&
-            users.fieldByName(right).asBoolean())
-            return true;
-    }
+    engine::Table& users = tblUsers();
+    if (!users.active())
+        users.open();
+    users.refresh();
+    if (users.isEmpty())
+        return true;  // every user deleted: nothing is restricted any more
+    // User names match exactly, as at the login.
+    if (!CurrentUserName.isEmpty() && users.locate({"UserName"}, {CurrentUserName}) &&
+        users.fieldByName("UserName").asString() == CurrentUserName && users.fieldByName(right).asBoolean())
+        return true;
     ui::dialogs().error(CurrentUserName + _(" is not allowed access to ") + caption + ".", securityTitle());
     return false;
 }

@@ -27,9 +27,10 @@ public:
 
     QString CurrentUserName;  // empty when nobody has logged in
 
-    // True when security is off (no users) or the logged-in user's Boolean field
-    // named `right` is True. Otherwise shows "<user> is not allowed access to
-    // <caption>." in the error box titled securityTitle() and answers false. While security is active and
+    // True when security is off, when "Users.DAT" is empty (every user deleted
+    // since the login) or when the logged-in user's Boolean field named `right`
+    // is True. Otherwise shows "<user> is not allowed access to <caption>." in
+    // the error box titled securityTitle() and answers false. While security is active and
     // nobody has logged in, every right is refused.
     bool HasAccess(const QString& right, const QString& caption);
 

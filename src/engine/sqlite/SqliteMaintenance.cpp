@@ -52,8 +52,9 @@ void SqliteMaintenance::repair(const QString& name) {
 void SqliteMaintenance::repairAll(const QStringList& rebuildAnyway) {
     bool rebuilt = false;
     for (const QString& name : c_.tableNames())
-        rebuilt = repairWithoutVacuum(existingTable(name), rebuildAnyway.contains(name, Qt::CaseInsensitive)) ||
-                  rebuilt;
+        rebuilt =
+            repairWithoutVacuum(existingTable(name), rebuildAnyway.contains(name, Qt::CaseInsensitive)) ||
+            rebuilt;
     if (rebuilt)
         c_.run(QStringLiteral("VACUUM main"));
 }
@@ -62,6 +63,9 @@ bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def, bool rebuildAny
     if (c_.inTransaction())
         throw EngineError(SqlError,
                           QStringLiteral("Table %1 cannot be repaired inside a transaction").arg(def.name));
+    if (!rebuildAnyway && verify(def.name))
+        return false;
+    // Damage confined to the indexes goes with a rebuild of them.
     try {
         c_.run(QStringLiteral("REINDEX main.%1").arg(quoteName(def.name)));
     } catch (const EngineError& e) {
@@ -105,10 +109,19 @@ void SqliteMaintenance::strikeFromSchema(const TableDef& def) {
     c_.run(QStringLiteral("PRAGMA main.writable_schema = RESET"));
 }
 
+// VACUUM rewrites the whole file, not one table: it runs only when there are
+// free pages to give back, so optimising table after table compacts once.
 void SqliteMaintenance::optimise(const QString& name) {
     const TableDef def = existingTable(name);
     c_.run(QStringLiteral("REINDEX main.%1").arg(quoteName(def.name)));
-    c_.run(QStringLiteral("VACUUM main"));
+    qint64 freePages = 0;
+    {
+        auto count = c_.prepareOwned(QStringLiteral("PRAGMA main.freelist_count"));
+        if (count->step())
+            freePages = count->column(0).toLongLong();
+    }  // VACUUM refuses to run beside an open statement
+    if (freePages > 0)
+        c_.run(QStringLiteral("VACUUM main"));
 }
 
 void SqliteMaintenance::copyTo(const QString& targetFolder) {

@@ -1,0 +1,14 @@
+#include "MaintenanceRegistration.h"
+
+#include "PackForm.h"
+#include "UsersForm.h"
+#include "ui/WindowRegistry.h"
+
+namespace vorlix::maintenance {
+
+void registerMaintenance() {
+    ui::windowRegistry().registerWindow("frmUsers", [] { return new TfrmUsers; });
+    ui::windowRegistry().registerWindow("frmPack", [] { return new TfrmPack; });
+}
+
+}  // namespace vorlix::maintenance

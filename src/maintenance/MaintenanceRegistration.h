@@ -1,0 +1,10 @@
+// Registers the maintenance windows with the ui kit, so that the main menu's
+// Security and Pack/Repair commands reach them by name.
+#pragma once
+
+namespace vorlix::maintenance {
+
+// "frmUsers" (the users list) and "frmPack" (the Pack/Repair dialog).
+void registerMaintenance();
+
+}  // namespace vorlix::maintenance

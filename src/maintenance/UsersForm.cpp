@@ -1,0 +1,181 @@
+#include "UsersForm.h"
+
+#include "UserForm.h"
+#include "shell/EditError.h"
+#include "shell/Globals.h"
+#include "shell/Login.h"
+#include "shell/ShellContext.h"
+#include "ui/DBGrid.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
+#include "ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QMenuBar>
+#include <QToolBar>
+
+namespace vorlix::maintenance {
+
+namespace {
+
+constexpr int kHelpContext = 470;
+
+engine::Table& users() {
+    engine::Table& table = shell::shell().tblUsers();
+    if (!table.active())
+        table.open();
+    return table;
+}
+
+bool listEmpty() {
+    return users().isEmpty() || users().fieldByName("UserName").isNull();
+}
+
+}  // namespace
+
+TfrmUsers::TfrmUsers(QWidget* parent) : QMainWindow(parent) {
+    setObjectName("frmUsers");
+    setWindowTitle("Security");
+    dsUsers = new ui::DataSource(this);
+    engine::Table& table = users();
+    shell::installEditError(table);
+    dsUsers->setDataset(&table);
+
+    QMenu* file = menuBar()->addMenu("&File");
+    file->addAction("E&xit", this, &TfrmUsers::mnuExitClick);
+    QMenu* records = menuBar()->addMenu("&Records");
+    QAction* newAction = records->addAction("&New", this, &TfrmUsers::mnuNewClick);
+    QAction* editAction = records->addAction("&Edit", this, &TfrmUsers::mnuEditClick);
+    QAction* deleteAction = records->addAction("&Delete", this, &TfrmUsers::mnuDeleteClick);
+    QMenu* view = menuBar()->addMenu("&View");
+    view->addAction("&Refresh", QKeySequence(Qt::Key_F5), this, &TfrmUsers::mnuRefreshClick);
+    QMenu* help = menuBar()->addMenu("&Help");
+    help->addAction("Security &Help", this, &TfrmUsers::mnuSecurityHelpClick);
+
+    QToolBar* Panel1 = addToolBar("Panel1");
+    Panel1->setObjectName("Panel1");
+    Panel1->setMovable(false);
+    Panel1->addAction("New", this, &TfrmUsers::mnuNewClick);
+    Panel1->addAction("Edit", this, &TfrmUsers::mnuEditClick);
+    Panel1->addAction("Delete", this, &TfrmUsers::mnuDeleteClick);
+    Panel1->installEventFilter(this);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setDataSource(dsUsers);
+    DBGrid1->setColumns({{"UserName", "User", ui::scaled(234, shell::ScreenScale)}});
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrid1->addActions({newAction, editAction, deleteAction});
+    DBGrid1->installEventFilter(this);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmUsers::mnuEditClick);
+    setCentralWidget(DBGrid1);
+    ui::translateComponent(this);
+    resize(DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth(), 360);
+}
+
+TfrmUsers::~TfrmUsers() {
+    dsUsers->setDataset(nullptr);
+}
+
+void TfrmUsers::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    FormShow();
+}
+
+void TfrmUsers::FormShow() {
+    if (!shownOnce_) {
+        shownOnce_ = true;
+        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
+        resize(width(), height() + 12 * rowHeight - DBGrid1->viewport()->height());
+        rememberedSize_ = size();
+    }
+    dsUsers->guarded([] { users().first(); });
+}
+
+void TfrmUsers::Panel1DblClick() {
+    if (rememberedSize_.isValid())
+        resize(rememberedSize_);
+}
+
+void TfrmUsers::focusGrid() {
+    DBGrid1->setFocus();
+}
+
+void TfrmUsers::mnuNewClick() {
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* entry = new TfrmUser;
+    entry->startNew();
+    entry->show();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmUsers::mnuEditClick() {
+    if (listEmpty())
+        return mnuNewClick();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    auto* entry = new TfrmUser;
+    entry->startEdit(users().fieldByName("UserName").asString());
+    entry->show();
+    QApplication::restoreOverrideCursor();
+}
+
+void TfrmUsers::mnuDeleteClick() {
+    if (listEmpty())
+        return;
+    try {
+        users().deleteRecord();  // its before-delete handler asks first
+        users().flushBuffers();
+    } catch (const shell::DeleteDeclined&) {
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+}
+
+void TfrmUsers::mnuRefreshClick() {
+    dsUsers->guarded([] { users().refresh(); });
+}
+
+void TfrmUsers::mnuExitClick() {
+    close();
+}
+
+void TfrmUsers::mnuSecurityHelpClick() {
+    ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+}
+
+void TfrmUsers::closeEvent(QCloseEvent* event) {
+    bool allowed = false;
+    try {
+        allowed = shell::SecurityUserExists(shell::shell());
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+    if (allowed)
+        event->accept();
+    else
+        event->ignore();
+}
+
+bool TfrmUsers::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            mnuEditClick();
+            return true;
+        }
+    }
+    if (watched->objectName() == "Panel1" && event->type() == QEvent::MouseButtonDblClick) {
+        Panel1DblClick();
+        return true;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+}  // namespace vorlix::maintenance

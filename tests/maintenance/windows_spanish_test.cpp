@@ -1,0 +1,71 @@
+// The three maintenance windows in Spanish: every caption, tab and button text
+// fits where it is shown. VORLIX_SCREENSHOT=/tmp/x keeps x-users.png,
+// x-user.png and x-pack.png to look at.
+#include "UsersTesting.h"
+#include "maintenance/PackForm.h"
+#include "maintenance/UserForm.h"
+#include "maintenance/UsersForm.h"
+#include "support/company/TestCompany.h"
+#include "ui/Translate.h"
+
+#include <gtest/gtest.h>
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGroupBox>
+#include <QLabel>
+#include <QTabBar>
+#include <QTabWidget>
+#include <memory>
+
+namespace vorlix::maintenance {
+namespace {
+
+// The texts of `window` that are narrower than they need, as "name: text".
+QStringList cutTexts(QWidget& window) {
+    QStringList cut;
+    for (auto* button : window.findChildren<QAbstractButton*>())
+        if (button->isVisible() && button->width() < button->minimumSizeHint().width())
+            cut << button->objectName() + ": " + button->text();
+    for (auto* label : window.findChildren<QLabel*>())
+        if (label->isVisible() && label->width() < label->minimumSizeHint().width())
+            cut << "label: " + label->text();
+    for (auto* box : window.findChildren<QGroupBox*>())
+        if (box->isVisible() && box->width() < box->minimumSizeHint().width())
+            cut << "box: " + box->title();
+    for (auto* tabs : window.findChildren<QTabBar*>())
+        if (tabs->isVisible() && tabs->sizeHint().width() > tabs->width())
+            cut << "tabs";
+    // The title bar keeps room for its icon and buttons.
+    if (window.fontMetrics().horizontalAdvance(window.windowTitle()) + 120 > window.width())
+        cut << "title: " + window.windowTitle();
+    return cut;
+}
+
+TEST(MaintenanceWindows, SpanishTextsAreNotCut) {
+    test::TestCompany company;
+    test::addUser(company.db(), "Administrador", true);
+    ui::setLanguage("es");
+    auto users = std::make_unique<TfrmUsers>();
+    users->show();
+    auto* user = new TfrmUser;
+    user->startEdit("Administrador");
+    user->show();
+    user->PageControl1->setCurrentIndex(4);  // Inventory, the longest captions
+    TfrmPack pack;
+    pack.show();
+    QApplication::processEvents();
+
+    const std::pair<QWidget*, const char*> windows[] = {
+        {users.get(), "users"}, {user, "user"}, {&pack, "pack"}};
+    for (const auto& [window, name] : windows) {
+        EXPECT_EQ(cutTexts(*window).join(" | ").toStdString(), "") << name;
+        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+            window->grab().save(path + "-" + name + ".png");
+    }
+    EXPECT_EQ(pack.windowTitle(), "Compactar/reparar tablas");
+    EXPECT_EQ(user->windowTitle(), "Administrador");
+    user->btnCancelClick();
+}
+
+}  // namespace
+}  // namespace vorlix::maintenance
