@@ -133,7 +133,7 @@ TfrmItem::TfrmItem(QWidget* parent)
     btnCancel->setObjectName("btnCancel");
     btnHelp = new QPushButton("&Help");
     btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, this);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);
@@ -419,14 +419,6 @@ void TfrmItem::keyPressEvent(QKeyEvent* event) {
         return event->accept();
     }
     QWidget::keyPressEvent(event);
-}
-
-bool TfrmItem::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Panel2") {
-        Panel2DblClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::inventory

@@ -87,7 +87,7 @@ TfrmUser::TfrmUser(QWidget* parent)
     btnOK->setObjectName("btnOK");
     btnCancel = new QPushButton("&Cancel");
     btnCancel->setObjectName("btnCancel");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel}, this);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel}, [this] { Panel2DblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(names);
     layout->addWidget(PageControl1, 1);
@@ -278,14 +278,6 @@ void TfrmUser::keyPressEvent(QKeyEvent* event) {
         return event->accept();
     }
     QWidget::keyPressEvent(event);
-}
-
-bool TfrmUser::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Panel2") {
-        Panel2DblClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::maintenance

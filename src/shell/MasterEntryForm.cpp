@@ -52,7 +52,7 @@ TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* paren
     btnOK->setObjectName("btnOK");
     btnCancel = new QPushButton("&Cancel");
     btnCancel->setObjectName("btnCancel");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel}, this);
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel}, [this] { Panel2DblClick(); });
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);
@@ -175,14 +175,6 @@ void TfrmMasterEntry::keyPressEvent(QKeyEvent* event) {
         return event->accept();
     }
     QWidget::keyPressEvent(event);
-}
-
-bool TfrmMasterEntry::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonDblClick && watched->objectName() == "Panel2") {
-        Panel2DblClick();
-        return true;
-    }
-    return QWidget::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::shell
