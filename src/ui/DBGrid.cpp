@@ -93,6 +93,13 @@ void DBGrid::rowChosen(const QModelIndex& current) {
         selectCurrentRow();  // the record left could not be posted: stay on it
 }
 
+QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    // The rows are announced in batches: the last one must be known first.
+    if (action == MoveEnd && (modifiers & Qt::ControlModifier))
+        model_->fetchToEnd();
+    return QTableView::moveCursor(action, modifiers);
+}
+
 bool DBGrid::commitEditor() {
     QWidget* editor = state() == EditingState ? indexWidget(currentIndex()) : nullptr;
     if (editor == nullptr)

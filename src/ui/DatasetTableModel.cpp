@@ -172,6 +172,12 @@ void DatasetTableModel::fetchThrough(int row) {
         fetchMore({});
 }
 
+void DatasetTableModel::fetchToEnd() {
+    rowCount();
+    while (canFetchMore({}))
+        fetchMore({});
+}
+
 int DatasetTableModel::columnCount(const QModelIndex& parent) const {
     return parent.isValid() ? 0 : int(columns_.size());
 }

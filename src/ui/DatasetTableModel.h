@@ -47,6 +47,8 @@ public:
     void fetchMore(const QModelIndex& parent) override;
     // Announces rows until `row` is one of them (or the set ends).
     void fetchThrough(int row);
+    // Announces every row: counts the set through (a user's Ctrl+End).
+    void fetchToEnd();
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;

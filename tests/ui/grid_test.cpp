@@ -13,6 +13,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QDate>
 #include <QHeaderView>
 #include <QLocale>
@@ -54,24 +55,27 @@ TEST(DBGrid, AMillionRowsOpenAndScrollToTheEndFetchingOnlyPages) {
     source.setDataset(nullptr);
 }
 
+// A table of the numbers 0 to count - 1.
+void fillNumbers(Database& db, int count) {
+    Query make(db);
+    make.sql << "CREATE TABLE Numbers (N INTEGER)";
+    make.execSql();
+    Transaction tx(db);
+    Query insert(db);
+    insert.sql << "INSERT INTO Numbers (N) VALUES (:n)";
+    for (int n = 0; n < count; ++n) {
+        insert.setParam("n", n);
+        insert.execSql();
+    }
+    tx.commit();
+}
+
 // A query is not counted through before its rows show: the grid announces
 // them in growing batches, and moving the query far down announces enough.
 TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
     vorlix::test::TestDatabase company{Backend::SQLite};
     Database& db = company.db();
-    Query make(db);
-    make.sql << "CREATE TABLE Numbers (N INTEGER)";
-    make.execSql();
-    {
-        Transaction tx(db);
-        Query insert(db);
-        insert.sql << "INSERT INTO Numbers (N) VALUES (:n)";
-        for (int n = 0; n < 2500; ++n) {
-            insert.setParam("n", n);
-            insert.execSql();
-        }
-        tx.commit();
-    }
+    fillNumbers(db, 2500);
     Query numbers(db);
     numbers.sql << "SELECT N FROM Numbers ORDER BY N";
     numbers.open();
@@ -88,6 +92,32 @@ TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
     EXPECT_EQ(grid.model()->rowCount(), 2500);
     EXPECT_EQ(grid.currentIndex().row(), 2400);
     EXPECT_FALSE(grid.model()->canFetchMore({}));
+    source.setDataset(nullptr);
+}
+
+// Ctrl+End reaches the last row even when the grid has announced only its
+// first ones; End alone stays on the row.
+TEST(DBGrid, CtrlEndGoesToTheLastRowNotYetAnnounced) {
+    vorlix::test::TestDatabase company{Backend::SQLite};
+    fillNumbers(company.db(), 2500);
+    Query numbers(company.db());
+    numbers.sql << "SELECT N FROM Numbers ORDER BY N";
+    numbers.open();
+    ui::DataSource source;
+    source.setDataset(&numbers);
+    ui::DBGrid grid;
+    grid.setDataSource(&source);
+    grid.show();
+    grid.setFocus();
+    ASSERT_EQ(grid.model()->rowCount(), 50);
+
+    QKeyEvent end(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier);
+    QApplication::sendEvent(&grid, &end);
+    EXPECT_EQ(numbers.recNo(), 0);
+    QKeyEvent ctrlEnd(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+    QApplication::sendEvent(&grid, &ctrlEnd);
+    EXPECT_EQ(grid.currentIndex().row(), 2499);
+    EXPECT_EQ(numbers.fieldByName("N").asInteger(), 2499);
     source.setDataset(nullptr);
 }
 
