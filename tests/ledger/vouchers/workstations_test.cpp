@@ -5,6 +5,7 @@
 #include "../jv_entry_fixture.h"
 
 #include <atomic>
+#include <cstdio>
 #include <thread>
 
 namespace vorlix::test {
@@ -14,6 +15,27 @@ using engine::Backend;
 using engine::Currency;
 
 constexpr int kVouchersEach = 15;
+
+// What a user answers with Retry: a lock held longer than the wait while the
+// machine is busy. Anything else is a fault.
+bool isLockRefusal(const engine::EngineError& e) {
+    return e.code() == engine::RecordLocked || e.code() == engine::TableLockRefused ||
+           e.code() == engine::TableInUse;
+}
+
+// Runs `action`, again after a lock refusal, as a user pressing Retry would.
+template <class Action>
+void withRetry(Action action) {
+    for (int attempt = 1;; ++attempt) {
+        try {
+            action();
+            return;
+        } catch (const engine::EngineError& e) {
+            if (!isLockRefusal(e) || attempt == 50)
+                throw;
+        }
+    }
+}
 
 class Workstations : public ::testing::TestWithParam<std::tuple<Backend, int>> {
 protected:
@@ -35,9 +57,14 @@ TEST_P(Workstations, SaveAndPostAtOnceLosingNothing) {
         threads.emplace_back([&, w] {
             try {
                 for (int i = 0; i < kVouchersEach; ++i)
-                    entries[w]->save(2024, 3, QDate(2024, 3, 1 + i), QString("W%1 #%2").arg(w).arg(i),
-                                     {{1, {}, {}, {}, Currency::fromDouble(10), "debit"},
-                                      {2, {}, {}, {}, Currency::fromDouble(-10), "credit"}});
+                    withRetry([&] {
+                        entries[w]->save(2024, 3, QDate(2024, 3, 1 + i), QString("W%1 #%2").arg(w).arg(i),
+                                         {{1, {}, {}, {}, Currency::fromDouble(10), "debit"},
+                                          {2, {}, {}, {}, Currency::fromDouble(-10), "credit"}});
+                    });
+            } catch (const engine::EngineError& e) {
+                std::fprintf(stderr, "saver %d: %d %s\n", w, e.code(), e.message().toUtf8().constData());
+                failed = true;
             } catch (...) {
                 failed = true;
             }
@@ -52,9 +79,12 @@ TEST_P(Workstations, SaveAndPostAtOnceLosingNothing) {
     threads.emplace_back([&] {
         try {
             while (saving > 0) {
-                postAll();
+                withRetry(postAll);
                 std::this_thread::sleep_for(std::chrono::milliseconds(20));
             }
+        } catch (const engine::EngineError& e) {
+            std::fprintf(stderr, "poster: %d %s\n", e.code(), e.message().toUtf8().constData());
+            failed = true;
         } catch (...) {
             failed = true;
         }
@@ -62,7 +92,7 @@ TEST_P(Workstations, SaveAndPostAtOnceLosingNothing) {
     for (auto& t : threads)
         t.join();
     ASSERT_FALSE(failed);
-    postAll();
+    withRetry(postAll);
 
     const qint64 saved = qint64(workstations()) * kVouchersEach;
     auto count = [&](const QString& sql) { return f.count(sql, 0); };

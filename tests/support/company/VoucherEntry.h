@@ -32,24 +32,32 @@ public:
         };
     }
 
-    // Saves a manual voucher with `lines`; answers its numbers.
+    // Saves a manual voucher with `lines`; answers its numbers. When the save
+    // is refused, nothing of it is kept and the entry is ready for the next.
     ledger::JVNumbers save(int year, int period, const QDate& date, const QString& text,
                            const std::vector<ledger::JVLineValues>& lines) {
         const ledger::JVNumbers n = numbers();
-        header_.insert();
-        header_.fieldByName("JVID").setValue(n.jvid);
-        header_.fieldByName("GLYear").setValue(year);
-        header_.fieldByName("GLPeriod").setValue(period);
-        header_.fieldByName("JVNumber").setValue(n.jvNumber);
-        header_.fieldByName("Source").setValue("GL");
-        header_.fieldByName("TransType").setValue("JV");
-        header_.fieldByName("TransDate").setValue(date);
-        header_.fieldByName("TransDescription").setValue(text);
-        header_.fieldByName("Posted").setValue(false);
-        lines_.open(n.jvid, false);
-        for (const auto& line : lines)
-            lines_.appendLine(line);
-        ledger::JVSave(db_, header_, lines_).write();
+        try {
+            header_.insert();
+            header_.fieldByName("JVID").setValue(n.jvid);
+            header_.fieldByName("GLYear").setValue(year);
+            header_.fieldByName("GLPeriod").setValue(period);
+            header_.fieldByName("JVNumber").setValue(n.jvNumber);
+            header_.fieldByName("Source").setValue("GL");
+            header_.fieldByName("TransType").setValue("JV");
+            header_.fieldByName("TransDate").setValue(date);
+            header_.fieldByName("TransDescription").setValue(text);
+            header_.fieldByName("Posted").setValue(false);
+            lines_.open(n.jvid, false);
+            for (const auto& line : lines)
+                lines_.appendLine(line);
+            ledger::JVSave(db_, header_, lines_).write();
+        } catch (...) {
+            if (header_.state() != engine::DatasetState::Browse)
+                header_.cancel();
+            lines_.drop();
+            throw;
+        }
         lines_.drop();
         return n;
     }
