@@ -9,6 +9,7 @@
 #include "shell/LookUpsData.h"
 #include "shell/MasterListForm.h"
 #include "shell/ShellContext.h"
+#include "ui/EntryClose.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -390,25 +391,13 @@ void TfrmItem::Panel2DblClick() {
 }
 
 void TfrmItem::closeEvent(QCloseEvent* event) {
-    if (closing_ || !pending())
+    if (closing_)
         return event->accept();
-    if (tblItem.state() == engine::DatasetState::Insert && !tblItem.modified()) {
-        dsItem.cancel();
-        return event->accept();
-    }
-    if (isMinimized())
-        showNormal();
-    switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-        case ui::Answer::Yes:
-            event->ignore();
-            btnOKClick();
-            return;
-        case ui::Answer::No:
-            dsItem.cancel();
-            return event->accept();
-        default:
-            return event->ignore();
-    }
+    ui::closeEntryWindow(*this, *event,
+                         {pending(),
+                          tblItem.state() == engine::DatasetState::Insert && !tblItem.modified(),
+                          [this] { return btnOKClick(); },
+                          [this] { dsItem.cancel(); }});
 }
 
 void TfrmItem::keyPressEvent(QKeyEvent* event) {

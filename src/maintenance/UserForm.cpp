@@ -5,6 +5,7 @@
 #include "shell/EditError.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "ui/EntryClose.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -246,28 +247,13 @@ void TfrmUser::Panel2DblClick() {
 }
 
 void TfrmUser::closeEvent(QCloseEvent* event) {
-    if (closing_ || !pending())
+    if (closing_)
         return event->accept();
-    if (tblUsers.state() == engine::DatasetState::Insert && !tblUsers.modified() && !passwordTyped_) {
-        dsUser.cancel();
-        return event->accept();
-    }
-    if (isMinimized())
-        showNormal();
-    switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-        case ui::Answer::Yes:
-            // OK's work without its close(): a window cannot close again from its own close event.
-            if (saveRecord())
-                event->accept();
-            else
-                event->ignore();
-            return;
-        case ui::Answer::No:
-            dsUser.cancel();
-            return event->accept();
-        default:
-            return event->ignore();
-    }
+    ui::closeEntryWindow(*this, *event,
+                         {pending(),
+                          tblUsers.state() == engine::DatasetState::Insert && !tblUsers.modified() && !passwordTyped_,
+                          [this] { return saveRecord(); },
+                          [this] { dsUser.cancel(); }});
 }
 
 void TfrmUser::keyPressEvent(QKeyEvent* event) {

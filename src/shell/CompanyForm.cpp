@@ -11,6 +11,7 @@
 #include "ShellContext.h"
 #include "TwoDigitYear.h"
 #include "YearEdit.h"
+#include "ui/EntryClose.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
@@ -557,25 +558,13 @@ void TfrmCompany::btnHelpClick() {
 }
 
 void TfrmCompany::closeEvent(QCloseEvent* event) {
-    if (closing_ || (!pending(tblCompany) && !pending(tblLogo)))
+    if (closing_)
         return event->accept();
-    if (tblCompany.state() == engine::DatasetState::Insert && !tblCompany.modified() && !pending(tblLogo)) {
-        cancelEdits();
-        return event->accept();
-    }
-    if (isMinimized())
-        showNormal();
-    switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-        case ui::Answer::Yes:
-            event->ignore();
-            btnOKClick();  // closes the window itself once saved
-            return;
-        case ui::Answer::No:
-            cancelEdits();
-            return event->accept();
-        default:
-            return event->ignore();
-    }
+    ui::closeEntryWindow(*this, *event,
+                         {pending(tblCompany) || pending(tblLogo),
+                          tblCompany.state() == engine::DatasetState::Insert && !tblCompany.modified() && !pending(tblLogo),
+                          [this] { return btnOKClick(); },
+                          [this] { cancelEdits(); }});
 }
 
 void TfrmCompany::btnYearEndClick() {

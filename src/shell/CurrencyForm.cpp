@@ -5,6 +5,7 @@
 #include "GLAccountFieldEditor.h"
 #include "Globals.h"
 #include "ShellContext.h"
+#include "ui/EntryClose.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
@@ -254,25 +255,13 @@ void TfrmCurrency::btnHelpClick() {
 void TfrmCurrency::Panel2DblClick() { resize(designSize_); }
 
 void TfrmCurrency::closeEvent(QCloseEvent* event) {
-    if (closing_ || !pending())
+    if (closing_)
         return event->accept();
-    if (tblCurrency.state() == engine::DatasetState::Insert && !tblCurrency.modified()) {
-        dsCurrency.cancel();
-        return event->accept();
-    }
-    if (isMinimized())
-        showNormal();
-    switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-        case ui::Answer::Yes:
-            event->ignore();
-            btnOKClick();
-            return;
-        case ui::Answer::No:
-            dsCurrency.cancel();
-            return event->accept();
-        default:
-            return event->ignore();
-    }
+    ui::closeEntryWindow(*this, *event,
+                         {pending(),
+                          tblCurrency.state() == engine::DatasetState::Insert && !tblCurrency.modified(),
+                          [this] { return btnOKClick(); },
+                          [this] { dsCurrency.cancel(); }});
 }
 
 void TfrmCurrency::keyPressEvent(QKeyEvent* event) {

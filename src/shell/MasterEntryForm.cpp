@@ -5,6 +5,7 @@
 #include "MasterListForm.h"
 #include "MasterRules.h"
 #include "ShellContext.h"
+#include "ui/EntryClose.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
@@ -146,25 +147,13 @@ void TfrmMasterEntry::Panel2DblClick() {
 }
 
 void TfrmMasterEntry::closeEvent(QCloseEvent* event) {
-    if (closing_ || !pending())
+    if (closing_)
         return event->accept();
-    if (tblMaster.state() == engine::DatasetState::Insert && !tblMaster.modified()) {
-        dsMaster.cancel();
-        return event->accept();
-    }
-    if (isMinimized())
-        showNormal();
-    switch (ui::dialogs().yesNoCancel(_("Do you want to save changes?"))) {
-        case ui::Answer::Yes:
-            event->ignore();
-            btnOKClick();
-            return;
-        case ui::Answer::No:
-            dsMaster.cancel();
-            return event->accept();
-        default:
-            return event->ignore();
-    }
+    ui::closeEntryWindow(*this, *event,
+                         {pending(),
+                          tblMaster.state() == engine::DatasetState::Insert && !tblMaster.modified(),
+                          [this] { return btnOKClick(); },
+                          [this] { dsMaster.cancel(); }});
 }
 
 void TfrmMasterEntry::keyPressEvent(QKeyEvent* event) {

@@ -10,6 +10,7 @@
 #include "shell/CurrencyRules.h"
 #include "support/company/TestCompany.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QPointer>
 #include <QTabWidget>
@@ -160,6 +161,37 @@ TEST_F(CurrencyWindows, DuplicateNameInTheEntryWindowKeepsItOpen) {
     EXPECT_EQ(company.dialogs().lastLine(), "error: Currency Name must be unique");
     EXPECT_EQ(entry->tblCurrency.state(), engine::DatasetState::Insert);
     delete entry;
+}
+
+// Closing with changes asks to save: Yes saves and closes the window (it used
+// to save and stay open), a refused save keeps it open, No drops the changes.
+TEST_F(CurrencyWindows, ClosingAsksToSaveAndYesClosesOnceSaved) {
+    const struct {
+        ui::Answer answer;
+        const char* name;
+        bool closes;
+        bool saved;
+    } cases[] = {{ui::Answer::Yes, "Euro", true, true},
+                 {ui::Answer::Yes, "us dollars", false, false},
+                 {ui::Answer::No, "Yen", true, false},
+                 {ui::Answer::Cancel, "Pound", false, false}};
+    qint64 currencies = 1;  // US Dollars
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QPointer<TfrmCurrency> entry = new TfrmCurrency;
+        entry->startNew();
+        fillCurrency(entry->tblCurrency, c.name);
+        entry->show();
+        company.dialogs().answer(c.answer);
+        entry->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        EXPECT_EQ(entry.isNull() || !entry->isVisible(), c.closes);
+        currencies += c.saved ? 1 : 0;
+        engine::Table t(company.db(), "Currency");
+        t.open();
+        EXPECT_EQ(t.recordCount(), currencies);
+        delete entry.data();
+    }
 }
 
 TEST_F(CurrencyWindows, DeleteRefusals) {
