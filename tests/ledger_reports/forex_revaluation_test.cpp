@@ -185,14 +185,19 @@ TEST_P(ForexRevaluationTest, TheSampleCompanyIsRefusedBeforeAnythingIsMade) {
     EXPECT_FALSE(db().tableExists(kRevaluedActual));
 }
 
+// The report revalues the copy in its preparation and holds it until it is freed.
 TEST_P(ForexRevaluationTest, ASecondRunWaitsForTheFirstPreviewToClose) {
+    currency(1, 2.0);
+    bank(1, kBank, 1);
+    actual(kBank, kYear, {0, 10});
     EXPECT_NO_THROW(refuseSampleCompany(db()));
-    run();
+    makeRevaluationCopy(db());
     auto rpt = std::make_unique<TrptFinancialStmt>(db());
     rpt->GLYear = kYear;
     rpt->ColumnFormat = "Net Change: Simple";
     rpt->AutoForex = true;
     rpt->PrepareReport();
+    EXPECT_EQ(copied(kBank), expected({20}));
     dropRevaluationCopy(db());  // refused quietly: the preview still reads the copy
     try {
         makeRevaluationCopy(db());
@@ -204,6 +209,7 @@ TEST_P(ForexRevaluationTest, ASecondRunWaitsForTheFirstPreviewToClose) {
     }
     rpt.reset();
     EXPECT_NO_THROW(makeRevaluationCopy(db()));
+    EXPECT_EQ(copied(kBank), expected({10}));
     dropRevaluationCopy(db());
     EXPECT_FALSE(db().tableExists(kRevaluedActual));
 }
