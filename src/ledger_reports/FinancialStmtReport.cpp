@@ -3,7 +3,10 @@
 #include "engine/DisplayFormat.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "engine/Table.h"
 #include "ledger/accounts/GLAccountCaptions.h"
+#include "ledger_reports/ForexRevaluation.h"
+#include "ledger_reports/MemoryTable.h"
 #include "report/PreviewForm.h"
 #include "report/ReportDataField.h"
 #include "report/ReportLabel.h"
@@ -152,15 +155,19 @@ void TrptFinancialStmt::PrepareReport() {
     options.columnFormat = ColumnFormat;
     options.accountDetail = AccountDetailOn;
     options.rangesTable = statementTables.ranges;
-    if (AutoForex)
-        options.actualTable = "\"\\Memory\\GLActual\"";
     options.subAccountFilter = subAccountFilter(SubAccount1ID, SubAccount2ID, SubAccount3ID);
+    if (AutoForex) {
+        options.actualTable = sqlName(kRevaluedActual);
+        revalueCopy(db_, GLYear, options.subAccountFilter);
+    }
 
     reportTitle_->caption = StmtTitle;
     lblCompanyName->caption = companyName(db_);
     applyPeriodToRule(format, GLPeriod, GLPeriodTo);
     lblPeriod->caption = periodText(GLPeriod, GLPeriodTo, GLYear);
 
+    holdMemoryTables(
+        {statementTables.lines, statementTables.ranges, statementTables.links, options.actualTable});
     lines_ = std::make_unique<StatementLineData>(db_, definition_, options);
     lines_->period = GLPeriod;
     lines_->periodTo = GLPeriodTo;
@@ -168,6 +175,18 @@ void TrptFinancialStmt::PrepareReport() {
 
     columns_ = statementColumns(format, GLPeriod, GLPeriodTo);
     assignColumns();
+}
+
+void TrptFinancialStmt::holdMemoryTables(const QStringList& sqlNames) {
+    heldTables_.clear();
+    for (QString name : sqlNames) {
+        name.remove('"');
+        if (!name.startsWith("\\Memory\\", Qt::CaseInsensitive))
+            continue;
+        auto table = std::make_unique<engine::Table>(db_, name);
+        table->open();
+        heldTables_.push_back(std::move(table));
+    }
 }
 
 void TrptFinancialStmt::assignColumns() {

@@ -16,6 +16,11 @@
 #include "report/Report.h"
 
 #include <memory>
+#include <vector>
+
+namespace vorlix::engine {
+class Table;
+}
 
 namespace vorlix::report {
 class ReportDataField;
@@ -48,8 +53,10 @@ class TrptFinancialStmt : public report::Report {
     report::ReportLabel* lblSubaccounts = nullptr;
     report::ReportMemo* memoNotes = nullptr;
 
-    // Once, after the fields are set: reads the statement, applies the Period To
-    // rule and sets the title, period text and columns. Engine errors reach the caller.
+    // Once, after the fields are set: revalues the memory copy of the ledger
+    // (AutoForex), reads the statement, applies the Period To rule and sets the
+    // title, period text and columns. The memory tables it reads stay open, and
+    // so cannot be dropped, until the report is freed. Engine errors reach the caller.
     void PrepareReport();
 
     // Shows the report in a new preview window, which frees it when it closes.
@@ -72,6 +79,7 @@ class TrptFinancialStmt : public report::Report {
     void buildAccountDetail();
     void buildPageFooter();
     void assignColumns();
+    void holdMemoryTables(const QStringList& sqlNames);
     void TitleBeforePrint(report::ReportBand& band);
     void DetailBeforePrint(report::ReportBand& band);
     void AccountDetailBeforePrint(report::ReportBand& band, bool& print);
@@ -86,6 +94,7 @@ class TrptFinancialStmt : public report::Report {
     report::ReportDataField* txtLineHeading = nullptr;
     report::ReportLabel* lblGLAccountwSubs = nullptr;
     std::array<Column, 6> column_;
+    std::vector<std::unique_ptr<engine::Table>> heldTables_;  // memory tables the preview reads
 };
 
 }  // namespace vorlix::ledger_reports

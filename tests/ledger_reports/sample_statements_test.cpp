@@ -6,10 +6,15 @@
 #include "engine/Query.h"
 #include "ledger/vouchers/JVPosting.h"
 #include "ledger_reports/FinancialStmtReport.h"
+#include "ledger_reports/StandardStatement.h"
+#include "report/PagePainter.h"
 #include "report/ReportGenerator.h"
 #include "sample/SampleCompany.h"
 #include "statement_fixture.h"
 #include "ui/Translate.h"
+
+#include <QImage>
+#include <QPainter>
 
 namespace vorlix::ledger_reports::test {
 
@@ -62,15 +67,18 @@ class SampleStatementsTest : public StatementTest, public ::testing::WithParamIn
     }
 
     // The values of the line headed `heading`, computed as the report does.
-    LineValues values(TrptFinancialStmt& rpt, int stmtID, const QString& heading) {
-        const StatementDefinition definition = readStatement(db(), stmtID);
+    LineValues values(TrptFinancialStmt& rpt, int stmtID, const QString& heading,
+                      const StatementTables& tables = {}, int period = 0) {
+        const StatementDefinition definition = readStatement(db(), stmtID, tables);
         StatementAmounts::Options options;
         options.year = rpt.GLYear;
         options.columnFormat = rpt.ColumnFormat;
+        options.rangesTable = tables.ranges;
         StatementAmounts amounts(db(), definition, options);
         for (const StatementLine& line : definition.lines)
             if (line.heading == heading)
-                return amounts.lineFigures(line, rpt.GLPeriod, rpt.GLPeriodTo).values;
+                return amounts.lineFigures(line, period ? period : rpt.GLPeriod, period ? 0 : rpt.GLPeriodTo)
+                    .values;
         ADD_FAILURE() << "no line " << heading.toStdString();
         return {};
     }
@@ -109,6 +117,64 @@ TEST_P(SampleStatementsTest, TheBalanceSheetBalancesInBothYears) {
     EXPECT_EQ(assets[Value::ActBalThisMon], liabilities[Value::ActBalThisMon]);
     EXPECT_EQ(assets[Value::ActBalThisMonLastYr], liabilities[Value::ActBalThisMonLastYr]);
     EXPECT_EQ(printedLine(*rpt, _("Total Assets")), printedLine(*rpt, _("Total Liabilities & Equity")));
+}
+
+TEST_P(SampleStatementsTest, TheStandardStatementsAgreeWithTheSamplesOwn) {
+    auto own = statement(0, 1, 0);
+    buildStandardStatement(db(), StandardStatement::IncomeStatement);
+    for (int period = 1; period <= 12; ++period) {
+        SCOPED_TRACE(period);
+        const auto standard = values(*own, kStandardStmtID, _("Net Income"), standardStatementTables(),
+                                     period)[Value::ActChgThisMon];
+        EXPECT_EQ(standard, values(*own, 0, _("Net Income"), {}, period)[Value::ActChgThisMon]);
+    }
+    auto balance = statement(1, 12, 0);
+    buildStandardStatement(db(), StandardStatement::BalanceSheet);
+    for (int period = 1; period <= 12; ++period) {
+        SCOPED_TRACE(period);
+        const auto tables = standardStatementTables();
+        const LineValues assets = values(*balance, kStandardStmtID, _("Total Assets"), tables, period);
+        EXPECT_NE(assets[Value::ActBalThisMon], engine::Currency());
+        EXPECT_EQ(assets[Value::ActBalThisMon],
+                  values(*balance, kStandardStmtID, _("Total Liabilities & Equity"), tables,
+                         period)[Value::ActBalThisMon]);
+    }
+    dropStandardStatement(db());
+}
+
+// Printed as the wizard runs them; VORLIX_SCREENSHOT=/tmp/x keeps the first
+// page of each as x-<language>-<statement>.png to look at.
+TEST_P(SampleStatementsTest, TheStandardStatementsPrint) {
+    for (const auto statement : {StandardStatement::BalanceSheet, StandardStatement::IncomeStatement}) {
+        const bool balance = statement == StandardStatement::BalanceSheet;
+        buildStandardStatement(db(), statement);
+        auto rpt = std::make_unique<TrptFinancialStmt>(db());
+        rpt->StmtID = kStandardStmtID;
+        rpt->statementTables = standardStatementTables();
+        rpt->StmtTitle = balance ? _("Balance Sheet") : _("Income Statement");
+        rpt->ColumnFormat = balance ? _("Balance: Compare year") : _("Net Change: Compare period");
+        rpt->GLYear = int(year_);
+        rpt->GLPeriod = 12;
+        rpt->PrepareReport();
+        if (balance)
+            EXPECT_EQ(printedLine(*rpt, _("Total Assets")),
+                      printedLine(*rpt, _("Total Liabilities & Equity")));
+        else
+            EXPECT_EQ(printedLine(*rpt, _("Net Income")).size(), 4);  // period, previous, variance, year
+        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty()) {
+            report::ReportGenerator generator(*rpt);
+            generator.run();
+            const QSizeF size = generator.document().pageSetup.pageSizeMm() * 4;
+            QImage image(size.toSize(), QImage::Format_RGB32);
+            image.fill(Qt::white);
+            QPainter painter(&image);
+            report::paintPage(painter, generator.document().pages.front(), 4);
+            painter.end();
+            image.save(QString("%1-%2-%3.png").arg(path, GetParam(), balance ? "balance" : "income"));
+        }
+        rpt.reset();
+        dropStandardStatement(db());
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleStatementsTest, ::testing::Values("en", "es"));
