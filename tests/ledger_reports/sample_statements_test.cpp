@@ -6,6 +6,7 @@
 #include "engine/Query.h"
 #include "ledger/vouchers/JVPosting.h"
 #include "ledger_reports/FinancialStmtReport.h"
+#include "ledger_reports/StatementValidation.h"
 #include "report/ReportGenerator.h"
 #include "sample/SampleCompany.h"
 #include "statement_fixture.h"
@@ -109,6 +110,15 @@ TEST_P(SampleStatementsTest, TheBalanceSheetBalancesInBothYears) {
     EXPECT_EQ(assets[Value::ActBalThisMon], liabilities[Value::ActBalThisMon]);
     EXPECT_EQ(assets[Value::ActBalThisMonLastYr], liabilities[Value::ActBalThisMonLastYr]);
     EXPECT_EQ(printedLine(*rpt, _("Total Assets")), printedLine(*rpt, _("Total Liabilities & Equity")));
+}
+
+TEST_P(SampleStatementsTest, BothStatementsValidateClean) {
+    for (int stmtID : {0, 1}) {
+        const StatementValidation result = validateStatement(db(), stmtID);
+        EXPECT_TRUE(result.missing.empty()) << stmtID << " " << result.missing.front().account.toStdString();
+        EXPECT_TRUE(result.moreThanOnce.empty()) << stmtID;
+        EXPECT_TRUE(result.typeDiscrepancy.empty()) << stmtID;
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, SampleStatementsTest, ::testing::Values("en", "es"));
