@@ -1,6 +1,7 @@
 // The designer's rules on a stored statement: ids, counters, Type keys, the
 // refusals, line delete and move, and Cancel's restore of the snapshots.
 #include "engine/Query.h"
+#include "ledger_reports/StatementAutoCreate.h"
 #include "ledger_reports/StatementDefinition.h"
 #include "ledger_reports/StatementDesignRules.h"
 #include "ledger_reports/StatementLayouts.h"
@@ -175,11 +176,11 @@ TEST_F(StatementDesignRulesTest, CancelAfterAutoCreateRestoresTheEarlierStatemen
     account(2, "3000", "Sales", 3);
     const QString before = dump();
     StatementSnapshots snapshots(0);
-    snapshots.takeAll(db());
-    deleteAllLines(db(), 0);
     StatementHeader header{0, "Balance", "Balance: Simple"};
-    createBalanceSheet(db(), header);
-    ASSERT_NE(dump(), before);
+    autoCreateStatement(db(), header, snapshots, false);
+    const NextLine next = autoCreateStatement(db(), header, snapshots, true);  // run again: replaces
+    EXPECT_EQ(next.seq, 2 + 103);
+    EXPECT_EQ(readStatement(db(), 0).lines.back().heading, "Net Income");
     snapshots.restore(db());
     EXPECT_EQ(dump(), before);
 }
