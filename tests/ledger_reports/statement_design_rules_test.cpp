@@ -1,11 +1,13 @@
 // The designer's rules on a stored statement: ids, counters, Type keys, the
 // refusals, line delete and move, and Cancel's restore of the snapshots.
+#include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger_reports/StatementAutoCreate.h"
 #include "ledger_reports/StatementDefinition.h"
 #include "ledger_reports/StatementDesignRules.h"
 #include "ledger_reports/StatementLayouts.h"
 #include "ledger_reports/StatementSnapshots.h"
+#include "ledger_reports/StatementValidation.h"
 #include "statement_fixture.h"
 #include "ui/Translate.h"
 
@@ -15,6 +17,8 @@ namespace {
 
 class StatementDesignRulesTest : public StatementTest {
   protected:
+    explicit StatementDesignRulesTest(engine::Backend backend = engine::Backend::SQLite) : StatementTest(backend) {}
+
     std::vector<std::pair<int, int>> seqAndLineNo() {
         std::vector<std::pair<int, int>> rows;
         for (const StatementLine& line : readStatement(db(), 0).lines)
@@ -199,6 +203,49 @@ TEST_F(StatementDesignRulesTest, AFailedRestoreLeavesTheStatementAsItWas) {
     snapshots.restore(db());
     EXPECT_NE(dump(), edited);
 }
+
+// The rules' SQL on both engines: counters, move, delete, and a restore that
+// brings back Null sub-account restrictions as Null.
+class StatementDesignBackends : public StatementDesignRulesTest,
+                                public ::testing::WithParamInterface<engine::Backend> {
+  protected:
+    StatementDesignBackends() : StatementDesignRulesTest(GetParam()) {}
+    qint64 nullRestrictions() {
+        engine::Query query(db());
+        query.sql = {"SELECT COUNT(*) FROM FStmtLAc WHERE SubAccount2ID IS NULL"};
+        query.open();
+        return query.field(0).asInteger();
+    }
+};
+
+TEST_P(StatementDesignBackends, EditAndCancel) {
+    EXPECT_EQ(takeStatementID(db()), 0);
+    smallStatement();
+    account(1, "3000", "Sales", 3);
+    account(2, "4100", "Rent", 4);
+    const QString before = dump();
+    StatementSnapshots snapshots(0);
+    snapshots.takeAll(db());
+    EXPECT_TRUE(moveLine(db(), 0, 3, true));
+    deleteLine(db(), 0, 3);
+    EXPECT_TRUE(readStatement(db(), 0).linkedLines.empty());
+    EXPECT_EQ(nextLineOf(db(), 0).seq, 3);
+    EXPECT_EQ(nextLineOf(db(), 0).lineNo, 4);  // line 2 moved down to LineNo 3
+    StatementHeader header{0, "Income", "Net Change: Simple"};
+    autoCreateStatement(db(), header, snapshots, true);
+    append("FStmt", {0, header.title, header.columnFormat, QVariant()});
+    EXPECT_TRUE(validateStatement(db(), 0).valid());
+    snapshots.restore(db());
+    EXPECT_EQ(dump(), before);
+    EXPECT_EQ(nullRestrictions(), 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, StatementDesignBackends,
+                         ::testing::Values(engine::Backend::SQLite, engine::Backend::PostgreSQL),
+                         [](const auto& info) {
+                             return info.param == engine::Backend::SQLite ? std::string("SQLite")
+                                                                          : std::string("PostgreSQL");
+                         });
 
 }  // namespace
 
