@@ -103,6 +103,36 @@ QString headerRefusal(const QString& title, const QString& columnFormat) {
     return {};
 }
 
+QString rangeRefusal(engine::Database& db, int stmtID, int seq, const QString& accountFrom,
+                     const QString& editedFrom) {
+    if (accountFrom.trimmed().isEmpty())
+        return _("Field 'From Account' must have a value...") + "\n" + _("Make changes or press Esc to undo");
+    if (accountFrom == editedFrom)
+        return {};
+    engine::Query query(db);
+    query.sql = {"SELECT COUNT(*) FROM FStmtLAc", "WHERE StmtID = :StmtID AND Seq = :Seq AND AccountFrom = :From"};
+    query.setParam("StmtID", stmtID);
+    query.setParam("Seq", seq);
+    query.setParam("From", accountFrom);
+    query.open();
+    if (query.field(0).asInteger() == 0)
+        return {};
+    return _("'From Account' has already been specified...") + "\n" +
+           _("Enter a different account number or press Esc to undo");
+}
+
+QString linkRefusal(engine::Database& db, int stmtID, int seq, int totalLineSeq, int editedTotal) {
+    if (totalLineSeq == editedTotal)
+        return {};
+    engine::Query query(db);
+    query.sql = {"SELECT COUNT(*) FROM FStmtLTo", "WHERE StmtID = :StmtID AND Seq = :Seq AND TotalLineSeq = :Total"};
+    query.setParam("StmtID", stmtID);
+    query.setParam("Seq", seq);
+    query.setParam("Total", totalLineSeq);
+    query.open();
+    return query.field(0).asInteger() == 0 ? QString() : _("'Total' has already been specified");
+}
+
 void deleteLine(engine::Database& db, int stmtID, int seq) {
     engine::Transaction transaction(db, {"FStmtLin", "FStmtLAc", "FStmtLTo"});
     engine::Query line(db);

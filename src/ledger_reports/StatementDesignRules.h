@@ -36,6 +36,16 @@ QString typeChangeRefusal(engine::Database& db, int stmtID, int seq, LineType fr
 // title's kind of statement against the format's.
 QString headerRefusal(const QString& title, const QString& columnFormat);
 
+// Empty when a range may be saved: its From account is filled and starts no
+// other range of the line. `editedFrom` is the row's own stored From (empty for
+// a new range).
+QString rangeRefusal(engine::Database& db, int stmtID, int seq, const QString& accountFrom,
+                     const QString& editedFrom = {});
+
+// Empty when a link may be saved: the line adds into that total only once.
+// `editedTotal` is the row's own stored total (0 for a new link).
+QString linkRefusal(engine::Database& db, int stmtID, int seq, int totalLineSeq, int editedTotal = 0);
+
 // Deletes the line, its ranges and links and, for a total line, every link
 // of the statement into it.
 void deleteLine(engine::Database& db, int stmtID, int seq);

@@ -111,6 +111,20 @@ TEST_F(StatementDesignRulesTest, ADetailLineKeepsItsKindWhileItHasPropertiesAndA
     EXPECT_EQ(readStatement(db(), 0).rangesOf(2).size(), 1u);
 }
 
+TEST_F(StatementDesignRulesTest, ARangeOrLinkIsRefusedTwiceOnOneLine) {
+    smallStatement();
+    const QString twice = "'From Account' has already been specified...\nEnter a different account number or press "
+                          "Esc to undo";
+    EXPECT_EQ(rangeRefusal(db(), 0, 1, "3000"), twice);
+    EXPECT_EQ(rangeRefusal(db(), 0, 1, "3000", "3000"), "");  // the row itself, edited
+    EXPECT_EQ(rangeRefusal(db(), 0, 2, "3000"), "");          // another line
+    EXPECT_EQ(rangeRefusal(db(), 0, 1, " "),
+              "Field 'From Account' must have a value...\nMake changes or press Esc to undo");
+    EXPECT_EQ(linkRefusal(db(), 0, 1, 3), "'Total' has already been specified");
+    EXPECT_EQ(linkRefusal(db(), 0, 1, 3, 3), "");
+    EXPECT_EQ(linkRefusal(db(), 0, 1, 4), "");
+}
+
 TEST_F(StatementDesignRulesTest, MovingSwapsLineNoOnlyAndStopsAtTheEnds) {
     smallStatement();
     const QString before = dump();
