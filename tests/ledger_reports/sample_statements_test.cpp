@@ -8,6 +8,7 @@
 #include "ledger_reports/FinancialStmtReport.h"
 #include "ledger_reports/StandardStatement.h"
 #include "report/PagePainter.h"
+#include "ledger_reports/StatementValidation.h"
 #include "report/ReportGenerator.h"
 #include "sample/SampleCompany.h"
 #include "statement_fixture.h"
@@ -174,6 +175,15 @@ TEST_P(SampleStatementsTest, TheStandardStatementsPrint) {
         }
         rpt.reset();
         dropStandardStatement(db());
+    }
+}
+
+TEST_P(SampleStatementsTest, BothStatementsValidateClean) {
+    for (int stmtID : {0, 1}) {
+        const StatementValidation result = validateStatement(db(), stmtID);
+        EXPECT_TRUE(result.missing.empty()) << stmtID << " " << result.missing.front().account.toStdString();
+        EXPECT_TRUE(result.moreThanOnce.empty()) << stmtID;
+        EXPECT_TRUE(result.typeDiscrepancy.empty()) << stmtID;
     }
 }
 
