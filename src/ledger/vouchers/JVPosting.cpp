@@ -12,6 +12,7 @@
 #include "ui/Translate.h"
 
 #include <algorithm>
+#include <map>
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,12 @@ constexpr int kDescriptionSize = 60;
 // Vouchers marked posted per statement.
 constexpr int kMarkBatch = 64;
 
+// The reads below page through their results, and a voucher saved meanwhile
+// by another workstation (a lower JVID committed after a higher one) shifts
+// the rows under the pages: a row can come twice. Keyed by JVID, and lines by
+// JVID and Seq, each counts once. Nothing is deleted from under them: the JV
+// table lock keeps every saved voucher as it is until the run ends.
+
 // The vouchers not yet posted at this moment, read whole before the first write
 // changes the set the query pages over.
 std::vector<Voucher> unpostedVouchers(engine::Database& db) {
@@ -31,23 +38,36 @@ std::vector<Voucher> unpostedVouchers(engine::Database& db) {
     q.sql = {"SELECT * FROM JV", "WHERE Posted = false", "ORDER BY JVID"};
     q.open();
     engine::SequentialRead bulk(q);
+    std::map<qint64, Voucher> byId;
+    for (q.first(); !q.eof(); q.next()) {
+        Voucher v = Voucher::read(q);
+        byId.insert_or_assign(v.jvid, std::move(v));
+    }
     std::vector<Voucher> vouchers;
-    for (q.first(); !q.eof(); q.next())
-        vouchers.push_back(Voucher::read(q));
+    vouchers.reserve(byId.size());
+    for (auto& [id, v] : byId)
+        vouchers.push_back(std::move(v));
     return vouchers;
 }
 
-// The lines of those vouchers by JVID, in one read.
+// The lines of those vouchers by JVID, in one read, in Seq order.
 std::unordered_map<qint64, std::vector<VoucherLine>> unpostedLines(engine::Database& db) {
     engine::Query q(db);
-    q.sql = {"SELECT D.JVID, D.GLAccountID, D.SubAccount1ID, D.SubAccount2ID, D.SubAccount3ID, D.GLAmount,",
+    q.sql = {"SELECT D.JVID, D.Seq, D.GLAccountID, D.SubAccount1ID, D.SubAccount2ID, D.SubAccount3ID, D.GLAmount,",
              "D.LineDescription FROM JVDet D INNER JOIN JV J ON J.JVID = D.JVID", "WHERE J.Posted = false",
              "ORDER BY D.JVID, D.Seq"};
     q.open();
     engine::SequentialRead bulk(q);
-    std::unordered_map<qint64, std::vector<VoucherLine>> lines;
+    std::unordered_map<qint64, std::map<qint64, VoucherLine>> bySeq;
     for (q.first(); !q.eof(); q.next())
-        lines[q.fieldByName("JVID").asInteger()].push_back(VoucherLine::read(q));
+        bySeq[q.fieldByName("JVID").asInteger()].insert_or_assign(q.fieldByName("Seq").asInteger(),
+                                                                 VoucherLine::read(q));
+    std::unordered_map<qint64, std::vector<VoucherLine>> lines;
+    for (auto& [jvid, seqs] : bySeq) {
+        std::vector<VoucherLine>& voucherLines = lines[jvid];
+        for (auto& [seq, line] : seqs)
+            voucherLines.push_back(std::move(line));
+    }
     return lines;
 }
 
