@@ -35,6 +35,7 @@ struct MasterOwner {
     QString table;            // "ItemType"
     const char* caption;      // "Item Type": named in the required-field message
     const char* goneMessage;  // "Item Type no longer exists"
+    QString ownerField = {};  // its id column in `table` when named otherwise than `field`
 };
 
 struct MasterColumn {
@@ -65,6 +66,8 @@ struct MasterDescription {
     std::vector<MasterDependent> dependents;  // checked in this order
     QStringList cascade;                      // tables whose rows of the record are deleted with it
     std::optional<MasterOwner> owner;
+    // Further owners after `owner`; every owner must have a value before any is looked up.
+    std::vector<MasterOwner> moreOwners;
     // Defaults of a new record; may be empty.
     std::function<void(engine::Dataset&)> newRecord;
     // The list's own columns from other tables, filled per row; may be empty.

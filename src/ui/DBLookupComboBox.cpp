@@ -16,6 +16,9 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent)
     connect(this, &QComboBox::activated, link_, [this] {
         if (link_->beginEdit())
             link_->updateRecordOnExit();
+        // A refused choice is not kept: the list shows the field's value again.
+        if (link_->modified())
+            link_->refresh();
     });
 }
 
