@@ -52,7 +52,12 @@ TEST_P(BankWindows, NewBankCaptionRequiredFieldsAndUniqueName) {
     EXPECT_FALSE(entry->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: Field 'Bank GL Account' must have a value");
     EXPECT_EQ(entry->focusWidget(), entry->findChild<QLineEdit*>("editBankGLAccount"));
-    EXPECT_THROW(entry->tblMaster.fieldByName("BankGLAccountID").setValue(9), std::exception);
+    try {
+        entry->tblMaster.fieldByName("BankGLAccountID").setValue(9);
+        ADD_FAILURE() << "an account that does not exist was taken";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "GL Account not found");
+    }
     entry->tblMaster.fieldByName("BankGLAccountID").setValue(2);
     EXPECT_EQ(entry->findChild<QLineEdit*>("editBankGLAccount")->text(), "1010");
     EXPECT_TRUE(entry->btnOKClick());
