@@ -133,6 +133,8 @@ MasterDescription makeBank() {
     m.owner = shell::MasterOwner{"CurrencyID", "Currency", N_("Currency"), N_("Currency no longer exists")};
     m.moreOwners = {{"BankGLAccountID", "GLAccnt", N_("Bank GL Account"), N_("GL Account no longer exists"),
                      "GLAccountID"}};
+    m.viewCommands = {{"mnuBankBook", N_("&Bank Book"), "BankBook"},
+                      {"mnuBankRec", N_("Bank Re&conciliation"), "BankRec"}};
     m.prepareList = addCurrencyName;
     m.buildControls = buildBankControls;
     m.refreshLookup = [] {

@@ -44,6 +44,14 @@ struct MasterColumn {
     int width;            // list: pixels before scaling; report: millimetres
 };
 
+// A View command that opens another window on the current record (0 without
+// one) through a registered opener; disabled while none is registered.
+struct MasterViewCommand {
+    QString name;         // "mnuBankBook"
+    const char* caption;  // "&Bank Book"
+    QString opener;       // "BankBook"
+};
+
 struct MasterDescription {
     QString table;              // "ItemType"
     QString idField;            // "ItemTypeID"
@@ -66,6 +74,7 @@ struct MasterDescription {
     std::vector<MasterDependent> dependents;  // checked in this order
     QStringList cascade;                      // tables whose rows of the record are deleted with it
     std::optional<MasterOwner> owner;
+    std::vector<MasterViewCommand> viewCommands;  // before Refresh, and in the pop-up menu
     // Further owners after `owner`; every owner must have a value before any is looked up.
     std::vector<MasterOwner> moreOwners;
     // Defaults of a new record; may be empty.

@@ -10,6 +10,7 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -103,6 +104,11 @@ TEST_P(BankWindows, ListCaptionColumnsDeleteAndOpener) {
     addBank(2, "Amex", 1);
     addUse("ARPmt", 1);
     registerBanks();
+    qint64 booked = -1;  // the bank book's opener stands in for the one its window registers
+    ui::windowRegistry().registerOpener("BankBook", [&booked](qint64 id) {
+        booked = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
     EXPECT_TRUE(ui::windowRegistry().hasWindow("frmBanks"));
     EXPECT_EQ(ui::windowRegistry().openDocument("Bank", 9), ui::WindowRegistry::OpenResult::Shown);
     auto* list = qobject_cast<TfrmMasterList*>(ui::windowRegistry().find("frmBanks"));
@@ -112,6 +118,13 @@ TEST_P(BankWindows, ListCaptionColumnsDeleteAndOpener) {
     EXPECT_EQ(ui::windowRegistry().openDocument("Bank", 1), ui::WindowRegistry::OpenResult::Shown);
     EXPECT_EQ(list->tblMaster.fieldByName("BankName").asString(), "Main");
     EXPECT_EQ(list->tblMaster.fieldByName("CurrencyName").asString(), "Euro");
+    auto* bankBook = list->findChild<QAction*>("mnuBankBook");
+    auto* bankRec = list->findChild<QAction*>("mnuBankRec");
+    ASSERT_TRUE(bankBook && bankRec);
+    EXPECT_FALSE(bankRec->isEnabled());  // no reconciliation window yet
+    ASSERT_TRUE(bankBook->isEnabled());
+    bankBook->trigger();
+    EXPECT_EQ(booked, 1);
     company.dialogs().answer(ui::Answer::Ok);
     list->mnuDeleteClick();
     EXPECT_EQ(company.dialogs().log(),
@@ -125,6 +138,7 @@ TEST_P(BankWindows, ListCaptionColumnsDeleteAndOpener) {
     q.open();
     EXPECT_EQ(q.field(0).asInteger(), 1);
     delete list;
+    ui::windowRegistry().registerOpener("BankBook", {});
 }
 
 VORLIX_BOTH_BACKENDS(BankWindows);
