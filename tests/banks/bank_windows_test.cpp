@@ -12,6 +12,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -94,7 +95,18 @@ TEST_P(BankWindows, StoredBankWithPaymentsKeepsItsCurrency) {
                 EXPECT_EQ(combo->currentText(), "Dollar");
             }
         }
-        EXPECT_EQ(entry->tblMaster.fieldByName("CurrencyID").asInteger(), keeps ? 1 : 2);
+        const qsizetype shown = company.dialogs().log().size();
+        QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
+        QApplication::sendEvent(combo, &del);  // clearing is an assignment too
+        if (keeps) {
+            EXPECT_EQ(company.dialogs().log().size(), shown + 1);
+            EXPECT_EQ(company.dialogs().lastLine(),
+                      "error: Currency cannot be changed... \nAP payment(s) already exist");
+            EXPECT_EQ(entry->tblMaster.fieldByName("CurrencyID").asInteger(), 1);
+            EXPECT_EQ(combo->currentText(), "Dollar");
+        } else {
+            EXPECT_TRUE(entry->tblMaster.fieldByName("CurrencyID").isNull());
+        }
         entry->btnCancelClick();
     }
 }
