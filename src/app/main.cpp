@@ -1,6 +1,7 @@
 // The program block: one instance per user, the splash, the application title,
 // the main window, the calendar, the dialer and the lookup data module, then
 // the message loop.
+#include "banks/BankRegistration.h"
 #include "inventory/InventoryRegistration.h"
 #include "ledger/LedgerRegistration.h"
 #include "maintenance/MaintenanceRegistration.h"
@@ -36,6 +37,7 @@ void registerSubsystems() {
     shell::registerShellWindows();
     ledger::registerLedger();
     inventory::registerInventory();
+    banks::registerBanks();
     maintenance::registerMaintenance();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {

@@ -35,12 +35,21 @@ struct MasterOwner {
     QString table;            // "ItemType"
     const char* caption;      // "Item Type": named in the required-field message
     const char* goneMessage;  // "Item Type no longer exists"
+    QString ownerField = {};  // its id column in `table` when named otherwise than `field`
 };
 
 struct MasterColumn {
     QString field;        // a field of the list table or the report query
     const char* caption;  // "Name"
     int width;            // list: pixels before scaling; report: millimetres
+};
+
+// A View command that opens another window on the current record (0 without
+// one) through a registered opener; disabled while none is registered.
+struct MasterViewCommand {
+    QString name;         // "mnuBankBook"
+    const char* caption;  // "&Bank Book"
+    QString opener;       // "BankBook"
 };
 
 struct MasterDescription {
@@ -65,6 +74,9 @@ struct MasterDescription {
     std::vector<MasterDependent> dependents;  // checked in this order
     QStringList cascade;                      // tables whose rows of the record are deleted with it
     std::optional<MasterOwner> owner;
+    std::vector<MasterViewCommand> viewCommands;  // before Refresh, and in the pop-up menu
+    // Further owners after `owner`; every owner must have a value before any is looked up.
+    std::vector<MasterOwner> moreOwners;
     // Defaults of a new record; may be empty.
     std::function<void(engine::Dataset&)> newRecord;
     // The list's own columns from other tables, filled per row; may be empty.

@@ -104,7 +104,10 @@ bool TfrmMasterEntry::pending() const {
 
 void TfrmMasterEntry::refuse(const QString& field, const QString& message) {
     PageControl1->setCurrentIndex(0);
-    if (QWidget* control = dsMaster.controlOf(tblMaster.fieldByName(field)))
+    QWidget* control = focusControls.value(field);
+    if (control == nullptr)
+        control = dsMaster.controlOf(tblMaster.fieldByName(field));
+    if (control != nullptr)
         control->setFocus();
     ui::dialogs().error(message);
 }

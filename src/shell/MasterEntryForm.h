@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 #include "ui/DataSource.h"
 
+#include <QHash>
 #include <QWidget>
 
 class QPushButton;
@@ -35,6 +36,9 @@ class TfrmMasterEntry : public QWidget {
     QTabWidget* PageControl1;
     ui::DBEdit* editName;  // "editTypeName", "editWarehouseName", ...
     QPushButton *btnOK, *btnCancel;
+    // The control a refusal focuses for a field shown without a data link
+    // (the number edit of an account row).
+    QHash<QString, QWidget*> focusControls;
 
     void FormShow();
     void dsMasterDataChange();

@@ -41,6 +41,16 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     QAction* editAction = records->addAction("&Edit", this, &TfrmMasterList::mnuEditClick);
     QAction* deleteAction = records->addAction("&Delete", this, &TfrmMasterList::mnuDeleteClick);
     QMenu* view = menuBar()->addMenu("&View");
+    QList<QAction*> popup = {newAction, editAction, deleteAction};
+    for (const MasterViewCommand& command : master.viewCommands) {
+        QAction* action = view->addAction(command.caption, this, [this, opener = command.opener] {
+            ui::windowRegistry().openDocument(opener,
+                                              hasCurrent() ? tblMaster.fieldByName(master_.idField).asInteger() : 0);
+        });
+        action->setObjectName(command.name);
+        action->setEnabled(ui::windowRegistry().hasOpener(command.opener));
+        popup << action;
+    }
     view->addAction("&Refresh", QKeySequence(Qt::Key_F5), this, &TfrmMasterList::mnuRefreshClick);
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&Help", this, &TfrmMasterList::mnuHelpClick);
@@ -65,7 +75,7 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addActions({newAction, editAction, deleteAction});
+    DBGrid1->addActions(popup);
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmMasterList::mnuEditClick);
     setCentralWidget(DBGrid1);

@@ -44,14 +44,17 @@ qint64 MasterRules::nextId() const {
 std::optional<MasterRules::Problem> MasterRules::checkBeforePost(const engine::Dataset& record) const {
     if (record.fieldByName(master_.nameField).asString().trimmed().isEmpty())
         return Problem{master_.nameField, requiredMessage(master_.nameCaption)};
-    if (!master_.owner)
-        return std::nullopt;
-    const MasterOwner& owner = *master_.owner;
-    const engine::Field& ownerId = record.fieldByName(owner.field);
-    if (blankId(ownerId))
-        return Problem{owner.field, requiredMessage(owner.caption)};
-    if (!exists(owner.table, owner.field, ownerId.asInteger()))
-        return Problem{owner.field, _(owner.goneMessage)};
+    std::vector<MasterOwner> owners = master_.moreOwners;
+    if (master_.owner)
+        owners.insert(owners.begin(), *master_.owner);
+    for (const MasterOwner& owner : owners)
+        if (blankId(record.fieldByName(owner.field)))
+            return Problem{owner.field, requiredMessage(owner.caption)};
+    for (const MasterOwner& owner : owners) {
+        const QString ownerField = owner.ownerField.isEmpty() ? owner.field : owner.ownerField;
+        if (!exists(owner.table, ownerField, record.fieldByName(owner.field).asInteger()))
+            return Problem{owner.field, _(owner.goneMessage)};
+    }
     return std::nullopt;
 }
 

@@ -16,6 +16,9 @@ DBLookupComboBox::DBLookupComboBox(QWidget* parent)
     connect(this, &QComboBox::activated, link_, [this] {
         if (link_->beginEdit())
             link_->updateRecordOnExit();
+        // A refused choice is not kept: the list shows the field's value again.
+        if (link_->modified())
+            link_->refresh();
     });
 }
 
@@ -51,9 +54,11 @@ void DBLookupComboBox::keyPressEvent(QKeyEvent* event) {
     if (event->key() != Qt::Key_Delete || event->modifiers() != Qt::NoModifier)
         return QComboBox::keyPressEvent(event);
     event->accept();
-    if (link_->beginEdit())
-        if (engine::Field* f = link_->field())
-            f->clear();
+    if (!link_->beginEdit())
+        return;
+    engine::Field* f = link_->field();
+    if (f != nullptr && !link_->dataSource()->guarded([f] { f->clear(); }))
+        link_->refresh();  // refused: the field's value stands
 }
 
 }  // namespace vorlix::ui

@@ -58,6 +58,7 @@ public:
     // it did. Without an opener, the error box says that the window is not
     // available and the answer is Refused.
     OpenResult openDocument(const QString& documentKind, qint64 id);
+    bool hasOpener(const QString& documentKind) const { return openers_.contains(documentKind); }
 
 private:
     QList<QPointer<QWidget>> windows_;
