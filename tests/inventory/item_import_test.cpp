@@ -1,9 +1,12 @@
 // Import of items from comma-separated text.
 #include "engine/Table.h"
+#include "inventory/ImportItemsForm.h"
 #include "inventory/ItemImport.h"
 #include "inventory_fixture.h"
 
 #include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
 #include <QLocale>
 #include <QTemporaryDir>
 
@@ -59,7 +62,7 @@ class ItemImportTest : public InventoryTest {
         }
         return {};
     }
-    QString items() {
+    std::string items() {
         engine::Query q(db());
         q.setSql("SELECT ItemID, ItemNo, ItemDescription, UnitPrice, StandardCost, ItemTypeID, SalesGLAccountID, "
                  "COGSGLAccountID, InventoryGLAccountID, Suspended FROM Item ORDER BY ItemID");
@@ -71,7 +74,7 @@ class ItemImportTest : public InventoryTest {
                 row << (q.field(i).isNull() ? "-" : q.field(i).asString());
             rows << row.join(" ");
         }
-        return rows.join("; ");
+        return rows.join("; ").toStdString();
     }
     QTemporaryDir dir;
 };
@@ -80,7 +83,7 @@ TEST_P(ItemImportTest, ImportsLinesWithFirstTypeAndDefaultAccountsAndAsksAboutRe
     company.dialogs().answer(ui::Answer::Yes);
     EXPECT_EQ(run("P-7,Pump,12.50,7\nP-8,,1,1\np-7,Pump,1,1\nP-9,Valve,,\n"), "");
     // Hardware comes first by name; the counter at 0 gives id 1; the refused line keeps its id 2.
-    EXPECT_EQ(items(), "1 P-7 Pump 12.5 7 2 10 11 12 false; 3 P-9 Valve - - 2 10 11 12 false");
+    EXPECT_EQ(items(), "1 P-7 Pump 12.5 7 2 10 11 12 False; 3 P-9 Valve - - 2 10 11 12 False");
     EXPECT_EQ(company.dialogs().log(),
               QStringList{"yesNo: Item 'p-7: Pump' was not imported because item no. and/or item description "
                           "already exists.\r\rContinue importing items?"});
@@ -122,6 +125,20 @@ TEST_P(ItemImportTest, SecondImportWhileOneRunsIsRefused) {
     engine::Table running(db(), ItemImport::kStagingTable);
     running.open();
     EXPECT_EQ(run("P-7,Pump,1,1\n"), "Import Items is already running.\rMultiple instances are not allowed");
+}
+
+TEST_P(ItemImportTest, DialogKeepsARefusedFileAndEndsWithOkAfterTheImport) {
+    TfrmImportItems dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Import Items");
+    dialog.editFileFrom->setText("a.c");
+    dialog.btnOKClick();
+    EXPECT_EQ(company.dialogs().lastLine(), "error: File name invalid");
+    EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    EXPECT_TRUE(dialog.btnOK->isEnabled());
+    dialog.editFileFrom->setText(writeFile("P-7,Pump,12.50,7\n"));
+    dialog.btnOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM Item"), 1);
 }
 
 VORLIX_BOTH_BACKENDS(ItemImportTest);
