@@ -1,7 +1,11 @@
 #include "inventory/InventoryRegistration.h"
 
 #include "inventory/InventoryMasters.h"
+#include "inventory/ItemSearchForm.h"
 #include "shell/MasterListForm.h"
+#include "ui/Dialogs.h"
+#include "ui/Pickers.h"
+#include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::inventory {
@@ -13,9 +17,22 @@ void registerMaster(const shell::MasterDescription& master) {
                                         [&master] { return new shell::TfrmMasterList(master); });
 }
 
+std::optional<QVariant> pickItem(const ui::PickRequest& request) {
+    TfrmItemSearch& picker = TfrmItemSearch::instance();
+    picker.setWindowTitle(request.caption.isEmpty() ? _("Item") : request.caption);
+    picker.setBaseFilter(request.baseFilter);
+    picker.setOrder(request.order == "ItemNo" ? "ItemNo" : "ItemDescription1");
+    picker.SetItemID(request.currentId.toLongLong());
+    picker.FirstKey = request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
+    if (ui::dialogs().runModal(picker) != QDialog::Accepted)
+        return std::nullopt;
+    return QVariant(picker.GetItemID());
+}
+
 }  // namespace
 
 void registerInventory() {
+    ui::registerPicker("Item", pickItem);
     registerMaster(itemTypeMaster());
     registerMaster(itemSubtypeMaster());
     registerMaster(warehouseMaster());

@@ -18,6 +18,8 @@ struct PickRequest {
     QString baseFilter;    // a filter the user cannot remove, e.g. "(AccountType = 3)"
     QString table;         // the sub-account list ("GLAcSub1".."GLAcSub3") for "GLSubAccount"
     bool allowSuspended = false;
+    QString order;         // the list's index: "ItemNo" from a number column or edit, else the description's
+    QString caption;       // empty: the picker's own
 };
 
 // Answers the chosen id (null QVariant: "no sub-account"), or nullopt when cancelled.

@@ -1,6 +1,7 @@
 #include "ledger/accounts/AccountImport.h"
 
 #include "ledger/accounts/AccountIds.h"
+#include "ledger/common/ImportStaging.h"
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
@@ -163,16 +164,7 @@ private:
 };
 
 void dropStaging(engine::Database& db) {
-    if (!db.tableExists(AccountImport::kStagingTable))
-        return;
-    try {
-        db.dropTable(AccountImport::kStagingTable);
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::TableInUse)
-            throw;
-        throw std::runtime_error(
-            (_("Import GL Accounts is already running.") + "\r" + _("Multiple instances are not allowed")).toStdString());
-    }
+    dropImportStaging(db, AccountImport::kStagingTable, _("Import GL Accounts is already running."));
 }
 
 engine::TableDef stagingTable() {

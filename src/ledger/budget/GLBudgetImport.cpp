@@ -2,6 +2,7 @@
 
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "ledger/budget/GLBudgetWriter.h"
+#include "ledger/common/ImportStaging.h"
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
@@ -33,17 +34,7 @@ QString quoted(const QString& text) {
 }
 
 void dropStaging(engine::Database& db) {
-    if (!db.tableExists(GLBudgetImport::kStagingTable))
-        return;
-    try {
-        db.dropTable(GLBudgetImport::kStagingTable);
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::TableInUse)
-            throw;
-        throw std::runtime_error(
-            (_("Import Budget is already running.") + "\r" + _("Multiple instances are not allowed"))
-                .toStdString());
-    }
+    dropImportStaging(db, GLBudgetImport::kStagingTable, _("Import Budget is already running."));
 }
 
 // Every column is kept whole as text: a value cut to a column width could

@@ -1,0 +1,53 @@
+// The item picker and the item import in Spanish: captions and buttons fit.
+// VORLIX_SCREENSHOT=/tmp/x keeps x-picker.png and x-import.png to look at.
+#include "inventory/ImportItemsForm.h"
+#include "inventory/ItemSearchForm.h"
+#include "inventory_fixture.h"
+#include "ui/Translate.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QLabel>
+
+namespace vorlix::inventory {
+namespace {
+
+using test::InventoryTest;
+
+class ItemWindowsSpanish : public InventoryTest {};
+
+TEST_P(ItemWindowsSpanish, TextsAreTranslatedAndNotCut) {
+    addType(1, "Hardware");
+    addItem(1, "P-7", 1);
+    ui::setLanguage("es");
+    TfrmItemSearch picker;
+    picker.show();
+    TfrmImportItems import;
+    import.show();
+    QApplication::processEvents();
+    EXPECT_EQ(import.windowTitle(), "Importar artículos");
+    EXPECT_EQ(picker.btnItems->toolTip(), "Añadir o editar artículos");
+    const std::pair<QWidget*, const char*> windows[] = {{&picker, "picker"}, {&import, "import"}};
+    for (const auto& [window, name] : windows) {
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->minimumSizeHint().width())
+                    << name << " " << button->text().toStdString();
+            }
+        }
+        for (auto* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_GE(label->width(), label->minimumSizeHint().width())
+                    << name << " " << label->text().toStdString();
+            }
+        }
+        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+            window->grab().save(path + "-" + name + ".png");
+    }
+    ui::setLanguage("en");
+}
+
+VORLIX_BOTH_BACKENDS(ItemWindowsSpanish);
+
+}  // namespace
+}  // namespace vorlix::inventory
