@@ -1,6 +1,7 @@
 #include "MaintenanceRegistration.h"
 
 #include "PackForm.h"
+#include "PurgeForm.h"
 #include "UsersForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -9,6 +10,7 @@ namespace vorlix::maintenance {
 void registerMaintenance() {
     ui::windowRegistry().registerWindow("frmUsers", [] { return new TfrmUsers; });
     ui::windowRegistry().registerWindow("frmPack", [] { return new TfrmPack; });
+    ui::windowRegistry().registerWindow("frmPurge", [] { return new TfrmPurge; });
 }
 
 }  // namespace vorlix::maintenance

@@ -4,7 +4,8 @@
 
 namespace vorlix::maintenance {
 
-// "frmUsers" (the users list) and "frmPack" (the Pack/Repair dialog).
+// "frmUsers" (the users list), "frmPack" (the Pack/Repair dialog) and
+// "frmPurge" (the purge of old data).
 void registerMaintenance();
 
 }  // namespace vorlix::maintenance
