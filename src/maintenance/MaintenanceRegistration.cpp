@@ -1,5 +1,6 @@
 #include "MaintenanceRegistration.h"
 
+#include "BackupForm.h"
 #include "PackForm.h"
 #include "PurgeForm.h"
 #include "UsersForm.h"
@@ -11,6 +12,7 @@ void registerMaintenance() {
     ui::windowRegistry().registerWindow("frmUsers", [] { return new TfrmUsers; });
     ui::windowRegistry().registerWindow("frmPack", [] { return new TfrmPack; });
     ui::windowRegistry().registerWindow("frmPurge", [] { return new TfrmPurge; });
+    ui::windowRegistry().registerWindow("frmBackup", [] { return new TfrmBackup; });
 }
 
 }  // namespace vorlix::maintenance

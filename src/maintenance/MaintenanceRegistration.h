@@ -4,8 +4,8 @@
 
 namespace vorlix::maintenance {
 
-// "frmUsers" (the users list), "frmPack" (the Pack/Repair dialog) and
-// "frmPurge" (the purge of old data).
+// "frmUsers" (the users list), "frmPack" (the Pack/Repair dialog),
+// "frmPurge" (the purge of old data) and "frmBackup" (backup on demand).
 void registerMaintenance();
 
 }  // namespace vorlix::maintenance
