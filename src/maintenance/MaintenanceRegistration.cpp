@@ -1,6 +1,7 @@
 #include "MaintenanceRegistration.h"
 
 #include "BackupForm.h"
+#include "BackupOptionsForm.h"
 #include "PackForm.h"
 #include "PurgeForm.h"
 #include "UsersForm.h"
@@ -13,6 +14,7 @@ void registerMaintenance() {
     ui::windowRegistry().registerWindow("frmPack", [] { return new TfrmPack; });
     ui::windowRegistry().registerWindow("frmPurge", [] { return new TfrmPurge; });
     ui::windowRegistry().registerWindow("frmBackup", [] { return new TfrmBackup; });
+    ui::windowRegistry().registerWindow("frmBackupOptions", [] { return new TfrmBackupOptions; });
 }
 
 }  // namespace vorlix::maintenance

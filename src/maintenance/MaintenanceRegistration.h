@@ -5,7 +5,8 @@
 namespace vorlix::maintenance {
 
 // "frmUsers" (the users list), "frmPack" (the Pack/Repair dialog),
-// "frmPurge" (the purge of old data) and "frmBackup" (backup on demand).
+// "frmPurge" (the purge of old data), "frmBackup" (backup on demand) and
+// "frmBackupOptions" (the backup at exit).
 void registerMaintenance();
 
 }  // namespace vorlix::maintenance
