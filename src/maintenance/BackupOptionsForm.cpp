@@ -22,10 +22,9 @@ TfrmBackupOptions::TfrmBackupOptions(QWidget* parent) : QDialog(parent) {
     auto* group = new QGroupBox("Backup on Exit");
     auto* choices = new QHBoxLayout(group);
     rgBackupOnExit = new QButtonGroup(this);
-    const std::pair<int, const char*> options[] = {
-        {shell::BackupAlways, "Always"}, {shell::BackupNever, "Never"}, {shell::BackupAsk, "Ask"}};
-    for (const auto& [value, caption] : options) {
-        auto* radio = new QRadioButton(caption);
+    for (auto [value, radio] : {std::pair{int(shell::BackupAlways), new QRadioButton("Always")},
+                                {int(shell::BackupNever), new QRadioButton("Never")},
+                                {int(shell::BackupAsk), new QRadioButton("Ask")}}) {
         rgBackupOnExit->addButton(radio, value);
         choices->addWidget(radio);
     }
