@@ -1,6 +1,7 @@
 #include "BackupOptionsForm.h"
 
 #include "shell/BackupOnExit.h"
+#include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -43,6 +44,7 @@ TfrmBackupOptions::TfrmBackupOptions(QWidget* parent) : QDialog(parent) {
     connect(btnOK, &QPushButton::clicked, this, &TfrmBackupOptions::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
+    resize(qRound(360 * shell::ScreenScale), sizeHint().height());
 }
 
 void TfrmBackupOptions::showEvent(QShowEvent* event) {

@@ -75,6 +75,7 @@ TfrmPurge::TfrmPurge(QWidget* parent) : QDialog(parent) {
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
     cboSystem->setCurrentIndex(preselectedSystem());
+    resize(qRound(360 * shell::ScreenScale), sizeHint().height());
 }
 
 void TfrmPurge::showEvent(QShowEvent* event) {
