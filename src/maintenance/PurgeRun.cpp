@@ -3,6 +3,7 @@
 #include "engine/Query.h"
 #include "engine/Transaction.h"
 
+#include <memory>
 #include <vector>
 
 namespace vorlix::maintenance {
@@ -86,16 +87,21 @@ void PurgeRun::collapseHistory() {
     const int total = int(groups.size());
     progress_(0, total);
     int done = 0;
+    // One delete per kind of group (Null item, Null warehouse), each prepared once.
+    std::unique_ptr<engine::Query> deletes[4];
     for (const Group& group : groups) {
-        engine::Query remove(db_);
-        remove.sql = {"DELETE FROM IHist", "WHERE " + old + " AND " + kStockTypes,
-                      "AND (" + matching("ItemID", group.item) + ")",
-                      "AND (" + matching("WarehouseID", group.warehouse) + ")"};
+        auto& remove = deletes[(group.item.isNull() ? 2 : 0) + (group.warehouse.isNull() ? 1 : 0)];
+        if (!remove) {
+            remove = std::make_unique<engine::Query>(db_);
+            remove->sql = {"DELETE FROM IHist", "WHERE " + old + " AND " + kStockTypes,
+                           "AND (" + matching("ItemID", group.item) + ")",
+                           "AND (" + matching("WarehouseID", group.warehouse) + ")"};
+        }
         if (!group.item.isNull())
-            remove.setParam("ItemID", group.item);
+            remove->setParam("ItemID", group.item);
         if (!group.warehouse.isNull())
-            remove.setParam("WarehouseID", group.warehouse);
-        remove.execSql();
+            remove->setParam("WarehouseID", group.warehouse);
+        remove->execSql();
         if (group.quantity < -0.000001 || group.quantity > 0.000001) {
             insert.setParam("ItemID", group.item);
             insert.setParam("WarehouseID", group.warehouse);
