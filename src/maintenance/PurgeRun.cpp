@@ -68,6 +68,7 @@ void PurgeRun::collapseHistory() {
                     "WHERE " + old + " AND " + kStockTypes,
                     "GROUP BY ItemID, WarehouseID"};
         sums.open();
+        engine::SequentialRead bulk(sums);  // one pass, not a page query per page
         for (sums.first(); !sums.eof(); sums.next())
             groups.push_back({sums.fieldByName("ItemID").value(), sums.fieldByName("WarehouseID").value(),
                               sums.fieldByName("TotQuantity").value().toDouble()});
