@@ -1,6 +1,9 @@
 #include "MaintenanceRegistration.h"
 
+#include "BackupForm.h"
+#include "BackupOptionsForm.h"
 #include "PackForm.h"
+#include "PurgeForm.h"
 #include "UsersForm.h"
 #include "ui/WindowRegistry.h"
 
@@ -9,6 +12,9 @@ namespace vorlix::maintenance {
 void registerMaintenance() {
     ui::windowRegistry().registerWindow("frmUsers", [] { return new TfrmUsers; });
     ui::windowRegistry().registerWindow("frmPack", [] { return new TfrmPack; });
+    ui::windowRegistry().registerWindow("frmPurge", [] { return new TfrmPurge; });
+    ui::windowRegistry().registerWindow("frmBackup", [] { return new TfrmBackup; });
+    ui::windowRegistry().registerWindow("frmBackupOptions", [] { return new TfrmBackupOptions; });
 }
 
 }  // namespace vorlix::maintenance

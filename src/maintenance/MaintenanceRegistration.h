@@ -4,7 +4,9 @@
 
 namespace vorlix::maintenance {
 
-// "frmUsers" (the users list) and "frmPack" (the Pack/Repair dialog).
+// "frmUsers" (the users list), "frmPack" (the Pack/Repair dialog),
+// "frmPurge" (the purge of old data), "frmBackup" (backup on demand) and
+// "frmBackupOptions" (the backup at exit).
 void registerMaintenance();
 
 }  // namespace vorlix::maintenance

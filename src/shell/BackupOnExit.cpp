@@ -8,18 +8,12 @@
 #include "ui/Translate.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QLocale>
-#include <stdexcept>
 
 namespace vorlix::shell {
 
 BackupOnExit::BackupOnExit(ShellContext& context, CopyDatabase copyDatabase)
-    : context_(context), copyDatabase_(std::move(copyDatabase)) {
-    if (!copyDatabase_)
-        copyDatabase_ = [this](const QString& folder) { context_.database().copyTo(folder); };
-}
+    : context_(context), copyDatabase_(std::move(copyDatabase)) {}
 
 QString BackupOnExit::weekdayFolder(const QString& databaseFolder, const QDate& day) {
     return databaseFolder + "/backup/" + QLocale::system().dayName(day.dayOfWeek(), QLocale::LongFormat);
@@ -82,47 +76,8 @@ BackupOnExit::Outcome BackupOnExit::backupAlways(const QDate& day) {
     return outcome;
 }
 
-namespace {
-
-// The company's own files besides the database, copied as they are.
-void copyLooseFiles(const QString& from, const QString& to) {
-    const QFileInfoList files = QDir(from).entryInfoList(QDir::Files | QDir::Hidden);
-    for (const QFileInfo& file : files) {
-        const QString name = file.fileName();
-        if (name.startsWith("company.", Qt::CaseInsensitive))
-            continue;  // the database, its journal and its lock file
-        if (!QFile::copy(file.absoluteFilePath(), to + "/" + name))
-            throw std::runtime_error(_("%1 could not be copied.").arg(name).toStdString());
-    }
-}
-
-}  // namespace
-
 void BackupOnExit::copyInto(const QString& target) {
-    const QString staging = target + ".new";
-    const QString previous = target + ".old";
-    QDir(staging).removeRecursively();
-    QDir(previous).removeRecursively();
-    try {
-        copyDatabase_(staging);
-        copyLooseFiles(DatabaseFolder, staging);
-    } catch (...) {
-        QDir(staging).removeRecursively();
-        throw;
-    }
-    QDir backupRoot;
-    const bool hadPrevious = QFileInfo::exists(target);
-    if (hadPrevious && !backupRoot.rename(target, previous)) {
-        QDir(staging).removeRecursively();
-        throw std::runtime_error(_("%1 could not be replaced.").arg(target).toStdString());
-    }
-    if (!backupRoot.rename(staging, target)) {
-        if (hadPrevious)
-            backupRoot.rename(previous, target);
-        QDir(staging).removeRecursively();
-        throw std::runtime_error(_("%1 could not be replaced.").arg(target).toStdString());
-    }
-    QDir(previous).removeRecursively();
+    CompanyBackup(context_.database(), DatabaseFolder, copyDatabase_).copyInto(target);
 }
 
 }  // namespace vorlix::shell

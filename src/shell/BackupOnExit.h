@@ -1,9 +1,11 @@
 // The backup of a local company when the program ends, following the
 // company's BackupOnExit option (1 Always, 2 Never, 3 Ask, Null not chosen).
-// Always makes a consistent copy of the company into backup/<weekday>: the
-// copy is built in a new folder and swapped in only when complete, so a failed
-// copy leaves the previous one of that weekday intact, and the user is told.
+// Always makes a consistent copy of the company into backup/<weekday>
+// (CompanyBackup): a failed copy leaves the previous one of that weekday
+// intact, and the user is told.
 #pragma once
+
+#include "CompanyBackup.h"
 
 #include <QDate>
 #include <QString>
@@ -24,9 +26,7 @@ struct ExitBackupHooks {
 class BackupOnExit {
 public:
     enum class Outcome { Copied, InUse, Failed };
-    // Writes the copy of the database into a folder (engine Database::copyTo by
-    // default); tests put a failing one in its place.
-    using CopyDatabase = std::function<void(const QString& folder)>;
+    using CopyDatabase = CompanyBackup::CopyDatabase;
 
     explicit BackupOnExit(ShellContext& context, CopyDatabase copyDatabase = {});
 

@@ -1,8 +1,11 @@
-// The three maintenance windows in Spanish: every caption, tab and button text
-// fits where it is shown. VORLIX_SCREENSHOT=/tmp/x keeps x-users.png,
-// x-user.png and x-pack.png to look at.
+// The maintenance windows in Spanish: every caption, tab and button text fits
+// where it is shown. VORLIX_SCREENSHOT=/tmp/x keeps x-users.png, x-user.png,
+// x-pack.png, x-purge.png, x-backup.png and x-options.png to look at.
 #include "UsersTesting.h"
+#include "maintenance/BackupForm.h"
+#include "maintenance/BackupOptionsForm.h"
 #include "maintenance/PackForm.h"
+#include "maintenance/PurgeForm.h"
 #include "maintenance/UserForm.h"
 #include "maintenance/UsersForm.h"
 #include "support/company/TestCompany.h"
@@ -53,10 +56,18 @@ TEST(MaintenanceWindows, SpanishTextsAreNotCut) {
     user->PageControl1->setCurrentIndex(4);  // Inventory, the longest captions
     TfrmPack pack;
     pack.show();
+    company.context().tblCompany().open();
+    TfrmPurge purge;
+    purge.show();
+    TfrmBackup backup;
+    backup.show();
+    TfrmBackupOptions options;
+    options.show();
     QApplication::processEvents();
 
     const std::pair<QWidget*, const char*> windows[] = {
-        {users.get(), "users"}, {user, "user"}, {&pack, "pack"}};
+        {users.get(), "users"}, {user, "user"}, {&pack, "pack"},
+        {&purge, "purge"},      {&backup, "backup"}, {&options, "options"}};
     for (const auto& [window, name] : windows) {
         EXPECT_EQ(cutTexts(*window).join(" | ").toStdString(), "") << name;
         if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
@@ -64,6 +75,7 @@ TEST(MaintenanceWindows, SpanishTextsAreNotCut) {
     }
     EXPECT_EQ(pack.windowTitle(), "Compactar/reparar tablas");
     EXPECT_EQ(user->windowTitle(), "Administrador");
+    EXPECT_EQ(purge.windowTitle(), "Depurar datos antiguos");
     user->btnCancelClick();
 }
 

@@ -1,0 +1,97 @@
+#include "BackupForm.h"
+
+#include "BackupTarget.h"
+#include "MaintenanceGuard.h"
+#include "shell/BackupOnExit.h"
+#include "shell/CompanyBackup.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+
+#include <QDate>
+#include <QDir>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorlix::maintenance {
+
+TfrmBackup::TfrmBackup(QWidget* parent) : QDialog(parent) {
+    setObjectName("frmBackup");
+    setWindowTitle("Backup");
+    editBackupTo = new QLineEdit;
+    editBackupTo->setObjectName("editBackupTo");
+    btnBrowse = new QPushButton("&Browse...");
+    btnBrowse->setObjectName("btnBrowse");
+    btnOK = new QPushButton("OK");
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    btnCancel = new QPushButton("Cancel");
+    btnCancel->setObjectName("btnCancel");
+    auto* target = new QHBoxLayout;
+    target->addWidget(editBackupTo, 1);
+    target->addWidget(btnBrowse);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(btnOK);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(new QLabel("Backup to folder:"));
+    layout->addLayout(target);
+    layout->addLayout(buttons);
+    connect(btnBrowse, &QPushButton::clicked, this, &TfrmBackup::btnBrowseClick);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmBackup::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    ui::translateComponent(this);
+    resize(qRound(420 * shell::ScreenScale), sizeHint().height());
+}
+
+void TfrmBackup::showEvent(QShowEvent* event) {
+    editBackupTo->setText(shell::BackupOnExit::weekdayFolder(shell::DatabaseFolder, QDate::currentDate()));
+    QDialog::showEvent(event);
+}
+
+void TfrmBackup::btnBrowseClick() {
+    const QString chosen = ui::dialogs().chooseFolder(_("Select folder to backup to"), editBackupTo->text());
+    if (!chosen.isEmpty())
+        editBackupTo->setText(QDir::toNativeSeparators(chosen));
+    editBackupTo->setFocus();
+}
+
+void TfrmBackup::btnOKClick() {
+    QString target = editBackupTo->text();
+    const QString refusal = BackupTarget::refusal(target, shell::DatabaseFolder);
+    editBackupTo->setText(target);
+    if (!refusal.isEmpty()) {
+        editBackupTo->setFocus();
+        ui::dialogs().error(refusal);
+        return;
+    }
+    try {
+        MaintenanceGuard guard(shell::shell(), objectName());
+        ui::WaitCursor hourglass;
+        shell::CompanyBackup(shell::shell().database(), shell::DatabaseFolder).copyInto(target);
+    } catch (const MaintenanceRefused& e) {
+        ui::dialogs().error(QString::fromUtf8(e.what()));
+        return;
+    } catch (const std::exception& e) {
+        ui::dialogs().error(_("The company could not be backed up to %1").arg(QDir::toNativeSeparators(target)) +
+                            "\n\n" + ui::errorMessage(e) + "\n\n" + _("The previous backup was kept."));
+        return;
+    }
+    accept();
+}
+
+void TfrmBackup::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::maintenance
