@@ -2,7 +2,7 @@
 
 #include "engine/Query.h"
 #include "inventory/ItemsFilter.h"
-#include "ledger/accounts/ChartPickerParts.h"
+#include "ui/PickerParts.h"
 #include "shell/Globals.h"
 #include "shell/LookUpsData.h"
 #include "shell/ShellContext.h"
@@ -57,8 +57,8 @@ TfrmItemSearch::TfrmItemSearch(QWidget* parent) : QDialog(parent), tblItem(shell
 
     auto* layout = new QGridLayout(this);
     layout->setSpacing(2);
-    editFindItemNo = ledger::makeFindBox(*this, "editFindItemNo");
-    editFindItemDescription = ledger::makeFindBox(*this, "editFindItemDescription");
+    editFindItemNo = ui::makeFindBox(*this, "editFindItemNo");
+    editFindItemDescription = ui::makeFindBox(*this, "editFindItemDescription");
     cboItemType = new QComboBox(this);
     cboItemType->setObjectName("cboItemType");
     cboItemType->setToolTip(_("Item Type Filter"));
@@ -72,10 +72,10 @@ TfrmItemSearch::TfrmItemSearch(QWidget* parent) : QDialog(parent), tblItem(shell
     btnItems = new QPushButton("...", this);
     btnItems->setObjectName("btnItems");
     btnItems->setToolTip(_("Add or edit items"));
-    DBGrid1 = ledger::makePickerGrid(
+    DBGrid1 = ui::makePickerGrid(
         *this, dsItem,
         {{"ItemNo", {}, 124}, {"ItemDescription", {}, 218}, {"TypeName", {}, 163}, {"SubtypeName", {}, 163}});
-    ledger::makeHiddenOkCancel(*this, btnOK, btnCancel);
+    ui::makeHiddenOkCancel(*this, btnOK, btnCancel);
 
     layout->addWidget(editFindItemNo, 0, 0);
     layout->addWidget(editFindItemDescription, 0, 1);
@@ -177,7 +177,7 @@ bool TfrmItemSearch::findKeyPress(QLineEdit* box, QChar c) {
     const bool byNumber = box == editFindItemNo;
     setOrder(byNumber ? "ItemNo" : "ItemDescription1");
     const QString text = box->text() + c;
-    if (!ledger::locateTyped(tblItem, byNumber ? "ItemNo" : "ItemDescription", text, true))
+    if (!ui::locateTyped(tblItem, byNumber ? "ItemNo" : "ItemDescription", text, true))
         return false;
     box->setText(text);
     return true;
@@ -225,26 +225,8 @@ bool TfrmItemSearch::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!box)
         return false;
-    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-        DBGrid1->setFocus();
-        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
-        QApplication::sendEvent(DBGrid1, &copy);
-        return true;
-    }
-    if (key->key() == Qt::Key_Right && box == editFindItemNo && box->cursorPosition() == box->text().size()) {
-        editFindItemDescription->setFocus();
-        return true;
-    }
-    if (key->key() == Qt::Key_Left && box == editFindItemDescription && box->cursorPosition() == 0) {
-        editFindItemNo->setFocus();
-        return true;
-    }
-    const QString text = key->text();
-    if (text.size() == 1 && text[0].unicode() > 27 && key->key() != Qt::Key_Backspace) {
-        findKeyPress(box, text[0]);
-        return true;
-    }
-    return false;
+    return ui::findBoxKey(*key, *box, *editFindItemNo, *editFindItemDescription, *DBGrid1,
+                          [this](QLineEdit& b, QChar c) { findKeyPress(&b, c); });
 }
 
 }  // namespace vorlix::inventory

@@ -2,7 +2,7 @@
 // box's index, whose number or description begins with the text in any case.
 #include "engine/Table.h"
 #include "inventory_fixture.h"
-#include "ledger/accounts/ChartPickerParts.h"
+#include "ui/PickerParts.h"
 
 namespace vorlix::inventory {
 namespace {
@@ -28,7 +28,7 @@ TEST_P(ItemSearch, BeginsWithInAnyCaseInIndexOrder) {
         items.first();
         items.next();  // not on the first row, so that a miss shows the row stays
         const qint64 before = items.fieldByName("ItemID").asInteger();
-        const bool found = ledger::locateTyped(items, "ItemNo", c.text, true);
+        const bool found = ui::locateTyped(items, "ItemNo", c.text, true);
         EXPECT_EQ(found, c.found != 0) << c.text;
         EXPECT_EQ(items.fieldByName("ItemID").asInteger(), c.found != 0 ? c.found : before) << c.text;
     }

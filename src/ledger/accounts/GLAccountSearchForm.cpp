@@ -1,7 +1,7 @@
 #include "ledger/accounts/GLAccountSearchForm.h"
 
 #include "ledger/accounts/AccountTypes.h"
-#include "ledger/accounts/ChartPickerParts.h"
+#include "ui/PickerParts.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
@@ -35,17 +35,17 @@ TfrmGLAccountSearch::TfrmGLAccountSearch(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setSpacing(2);
-    editFindGLAccount = makeFindBox(*this, "editFindGLAccount");
-    editFindAccountName = makeFindBox(*this, "editFindAccountName");
+    editFindGLAccount = ui::makeFindBox(*this, "editFindGLAccount");
+    editFindAccountName = ui::makeFindBox(*this, "editFindAccountName");
     cboAccountType = new QComboBox(this);
     cboAccountType->setObjectName("cboAccountType");
     cboAccountType->addItems(accountTypeNames());
     cboAccountType->installEventFilter(this);
     btnGLAccounts = new QPushButton("...", this);
     btnGLAccounts->setToolTip(_("Add or edit accounts"));
-    DBGrid1 = makePickerGrid(*this, dsGLAccnt,
+    DBGrid1 = ui::makePickerGrid(*this, dsGLAccnt,
                              {{"GLAccount", {}, 76}, {"AccountName", {}, 242}, {"AccountTypeName", {}, 80}});
-    makeHiddenOkCancel(*this, btnOK, btnCancel);
+    ui::makeHiddenOkCancel(*this, btnOK, btnCancel);
 
     layout->addWidget(editFindGLAccount, 0, 0);
     layout->addWidget(editFindAccountName, 0, 1);
@@ -133,7 +133,7 @@ bool TfrmGLAccountSearch::findKeyPress(QLineEdit* box, QChar c) {
     const bool byNumber = box == editFindGLAccount;
     setOrder(byNumber ? "GLAccount" : "AccountName1");
     const QString text = box->text() + c;
-    if (!locateTyped(tblGLAccnt, byNumber ? "GLAccount" : "AccountName", text, !byNumber))
+    if (!ui::locateTyped(tblGLAccnt, byNumber ? "GLAccount" : "AccountName", text, !byNumber))
         return false;
     box->setText(text);
     return true;
@@ -168,26 +168,8 @@ bool TfrmGLAccountSearch::eventFilter(QObject* watched, QEvent* event) {
     }
     if (!box)
         return false;
-    if (key->key() == Qt::Key_Down || key->key() == Qt::Key_Up) {
-        DBGrid1->setFocus();
-        QKeyEvent copy(QEvent::KeyPress, key->key(), key->modifiers());
-        QApplication::sendEvent(DBGrid1, &copy);
-        return true;
-    }
-    if (key->key() == Qt::Key_Right && box == editFindGLAccount && box->cursorPosition() == box->text().size()) {
-        editFindAccountName->setFocus();
-        return true;
-    }
-    if (key->key() == Qt::Key_Left && box == editFindAccountName && box->cursorPosition() == 0) {
-        editFindGLAccount->setFocus();
-        return true;
-    }
-    const QString text = key->text();
-    if (text.size() == 1 && text[0].unicode() > 27 && key->key() != Qt::Key_Backspace) {
-        findKeyPress(box, text[0]);
-        return true;
-    }
-    return false;
+    return ui::findBoxKey(*key, *box, *editFindGLAccount, *editFindAccountName, *DBGrid1,
+                          [this](QLineEdit& b, QChar c) { findKeyPress(&b, c); });
 }
 
 }  // namespace vorlix::ledger

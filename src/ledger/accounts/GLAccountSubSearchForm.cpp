@@ -1,5 +1,5 @@
 #include "ledger/accounts/GLAccountSubSearchForm.h"
-#include "ledger/accounts/ChartPickerParts.h"
+#include "ui/PickerParts.h"
 
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
@@ -34,8 +34,8 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
 
     auto* layout = new QGridLayout(this);
     layout->setSpacing(2);
-    editFindSubAccount = makeFindBox(*this, "editFindSubAccount");
-    editFindSubAccountName = makeFindBox(*this, "editFindSubAccountName");
+    editFindSubAccount = ui::makeFindBox(*this, "editFindSubAccount");
+    editFindSubAccountName = ui::makeFindBox(*this, "editFindSubAccountName");
     chkSubUsed = new QCheckBox(this);
     chkSubUsed->setObjectName("chkSubUsed");
     // The second sentence is fixed Spanish, shown in every language.
@@ -43,9 +43,9 @@ TfrmGLAccountSubSearch::TfrmGLAccountSubSearch(QWidget* parent)
                            QString::fromUtf8("Desmarque para deseleccionar una subcuenta seleccionada."));
     btnGLSubaccounts = new QPushButton("...", this);
     btnGLSubaccounts->setToolTip(_("Add or edit subaccounts"));
-    DBGrid1 = makePickerGrid(*this, dsGLAcSub, {{"SubAccount", {}, 36}, {"SubAccountName", {}, 99}});
+    DBGrid1 = ui::makePickerGrid(*this, dsGLAcSub, {{"SubAccount", {}, 36}, {"SubAccountName", {}, 99}});
     DBGrid1->installEventFilter(this);
-    makeHiddenOkCancel(*this, btnOK, btnCancel);
+    ui::makeHiddenOkCancel(*this, btnOK, btnCancel);
 
     layout->addWidget(editFindSubAccount, 0, 0);
     layout->addWidget(editFindSubAccountName, 0, 1);
@@ -129,7 +129,7 @@ bool TfrmGLAccountSubSearch::findKeyPress(QLineEdit* box, QChar c) {
     if (table.indexName().compare(index, Qt::CaseInsensitive) != 0)
         table.setIndexName(index);
     const QString text = box->text() + c;
-    if (!locateTyped(table, byNumber ? "SubAccount" : "SubAccountName", text, !byNumber))
+    if (!ui::locateTyped(table, byNumber ? "SubAccount" : "SubAccountName", text, !byNumber))
         return false;
     box->setText(text);
     chkSubUsed->setChecked(true);

@@ -1,4 +1,4 @@
-#include "ledger/accounts/ChartPickerParts.h"
+#include "ui/PickerParts.h"
 
 #include "ui/PickerKeys.h"
 #include "ui/Translate.h"
@@ -6,7 +6,7 @@
 #include <QApplication>
 #include <QHeaderView>
 
-namespace vorlix::ledger {
+namespace vorlix::ui {
 
 QLineEdit* makeFindBox(QDialog& picker, const char* objectName) {
     auto* box = new QLineEdit(&picker);
@@ -18,8 +18,8 @@ QLineEdit* makeFindBox(QDialog& picker, const char* objectName) {
     return box;
 }
 
-ui::DBGrid* makePickerGrid(QDialog& picker, ui::DataSource* source, std::vector<ui::GridColumn> columns) {
-    auto* grid = new ui::DBGrid(&picker);
+DBGrid* makePickerGrid(QDialog& picker, DataSource* source, std::vector<GridColumn> columns) {
+    auto* grid = new DBGrid(&picker);
     grid->setDataSource(source);
     grid->setColumns(std::move(columns));
     grid->horizontalHeader()->hide();
@@ -33,9 +33,33 @@ void makeHiddenOkCancel(QDialog& picker, QPushButton*& ok, QPushButton*& cancel)
     cancel = new QPushButton(_("&Cancel"), &picker);
     ok->hide();
     cancel->hide();
-    ui::chooseWithEnter(picker);  // the buttons are never seen
+    chooseWithEnter(picker);  // the buttons are never seen
     QObject::connect(ok, &QPushButton::clicked, &picker, &QDialog::accept);
     QObject::connect(cancel, &QPushButton::clicked, &picker, &QDialog::reject);
+}
+
+bool findBoxKey(const QKeyEvent& key, QLineEdit& box, QLineEdit& numberBox, QLineEdit& nameBox, QWidget& list,
+                const std::function<void(QLineEdit&, QChar)>& find) {
+    if (key.key() == Qt::Key_Down || key.key() == Qt::Key_Up) {
+        list.setFocus();
+        QKeyEvent copy(QEvent::KeyPress, key.key(), key.modifiers());
+        QApplication::sendEvent(&list, &copy);
+        return true;
+    }
+    if (key.key() == Qt::Key_Right && &box == &numberBox && box.cursorPosition() == box.text().size()) {
+        nameBox.setFocus();
+        return true;
+    }
+    if (key.key() == Qt::Key_Left && &box == &nameBox && box.cursorPosition() == 0) {
+        numberBox.setFocus();
+        return true;
+    }
+    const QString text = key.text();
+    if (text.size() == 1 && text[0].unicode() > 27 && key.key() != Qt::Key_Backspace) {
+        find(box, text[0]);
+        return true;
+    }
+    return false;
 }
 
 bool locateTyped(engine::Table& table, const QString& field, const QString& text, bool caseInsensitive) {
@@ -46,4 +70,4 @@ bool locateTyped(engine::Table& table, const QString& field, const QString& text
     return false;
 }
 
-}  // namespace vorlix::ledger
+}  // namespace vorlix::ui
