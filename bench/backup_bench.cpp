@@ -4,7 +4,7 @@
 #include "BenchSupport.h"
 #include "BigCompany.h"
 
-#include "shell/CompanyBackup.h"
+#include "shell/companies/CompanyBackup.h"
 
 #include <QApplication>
 #include <QDir>

@@ -12,7 +12,7 @@
 #include "ledger/inquiry/GLHistoryForm.h"
 #include "ledger/inquiry/MyDBGrid.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 
 #include <QApplication>
 #include <QKeyEvent>

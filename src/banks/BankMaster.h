@@ -2,7 +2,7 @@
 // bank's ledger account and its currency.
 #pragma once
 
-#include "shell/MasterDescription.h"
+#include "shell/masters/MasterDescription.h"
 
 namespace vorlix::banks {
 

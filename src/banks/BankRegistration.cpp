@@ -1,7 +1,7 @@
 #include "banks/BankRegistration.h"
 
 #include "banks/BankMaster.h"
-#include "shell/MasterListForm.h"
+#include "shell/masters/MasterListForm.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::banks {

@@ -3,7 +3,7 @@
 // subtypes (each of one type) and warehouses.
 #pragma once
 
-#include "shell/MasterDescription.h"
+#include "shell/masters/MasterDescription.h"
 
 namespace vorlix::inventory {
 

@@ -2,7 +2,7 @@
 
 #include "inventory/InventoryMasters.h"
 #include "inventory/ItemSearchForm.h"
-#include "shell/MasterListForm.h"
+#include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
 #include "ui/Translate.h"

@@ -5,7 +5,7 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/common/ImportStaging.h"
-#include "shell/ControlTable.h"
+#include "shell/masters/ControlTable.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 

@@ -1,6 +1,6 @@
 #include "inventory/ItemNumbering.h"
 
-#include "shell/ControlTable.h"
+#include "shell/masters/ControlTable.h"
 #include "ui/Translate.h"
 
 namespace vorlix::inventory {

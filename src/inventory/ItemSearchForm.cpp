@@ -4,7 +4,7 @@
 #include "inventory/ItemsFilter.h"
 #include "ui/PickerParts.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
 #include "ui/Translate.h"

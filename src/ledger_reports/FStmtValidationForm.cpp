@@ -1,6 +1,6 @@
 #include "ledger_reports/FStmtValidationForm.h"
 
-#include "shell/SwallowAlt.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 

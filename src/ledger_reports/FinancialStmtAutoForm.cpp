@@ -1,7 +1,7 @@
 #include "ledger_reports/FinancialStmtAutoForm.h"
 
 #include "ledger_reports/StatementLayouts.h"
-#include "shell/SwallowAlt.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/OkCancelButtons.h"
 #include "ui/Translate.h"
 

@@ -5,7 +5,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger_reports/MemoryTable.h"
-#include "shell/Rounding.h"
+#include "shell/services/Rounding.h"
 #include "ui/Translate.h"
 
 #include <array>

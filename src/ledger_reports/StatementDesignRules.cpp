@@ -4,7 +4,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "shell/ControlTable.h"
+#include "shell/masters/ControlTable.h"
 #include "ui/Translate.h"
 
 #include <algorithm>

@@ -2,8 +2,8 @@
 
 #include "BackupTarget.h"
 #include "MaintenanceGuard.h"
-#include "shell/BackupOnExit.h"
-#include "shell/CompanyBackup.h"
+#include "shell/companies/BackupOnExit.h"
+#include "shell/companies/CompanyBackup.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"

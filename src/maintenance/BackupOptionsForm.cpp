@@ -1,6 +1,6 @@
 #include "BackupOptionsForm.h"
 
-#include "shell/BackupOnExit.h"
+#include "shell/companies/BackupOnExit.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"

@@ -1,10 +1,10 @@
 #include "MaintenanceGuard.h"
 
-#include "shell/CompanyExclusive.h"
+#include "shell/companies/CompanyExclusive.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "shell/ShellContext.h"
-#include "shell/WindowRelease.h"
+#include "shell/companies/WindowRelease.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 

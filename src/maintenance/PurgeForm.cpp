@@ -5,7 +5,7 @@
 #include "PurgeYear.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/VorlixForm.h"
+#include "shell/mainwindow/VorlixForm.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"

@@ -2,7 +2,7 @@
 
 #include "UserSave.h"
 #include "UsersForm.h"
-#include "shell/EditError.h"
+#include "shell/services/EditError.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/EntryClose.h"

@@ -2,7 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/Table.h"
-#include "shell/PasswordHash.h"
+#include "shell/security/PasswordHash.h"
 #include "ui/Translate.h"
 
 namespace vorlix::maintenance {

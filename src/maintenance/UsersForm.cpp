@@ -1,9 +1,9 @@
 #include "UsersForm.h"
 
 #include "UserForm.h"
-#include "shell/EditError.h"
+#include "shell/services/EditError.h"
 #include "shell/Globals.h"
-#include "shell/Login.h"
+#include "shell/security/Login.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"
 #include "ui/DataSource.h"

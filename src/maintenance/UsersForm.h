@@ -4,7 +4,7 @@
 // list (no user with the Security right); closed, it is hidden, not freed.
 #pragma once
 
-#include "shell/MenuWindow.h"
+#include "shell/mainwindow/MenuWindow.h"
 
 #include <QMainWindow>
 #include <QSize>

@@ -1,8 +1,8 @@
 // The creation routine and one creator per table. Every creator hands its
 // definition to a sink: the database when creating, a list for definitions().
-#include "CompanyTables.h"
+#include "shell/CompanyTables.h"
 
-#include "tables/CompanyTableDefs.h"
+#include "shell/tables/CompanyTableDefs.h"
 
 namespace vorlix::shell {
 

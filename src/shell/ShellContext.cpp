@@ -1,7 +1,7 @@
-#include "ShellContext.h"
+#include "shell/ShellContext.h"
 
-#include "EditError.h"
-#include "Globals.h"
+#include "shell/services/EditError.h"
+#include "shell/Globals.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 

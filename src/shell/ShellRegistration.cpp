@@ -1,7 +1,7 @@
-#include "ShellRegistration.h"
+#include "shell/ShellRegistration.h"
 
-#include "CompanyForm.h"
-#include "CurrenciesForm.h"
+#include "shell/companies/CompanyForm.h"
+#include "shell/currencies/CurrenciesForm.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::shell {

@@ -5,7 +5,7 @@
 
 #include "engine/Table.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>

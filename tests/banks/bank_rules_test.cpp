@@ -5,8 +5,8 @@
 #include "banks/BankRules.h"
 #include "engine/Query.h"
 #include "report/ReportGenerator.h"
-#include "shell/MasterListReport.h"
-#include "shell/MasterRules.h"
+#include "shell/masters/MasterListReport.h"
+#include "shell/masters/MasterRules.h"
 
 namespace vorlix::banks {
 namespace {

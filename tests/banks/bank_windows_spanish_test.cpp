@@ -2,8 +2,8 @@
 // VORLIX_SCREENSHOT=/tmp/x keeps x-banks.png and x-bank.png to look at.
 #include "bank_fixture.h"
 #include "banks/BankMaster.h"
-#include "shell/MasterEntryForm.h"
-#include "shell/MasterListForm.h"
+#include "shell/masters/MasterEntryForm.h"
+#include "shell/masters/MasterListForm.h"
 #include "ui/Translate.h"
 
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "inventory/InventoryMasters.h"
 #include "inventory_fixture.h"
 #include "report/ReportGenerator.h"
-#include "shell/MasterListReport.h"
-#include "shell/MasterRules.h"
+#include "shell/masters/MasterListReport.h"
+#include "shell/masters/MasterRules.h"
 
 namespace vorlix::inventory {
 namespace {

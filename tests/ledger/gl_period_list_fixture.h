@@ -9,7 +9,7 @@
 #include "ledger/inquiry/GLPeriodListForm.h"
 #include "ledger/inquiry/GLPeriodListsRegistration.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"
 #include "ui/WindowRegistry.h"
 

@@ -5,9 +5,9 @@
 #include "engine/Table.h"
 #include "maintenance/MaintenanceRegistration.h"
 #include "maintenance/UsersForm.h"
-#include "shell/CompanyOpening.h"
+#include "shell/companies/CompanyOpening.h"
 #include "shell/Globals.h"
-#include "shell/ModuleCommands.h"
+#include "shell/mainwindow/ModuleCommands.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 // whole, never a half-written one in place of the previous copy.
 #include "engine/Database.h"
 #include "engine/EngineError.h"
-#include "shell/BackupOnExit.h"
+#include "shell/companies/BackupOnExit.h"
 #include "shell/Globals.h"
 #include "support/company/TestCompany.h"
 

@@ -1,6 +1,6 @@
 // The calendar pop-up: month and day steps, the Today button's remembered
 // moment, its keys and its placement on the screen.
-#include "shell/CalendarForm.h"
+#include "shell/services/CalendarForm.h"
 
 #include <QLabel>
 #include <QLocale>

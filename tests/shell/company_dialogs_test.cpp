@@ -1,9 +1,9 @@
 // The welcome and select company dialogs over a recording main window: which
 // company they open and log into, and what they refuse.
-#include "shell/CompanyHost.h"
+#include "shell/companies/CompanyHost.h"
 #include "shell/Globals.h"
-#include "shell/SelectCompanyForm.h"
-#include "shell/WelcomeForm.h"
+#include "shell/companies/SelectCompanyForm.h"
+#include "shell/companies/WelcomeForm.h"
 #include "platform/ProfileFile.h"
 #include "support/company/TestCompany.h"
 

@@ -2,13 +2,13 @@
 // fiscal-year forward rule, the checks before saving, the next-number
 // counters and the protected e-mail password.
 #include "engine/Table.h"
-#include "shell/CompanyForm.h"
-#include "shell/CompanyNumbers.h"
-#include "shell/CompanySettingsRules.h"
-#include "shell/EmailPasswordCipher.h"
+#include "shell/companies/CompanyForm.h"
+#include "shell/companies/CompanyNumbers.h"
+#include "shell/companies/CompanySettingsRules.h"
+#include "shell/security/EmailPasswordCipher.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
-#include "shell/TwoDigitYear.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/TwoDigitYear.h"
 #include "support/company/TestCompany.h"
 #include "ui/DBEdit.h"
 

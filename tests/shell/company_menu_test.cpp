@@ -1,7 +1,7 @@
 // File > Companies: the order and limit of the company items, and the type-ahead
 // of the select company dialog.
-#include "shell/CompanyMenu.h"
-#include "shell/CompanyTypeAhead.h"
+#include "shell/companies/CompanyMenu.h"
+#include "shell/companies/CompanyTypeAhead.h"
 
 #include <gtest/gtest.h>
 

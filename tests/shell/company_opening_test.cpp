@@ -1,7 +1,7 @@
 // Opening and closing companies: the folder and version checks with their
 // messages, the sample flag, and the refusal of a company change while a
 // module window or a report preview stays open.
-#include "shell/CompanyOpening.h"
+#include "shell/companies/CompanyOpening.h"
 #include "shell/Globals.h"
 #include "support/company/TestCompany.h"
 #include "ui/WindowRegistry.h"

@@ -1,7 +1,7 @@
 // The numbering of control tables: the silent tries before the question, the
 // row made for an empty table, and a failed take that leaves the row as it was.
 #include "engine/Table.h"
-#include "shell/ControlTable.h"
+#include "shell/masters/ControlTable.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>

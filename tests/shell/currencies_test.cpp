@@ -4,10 +4,10 @@
 #include "report/PdfExport.h"
 #include "report/PreviewForm.h"
 #include "report/ReportGenerator.h"
-#include "shell/CurrenciesForm.h"
-#include "shell/CurrenciesReport.h"
-#include "shell/CurrencyForm.h"
-#include "shell/CurrencyRules.h"
+#include "shell/currencies/CurrenciesForm.h"
+#include "shell/currencies/CurrenciesReport.h"
+#include "shell/currencies/CurrencyForm.h"
+#include "shell/currencies/CurrencyRules.h"
 #include "support/company/TestCompany.h"
 
 #include <QCoreApplication>

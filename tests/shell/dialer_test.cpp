@@ -1,9 +1,9 @@
 // The dialer on a pseudo-terminal: the exact bytes sent, the port chosen from
 // the settings file, and what is refused.
 #include "platform/ProfileFile.h"
-#include "shell/DialCommand.h"
-#include "shell/DialerForm.h"
-#include "shell/DialerSetupForm.h"
+#include "shell/services/DialCommand.h"
+#include "shell/services/DialerForm.h"
+#include "shell/services/DialerSetupForm.h"
 #include "shell/Globals.h"
 #include "ui/ScriptedDialogs.h"
 

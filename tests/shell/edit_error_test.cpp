@@ -1,6 +1,6 @@
 // The edit and delete error handler: a locked record asks whether to try
 // again, a record changed since it was read is refreshed, other errors are shown.
-#include "shell/EditError.h"
+#include "shell/services/EditError.h"
 #include "support/company/TestCompany.h"
 
 #include "engine/Table.h"

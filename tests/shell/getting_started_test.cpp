@@ -1,10 +1,10 @@
 // The new company wizard: the names it proposes per country, the values its
 // pages refuse, and Finish, which writes a usable company in one transaction
 // on both backends, or nothing at all.
-#include "shell/DefaultChartOfAccounts.h"
-#include "shell/GettingStartedForm.h"
-#include "shell/GettingStartedRules.h"
-#include "shell/GettingStartedWriter.h"
+#include "shell/newcompany/DefaultChartOfAccounts.h"
+#include "shell/newcompany/GettingStartedForm.h"
+#include "shell/newcompany/GettingStartedRules.h"
+#include "shell/newcompany/GettingStartedWriter.h"
 #include "shell/Globals.h"
 #include "engine/Query.h"
 #include "support/TestDatabase.h"

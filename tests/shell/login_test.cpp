@@ -1,10 +1,10 @@
 // The login and the rights: exact user names, argon2id passwords, refusals by
 // caption, and the last user holding the Security right.
-#include "shell/EditError.h"
+#include "shell/services/EditError.h"
 #include "shell/Globals.h"
-#include "shell/Login.h"
-#include "shell/LoginForm.h"
-#include "shell/PasswordHash.h"
+#include "shell/security/Login.h"
+#include "shell/security/LoginForm.h"
+#include "shell/security/PasswordHash.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>

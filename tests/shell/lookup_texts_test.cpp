@@ -1,5 +1,5 @@
 // The display texts of the lookup tables: names, one-line addresses and vendor terms.
-#include "shell/LookUpTexts.h"
+#include "shell/services/LookUpTexts.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 // The lookup data module over a company: tables open on demand, read-only, with
 // their calculated texts, and all closed at a company change.
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>

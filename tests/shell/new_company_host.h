@@ -3,7 +3,7 @@
 // switches the test's shell context to the opened company, as the main window does.
 #pragma once
 
-#include "shell/CompanyHost.h"
+#include "shell/companies/CompanyHost.h"
 #include "shell/ShellContext.h"
 
 #include <QStringList>

@@ -1,9 +1,9 @@
 // The new company dialog: the proposed folder, the names and folders it
 // refuses, the entry it writes and the company it creates and opens.
 #include "new_company_host.h"
-#include "shell/CompanyDatabaseForm.h"
+#include "shell/companies/CompanyDatabaseForm.h"
 #include "shell/Globals.h"
-#include "shell/NewCompanyRules.h"
+#include "shell/newcompany/NewCompanyRules.h"
 #include "engine/Database.h"
 #include "platform/ProfileFile.h"
 #include "support/company/TestCompany.h"

@@ -2,9 +2,9 @@
 // Delete may remove, which entry is selected afterwards, the search edit, and
 // whether the company menu needs rebuilding.
 #include "new_company_host.h"
-#include "shell/CompanyDatabaseForm.h"
+#include "shell/companies/CompanyDatabaseForm.h"
 #include "shell/Globals.h"
-#include "shell/OrganizeCompaniesForm.h"
+#include "shell/companies/OrganizeCompaniesForm.h"
 #include "platform/ProfileFile.h"
 #include "support/company/TestCompany.h"
 

@@ -1,8 +1,8 @@
 // The shared helpers every subsystem relies on: the money rounding rule, typed
 // dates with their century window, and the normalisation of the short date format.
 #include "shell/Globals.h"
-#include "shell/Rounding.h"
-#include "shell/TypedDates.h"
+#include "shell/services/Rounding.h"
+#include "shell/services/TypedDates.h"
 
 #include <gtest/gtest.h>
 

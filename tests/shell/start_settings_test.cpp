@@ -2,7 +2,7 @@
 #include "platform/ProfileFile.h"
 #include "platform/SingleInstance.h"
 #include "shell/Globals.h"
-#include "shell/StartSettings.h"
+#include "shell/mainwindow/StartSettings.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -2,7 +2,7 @@
 
 #include "ledger/accounts/AccountSave.h"
 #include "ledger/accounts/GLAccountsForm.h"
-#include "shell/EditError.h"
+#include "shell/services/EditError.h"
 #include "shell/ShellContext.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"

@@ -6,7 +6,7 @@
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
-#include "shell/TwoDigitYear.h"
+#include "shell/services/TwoDigitYear.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 

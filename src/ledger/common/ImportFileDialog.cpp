@@ -1,7 +1,7 @@
 #include "ledger/common/ImportFileDialog.h"
 
 #include "shell/Globals.h"
-#include "shell/SwallowAlt.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"

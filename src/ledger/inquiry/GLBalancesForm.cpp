@@ -2,7 +2,7 @@
 
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 #include "ledger/inquiry/GLPeriodReports.h"
-#include "shell/ReportPrinting.h"
+#include "shell/services/ReportPrinting.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
 #include "ui/Translate.h"

@@ -2,9 +2,9 @@
 
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
-#include "shell/CalendarForm.h"
+#include "shell/services/CalendarForm.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"

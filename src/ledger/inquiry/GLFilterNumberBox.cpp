@@ -2,7 +2,7 @@
 
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/TwoDigitYear.h"
+#include "shell/services/TwoDigitYear.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"

@@ -5,7 +5,7 @@
 #include "ledger/inquiry/GLHistoryFilterForm.h"
 #include "ledger/inquiry/GLHistoryReport.h"
 #include "ledger/vouchers/JVListSource.h"
-#include "shell/ReportPrinting.h"
+#include "shell/services/ReportPrinting.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/DBGrid.h"

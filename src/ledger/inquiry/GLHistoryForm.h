@@ -12,7 +12,7 @@
 #include "ledger/inquiry/GLHistoryQuery.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "engine/Query.h"
-#include "shell/MenuWindow.h"
+#include "shell/mainwindow/MenuWindow.h"
 
 #include <QWidget>
 #include <array>

@@ -14,7 +14,7 @@
 #include "ledger/inquiry/GLInquiry.h"
 #include "ledger/inquiry/GLPeriodListQuery.h"
 #include "engine/Query.h"
-#include "shell/MenuWindow.h"
+#include "shell/mainwindow/MenuWindow.h"
 
 #include <QMainWindow>
 #include <functional>

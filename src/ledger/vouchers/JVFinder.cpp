@@ -2,7 +2,7 @@
 
 #include "engine/DisplayFormat.h"
 #include "engine/Table.h"
-#include "shell/TwoDigitYear.h"
+#include "shell/services/TwoDigitYear.h"
 #include "ui/Translate.h"
 
 #include <QLocale>

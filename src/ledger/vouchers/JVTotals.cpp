@@ -1,6 +1,6 @@
 #include "ledger/vouchers/JVTotals.h"
 
-#include "shell/Rounding.h"
+#include "shell/services/Rounding.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
 

@@ -3,7 +3,7 @@
 #include "ledger/vouchers/JVListSource.h"
 #include "ledger/vouchers/JVsForm.h"
 #include "shell/Globals.h"
-#include "shell/TypedDates.h"
+#include "shell/services/TypedDates.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"

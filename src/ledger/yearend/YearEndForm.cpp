@@ -3,7 +3,7 @@
 
 #include "ledger/yearend/YearEndClose.h"
 #include "shell/ShellContext.h"
-#include "shell/SwallowAlt.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/ProgressPanel.h"

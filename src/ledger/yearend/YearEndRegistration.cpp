@@ -3,7 +3,7 @@
 
 #include "ledger/yearend/YearEndClose.h"
 #include "ledger/yearend/YearEndForm.h"
-#include "shell/CompanyForm.h"
+#include "shell/companies/CompanyForm.h"
 #include "ui/DBEdit.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"

@@ -5,8 +5,8 @@
 #include "ledger/budget/GLBudgetAccountForm.h"
 #include "ledger/budget/GLBudgetSliders.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
-#include "shell/YearEdit.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/YearEdit.h"
 #include "ui/DBEdit.h"
 
 #include <QApplication>

@@ -8,7 +8,7 @@
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "ledger/inquiry/GLHistoryFilterForm.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"
 #include "ui/WindowRegistry.h"
 

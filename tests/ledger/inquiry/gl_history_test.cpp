@@ -10,7 +10,7 @@
 #include "ledger/inquiry/GLHistoryReport.h"
 #include "report/ReportGenerator.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 #include "ui/DBGrid.h"
 #include "ui/WindowRegistry.h"
 

@@ -9,7 +9,7 @@
 #include "ledger/vouchers/JVForm.h"
 #include "ledger/vouchers/JVListRegistration.h"
 #include "ledger/vouchers/JVsForm.h"
-#include "shell/CalendarForm.h"
+#include "shell/services/CalendarForm.h"
 #include "shell/Globals.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"

@@ -8,9 +8,9 @@
 #include "engine/Transaction.h"
 #include "ledger/yearend/YearEndForm.h"
 #include "ledger/yearend/YearEndRegistration.h"
-#include "shell/CompanyForm.h"
+#include "shell/companies/CompanyForm.h"
 #include "shell/Globals.h"
-#include "shell/LookUpsData.h"
+#include "shell/services/LookUpsData.h"
 
 #include <sqlite3.h>
 #include <QLabel>

@@ -1,0 +1,64 @@
+// The entry window of one record of a small master: the name and whatever the
+// master's description adds, OK and Cancel. Created by each New or Edit of the
+// list (or an opener); several may be open at once; frees itself when closed.
+#pragma once
+
+#include "shell/masters/MasterDescription.h"
+#include "engine/Table.h"
+#include "ui/DataSource.h"
+
+#include <QHash>
+#include <QWidget>
+
+class QPushButton;
+class QTabWidget;
+
+namespace vorlix::ui {
+class DBEdit;
+}
+
+namespace vorlix::shell {
+
+class TfrmMasterEntry : public QWidget {
+    Q_OBJECT
+  public:
+    // `master` must outlive the window.
+    explicit TfrmMasterEntry(const MasterDescription& master, QWidget* parent = nullptr);
+    ~TfrmMasterEntry() override;
+
+    const MasterDescription& master() const { return master_; }
+
+    void startNew();            // begins inserting; the master's defaults are filled
+    void startEdit(qint64 id);  // positions the table on the record
+
+    engine::Table tblMaster;
+    ui::DataSource dsMaster;
+    QTabWidget* PageControl1;
+    ui::DBEdit* editName;  // "editTypeName", "editWarehouseName", ...
+    QPushButton *btnOK, *btnCancel;
+    // The control a refusal focuses for a field shown without a data link
+    // (the number edit of an account row).
+    QHash<QString, QWidget*> focusControls;
+
+    void FormShow();
+    void dsMasterDataChange();
+    // True when saved (or nothing to save) and the window closed; a refusal
+    // shows its message, focuses the control concerned and keeps the window.
+    bool btnOKClick();
+    void btnCancelClick();
+    void Panel2DblClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    bool pending() const;
+    void refuse(const QString& field, const QString& message);
+    const MasterDescription& master_;
+    bool closing_ = false;
+    QSize designSize_;
+};
+
+}  // namespace vorlix::shell
