@@ -4,12 +4,10 @@
 // deleting and inserting per group with prepared statements in one
 // transaction. Each run starts from the same copy of the database file.
 #include "BenchSupport.h"
+#include "PristineCompany.h"
 
-#include "engine/sqlite/UnicodeFunctions.h"
 #include "maintenance/PurgeRun.h"
-#include "support/company/TestCompany.h"
 
-#include <sqlite3.h>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
@@ -29,19 +27,13 @@ int historyRows() {
     return bench::quick() ? 100'000 : 1'000'000;
 }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-void exec(sqlite3* db, const char* sql) {
-    check(sqlite3_exec(db, sql, nullptr, nullptr, nullptr), db);
-}
+using bench::checkSqlite;
+using bench::execSqlite;
 
 void fillHistory(sqlite3* db) {
-    exec(db, "BEGIN");
+    execSqlite(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db,
+    checkSqlite(sqlite3_prepare_v2(db,
                              "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, "
                              "Quantity, TransDescription) VALUES (?, ?, ?, ?, ?, ?, ?, 'Movement')",
                              -1, &st, nullptr),
@@ -57,38 +49,15 @@ void fillHistory(sqlite3* db) {
         sqlite3_bind_int(st, 5, 1 + i % 5);
         sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(st, 7, 1 + i % 7);
-        check(sqlite3_step(st), db);
+        checkSqlite(sqlite3_step(st), db);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    exec(db, "COMMIT");
+    execSqlite(db, "COMMIT");
 }
 
-struct Company {
-    test::TestCompany company;
-    QString file = company.directory() + "/company.DAT";
-    QString pristine = company.directory() + "/pristine.copy";
-
-    Company() {
-        sqlite3* raw = openRaw();
-        fillHistory(raw);
-        sqlite3_close(raw);
-        company.db().close();
-        if (!QFile::copy(file, pristine))
-            throw std::runtime_error("the company file cannot be copied");
-    }
-    void restore() const {
-        QFile::remove(file);
-        if (!QFile::copy(pristine, file))
-            throw std::runtime_error("the company file cannot be restored");
-    }
-    sqlite3* openRaw() const {
-        sqlite3* raw = nullptr;
-        check(sqlite3_open(file.toUtf8().constData(), &raw), raw);
-        sqlite3_busy_timeout(raw, 10000);
-        check(engine::sqlite::registerUnicodeFunctions(raw), raw);
-        return raw;
-    }
+struct Company : bench::PristineCompany {
+    Company() : PristineCompany(fillHistory) {}
 };
 
 std::unique_ptr<Company> company;
@@ -119,18 +88,18 @@ void BM_RawPurgeInventory(benchmark::State& state) {
         c.restore();
         state.ResumeTiming();
         sqlite3* raw = c.openRaw();
-        exec(raw, "BEGIN");
-        exec(raw, "DELETE FROM IAdjust WHERE GLYear < 2020 AND Posted = 1");
-        exec(raw, "DELETE FROM IAdjDet WHERE AdjustmentID NOT IN (SELECT AdjustmentID FROM IAdjust)");
-        exec(raw, "DELETE FROM IReceipt WHERE GLYear < 2020 AND Posted = 1");
-        exec(raw, "DELETE FROM IRecDet WHERE ReceiptID NOT IN (SELECT ReceiptID FROM IReceipt)");
+        execSqlite(raw, "BEGIN");
+        execSqlite(raw, "DELETE FROM IAdjust WHERE GLYear < 2020 AND Posted = 1");
+        execSqlite(raw, "DELETE FROM IAdjDet WHERE AdjustmentID NOT IN (SELECT AdjustmentID FROM IAdjust)");
+        execSqlite(raw, "DELETE FROM IReceipt WHERE GLYear < 2020 AND Posted = 1");
+        execSqlite(raw, "DELETE FROM IRecDet WHERE ReceiptID NOT IN (SELECT ReceiptID FROM IReceipt)");
         struct Group {
             int item, warehouse;
             double quantity;
         };
         std::vector<Group> groups;
         sqlite3_stmt* sums = nullptr;
-        check(sqlite3_prepare_v2(raw,
+        checkSqlite(sqlite3_prepare_v2(raw,
                                  "SELECT ItemID, WarehouseID, SUM(CASE WHEN TransType IN (1, 3, 4) THEN Quantity "
                                  "ELSE -Quantity END) FROM IHist WHERE GLYear < 2020 AND TransType BETWEEN 1 AND 5 "
                                  "GROUP BY ItemID, WarehouseID",
@@ -140,12 +109,12 @@ void BM_RawPurgeInventory(benchmark::State& state) {
             groups.push_back({sqlite3_column_int(sums, 0), sqlite3_column_int(sums, 1), sqlite3_column_double(sums, 2)});
         sqlite3_finalize(sums);
         sqlite3_stmt *remove = nullptr, *insert = nullptr;
-        check(sqlite3_prepare_v2(raw,
+        checkSqlite(sqlite3_prepare_v2(raw,
                                  "DELETE FROM IHist WHERE GLYear < 2020 AND TransType BETWEEN 1 AND 5 "
                                  "AND ItemID = ? AND WarehouseID = ?",
                                  -1, &remove, nullptr),
               raw);
-        check(sqlite3_prepare_v2(raw,
+        checkSqlite(sqlite3_prepare_v2(raw,
                                  "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, "
                                  "Quantity, TransDescription) VALUES (?, ?, 2019, 12, 1, '2025-01-15', ?, "
                                  "'Balance Forward')",
@@ -154,19 +123,19 @@ void BM_RawPurgeInventory(benchmark::State& state) {
         for (const Group& g : groups) {
             sqlite3_bind_int(remove, 1, g.item);
             sqlite3_bind_int(remove, 2, g.warehouse);
-            check(sqlite3_step(remove), raw);
+            checkSqlite(sqlite3_step(remove), raw);
             sqlite3_reset(remove);
             if (g.quantity < -0.000001 || g.quantity > 0.000001) {
                 sqlite3_bind_int(insert, 1, g.item);
                 sqlite3_bind_int(insert, 2, g.warehouse);
                 sqlite3_bind_double(insert, 3, g.quantity);
-                check(sqlite3_step(insert), raw);
+                checkSqlite(sqlite3_step(insert), raw);
                 sqlite3_reset(insert);
             }
         }
         sqlite3_finalize(remove);
         sqlite3_finalize(insert);
-        exec(raw, "COMMIT");
+        execSqlite(raw, "COMMIT");
         sqlite3_close(raw);
     }
 }
