@@ -9,7 +9,7 @@
 #include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "inventory/ItemImport.h"
+#include "inventory/items/ItemImport.h"
 #include "shell/CompanyTables.h"
 
 #include <QFile>

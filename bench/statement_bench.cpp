@@ -5,7 +5,7 @@
 #include "BenchSupport.h"
 #include "LedgerCompany.h"
 
-#include "ledger_reports/FinancialStmtReport.h"
+#include "ledger_reports/statements/FinancialStmtReport.h"
 #include "report/ReportGenerator.h"
 
 #include <QApplication>

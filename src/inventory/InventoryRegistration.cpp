@@ -1,7 +1,7 @@
 #include "inventory/InventoryRegistration.h"
 
 #include "inventory/InventoryMasters.h"
-#include "inventory/ItemSearchForm.h"
+#include "inventory/items/ItemSearchForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"

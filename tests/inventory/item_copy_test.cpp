@@ -1,7 +1,7 @@
 // Copying an item: a new number and id, the source's subtype and costs.
 #include "engine/Table.h"
-#include "inventory/ItemCopy.h"
-#include "inventory/ItemForm.h"
+#include "inventory/items/ItemCopy.h"
+#include "inventory/items/ItemForm.h"
 #include "inventory_fixture.h"
 
 #include <QPointer>

@@ -1,7 +1,7 @@
 // Deleting an item: the tables that keep it, and the clean-up of its quantity
 // rows together with the item row.
 #include "engine/Table.h"
-#include "inventory/ItemDelete.h"
+#include "inventory/items/ItemDelete.h"
 #include "inventory_fixture.h"
 
 namespace vorlix::inventory {

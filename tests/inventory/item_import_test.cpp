@@ -1,7 +1,7 @@
 // Import of items from comma-separated text.
 #include "engine/Table.h"
-#include "inventory/ImportItemsForm.h"
-#include "inventory/ItemImport.h"
+#include "inventory/items/ImportItemsForm.h"
+#include "inventory/items/ItemImport.h"
 #include "inventory_fixture.h"
 
 #include <QFile>

@@ -1,7 +1,7 @@
 // Item numbers and ids from "ItemCtl.DAT": the counters' restarts, the row made
 // for an empty control table, and the question when another workstation holds it.
 #include "engine/Table.h"
-#include "inventory/ItemNumbering.h"
+#include "inventory/items/ItemNumbering.h"
 #include "inventory_fixture.h"
 
 namespace vorlix::inventory {

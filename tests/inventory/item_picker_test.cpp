@@ -1,7 +1,7 @@
 // The item picker: type and subtype filters on the caller's filter, the first
 // key, positioning, and OK without a row.
 #include "inventory/InventoryRegistration.h"
-#include "inventory/ItemSearchForm.h"
+#include "inventory/items/ItemSearchForm.h"
 #include "inventory_fixture.h"
 #include "ui/Pickers.h"
 

@@ -1,6 +1,6 @@
 // The item's defaults and its two stages of checks before it is stored.
 #include "engine/Table.h"
-#include "inventory/ItemRules.h"
+#include "inventory/items/ItemRules.h"
 #include "inventory_fixture.h"
 
 namespace vorlix::inventory {

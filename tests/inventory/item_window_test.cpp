@@ -1,6 +1,6 @@
 // The item entry window: numbers taken when the item is begun, the defaults,
 // the subtypes offered for the chosen type and the refusals at save.
-#include "inventory/ItemForm.h"
+#include "inventory/items/ItemForm.h"
 #include "inventory_fixture.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"

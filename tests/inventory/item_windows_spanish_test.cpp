@@ -1,7 +1,7 @@
 // The item picker and the item import in Spanish: captions and buttons fit.
 // VORLIX_SCREENSHOT=/tmp/x keeps x-picker.png and x-import.png to look at.
-#include "inventory/ImportItemsForm.h"
-#include "inventory/ItemSearchForm.h"
+#include "inventory/items/ImportItemsForm.h"
+#include "inventory/items/ItemSearchForm.h"
 #include "inventory_fixture.h"
 #include "ui/Translate.h"
 

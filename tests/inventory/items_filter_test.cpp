@@ -1,5 +1,5 @@
 // The filters of the items list's filter dialog and of the item picker's combos.
-#include "inventory/ItemsFilter.h"
+#include "inventory/items/ItemsFilter.h"
 
 #include <gtest/gtest.h>
 

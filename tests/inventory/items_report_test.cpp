@@ -1,6 +1,6 @@
 // The printed items list follows the list's order and filter.
 #include "engine/Table.h"
-#include "inventory/ItemsReport.h"
+#include "inventory/items/ItemsReport.h"
 #include "inventory_fixture.h"
 #include "report/ReportGenerator.h"
 

@@ -3,8 +3,8 @@
 #include "engine/Database.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ledger_reports/FinancialStmtReport.h"
-#include "ledger_reports/ForexRevaluation.h"
+#include "ledger_reports/statements/FinancialStmtReport.h"
+#include "ledger_reports/statements/ForexRevaluation.h"
 #include "statement_fixture.h"
 #include "support/TestDatabase.h"
 

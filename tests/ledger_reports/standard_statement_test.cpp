@@ -1,9 +1,9 @@
 // The standard balance sheet and income statement built in memory from the
 // chart of accounts, read back as the report reads them.
 #include "engine/Database.h"
-#include "ledger_reports/FinancialStmtReport.h"
-#include "ledger_reports/StandardStatement.h"
-#include "ledger_reports/StatementRunRefused.h"
+#include "ledger_reports/statements/FinancialStmtReport.h"
+#include "ledger_reports/statements/StandardStatement.h"
+#include "ledger_reports/common/StatementRunRefused.h"
 #include "statement_fixture.h"
 #include "support/TestDatabase.h"
 

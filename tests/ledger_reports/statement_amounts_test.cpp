@@ -1,7 +1,7 @@
 // Line figures over a small ledger: which accounts a range covers, how totals
 // gather their linked lines, and lines whose type is not recognised.
 #include "engine/Query.h"
-#include "ledger_reports/StatementAmounts.h"
+#include "ledger_reports/statements/StatementAmounts.h"
 #include "statement_fixture.h"
 #include "support/TestDatabase.h"
 

@@ -2,12 +2,12 @@
 // refusals, line delete and move, and Cancel's restore of the snapshots.
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ledger_reports/StatementAutoCreate.h"
-#include "ledger_reports/StatementDefinition.h"
-#include "ledger_reports/StatementDesignRules.h"
-#include "ledger_reports/StatementLayouts.h"
-#include "ledger_reports/StatementSnapshots.h"
-#include "ledger_reports/StatementValidation.h"
+#include "ledger_reports/designer/StatementAutoCreate.h"
+#include "ledger_reports/statements/StatementDefinition.h"
+#include "ledger_reports/designer/StatementDesignRules.h"
+#include "ledger_reports/designer/StatementLayouts.h"
+#include "ledger_reports/designer/StatementSnapshots.h"
+#include "ledger_reports/designer/StatementValidation.h"
 #include "statement_fixture.h"
 #include "ui/Translate.h"
 

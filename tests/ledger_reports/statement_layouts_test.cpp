@@ -3,10 +3,10 @@
 // and the result validating clean.
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ledger_reports/StatementDefinition.h"
-#include "ledger_reports/StatementLayouts.h"
-#include "ledger_reports/StatementNames.h"
-#include "ledger_reports/StatementValidation.h"
+#include "ledger_reports/statements/StatementDefinition.h"
+#include "ledger_reports/designer/StatementLayouts.h"
+#include "ledger_reports/statements/StatementNames.h"
+#include "ledger_reports/designer/StatementValidation.h"
 #include "statement_fixture.h"
 #include "ui/Translate.h"
 

@@ -1,7 +1,7 @@
 // Line types and column formats are recognised in the language they were
 // written in, and the Spanish names keep what the sign rule and the table
 // layout rely on.
-#include "ledger_reports/StatementNames.h"
+#include "ledger_reports/statements/StatementNames.h"
 #include "statement_fixture.h"
 #include "ui/Translate.h"
 

@@ -2,7 +2,7 @@
 // a statement report over it generated to text.
 #pragma once
 
-#include "ledger_reports/FinancialStmtReport.h"
+#include "ledger_reports/statements/FinancialStmtReport.h"
 #include "report/ReportGenerator.h"
 #include "statement_fixture.h"
 

@@ -1,7 +1,7 @@
 // The printed statement: period text and Period To rule, the columns of each
 // format, line styles, account detail rows and the title band.
 #include "engine/Query.h"
-#include "ledger_reports/StatementColumns.h"
+#include "ledger_reports/statements/StatementColumns.h"
 #include "report/ReportMemo.h"
 #include "statement_report_fixture.h"
 

@@ -1,6 +1,6 @@
 // A statement's ranges against the chart: the three lists by statement kind.
-#include "ledger_reports/FStmtValidationForm.h"
-#include "ledger_reports/StatementValidation.h"
+#include "ledger_reports/designer/FStmtValidationForm.h"
+#include "ledger_reports/designer/StatementValidation.h"
 
 #include <QTableWidget>
 #include "statement_fixture.h"

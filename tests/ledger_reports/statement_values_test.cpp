@@ -1,6 +1,6 @@
 // The thirteen values from the 52 slots, the variances per format and the
 // sign rule per line type and format: plain arithmetic, no company.
-#include "ledger_reports/StatementValues.h"
+#include "ledger_reports/statements/StatementValues.h"
 #include "statement_fixture.h"
 
 namespace vorlix::ledger_reports::test {
