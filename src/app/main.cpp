@@ -4,6 +4,7 @@
 #include "banks/BankRegistration.h"
 #include "inventory/InventoryRegistration.h"
 #include "ledger/LedgerRegistration.h"
+#include "ledger_reports/LedgerReportsRegistration.h"
 #include "maintenance/MaintenanceRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
@@ -36,6 +37,7 @@ namespace {
 void registerSubsystems() {
     shell::registerShellWindows();
     ledger::registerLedger();
+    ledger_reports::registerLedgerReports();
     inventory::registerInventory();
     banks::registerBanks();
     maintenance::registerMaintenance();
