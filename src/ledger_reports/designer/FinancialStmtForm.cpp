@@ -25,6 +25,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -182,7 +183,7 @@ QWidget* TfrmFinancialStmt::buildLines() {
     QString widestType;
     for (const Choice& c : lineTypeChoices())
         widestType = c.text.size() > widestType.size() ? c.text : widestType;
-    DBGrid1->setColumns({{"LineHeading", _("Line Heading"), 220, {}, {}, false, {}, true},
+    DBGrid1->setColumns({{"LineHeading", _("Line Heading"), 220},
                          {"LineType", _("Type"), 90, {}, {}, false, widestType}});
     DBGrid1->setDataSource(dsFStmtLin);
     DBGrid1->setItemDelegateForColumn(1, new ChoiceDelegate(lineTypeChoices, DBGrid1));
@@ -250,7 +251,7 @@ QWidget* TfrmFinancialStmt::buildProperties() {
     gridTotals = new ui::DBGrid(totals);
     gridTotals->setObjectName("gridTotals");
     gridTotals->setSelectionBehavior(QAbstractItemView::SelectItems);
-    gridTotals->setColumns({{"TotalLineSeq", _("Total"), 220, Qt::AlignLeft, {}, false, {}, true}});
+    gridTotals->setColumns({{"TotalLineSeq", _("Total"), 220, Qt::AlignLeft}});
     gridTotals->setDataSource(dsFStmtLTo);
     gridTotals->setItemDelegateForColumn(
         0, new ChoiceDelegate([this] { return totalLineChoices(data_->tblFStmt.database(), data_->stmtID()); },
@@ -449,6 +450,11 @@ void TfrmFinancialStmt::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (firstSize_.isValid())
         return;
+    // Each grid shows its columns whole, with room for the row marks and a scroll bar.
+    for (ui::DBGrid* grid : {DBGrid1, gridAccounts, gridTotals})
+        grid->setMinimumWidth(grid->columnsWidth() + grid->verticalHeader()->width() +
+                              grid->verticalScrollBar()->sizeHint().width() + 2 * grid->frameWidth());
+    adjustSize();
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize() + DBGrid1->showGrid();
     const int wanted = kShownLines * rowHeight + DBGrid1->horizontalHeader()->height();
     if (DBGrid1->viewport()->height() < wanted)
