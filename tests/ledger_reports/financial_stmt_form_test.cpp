@@ -21,6 +21,16 @@ namespace vorlix::ledger_reports::test {
 
 namespace {
 
+// The GL reports window as the designer sees it: a window of that name with
+// the slot that puts its statement list on a statement.
+class FakeReports : public QWidget {
+    Q_OBJECT
+  public:
+    FakeReports() { setObjectName("frmGLReports"); }
+    Q_INVOKABLE void showStatement(int stmtID) { shown = stmtID; }
+    int shown = -1;
+};
+
 class FinancialStmtFormTest : public StatementTest {
   protected:
     void TearDown() override {
@@ -89,7 +99,10 @@ TEST_F(FinancialStmtFormTest, ANewStatementNumbersItsLinesAndSavesWithOK) {
     EXPECT_FALSE(window->btnOKClick());
     EXPECT_EQ(dialogs().lastLine(), "error: Format should be 'Balance' for a balance sheet");
     header.fieldByName("ColumnFormat").setValue("Balance: Simple");
+    auto* reports = new FakeReports;  // deleted with the other windows
+    ui::windowRegistry().add(reports);
     EXPECT_TRUE(window->btnOKClick());
+    EXPECT_EQ(reports->shown, 0);
     QApplication::processEvents();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(count("FStmt"), 1);
@@ -257,3 +270,5 @@ TEST_F(FinancialStmtFormTest, TheOpenerShowsANewOrAnExistingStatement) {
 }  // namespace
 
 }  // namespace vorlix::ledger_reports::test
+
+#include "financial_stmt_form_test.moc"

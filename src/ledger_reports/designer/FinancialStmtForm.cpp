@@ -18,6 +18,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QCloseEvent>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -97,6 +98,7 @@ TfrmFinancialStmt::TfrmFinancialStmt(QWidget* parent)
 }
 
 TfrmFinancialStmt::~TfrmFinancialStmt() {
+    disconnect(qApp, nullptr, this, nullptr);
     data_->lineChanged = nullptr;
     for (ui::DataSource* source : {dsFStmtLTo, dsFStmtLAc, dsFStmtLin, dsFStmt})
         source->setDataset(nullptr);
@@ -131,6 +133,7 @@ void TfrmFinancialStmt::build() {
     connect(dsFStmt, &ui::DataSource::recordChanged, this, &TfrmFinancialStmt::updateCaption);
     connect(dsFStmt, &ui::DataSource::stateChanged, this, &TfrmFinancialStmt::updateCaption);
     connect(editStmtTitle, &QLineEdit::textChanged, this, &TfrmFinancialStmt::updateCaption);
+    connect(qApp, &QApplication::focusChanged, this, &TfrmFinancialStmt::focusMoved);
     updateCaption();
     showLineProperties();
 }
@@ -287,6 +290,30 @@ void TfrmFinancialStmt::updateCaption() {
     setWindowTitle(data_->isNew() && title.isEmpty() ? _("New Financial Statement") : title);
 }
 
+void TfrmFinancialStmt::focusMoved(QWidget* from, QWidget* to) {
+    // Only moves within the window: a message box taking the focus leaves a
+    // refused cell's editor as it is.
+    if (from == nullptr || to == nullptr || to->window() != this)
+        return;
+    for (ui::DBGrid* grid : {DBGrid1, gridAccounts, gridTotals}) {
+        const auto inside = [grid](QWidget* w) { return w == grid || grid->isAncestorOf(w); };
+        if (!inside(from) || inside(to))
+            continue;
+        if (grid == gridTotals)
+            data_->dropLinkWithoutTotal();
+        else
+            selectFirstColumn(*grid);
+    }
+}
+
+void TfrmFinancialStmt::showInStatementList() {
+    // The GL reports window, when open, stands on the saved statement; without
+    // it (or its slot) nothing happens.
+    QWidget* reports = ui::windowRegistry().find("frmGLReports");
+    if (reports != nullptr && reports->metaObject()->indexOfMethod("showStatement(int)") >= 0)
+        QMetaObject::invokeMethod(reports, "showStatement", Q_ARG(int, data_->stmtID()));
+}
+
 void TfrmFinancialStmt::showLineProperties() {
     const bool detail = data_->currentLineIsDetail();
     lblLineHeading->setText(detail ? data_->tblFStmtLin.fieldByName("LineHeading").asString() : QString());
@@ -417,6 +444,8 @@ bool TfrmFinancialStmt::restore() {
 bool TfrmFinancialStmt::btnOKClick() {
     if (!save())
         return false;
+    if (data_->HeaderSaved)
+        showInStatementList();
     closingDone_ = true;
     close();
     return true;

@@ -77,6 +77,8 @@ class TfrmFinancialStmt : public QWidget {
     void addPopup(QWidget& grid, const QString& name, const QString& caption, const QKeySequence& keys,
                   std::function<void()> action);
     void updateCaption();
+    void focusMoved(QWidget* from, QWidget* to);
+    void showInStatementList();
     void showLineProperties();
     // Runs a command; a refusal shows its message and moves the focus where it says.
     bool run(const std::function<void()>& action);

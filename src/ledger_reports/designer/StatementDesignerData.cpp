@@ -262,12 +262,14 @@ void StatementDesignerData::postPendingLine() {
         tblFStmtLin.post();
 }
 
-void StatementDesignerData::postOrDropLink() {
-    if (!pending(tblFStmtLTo))
-        return;
-    if (tblFStmtLTo.fieldByName("TotalLineSeq").isNull())
+void StatementDesignerData::dropLinkWithoutTotal() {
+    if (pending(tblFStmtLTo) && tblFStmtLTo.fieldByName("TotalLineSeq").isNull())
         tblFStmtLTo.cancel();
-    else
+}
+
+void StatementDesignerData::postOrDropLink() {
+    dropLinkWithoutTotal();
+    if (pending(tblFStmtLTo))
         tblFStmtLTo.post();
 }
 

@@ -64,6 +64,7 @@ class StatementDesignerData {
     void autoCreate(bool incomeStatement);
     // A link without a total is not saved.
     void postOrDropLink();
+    void dropLinkWithoutTotal();
 
     // OK's work: the pending line, range and link, then the header, so that the
     // header stays in edit when anything is refused. Throws the refusal.
