@@ -183,6 +183,24 @@ TEST_F(FinancialStmtFormTest, ATypedKeyInARangeColumnOpensTheAccountPickerAndWri
     EXPECT_TRUE(window->data().tblFStmtLAc.fieldByName("SubAccount3ID").isNull());
 }
 
+TEST_F(FinancialStmtFormTest, EnterPageDownAndDeleteWorkTheGridsFromTheKeyboard) {
+    openExisting();
+    focusCell(window->DBGrid1, 1, 0);
+    key(window->DBGrid1, Qt::Key_Return);
+    EXPECT_EQ(window->DBGrid1->currentIndex().column(), 1);
+    key(window->DBGrid1, Qt::Key_Return);  // past the last cell: a new line
+    EXPECT_EQ(window->data().tblFStmtLin.state(), engine::DatasetState::Insert);
+    window->btnDeleteClick();  // the unsaved line goes
+    EXPECT_EQ(window->data().tblFStmtLin.state(), engine::DatasetState::Browse);
+
+    window->data().tblFStmtLin.locate({"Seq"}, {1});
+    focusCell(window->gridAccounts, 0, 0);
+    key(window->gridAccounts, Qt::Key_Delete);  // in "From": the range goes
+    EXPECT_TRUE(window->data().tblFStmtLAc.isEmpty());
+    key(window->gridAccounts, Qt::Key_PageDown);  // a new line, from any grid
+    EXPECT_EQ(window->data().tblFStmtLin.state(), engine::DatasetState::Insert);
+}
+
 TEST_F(FinancialStmtFormTest, CancelAndTheCloseQuestionPutTheStatementBack) {
     openExisting();
     const QString before = dump();
