@@ -12,7 +12,8 @@ ui::WindowRegistry::OpenResult openStatementDesigner(qint64 stmtID) {
     TfrmFinancialStmt* window =
         stmtID == 0 ? TfrmFinancialStmt::createNew() : TfrmFinancialStmt::openExisting(int(stmtID));
     if (window == nullptr)
-        return stmtID == 0 ? ui::WindowRegistry::OpenResult::Refused : ui::WindowRegistry::OpenResult::NotFound;
+        return stmtID == 0 ? ui::WindowRegistry::OpenResult::Refused
+                           : ui::WindowRegistry::OpenResult::NotFound;
     window->show();
     window->activateWindow();
     return ui::WindowRegistry::OpenResult::Shown;

@@ -150,9 +150,10 @@ TEST_F(FinancialStmtFormTest, PropertyGridsRefuseDuplicatesAndFocusTheirGrid) {
     window->newRange();
     window->data().tblFStmtLAc.fieldByName("AccountFrom").setValue("3000");
     EXPECT_FALSE(window->btnOKClick());
-    EXPECT_EQ(dialogs().lastLine(),
-              "error: 'From Account' has already been specified...\nEnter a different account number or press "
-              "Esc to undo");
+    EXPECT_EQ(
+        dialogs().lastLine(),
+        "error: 'From Account' has already been specified...\nEnter a different account number or press "
+        "Esc to undo");
     EXPECT_EQ(window->tabProperties->currentIndex(), 0);
     window->deleteRange();  // the pending new range goes
 
@@ -235,7 +236,8 @@ TEST_F(FinancialStmtFormTest, AFailedRestoreKeepsTheWindowAndTheEdits) {
     window->btnDeleteClick();
     const QString edited = dump();
     engine::Query trigger(db());
-    trigger.sql = {"CREATE TRIGGER refuse BEFORE INSERT ON FStmtLTo BEGIN SELECT RAISE(ABORT, 'forced'); END"};
+    trigger.sql = {
+        "CREATE TRIGGER refuse BEFORE INSERT ON FStmtLTo BEGIN SELECT RAISE(ABORT, 'forced'); END"};
     trigger.execSql();
     window->btnCancelClick();
     EXPECT_TRUE(dialogs().lastLine().startsWith("error: "));
@@ -252,7 +254,9 @@ TEST_F(FinancialStmtFormTest, AutoCreateAsksBeforeReplacingLinesAndCancelUndoesI
         account(i, QString::number(1000 + i * 100), {}, i % 5 + 1);
     openExisting();
     const QString before = dump();
-    const auto chooseBalanceSheet = [](QDialog& d) { d.findChild<QRadioButton*>("optBalanceSheet")->setChecked(true); };
+    const auto chooseBalanceSheet = [](QDialog& d) {
+        d.findChild<QRadioButton*>("optBalanceSheet")->setChecked(true);
+    };
     dialogs().modal(QDialog::Accepted, chooseBalanceSheet).answer(ui::Answer::Cancel);
     window->btnAutoCreateClick();
     EXPECT_EQ(dialogs().lastLine(), "okCancel: AutoCreate will replace previous statement lines.");
@@ -274,7 +278,8 @@ TEST_F(FinancialStmtFormTest, AutoCreateAsksBeforeReplacingLinesAndCancelUndoesI
 TEST_F(FinancialStmtFormTest, TheOpenerShowsANewOrAnExistingStatement) {
     registerLedgerReports();
     ASSERT_TRUE(ui::windowRegistry().hasOpener("FinancialStmt"));
-    EXPECT_EQ(ui::windowRegistry().openDocument("FinancialStmt", 5), ui::WindowRegistry::OpenResult::NotFound);
+    EXPECT_EQ(ui::windowRegistry().openDocument("FinancialStmt", 5),
+              ui::WindowRegistry::OpenResult::NotFound);
     header(5, "Profit and Loss", "Net Change: Simple");
     EXPECT_EQ(ui::windowRegistry().openDocument("FinancialStmt", 5), ui::WindowRegistry::OpenResult::Shown);
     EXPECT_EQ(ui::windowRegistry().openDocument("FinancialStmt", 0), ui::WindowRegistry::OpenResult::Shown);

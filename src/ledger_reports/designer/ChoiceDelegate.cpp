@@ -7,7 +7,8 @@ namespace vorlix::ledger_reports {
 ChoiceDelegate::ChoiceDelegate(std::function<std::vector<Choice>()> choices, QObject* parent)
     : QStyledItemDelegate(parent), choices_(std::move(choices)) {}
 
-QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&, const QModelIndex&) const {
+QWidget* ChoiceDelegate::createEditor(QWidget* parent, const QStyleOptionViewItem&,
+                                      const QModelIndex&) const {
     auto* box = new QComboBox(parent);
     for (const Choice& choice : choices_())
         box->addItem(choice.text, choice.value);
@@ -19,7 +20,8 @@ void ChoiceDelegate::setEditorData(QWidget* editor, const QModelIndex& index) co
     box->setCurrentIndex(box->findText(index.data(Qt::DisplayRole).toString()));
 }
 
-void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const {
+void ChoiceDelegate::setModelData(QWidget* editor, QAbstractItemModel* model,
+                                  const QModelIndex& index) const {
     const auto* box = static_cast<QComboBox*>(editor);
     if (box->currentIndex() < 0)
         return;

@@ -1,9 +1,9 @@
 #include "ledger_reports/designer/FinancialStmtForm.h"
 
+#include "engine/Query.h"
 #include "ledger_reports/designer/ChoiceDelegate.h"
 #include "ledger_reports/designer/FinancialStmtAutoForm.h"
 #include "ledger_reports/statements/StatementNames.h"
-#include "engine/Query.h"
 #include "shell/ShellContext.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBComboBox.h"
@@ -46,7 +46,8 @@ std::vector<Choice> lineTypeChoices() {
 
 std::vector<Choice> totalLineChoices(engine::Database& db, int stmtID) {
     engine::Query lines(db);
-    lines.sql = {"SELECT Seq, LineHeading, LineType FROM FStmtLin", "WHERE StmtID = :StmtID", "ORDER BY LineNo"};
+    lines.sql = {"SELECT Seq, LineHeading, LineType FROM FStmtLin", "WHERE StmtID = :StmtID",
+                 "ORDER BY LineNo"};
     lines.setParam("StmtID", stmtID);
     lines.open();
     std::vector<Choice> choices;
@@ -186,8 +187,8 @@ QWidget* TfrmFinancialStmt::buildLines() {
     QString widestType;
     for (const Choice& c : lineTypeChoices())
         widestType = c.text.size() > widestType.size() ? c.text : widestType;
-    DBGrid1->setColumns({{"LineHeading", _("Line Heading"), 220},
-                         {"LineType", _("Type"), 90, {}, {}, false, widestType}});
+    DBGrid1->setColumns(
+        {{"LineHeading", _("Line Heading"), 220}, {"LineType", _("Type"), 90, {}, {}, false, widestType}});
     DBGrid1->setDataSource(dsFStmtLin);
     DBGrid1->setItemDelegateForColumn(1, new ChoiceDelegate(lineTypeChoices, DBGrid1));
     DBGrid1->installEventFilter(this);
@@ -210,10 +211,12 @@ QWidget* TfrmFinancialStmt::buildLines() {
     buttons->addWidget(btnAutoCreate);
     row->addLayout(buttons);
 
-    addPopup(*DBGrid1, "mnuNew", _("New"), QKeySequence(Qt::CTRL | Qt::Key_Insert), [this] { btnNewClick(); });
+    addPopup(*DBGrid1, "mnuNew", _("New"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+             [this] { btnNewClick(); });
     addPopup(*DBGrid1, "mnuDelete", _("Delete"), QKeySequence(Qt::CTRL | Qt::Key_Delete),
              [this] { btnDeleteClick(); });
-    addPopup(*DBGrid1, "mnuMoveUp", _("Move Up"), QKeySequence(Qt::CTRL | Qt::Key_U), [this] { btnUpClick(); });
+    addPopup(*DBGrid1, "mnuMoveUp", _("Move Up"), QKeySequence(Qt::CTRL | Qt::Key_U),
+             [this] { btnUpClick(); });
     addPopup(*DBGrid1, "mnuMoveDown", _("Move Down"), QKeySequence(Qt::CTRL | Qt::Key_D),
              [this] { btnDownClick(); });
     return panel;
@@ -257,18 +260,20 @@ QWidget* TfrmFinancialStmt::buildProperties() {
     gridTotals->setColumns({{"TotalLineSeq", _("Total"), 220, Qt::AlignLeft}});
     gridTotals->setDataSource(dsFStmtLTo);
     gridTotals->setItemDelegateForColumn(
-        0, new ChoiceDelegate([this] { return totalLineChoices(data_->tblFStmt.database(), data_->stmtID()); },
-                              gridTotals));
+        0, new ChoiceDelegate(
+               [this] { return totalLineChoices(data_->tblFStmt.database(), data_->stmtID()); }, gridTotals));
     gridTotals->installEventFilter(this);
     totalsColumn->addWidget(gridTotals, 1);
     tabProperties->addTab(totals, _("Totals"));
 
     for (ui::DBGrid* grid : {gridAccounts, gridTotals}) {
         const bool ranges = grid == gridAccounts;
-        addPopup(*grid, ranges ? "mnuNewRange" : "mnuNewTotal", _("New"), QKeySequence(Qt::CTRL | Qt::Key_Insert),
+        addPopup(*grid, ranges ? "mnuNewRange" : "mnuNewTotal", _("New"),
+                 QKeySequence(Qt::CTRL | Qt::Key_Insert),
                  [this, ranges] { ranges ? newRange() : newLink(); });
         addPopup(*grid, ranges ? "mnuDeleteRange" : "mnuDeleteTotal", _("Delete"),
-                 QKeySequence(Qt::CTRL | Qt::Key_Delete), [this, ranges] { ranges ? deleteRange() : deleteLink(); });
+                 QKeySequence(Qt::CTRL | Qt::Key_Delete),
+                 [this, ranges] { ranges ? deleteRange() : deleteLink(); });
     }
     return group;
 }
@@ -286,7 +291,7 @@ void TfrmFinancialStmt::addPopup(QWidget& grid, const QString& name, const QStri
 
 void TfrmFinancialStmt::updateCaption() {
     const QString title = editStmtTitle->hasFocus() ? editStmtTitle->text()
-                                                     : data_->tblFStmt.fieldByName("StmtTitle").asString();
+                                                    : data_->tblFStmt.fieldByName("StmtTitle").asString();
     setWindowTitle(data_->isNew() && title.isEmpty() ? _("New Financial Statement") : title);
 }
 
@@ -470,9 +475,9 @@ void TfrmFinancialStmt::closeEvent(QCloseEvent* event) {
     } catch (const std::exception&) {
         // A value the field refuses still counts as a change to ask about.
     }
-    ui::closeEntryWindow(*this, *event,
-                         {data_->anythingPending(), data_->untouchedNew(), [this] { return save(); },
-                          [this] { restore(); }});
+    ui::closeEntryWindow(
+        *this, *event,
+        {data_->anythingPending(), data_->untouchedNew(), [this] { return save(); }, [this] { restore(); }});
 }
 
 void TfrmFinancialStmt::showEvent(QShowEvent* event) {

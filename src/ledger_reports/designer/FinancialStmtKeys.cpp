@@ -28,7 +28,8 @@ bool isEnter(const QKeyEvent& key) {
 // A key that types a character: code above 27, space included.
 QChar typedKey(const QKeyEvent& key) {
     const QString text = key.text();
-    if (text.size() != 1 || text.at(0).unicode() <= 27 || (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (text.size() != 1 || text.at(0).unicode() <= 27 ||
+        (key.modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return {};
     return text.at(0);
 }
@@ -44,6 +45,8 @@ QVariant accountField(engine::Database& db, const char* sql, const QVariant& val
 }  // namespace
 
 bool TfrmFinancialStmt::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == memoNotes && event->type() == QEvent::FocusOut)
+        memoNotes->moveCursor(QTextCursor::Start);
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto& key = *static_cast<QKeyEvent*>(event);
@@ -93,8 +96,7 @@ bool TfrmFinancialStmt::linesKey(QKeyEvent& key) {
         return true;
     }
     const QChar typed = typedKey(key);
-    if (at.column() == 1 && !typed.isNull() &&
-        QString("HDTdht").contains(typed.toUpper())) {
+    if (at.column() == 1 && !typed.isNull() && QString("HDTdht").contains(typed.toUpper())) {
         typeKey(typed);
         return true;
     }
@@ -105,7 +107,8 @@ void TfrmFinancialStmt::typeKey(QChar key) {
     engine::Table& line = data_->tblFStmtLin;
     if (line.isEmpty() && !pending(line))
         return;
-    const std::optional<LineType> next = typeAfterKey(lineTypeOf(line.fieldByName("LineType").asString()), key);
+    const std::optional<LineType> next =
+        typeAfterKey(lineTypeOf(line.fieldByName("LineType").asString()), key);
     if (!next)
         return;
     dsFStmtLin->guarded([&] {
@@ -198,13 +201,15 @@ void TfrmFinancialStmt::gridAccountsEditButtonClick(QChar firstKey) {
 void TfrmFinancialStmt::pickAccount(const QString& field, QChar firstKey) {
     engine::Table& range = data_->tblFStmtLAc;
     engine::Database& db = range.database();
-    const QVariant number = range.isEmpty() && !pending(range) ? QVariant() : range.fieldByName(field).value();
+    const QVariant number =
+        range.isEmpty() && !pending(range) ? QVariant() : range.fieldByName(field).value();
     const QVariant id = accountField(db, "SELECT GLAccountID FROM GLAccnt WHERE GLAccount = :Value", number);
     const std::optional<QVariant> chosen =
         ui::pick({"GLAccount", id, firstKey.isNull() ? QString() : QString(firstKey)});
     if (!chosen || chosen->isNull())
         return;
-    const QVariant account = accountField(db, "SELECT GLAccount FROM GLAccnt WHERE GLAccountID = :Value", *chosen);
+    const QVariant account =
+        accountField(db, "SELECT GLAccount FROM GLAccnt WHERE GLAccountID = :Value", *chosen);
     dsFStmtLAc->guarded([&] {
         if (range.isEmpty() && !pending(range))
             range.append();
@@ -222,7 +227,6 @@ void TfrmFinancialStmt::pickSubAccount(int list, QChar firstKey) {
     ui::PickRequest request{"GLSubAccount", range.fieldByName(idField).value(),
                             firstKey.isNull() ? QString() : QString(firstKey)};
     request.table = QString("GLAcSub%1").arg(list);
-    request.caption = _("GL Subaccount %1").arg(list);
     const std::optional<QVariant> chosen = ui::pick(request);
     if (!chosen)
         return;

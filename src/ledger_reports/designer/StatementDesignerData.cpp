@@ -46,7 +46,9 @@ bool StatementDesignerData::startNew() {
         return false;
     stmtID_ = *id;
     setUpHeader();
-    tblFStmt.onNewRecord = [this](engine::Dataset& header) { header.fieldByName("StmtID").setValue(stmtID_); };
+    tblFStmt.onNewRecord = [this](engine::Dataset& header) {
+        header.fieldByName("StmtID").setValue(stmtID_);
+    };
     tblFStmt.insert();
     setUpLines();
     return true;
@@ -150,7 +152,8 @@ void StatementDesignerData::setUpRanges() {
         sub.displayLabel = _("Sub%1").arg(i + 1);
         engine::Table& list = tblGLAcSub[i];
         sub.onGetText = [&list](const engine::Field& f, bool) {
-            return f.isNull() ? QString() : list.lookup({"SubAccountID"}, {f.value()}, "SubAccount").toString();
+            return f.isNull() ? QString()
+                              : list.lookup({"SubAccountID"}, {f.value()}, "SubAccount").toString();
         };
     }
     tblFStmtLAc.onNewRecord = [this](engine::Dataset& range) {
@@ -174,8 +177,8 @@ void StatementDesignerData::setUpRanges() {
         snapshots_->takeRanges(db_);
     };
     tblFStmtLAc.beforePost = [this](engine::Dataset& range) {
-        const QString refusal =
-            rangeRefusal(db_, stmtID_, currentSeq(), range.fieldByName("AccountFrom").asString(), editedFrom_);
+        const QString refusal = rangeRefusal(db_, stmtID_, currentSeq(),
+                                             range.fieldByName("AccountFrom").asString(), editedFrom_);
         if (!refusal.isEmpty())
             throw DesignRefused(refusal, DesignFocus::Accounts);
     };
@@ -187,7 +190,9 @@ void StatementDesignerData::setUpLinks() {
     engine::Field& total = tblFStmtLTo.fieldByName("TotalLineSeq");
     total.displayLabel = _("Total");
     total.onGetText = [this](const engine::Field& f, bool) {
-        return f.isNull() ? QString() : tblFStmtLinT.lookup({"StmtID", "Seq"}, {stmtID_, f.value()}, "LineHeading").toString();
+        return f.isNull()
+                   ? QString()
+                   : tblFStmtLinT.lookup({"StmtID", "Seq"}, {stmtID_, f.value()}, "LineHeading").toString();
     };
     tblFStmtLTo.onNewRecord = [this](engine::Dataset& link) {
         link.fieldByName("StmtID").setValue(stmtID_);
@@ -210,8 +215,8 @@ void StatementDesignerData::setUpLinks() {
         snapshots_->takeLinks(db_);
     };
     tblFStmtLTo.beforePost = [this](engine::Dataset& link) {
-        const QString refusal =
-            linkRefusal(db_, stmtID_, currentSeq(), int(link.fieldByName("TotalLineSeq").asInteger()), editedTotal_);
+        const QString refusal = linkRefusal(db_, stmtID_, currentSeq(),
+                                            int(link.fieldByName("TotalLineSeq").asInteger()), editedTotal_);
         if (!refusal.isEmpty())
             throw DesignRefused(refusal, DesignFocus::Totals);
     };
