@@ -33,6 +33,7 @@ class FakeReports : public QWidget {
 
 class FinancialStmtFormTest : public StatementTest {
   protected:
+    explicit FinancialStmtFormTest(engine::Backend backend = engine::Backend::SQLite) : StatementTest(backend) {}
     void TearDown() override {
         for (QWidget* w : ui::windowRegistry().windows())
             delete w;
@@ -202,7 +203,14 @@ TEST_F(FinancialStmtFormTest, EnterPageDownAndDeleteWorkTheGridsFromTheKeyboard)
     EXPECT_EQ(window->data().tblFStmtLin.state(), engine::DatasetState::Insert);
 }
 
-TEST_F(FinancialStmtFormTest, CancelAndTheCloseQuestionPutTheStatementBack) {
+// Edits through the window's open tables and their restore, on both engines.
+class FinancialStmtFormBackends : public FinancialStmtFormTest,
+                                  public ::testing::WithParamInterface<engine::Backend> {
+  protected:
+    FinancialStmtFormBackends() : FinancialStmtFormTest(GetParam()) {}
+};
+
+TEST_P(FinancialStmtFormBackends, CancelAndTheCloseQuestionPutTheStatementBack) {
     openExisting();
     const QString before = dump();
     newLine("More", "Total");
@@ -229,6 +237,8 @@ TEST_F(FinancialStmtFormTest, CancelAndTheCloseQuestionPutTheStatementBack) {
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(dump(), before);
 }
+
+VORLIX_BOTH_BACKENDS(FinancialStmtFormBackends);
 
 TEST_F(FinancialStmtFormTest, AFailedRestoreKeepsTheWindowAndTheEdits) {
     openExisting();
