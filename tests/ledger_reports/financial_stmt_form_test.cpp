@@ -33,7 +33,8 @@ class FakeReports : public QWidget {
 
 class FinancialStmtFormTest : public StatementTest {
   protected:
-    explicit FinancialStmtFormTest(engine::Backend backend = engine::Backend::SQLite) : StatementTest(backend) {}
+    explicit FinancialStmtFormTest(engine::Backend backend = engine::Backend::SQLite)
+        : StatementTest(backend) {}
     void TearDown() override {
         for (QWidget* w : ui::windowRegistry().windows())
             delete w;
@@ -94,6 +95,8 @@ TEST_F(FinancialStmtFormTest, ANewStatementNumbersItsLinesAndSavesWithOK) {
     newLine("F", "Heading");
     EXPECT_EQ(dump(), "L1/1/A/Heading;L2/2/B/Heading;L4/4/D/Heading;L5/5/E/Heading;L6/6/F/Heading;");
 
+    EXPECT_FALSE(window->btnOKClick());
+    EXPECT_EQ(dialogs().lastLine(), "error: Field 'Statement Title' must have a value");
     engine::Table& header = window->data().tblFStmt;
     header.fieldByName("StmtTitle").setValue("Balance Sheet");
     header.fieldByName("ColumnFormat").setValue("Net Change: Simple");
@@ -201,6 +204,9 @@ TEST_F(FinancialStmtFormTest, EnterPageDownAndDeleteWorkTheGridsFromTheKeyboard)
     EXPECT_TRUE(window->data().tblFStmtLAc.isEmpty());
     key(window->gridAccounts, Qt::Key_PageDown);  // a new line, from any grid
     EXPECT_EQ(window->data().tblFStmtLin.state(), engine::DatasetState::Insert);
+    key(window->DBGrid1, Qt::Key_Escape);  // undone
+    EXPECT_EQ(window->data().tblFStmtLin.state(), engine::DatasetState::Browse);
+    EXPECT_EQ(window->data().tblFStmtLin.recordCount(), 2);
 }
 
 // Edits through the window's open tables and their restore, on both engines.

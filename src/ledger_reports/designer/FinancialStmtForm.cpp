@@ -340,6 +340,8 @@ bool TfrmFinancialStmt::run(const std::function<void()>& action) {
 }
 
 void TfrmFinancialStmt::focusOn(DesignFocus focus) {
+    if (focus == DesignFocus::Title)
+        return editStmtTitle->setFocus();
     if (focus == DesignFocus::ColumnFormat)
         return cboColumnFormat->setFocus();
     const bool accounts = focus == DesignFocus::Accounts;

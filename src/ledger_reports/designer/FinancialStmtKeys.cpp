@@ -80,6 +80,11 @@ bool TfrmFinancialStmt::gridKey(ui::DBGrid& grid, QKeyEvent& key) {
         btnNewClick();
         return true;
     }
+    // Esc undoes the row being entered or edited, as the refusals say.
+    if (key.key() == Qt::Key_Escape && pending(*grid.dataSource()->dataset())) {
+        grid.dataSource()->cancel();
+        return true;
+    }
     if (&grid == DBGrid1)
         return linesKey(key);
     return &grid == gridAccounts ? accountsKey(key) : totalsKey(key);

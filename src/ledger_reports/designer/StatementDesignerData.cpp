@@ -14,9 +14,8 @@ void cancelPending(engine::Dataset& dataset) {
         dataset.cancel();
 }
 
-void refuseEmpty(const engine::Field& field, const char* label) {
-    if (field.asString().trimmed().isEmpty())
-        throw std::runtime_error(_("Field '%1' must have a value").arg(_(label)).toStdString());
+QString emptyRefusal(const engine::Field& field, const char* label) {
+    return field.asString().trimmed().isEmpty() ? _("Field '%1' must have a value").arg(_(label)) : QString();
 }
 
 }  // namespace
@@ -77,8 +76,10 @@ void StatementDesignerData::setUpHeader() {
     tblFStmt.beforePost = [](engine::Dataset& header) {
         const engine::Field& title = header.fieldByName("StmtTitle");
         const engine::Field& format = header.fieldByName("ColumnFormat");
-        refuseEmpty(title, N_("Statement Title"));
-        refuseEmpty(format, N_("Column Format"));
+        if (const QString empty = emptyRefusal(title, N_("Statement Title")); !empty.isEmpty())
+            throw DesignRefused(empty, DesignFocus::Title);
+        if (const QString empty = emptyRefusal(format, N_("Column Format")); !empty.isEmpty())
+            throw DesignRefused(empty, DesignFocus::ColumnFormat);
         const QString refusal = headerRefusal(title.asString(), format.asString());
         if (!refusal.isEmpty())
             throw DesignRefused(refusal, DesignFocus::ColumnFormat);
@@ -122,7 +123,9 @@ void StatementDesignerData::setUpLines() {
         EditedLineType = line.fieldByName("LineType").asString();
     };
     tblFStmtLin.beforePost = [this](engine::Dataset& line) {
-        refuseEmpty(line.fieldByName("LineType"), N_("Line Type"));
+        if (const QString empty = emptyRefusal(line.fieldByName("LineType"), N_("Line Type"));
+            !empty.isEmpty())
+            throw std::runtime_error(empty.toStdString());
         if (line.fieldByName("Seq").isNull())
             line.fieldByName("Seq").setValue(NextSeq++);
         if (line.fieldByName("LineNo").isNull())

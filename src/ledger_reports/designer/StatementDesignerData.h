@@ -17,7 +17,7 @@
 namespace vorlix::ledger_reports {
 
 // Where the focus goes with a refusal.
-enum class DesignFocus { ColumnFormat, Accounts, Totals };
+enum class DesignFocus { Title, ColumnFormat, Accounts, Totals };
 
 class DesignRefused : public std::runtime_error {
   public:
