@@ -67,23 +67,19 @@ QPushButton* button(QWidget* parent, const char* name, const QString& caption) {
 }  // namespace
 
 TfrmFinancialStmt* TfrmFinancialStmt::createNew(QWidget* parent) {
-    auto* window = new TfrmFinancialStmt(parent);
-    if (!window->data_->startNew()) {
-        delete window;
+    std::unique_ptr<TfrmFinancialStmt> window(new TfrmFinancialStmt(parent));  // gone on a refusal or an error
+    if (!window->data_->startNew())
         return nullptr;
-    }
     window->build();
-    return window;
+    return window.release();
 }
 
 TfrmFinancialStmt* TfrmFinancialStmt::openExisting(int stmtID, QWidget* parent) {
-    auto* window = new TfrmFinancialStmt(parent);
-    if (!window->data_->startEdit(stmtID)) {
-        delete window;
+    std::unique_ptr<TfrmFinancialStmt> window(new TfrmFinancialStmt(parent));
+    if (!window->data_->startEdit(stmtID))
         return nullptr;
-    }
     window->build();
-    return window;
+    return window.release();
 }
 
 TfrmFinancialStmt::TfrmFinancialStmt(QWidget* parent)
