@@ -139,6 +139,7 @@ TfrmVendor::TfrmVendor(QWidget* parent)
 }
 
 TfrmVendor::~TfrmVendor() {
+    delete PageControl1;  // the pages' tables follow tblVendor, which goes before the children
     dsVendor.setDataset(nullptr);
 }
 

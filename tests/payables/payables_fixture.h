@@ -11,6 +11,8 @@
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QLineEdit>
 #include <initializer_list>
 #include <utility>
 
@@ -73,6 +75,12 @@ class PayablesTest : public ::testing::TestWithParam<engine::Backend> {
                          {"InvoiceNo", QString("I-%1").arg(id)},
                          {"Posted", posted}});
     }
+    // Text typed by the user: the bound field takes it when the record is saved.
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     qint64 count(const QString& sql) {
         engine::Query q(db());
         q.setSql(sql);
