@@ -53,6 +53,7 @@ TfrmVendorSearch::TfrmVendorSearch(QWidget* parent)
                                  {{"VendorName", {}, kNameWidth},
                                   {"VendorNo", {}, kNumberWidth},
                                   {"TypeName", {}, kTypeWidth}});
+    DBGrid1->verticalHeader()->hide();  // the columns stand under their find boxes
     ui::makeHiddenOkCancel(*this, btnOK, btnCancel);
 
     auto* layout = new QGridLayout(this);
