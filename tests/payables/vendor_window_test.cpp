@@ -1,6 +1,7 @@
 // The vendor entry window: a new vendor's numbers and caption, the save checks
 // keeping the window open, the currency kept once invoices exist, the web page
 // and link buttons, and the contacts and default accounts of a vendor not yet saved.
+#include "payables/PayablesRegistration.h"
 #include "payables/VendorAccountsPage.h"
 #include "payables/VendorContactsPage.h"
 #include "payables/VContactForm.h"
@@ -149,6 +150,31 @@ TEST_P(VendorWindow, DefaultAccountRowsNeedAnAccountAndKeepTheirSeq) {
     EXPECT_EQ(count("SELECT SUM(Seq) FROM VendGLAC WHERE VendorID = 10000"), 2 + 3);
     // The rows put the saved vendor into edit, so that closing asks the question.
     EXPECT_EQ(vendor->tblVendor.state(), engine::DatasetState::Edit);
+}
+
+TEST_P(VendorWindow, DocumentOpenerShowsAStoredOrANewVendor) {
+    using Result = ui::WindowRegistry::OpenResult;
+    registerPayables();
+    addVendor(1, "V-1", "Acme");
+    EXPECT_EQ(ui::windowRegistry().openDocument("Vendor", 1), Result::Shown);
+    EXPECT_EQ(ui::windowRegistry().find("frmVendor")->windowTitle(), "Acme");
+    EXPECT_EQ(ui::windowRegistry().openDocument("Vendor", 0), Result::Shown);
+    EXPECT_EQ(ui::windowRegistry().find("frmVendor_1")->windowTitle(), "New Vendor");
+    EXPECT_EQ(ui::windowRegistry().openDocument("Vendor", 99), Result::NotFound);
+}
+
+TEST_P(VendorWindow, HeldControlTableAndCancelClosesTheWindow) {
+    engine::Table held(company.server().openAnother(), "VendCtl.DAT");
+    held.exclusive = true;
+    held.open();
+    company.dialogs().answer(ui::Answer::Cancel);
+    QPointer<TfrmVendor> vendor = new TfrmVendor;
+    vendor->show();
+    EXPECT_FALSE(vendor->startNew());
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "retryCancel: Unable to open Vendor Control table exclusively...\nPlease try again later.");
+    flushDeletes();
+    EXPECT_TRUE(vendor.isNull());
 }
 
 VORLIX_BOTH_BACKENDS(VendorWindow);
