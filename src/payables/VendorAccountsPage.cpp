@@ -187,9 +187,10 @@ bool VendorAccountsPage::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Leaving the grid stores its row, unless for the vendor's Cancel.
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-            QApplication::focusWidget() != vendor_.btnCancel)
+        // Leaving the grid stores its row; Cancel drops it, and OK stores it itself.
+        const QWidget* next = QApplication::focusWidget();
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != vendor_.btnCancel &&
+            next != vendor_.btnOK)
             saveRow();
         return false;
     }
