@@ -6,6 +6,7 @@
 #include "ledger/LedgerRegistration.h"
 #include "ledger_reports/LedgerReportsRegistration.h"
 #include "maintenance/MaintenanceRegistration.h"
+#include "payables/PayablesRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "sample/SampleCompany.h"
@@ -41,6 +42,7 @@ void registerSubsystems() {
     inventory::registerInventory();
     banks::registerBanks();
     maintenance::registerMaintenance();
+    payables::registerPayables();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();
