@@ -8,6 +8,7 @@
 #include "maintenance/MaintenanceRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
+#include "receivables/ReceivablesRegistration.h"
 #include "sample/SampleCompany.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/companies/CompanyDatabaseForm.h"
@@ -40,6 +41,7 @@ void registerSubsystems() {
     ledger_reports::registerLedgerReports();
     inventory::registerInventory();
     banks::registerBanks();
+    receivables::registerReceivables();
     maintenance::registerMaintenance();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {

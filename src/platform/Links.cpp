@@ -8,6 +8,8 @@ QUrl mailtoUrl(const QString& address, const QString& subject) {
     QUrl url;
     url.setScheme("mailto");
     url.setPath(address);
+    if (subject.isEmpty())
+        return url;
     QUrlQuery query;
     query.addQueryItem("subject", subject);
     url.setQuery(query);

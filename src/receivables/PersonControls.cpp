@@ -1,0 +1,133 @@
+#include "receivables/PersonControls.h"
+
+#include "engine/Dataset.h"
+#include "platform/Links.h"
+#include "shell/services/DialerForm.h"
+#include "shell/services/LookUpTexts.h"
+#include "ui/DBEdit.h"
+#include "ui/DBMemo.h"
+#include "ui/DataSource.h"
+#include "ui/Dialogs.h"
+#include "ui/Translate.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix::receivables {
+
+namespace {
+
+ui::DBEdit* fieldEdit(ui::DataSource& source, const QString& field, int characters) {
+    auto* edit = new ui::DBEdit;
+    edit->setObjectName("edit" + field);
+    edit->setDataSource(&source);
+    edit->setDataField(field);
+    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * (characters + 2));
+    return edit;
+}
+
+// The button follows its edit's text, which shows the field and what is typed.
+QToolButton* followingButton(const QString& name, const char* text, ui::DBEdit* edit) {
+    auto* button = new QToolButton;
+    button->setObjectName(name);
+    button->setText(text);
+    button->setEnabled(false);
+    QObject::connect(edit, &QLineEdit::textChanged, button,
+                     [button](const QString& value) { button->setEnabled(!value.trimmed().isEmpty()); });
+    return button;
+}
+
+void addPhoneRow(ui::DataSource& source, QFormLayout& form, const char* label, const QString& field,
+                 const QString& extField = {}) {
+    ui::DBEdit* number = fieldEdit(source, field, 20);
+    auto* row = new QHBoxLayout;
+    row->addWidget(number);
+    if (!extField.isEmpty()) {
+        row->addWidget(new QLabel(N_("Ext:")));
+        ui::DBEdit* ext = fieldEdit(source, extField, 6);
+        row->addWidget(ext);
+    }
+    QToolButton* dial = followingButton("btnDial" + field, "#", number);
+    dial->setToolTip(N_("Dial"));
+    row->addWidget(dial);
+    row->addStretch();
+    form.addRow(label, row);
+    QObject::connect(dial, &QToolButton::clicked, dial,
+                     [&source, number] { dialPerson(personFullName(source), number->text()); });
+}
+
+void addNotesPage(ui::DataSource& source, QTabWidget& pages) {
+    auto* page = new QWidget;
+    auto* memo = new ui::DBMemo;
+    memo->setObjectName("memoNotes");
+    memo->setDataSource(&source);
+    memo->setDataField("Notes");
+    auto* wordWrap = new QAction(N_("Word Wrap"), memo);
+    wordWrap->setObjectName("mnuWordWrap");
+    wordWrap->setCheckable(true);
+    const auto applyWrap = [memo](bool on) {
+        memo->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+        memo->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
+        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    };
+    QObject::connect(wordWrap, &QAction::toggled, memo, applyWrap);
+    wordWrap->setChecked(true);
+    applyWrap(true);
+    memo->setContextMenuPolicy(Qt::ActionsContextMenu);
+    memo->addAction(wordWrap);
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(memo);
+    pages.addTab(page, N_("Notes"));
+}
+
+}  // namespace
+
+QString personFullName(const ui::DataSource& source) {
+    if (!source.active())
+        return {};
+    const engine::Dataset& person = *source.dataset();
+    return shell::SalesmanFullName(person.fieldByName("FirstName").asString(),
+                                   person.fieldByName("LastName").asString());
+}
+
+void dialPerson(const QString& name, const QString& number) {
+    auto* dialer = qobject_cast<shell::TfrmDialer*>(ui::windowRegistry().find("frmDialer"));
+    if (dialer == nullptr)
+        return ui::dialogs().error(_("The dialer is not available."));
+    dialer->ContactName = name;
+    dialer->PhoneNumber = number;
+    ui::dialogs().runModal(*dialer);
+}
+
+void mailPerson(const QString& address) {
+    if (!platform::openLink(platform::mailtoUrl(address.trimmed())))
+        ui::dialogs().error(_("No e-mail program could be opened."));
+}
+
+void addPersonControls(ui::DataSource& source, QFormLayout& form, QTabWidget& pages, const char* emailLabel) {
+    form.addRow(N_("Last:"), fieldEdit(source, "LastName", 30));
+    form.addRow(N_("Job Title:"), fieldEdit(source, "JobTitle", 40));
+    addPhoneRow(source, form, N_("Business 1:"), "BusinessPhone", "BusinessPhoneExt");
+    addPhoneRow(source, form, N_("Business 2:"), "BusinessPhone2", "BusinessPhone2Ext");
+    addPhoneRow(source, form, N_("Cellular:"), "Cellular");
+    form.addRow(N_("Fax:"), fieldEdit(source, "Fax", 20));
+    addPhoneRow(source, form, N_("Pager:"), "Pager");
+    addPhoneRow(source, form, N_("Home:"), "HomePhone");
+    ui::DBEdit* email = fieldEdit(source, "EMail", 40);
+    QToolButton* mail = followingButton("btnMail", "@", email);
+    mail->setToolTip(N_("Send E-Mail"));
+    QObject::connect(mail, &QToolButton::clicked, mail, [email] { mailPerson(email->text()); });
+    auto* row = new QHBoxLayout;
+    row->addWidget(email);
+    row->addWidget(mail);
+    form.addRow(emailLabel, row);
+    addNotesPage(source, pages);
+}
+
+}  // namespace vorlix::receivables
