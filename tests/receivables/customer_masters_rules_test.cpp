@@ -116,7 +116,41 @@ TEST_P(CustomerMastersRulesTest, ContactNeedsANameAndMayShareIt) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM CContact WHERE CustomerID = 1"), 3);
 }
 
+// On a server another workstation can take the id between the read of the
+// largest id and the post: the save takes the next id rather than calling the
+// name a duplicate.
+class CustomerMastersOnServer : public CustomerMastersRulesTest {};
+
+TEST_P(CustomerMastersOnServer, IdSavedMeanwhileByAnotherWorkstationIsSkipped) {
+    engine::Database& workstation2 = company.server().openAnother();
+    for (const shell::MasterDescription* master : {&salesmanMaster(), &taxMaster()}) {
+        engine::Table mine(db(), master->table);
+        mine.open();
+        mine.insert();
+        const bool tax = master == &taxMaster();
+        for (const auto& [field, value] : tax ? std::vector<std::pair<QString, QVariant>>{{"TaxName", "GST"},
+                                                                                        {"TaxCode", "G"},
+                                                                                        {"TaxDescription", "GST"},
+                                                                                        {"Rate", 5.0},
+                                                                                        {"TaxGLAccountID", 1}}
+                                              : std::vector<std::pair<QString, QVariant>>{{"FirstName", "Ann"}})
+            mine.fieldByName(field).setValue(value);
+        bool first = true;
+        mine.beforePost = [&](engine::Dataset&) {
+            if (!std::exchange(first, false))
+                return;
+            engine::Table theirs(workstation2, master->table);
+            theirs.open();
+            theirs.appendRecord(tax ? QVariantList{1, "PST", 8.0, "P", "PST", 1} : QVariantList{1, "Brown", "Bob"});
+        };
+        EXPECT_EQ(MasterRules(db(), *master).save(mine), std::nullopt) << master->table.toStdString();
+        EXPECT_EQ(mine.fieldByName(master->idField).asInteger(), 2);
+    }
+}
+
 VORLIX_BOTH_BACKENDS(CustomerMastersRulesTest);
+INSTANTIATE_TEST_SUITE_P(Server, CustomerMastersOnServer, ::testing::Values(engine::Backend::PostgreSQL),
+                         test::backendName);
 
 }  // namespace
 }  // namespace vorlix::receivables
