@@ -43,23 +43,39 @@ QToolButton* followingButton(const QString& name, const char* text, ui::DBEdit* 
     return button;
 }
 
-void addPhoneRow(ui::DataSource& source, QFormLayout& form, const char* label, const QString& field,
-                 const QString& extField = {}) {
-    ui::DBEdit* number = fieldEdit(source, field, 20);
+// A number edit as wide as its longest number.
+ui::DBEdit* numberEdit(ui::DataSource& source, const QString& field, int characters) {
+    ui::DBEdit* edit = fieldEdit(source, field, characters);
+    edit->setFixedWidth(edit->minimumWidth());
+    return edit;
+}
+
+enum class Dial { No, Yes };
+
+// A phone number, its extension when it has one, and its dial button.
+void addNumberRow(ui::DataSource& source, QFormLayout& form, const char* label, const QString& field,
+                  const QString& extField, Dial dial) {
     auto* row = new QHBoxLayout;
+    ui::DBEdit* number = numberEdit(source, field, 20);
     row->addWidget(number);
+    QToolButton* button = followingButton("btnDial" + field, "#", number);
+    button->setToolTip(N_("Dial"));
+    row->addWidget(button);
+    QObject::connect(button, &QToolButton::clicked, button,
+                     [&source, number] { dialPerson(personFullName(source), number->text()); });
+    // The fax has no dial button but keeps its place, so that the edits line up.
+    if (dial == Dial::No) {
+        QSizePolicy keep = button->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        button->setSizePolicy(keep);
+        button->hide();
+    }
     if (!extField.isEmpty()) {
         row->addWidget(new QLabel(N_("Ext:")));
-        ui::DBEdit* ext = fieldEdit(source, extField, 6);
-        row->addWidget(ext);
+        row->addWidget(numberEdit(source, extField, 8));
     }
-    QToolButton* dial = followingButton("btnDial" + field, "#", number);
-    dial->setToolTip(N_("Dial"));
-    row->addWidget(dial);
     row->addStretch();
     form.addRow(label, row);
-    QObject::connect(dial, &QToolButton::clicked, dial,
-                     [&source, number] { dialPerson(personFullName(source), number->text()); });
 }
 
 void addNotesPage(ui::DataSource& source, QTabWidget& pages) {
@@ -113,12 +129,12 @@ void mailPerson(const QString& address) {
 void addPersonControls(ui::DataSource& source, QFormLayout& form, QTabWidget& pages, const char* emailLabel) {
     form.addRow(N_("Last:"), fieldEdit(source, "LastName", 30));
     form.addRow(N_("Job Title:"), fieldEdit(source, "JobTitle", 40));
-    addPhoneRow(source, form, N_("Business 1:"), "BusinessPhone", "BusinessPhoneExt");
-    addPhoneRow(source, form, N_("Business 2:"), "BusinessPhone2", "BusinessPhone2Ext");
-    addPhoneRow(source, form, N_("Cellular:"), "Cellular");
-    form.addRow(N_("Fax:"), fieldEdit(source, "Fax", 20));
-    addPhoneRow(source, form, N_("Pager:"), "Pager");
-    addPhoneRow(source, form, N_("Home:"), "HomePhone");
+    addNumberRow(source, form, N_("Business 1:"), "BusinessPhone", "BusinessPhoneExt", Dial::Yes);
+    addNumberRow(source, form, N_("Business 2:"), "BusinessPhone2", "BusinessPhone2Ext", Dial::Yes);
+    addNumberRow(source, form, N_("Cellular:"), "Cellular", {}, Dial::Yes);
+    addNumberRow(source, form, N_("Fax:"), "Fax", {}, Dial::No);
+    addNumberRow(source, form, N_("Pager:"), "Pager", {}, Dial::Yes);
+    addNumberRow(source, form, N_("Home:"), "HomePhone", {}, Dial::Yes);
     ui::DBEdit* email = fieldEdit(source, "EMail", 40);
     QToolButton* mail = followingButton("btnMail", "@", email);
     mail->setToolTip(N_("Send E-Mail"));
