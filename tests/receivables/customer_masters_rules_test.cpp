@@ -74,7 +74,13 @@ TEST_P(CustomerMastersRulesTest, CustomerTypeNames) {
     EXPECT_EQ(saveType("Retail"), "");
     EXPECT_EQ(count("SELECT CustomerTypeID FROM CusType"), 1);
     EXPECT_EQ(saveType("RETAIL"), "Type Name must be unique");
-    EXPECT_EQ(saveType("Wholesale"), "");
+    EXPECT_EQ(saveType("agents"), "");
+    shell::TrptMasterList report(db(), customerTypeMaster(), true);
+    report::ReportGenerator generator(report);
+    generator.run();
+    const QString page = generator.document().pageText(0);
+    EXPECT_TRUE(page.contains("Customer Types"));
+    EXPECT_LT(page.indexOf("agents"), page.indexOf("Retail"));  // by name, whatever the case
 }
 
 TEST_P(CustomerMastersRulesTest, DeleteIsRefusedWhileACustomerUsesTheRecord) {
