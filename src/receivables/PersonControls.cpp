@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QFormLayout>
+#include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
@@ -126,8 +127,19 @@ void mailPerson(const QString& address) {
         ui::dialogs().error(_("No e-mail program could be opened."));
 }
 
-void addPersonControls(ui::DataSource& source, QFormLayout& form, QTabWidget& pages, const char* emailLabel) {
-    form.addRow(N_("Last:"), fieldEdit(source, "LastName", 30));
+void addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& firstName, QTabWidget& pages,
+                       const char* emailLabel) {
+    int at = -1;
+    QFormLayout::ItemRole role;
+    form.getWidgetPosition(&firstName, &at, &role);
+    const QFormLayout::TakeRowResult taken = form.takeRow(at);
+    auto* group = new QGroupBox(N_("Name"));
+    auto* names = new QFormLayout(group);
+    names->addRow(taken.labelItem->widget(), &firstName);
+    names->addRow(N_("Last:"), fieldEdit(source, "LastName", 30));
+    delete taken.labelItem;
+    delete taken.fieldItem;
+    form.insertRow(at, group);
     form.addRow(N_("Job Title:"), fieldEdit(source, "JobTitle", 40));
     addNumberRow(source, form, N_("Business 1:"), "BusinessPhone", "BusinessPhoneExt", Dial::Yes);
     addNumberRow(source, form, N_("Business 2:"), "BusinessPhone2", "BusinessPhone2Ext", Dial::Yes);

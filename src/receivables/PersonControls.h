@@ -17,9 +17,11 @@ class DataSource;
 
 namespace vorlix::receivables {
 
-// Adds the rows to `form` and the "Notes" page to `pages`; `emailLabel` is the
-// caption of the e-mail row ("E-Mail:" or "Email:").
-void addPersonControls(ui::DataSource& source, QFormLayout& form, QTabWidget& pages, const char* emailLabel);
+// Adds the rows to `form` and the "Notes" page to `pages`. The first name's
+// row of `form` moves into the "Name" group with the last name. `emailLabel`
+// is the caption of the e-mail row ("E-Mail:" or "Email:").
+void addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& firstName, QTabWidget& pages,
+                       const char* emailLabel);
 
 // The person's full name as every window shows it.
 QString personFullName(const ui::DataSource& source);

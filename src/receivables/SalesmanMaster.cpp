@@ -5,6 +5,7 @@
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/services/LookUpTexts.h"
+#include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Translate.h"
 
@@ -93,7 +94,7 @@ MasterDescription makeSalesman() {
     m.prepareReport = addFullName;
     m.buildList = addContactCommands;
     m.buildControls = [](shell::TfrmMasterEntry& window, QFormLayout& form) {
-        addPersonControls(window.dsMaster, form, *window.PageControl1, N_("E-Mail:"));
+        addPersonControls(window.dsMaster, form, *window.editName, *window.PageControl1, N_("E-Mail:"));
     };
     m.refreshLookup = refreshingLookUp(&shell::TdmLookUps::tblSalesman);
     return m;

@@ -51,7 +51,7 @@ TfrmCContact::TfrmCContact(QWidget* parent)
     editFirstName->setMinimumWidth(editFirstName->fontMetrics().averageCharWidth() * 32);
     form->addRow("First Name:", editFirstName);
     PageControl1->addTab(general, "General");
-    addPersonControls(dsCContact, *form, *PageControl1, N_("Email:"));
+    addPersonControls(dsCContact, *form, *editFirstName, *PageControl1, N_("Email:"));
 
     btnOK = new QPushButton("&OK");
     btnOK->setObjectName("btnOK");
