@@ -4,7 +4,6 @@
 #include "engine/Dataset.h"
 #include "engine/Table.h"
 #include "shell/currencies/CurrenciesForm.h"
-#include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
@@ -117,10 +116,7 @@ MasterDescription makeBank() {
                       {"mnuBankRec", N_("Bank Re&conciliation"), "BankRec"}};
     m.prepareList = addCurrencyName;
     m.buildControls = buildBankControls;
-    m.refreshLookup = [] {
-        if (shell::dmLookUps != nullptr && shell::dmLookUps->tblBank.active())
-            shell::dmLookUps->tblBank.refresh();
-    };
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblBank);
     return m;
 }
 

@@ -1,5 +1,5 @@
-#include "receivables/LookUpRefresh.h"
 #include "receivables/ReceivablesMasters.h"
+#include "shell/services/LookUpsData.h"
 #include "ui/Translate.h"
 
 namespace vorlix::receivables {
@@ -27,7 +27,7 @@ shell::MasterDescription makeCustomerType() {
     m.reportSql = {"SELECT * FROM CusType", "ORDER BY TypeName NOCASE"};
     m.reportColumns = {{"TypeName", N_("Name"), 90}};
     m.dependents = {{"Customer", "CustomerTypeID", N_("Customer(s) exist for this customer type")}};
-    m.refreshLookup = refreshingLookUp(&shell::TdmLookUps::tblCusType);
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblCusType);
     return m;
 }
 

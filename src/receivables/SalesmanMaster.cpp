@@ -1,7 +1,7 @@
 #include "engine/Dataset.h"
-#include "receivables/LookUpRefresh.h"
 #include "receivables/PersonControls.h"
 #include "receivables/ReceivablesMasters.h"
+#include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/services/LookUpTexts.h"
@@ -96,7 +96,7 @@ MasterDescription makeSalesman() {
     m.buildControls = [](shell::TfrmMasterEntry& window, QFormLayout& form) {
         addPersonControls(window.dsMaster, form, *window.editName, *window.PageControl1, N_("E-Mail:"));
     };
-    m.refreshLookup = refreshingLookUp(&shell::TdmLookUps::tblSalesman);
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblSalesman);
     return m;
 }
 

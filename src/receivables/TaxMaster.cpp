@@ -1,5 +1,5 @@
-#include "receivables/LookUpRefresh.h"
 #include "receivables/ReceivablesMasters.h"
+#include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "ui/DBEdit.h"
@@ -80,7 +80,7 @@ MasterDescription makeTax() {
     m.refusalHead = N_("Unable to delete tax ");
     m.entryHelp = true;
     m.buildControls = buildTaxControls;
-    m.refreshLookup = refreshingLookUp(&shell::TdmLookUps::tblTax);
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblTax);
     return m;
 }
 
