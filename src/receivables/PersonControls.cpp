@@ -52,6 +52,7 @@ ui::DBEdit* numberEdit(ui::DataSource& source, const QString& field, int charact
 }
 
 enum class Dial { No, Yes };
+const char* const kDialText = "#";
 
 // A phone number, its extension when it has one, and its dial button.
 void addNumberRow(ui::DataSource& source, QFormLayout& form, const char* label, const QString& field,
@@ -59,17 +60,16 @@ void addNumberRow(ui::DataSource& source, QFormLayout& form, const char* label, 
     auto* row = new QHBoxLayout;
     ui::DBEdit* number = numberEdit(source, field, 20);
     row->addWidget(number);
-    QToolButton* button = followingButton("btnDial" + field, "#", number);
-    button->setToolTip(N_("Dial"));
-    row->addWidget(button);
-    QObject::connect(button, &QToolButton::clicked, button,
-                     [&source, number] { dialPerson(personFullName(source), number->text()); });
-    // The fax has no dial button but keeps its place, so that the edits line up.
-    if (dial == Dial::No) {
-        QSizePolicy keep = button->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        button->setSizePolicy(keep);
-        button->hide();
+    if (dial == Dial::Yes) {
+        QToolButton* button = followingButton("btnDial" + field, kDialText, number);
+        button->setToolTip(N_("Dial"));
+        row->addWidget(button);
+        QObject::connect(button, &QToolButton::clicked, button,
+                         [&source, number] { dialPerson(personFullName(source), number->text()); });
+    } else {  // the fax keeps the button's place, so that the edits line up
+        QToolButton probe;
+        probe.setText(kDialText);
+        row->addSpacing(probe.sizeHint().width());
     }
     if (!extField.isEmpty()) {
         row->addWidget(new QLabel(N_("Ext:")));
