@@ -14,19 +14,6 @@ namespace vorlix::payables {
 
 namespace {
 
-std::optional<QVariant> pickVendor(const ui::PickRequest& request) {
-    TfrmVendorSearch& picker = TfrmVendorSearch::instance();
-    picker.setWindowTitle(request.caption.isEmpty() ? _("Vendor") : request.caption);
-    picker.setBaseFilter(request.baseFilter);
-    picker.setOrder(request.order == "VendorNo" ? "VendorNo" : "VendorName1");
-    picker.AllowSuspended = request.allowSuspended;
-    picker.SetVendorID(request.currentId.toLongLong());
-    picker.FirstKey = request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
-    if (ui::dialogs().runModal(picker) != QDialog::Accepted)
-        return std::nullopt;
-    return QVariant(picker.GetVendorID());
-}
-
 ui::WindowRegistry::OpenResult openVendor(qint64 id) {
     using Result = ui::WindowRegistry::OpenResult;
     if (!shell::shell().HasAccess("Vendors", _("Vendors")))
@@ -45,7 +32,7 @@ ui::WindowRegistry::OpenResult openVendor(qint64 id) {
 }  // namespace
 
 void registerPayables() {
-    ui::registerPicker("Vendor", pickVendor);
+    ui::registerPicker("Vendor", [](const ui::PickRequest& request) { return TfrmVendorSearch::instance().pick(request); });
     ui::windowRegistry().registerWindow(vendorTypeMaster().listWindow,
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);
