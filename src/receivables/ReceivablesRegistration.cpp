@@ -1,7 +1,9 @@
 #include "receivables/ReceivablesRegistration.h"
 
 #include "receivables/ReceivablesMasters.h"
+#include "receivables/customers/CustomerSearchForm.h"
 #include "shell/masters/MasterListForm.h"
+#include "ui/Pickers.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::receivables {
@@ -13,6 +15,8 @@ void registerReceivables() {
         return shell::TfrmMasterList::showOn(taxMaster(), id) ? ui::WindowRegistry::OpenResult::Shown
                                                               : ui::WindowRegistry::OpenResult::Refused;
     });
+    ui::registerPicker("Customer",
+                       [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
 }
 
 }  // namespace vorlix::receivables
