@@ -59,7 +59,6 @@ class TfrmVContact : public QWidget {
     QWidget* buildGeneralTab();
     QToolButton* linkButton(const char* field, const char* text);
     bool pending() const;
-    void showInVendorWindows(qint64 contactId) const;
 
     std::vector<std::pair<QToolButton*, QString>> linkButtons_;  // enabled while their field has a value
     bool closing_ = false;
