@@ -6,6 +6,9 @@
 
 #include "receivables_fixture.h"
 
+#include <QCoreApplication>
+#include <QLineEdit>
+
 namespace vorlix::test {
 
 class CustomerTest : public ReceivablesTest {
@@ -55,6 +58,12 @@ class CustomerTest : public ReceivablesTest {
         del.execSql();
         insert("CustCtl", {{"NextCustomerNo", nextNo}, {"NextCustomerID", nextId}});
     }
+    // Text typed by the user: the bound field takes it when the record is saved.
+    static void typeInto(QLineEdit* edit, const QString& text) {
+        edit->setText(text);
+        Q_EMIT edit->textEdited(text);
+    }
+    static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     std::pair<qint64, qint64> counters() {
         engine::Table t(db(), "CustCtl");
         t.open();
