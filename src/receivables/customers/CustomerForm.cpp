@@ -158,6 +158,7 @@ QWidget* TfrmCustomer::buildTermsTab() {
     QFormLayout* terms = nullptr;
     QGroupBox* termsBox = group("Terms", terms);
     ui::DBEdit* editDiscPC = ui::boundEdit(dsCustomer, "editDiscPC", "DiscPC", 6);
+    // xgettext:no-c-format
     editDiscPC->setToolTip("Discount % for prompt payment");
     terms->addRow("Discount %:", editDiscPC);
     ui::DBEdit* editDiscDays = ui::boundEdit(dsCustomer, "editDiscDays", "DiscDays", 4);
