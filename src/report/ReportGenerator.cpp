@@ -62,6 +62,8 @@ void ReportGenerator::generateRows() {
             accumulate(group.header);
             accumulate(group.footer);
         }
+        for (ReportGroup& group : report_.groups())
+            ++group.rowCount;
         printBand(report_.detail);
         for (ReportSubDetail& sub : report_.subDetails()) {
             context_.data = sub.data;
@@ -99,6 +101,7 @@ void ReportGenerator::printGroupHeaders(int fromLevel) {
     auto& groups = report_.groups();
     for (int level = fromLevel; level < int(groups.size()); ++level) {
         groupKeys_[level] = groups[level].key(*report_.data);
+        groups[level].rowCount = 0;
         printBand(groups[level].header);
     }
 }

@@ -1,0 +1,44 @@
+#include "inventory/reports/InvReportFactory.h"
+
+#include "inventory/reports/PerpetualDetailReport.h"
+#include "inventory/reports/PerpetualSummaryReport.h"
+#include "inventory/reports/ValuationReport.h"
+
+namespace vorlix::inventory {
+
+namespace {
+
+template <class Form>
+std::unique_ptr<TrptInventory> make(engine::Database& db, bool paperIsA4) {
+    return std::make_unique<Form>(db, paperIsA4);
+}
+
+using Maker = std::unique_ptr<TrptInventory> (*)(engine::Database&, bool);
+
+// In the wizard's order.
+constexpr Maker kMakers[16] = {
+    make<TrptValueByItem>,
+    make<TrptValueByItemWhse>,
+    make<TrptValueByType>,
+    make<TrptValueByTypeItem>,
+    make<TrptValueByTypeItemWhse>,
+    make<TrptValueByTypeSub>,
+    make<TrptValueByTypeSubItem>,
+    make<TrptValueByGLAccountItem>,
+    make<TrptPerpetualByItem>,
+    make<TrptPerpetualByItemWhse>,
+    make<TrptPerpetualByTypeItem>,
+    make<TrptPerpetualByTypeItemWhse>,
+    make<TrptPerpetualByTypeSubItem>,
+    make<TrptPerpetualSummaryByItem>,
+    make<TrptPerpetualSummaryByTypeItem>,
+    make<TrptPerpetualSummaryByTypeSubItem>,
+};
+
+}  // namespace
+
+std::unique_ptr<TrptInventory> createInvReport(int number, engine::Database& db, bool paperIsA4) {
+    return kMakers[number](db, paperIsA4);
+}
+
+}  // namespace vorlix::inventory
