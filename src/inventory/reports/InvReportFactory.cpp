@@ -3,6 +3,7 @@
 #include "inventory/reports/PerpetualDetailReport.h"
 #include "inventory/reports/PerpetualSummaryReport.h"
 #include "inventory/reports/ValuationReport.h"
+#include "report/ReportLabel.h"
 
 namespace vorlix::inventory {
 
@@ -39,6 +40,22 @@ constexpr Maker kMakers[16] = {
 
 std::unique_ptr<TrptInventory> createInvReport(int number, engine::Database& db, bool paperIsA4) {
     return kMakers[number](db, paperIsA4);
+}
+
+void applyInvReportChoice(TrptInventory& report, const InvReportChoice& choice, int year, int period) {
+    const InvReportEntry& entry = invReport(report.number());
+    const InvReportFilter filter = invReportFilter(entry, choice);
+    if (report.lblSelection)
+        report.lblSelection->caption = filter.selection;
+    if (!filter.whereLine.isEmpty())
+        report.qryIBalance.sql[entry.filterLine] = filter.whereLine;
+    auto* perpetual = dynamic_cast<TrptPerpetualBase*>(&report);
+    if (perpetual == nullptr)
+        return;
+    perpetual->setPeriodText(invReportPeriodText(period, year));
+    perpetual->SelectedWarehouseID = entry.warehouse ? choice.warehouseId : 0;
+    perpetual->SelectedYear = year;
+    perpetual->SelectedPeriod = period;
 }
 
 }  // namespace vorlix::inventory
