@@ -17,7 +17,7 @@ struct Columns {
 
 // clang-format off
 constexpr Columns kPerItem      = {0, 26, 27, 55, 0,  0,  83, 100, 121, 30, 152, 171};
-constexpr Columns kPerWarehouse = {0, 24, 25, 42, 68, 22, 91, 107, 126, 26, 153, 171};
+constexpr Columns kPerWarehouse = {0, 22, 23, 38, 62, 28, 91, 107, 126, 26, 153, 171};
 // clang-format on
 constexpr double kDateWidth = 16, kTypeWidth = 19, kQuantityWidth = 18, kBalanceWidth = 19;
 constexpr double kGap = 2;  // the blank space after a group
