@@ -18,8 +18,20 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
     onPage_ = onPage;
     document_.title = report_.title;
     document_.pageSetup = report_.pageSetup;
+    ReportData* data = report_.data;
+    // The data's run ends however the generation ends.
+    struct Run {
+        ReportData* data;
+        explicit Run(ReportData* d) : data(d) {
+            if (data)
+                data->beginRun();
+        }
+        ~Run() {
+            if (data)
+                data->endRun();
+        }
+    } dataRun(data);
     try {
-        ReportData* data = report_.data;
         if (data)
             data->first();
         const bool empty = !data || data->eof();

@@ -144,6 +144,26 @@ TEST(ReportGeneratorTest, GroupRowCountMarksFirstRowsAndSizesEachGroup) {
     EXPECT_EQ(allText(generator.document()), "1 | a\nb\nrows 2\n2 | a");
 }
 
+TEST(ReportGeneratorTest, DataRunEndsAlsoWhenABandEventThrows) {
+    struct CountingData : MemoryReportData {
+        using MemoryReportData::MemoryReportData;
+        int begun = 0, ended = 0;
+        void beginRun() override { ++begun; }
+        void endRun() override { ++ended; }
+    } data({{{"Name", "a"}}, {{"Name", "b"}}});
+    Report report;
+    report.data = &data;
+    report.detail.heightMm = 5;
+    report.detail.beforePrint = [&](ReportBand&, bool&) {
+        if (data.value("Name") == "b")
+            throw std::runtime_error("band failed");
+    };
+    ReportGenerator generator(report, printTime);
+    EXPECT_THROW(generator.run(), std::runtime_error);
+    EXPECT_EQ(data.begun, 1);
+    EXPECT_EQ(data.ended, 1);
+}
+
 TEST(ReportGeneratorTest, ListBandPrintsOncePerItemAfterItsPrintedParent) {
     MemoryReportData data({{{"Name", "a"}, {"Items", QStringList{"x", "y"}}},
                            {{"Name", "hidden"}, {"Items", QStringList{"z"}}},

@@ -8,7 +8,7 @@
 namespace vorlix::inventory {
 
 TrptInventory::TrptInventory(engine::Database& db, int number, const QString& reportTitle, bool paperIsA4)
-    : qryIBalance(db), number_(number), data_(qryIBalance) {
+    : qryIBalance(db), number_(number), data_(qryIBalance, report::DatasetReportData::Read::Sequential) {
     title = reportTitle;
     pageSetup.paper = paperIsA4 ? report::Paper::A4 : report::Paper::Letter;
     printIfEmpty = true;

@@ -66,14 +66,14 @@ report::ReportLine& addShortRule(report::ReportBand& band, double columnLeft, do
 }  // namespace
 
 TrptValuation::TrptValuation(engine::Database& db, int number, bool paperIsA4)
-    : TrptInventory(db, number, _(kLayouts[number].title), paperIsA4), tblItemType(db, "ItemType") {
+    : TrptInventory(db, number, _(kLayouts[number].title), paperIsA4) {
     const ValuationLayout& layout = kLayouts[number];
     quantityField_ = layout.perWarehouse ? "QtyOnHand" : "ItemQtyOnHand";
     valueField_ = layout.perWarehouse ? "ItemWhseValue" : "ItemValue";
-    tblItemType.cacheLookups = true;
+    // The GL account member selects the costing method; the others look it up by type.
     if (layout.outer != Outer::Account)
-        qryIBalance.addLookupField({"CostingMethod", engine::FieldType::Smallint}, {"ItemTypeID"}, tblItemType,
-                                   {"ItemTypeID"}, "CostingMethod");
+        qryIBalance.addCalculatedField({"CostingMethod", engine::FieldType::Smallint});
+    qryIBalance.beforeOpen = [this](engine::Dataset&) { fields_ = {}; };
     qryIBalance.addCalculatedField({"UnitCost", engine::FieldType::Currency});
     qryIBalance.addCalculatedField({valueField_, engine::FieldType::Currency});
     qryIBalance.onCalcFields = [this](engine::Dataset& row) { qryIBalanceCalcFields(row); };
@@ -103,18 +103,31 @@ TrptValuation::TrptValuation(engine::Database& db, int number, bool paperIsA4)
 }
 
 void TrptValuation::openQuery() {
-    if (!tblItemType.active())
-        tblItemType.open();
+    costingMethods_.clear();
+    if (kLayouts[number()].outer != Outer::Account) {
+        engine::Query types(qryIBalance.database());
+        types.setSql("SELECT ItemTypeID, CostingMethod FROM ItemType");
+        types.open();
+        for (; !types.eof(); types.next())
+            costingMethods_.insert(types.field(0).asInteger(), types.field(1).value());
+    }
     TrptInventory::openQuery();
 }
 
 void TrptValuation::qryIBalanceCalcFields(engine::Dataset& row) {
-    const engine::Currency unitCost = unitCostOf(row.fieldByName("CostingMethod").value(),
-                                                 row.fieldByName("StandardCost").asCurrency(),
-                                                 row.fieldByName("WgtAvgCost").asCurrency());
-    row.fieldByName("UnitCost").setValue(QVariant::fromValue(unitCost));
-    const double quantity = row.fieldByName(quantityField_).asFloat();
-    row.fieldByName(valueField_).setValue(QVariant::fromValue(stockValue(unitCost, quantity)));
+    RowFields& f = fields_;
+    if (f.value == nullptr)
+        f = {row.findField("ItemTypeID"),      &row.fieldByName("CostingMethod"),  &row.fieldByName("StandardCost"),
+             &row.fieldByName("WgtAvgCost"),   &row.fieldByName(quantityField_),   &row.fieldByName("UnitCost"),
+             &row.fieldByName(valueField_)};
+    if (f.typeId != nullptr) {
+        const QVariant type = f.typeId->value();
+        f.costingMethod->setValue(type.isNull() ? QVariant() : costingMethods_.value(type.toLongLong()));
+    }
+    const engine::Currency unitCost =
+        unitCostOf(f.costingMethod->value(), f.standardCost->asCurrency(), f.wgtAvgCost->asCurrency());
+    f.unitCost->setValue(QVariant::fromValue(unitCost));
+    f.value->setValue(QVariant::fromValue(stockValue(unitCost, f.quantity->asFloat())));
 }
 
 void TrptValuation::buildDetail(const ValuationLayout& layout) {

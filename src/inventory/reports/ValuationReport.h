@@ -4,8 +4,9 @@
 // classes below only name them.
 #pragma once
 
-#include "engine/Table.h"
 #include "inventory/reports/InventoryReport.h"
+
+#include <QHash>
 
 namespace vorlix::inventory {
 
@@ -30,7 +31,12 @@ class TrptValuation : public TrptInventory {
     void addValueFooter(report::ReportGroup& group, const QString& caption, const QString& nameField,
                         double captionLeft, const ValuationLayout& layout, bool onlyWhenSeveral);
 
-    engine::Table tblItemType;  // costing methods, read once per type
+    QHash<qint64, QVariant> costingMethods_;  // by ItemTypeID, read when the query opens
+    // The row's fields, found once per opening (every row of a big report asks).
+    struct RowFields {
+        engine::Field *typeId = nullptr, *costingMethod = nullptr, *standardCost = nullptr, *wgtAvgCost = nullptr,
+                      *quantity = nullptr, *unitCost = nullptr, *value = nullptr;
+    } fields_;
     QString quantityField_, valueField_;
 };
 
