@@ -24,13 +24,15 @@ constexpr int kYear = 2022, kPeriod = 7;  // history runs from 2020 to 2024
 
 int summaryItems() { return bench::quick() ? 2'000 : 20'000; }
 int historyRows() { return bench::quick() ? 100'000 : 1'000'000; }
-int valueItems() { return bench::quick() ? 10'000 : 100'000; }  // two warehouses each
+int valueItems() { return bench::quick() ? 10'000 : 100'000; }  // in two warehouses each
 
+// `items` items with `warehouses` quantity rows each, and `history` rows
+// spread evenly over the items and the five years.
 struct Stock {
     test::TestCompany company;
     sqlite3* raw = nullptr;
 
-    Stock() {
+    Stock(int items, int warehouses, int history) {
         const QString file = company.directory() + "/company.DAT";
         bench::checkSqlite(sqlite3_open(file.toUtf8().constData(), &raw), raw);
         sqlite3_busy_timeout(raw, 10000);
@@ -38,18 +40,18 @@ struct Stock {
         bench::execSqlite(raw, "BEGIN");
         fill("INSERT INTO Item (ItemID, ItemNo, ItemDescription, SalesGLAccountID, WgtAvgCost, StandardCost) "
              "VALUES (?1, printf('I%07d', ?1), 'Item ' || ?1, 1, 1.25, 2.5)",
-             valueItems(), [](sqlite3_stmt* st, int i) { sqlite3_bind_int(st, 1, i); });
-        fill("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?, ?, ?)", 2 * valueItems(),
-             [](sqlite3_stmt* st, int i) {
-                 sqlite3_bind_int(st, 1, 1 + (i - 1) / 2);
-                 sqlite3_bind_int(st, 2, 1 + i % 2);
+             items, [](sqlite3_stmt* st, int, int i) { sqlite3_bind_int(st, 1, i); });
+        fill("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?, ?, ?)", items * warehouses,
+             [](sqlite3_stmt* st, int warehouses, int i) {
+                 sqlite3_bind_int(st, 1, 1 + (i - 1) / warehouses);
+                 sqlite3_bind_int(st, 2, 1 + i % warehouses);
                  sqlite3_bind_double(st, 3, i % 97);
-             });
+             }, warehouses);
         fill("INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
              "TransDescription) VALUES (?, ?, ?, ?, ?, ?, ?, 'move')",
-             historyRows(), [](sqlite3_stmt* st, int i) {
-                 const int item = 1 + i % summaryItems(), step = i / summaryItems();
-                 const int year = 2020 + step * 5 / (historyRows() / summaryItems()), period = 1 + step % 12;
+             history, [](sqlite3_stmt* st, int items, int i) {
+                 const int item = 1 + i % items, step = i / items;
+                 const int year = 2020 + step * 5 / (historyRows() / items), period = 1 + step % 12;
                  char date[32];
                  std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
                  sqlite3_bind_int(st, 1, item);
@@ -59,17 +61,17 @@ struct Stock {
                  sqlite3_bind_int(st, 5, 1 + i % 5);
                  sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
                  sqlite3_bind_double(st, 7, 1 + i % 9);
-             });
+             }, items);
         bench::execSqlite(raw, "COMMIT");
         bench::execSqlite(raw, "ANALYZE");
     }
     ~Stock() { sqlite3_close(raw); }
 
-    void fill(const char* sql, int rows, void (*bind)(sqlite3_stmt*, int)) {
+    void fill(const char* sql, int rows, void (*bind)(sqlite3_stmt*, int, int), int arg = 0) {
         sqlite3_stmt* st = nullptr;
         bench::checkSqlite(sqlite3_prepare_v2(raw, sql, -1, &st, nullptr), raw);
         for (int i = 1; i <= rows; ++i) {
-            bind(st, i);
+            bind(st, arg, i);
             bench::checkSqlite(sqlite3_step(st), raw);
             sqlite3_reset(st);
         }
@@ -77,16 +79,15 @@ struct Stock {
     }
 };
 
-std::unique_ptr<Stock> shared;
+std::unique_ptr<Stock> summaryStock, valueStock;
 
-Stock& stock() {
-    if (!shared)
-        shared = std::make_unique<Stock>();
-    return *shared;
+void fillStocks() {
+    summaryStock = std::make_unique<Stock>(summaryItems(), 1, historyRows());
+    valueStock = std::make_unique<Stock>(valueItems(), 2, 0);
 }
 
-int generate(int number) {
-    auto report = inventory::createInvReport(number, stock().company.db(), true);
+int generate(Stock& stock, int number) {
+    auto report = inventory::createInvReport(number, stock.company.db(), true);
     inventory::applyInvReportChoice(*report, {}, kYear, kPeriod);
     report->openQuery();
     report::ReportGenerator generator(*report);
@@ -101,7 +102,7 @@ std::string queryText(int number) {
 void BM_PerpetualSummaryReport(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state)
-        pages = generate(kSummaryReport);
+        pages = generate(*summaryStock, kSummaryReport);
     state.counters["pages"] = pages;
 }
 
@@ -121,7 +122,7 @@ void readColumns(sqlite3_stmt* st) {
 // on through the (ItemID, GLYear, GLPeriod, TransDate) index, as a cursor
 // over the table reads them.
 void BM_RawPerpetualSummary(benchmark::State& state) {
-    sqlite3* raw = stock().raw;
+    sqlite3* raw = summaryStock->raw;
     for (auto _ : state) {
         sqlite3_stmt* rows = nullptr;
         sqlite3_stmt* history = nullptr;
@@ -150,12 +151,12 @@ void BM_RawPerpetualSummary(benchmark::State& state) {
 void BM_ValueByItemReport(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state)
-        pages = generate(kValueReport);
+        pages = generate(*valueStock, kValueReport);
     state.counters["pages"] = pages;
 }
 
 void BM_RawValueByItemQuery(benchmark::State& state) {
-    sqlite3* raw = stock().raw;
+    sqlite3* raw = valueStock->raw;
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         bench::checkSqlite(sqlite3_prepare_v2(raw, queryText(kValueReport).c_str(), -1, &st, nullptr), raw);
@@ -176,11 +177,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    stock();  // filled before timing starts
+    fillStocks();  // before timing starts
     const int rc = bench::runComparisons(
         argc, argv,
         {{"perpetual-summary-20k-items-1m-history", "BM_PerpetualSummaryReport", "BM_RawPerpetualSummary", 0.3},
          {"value-by-item-200k-balances", "BM_ValueByItemReport", "BM_RawValueByItemQuery", 0.3}});
-    shared.reset();  // the company goes before the application
+    summaryStock.reset();  // the companies go before the application
+    valueStock.reset();
     return rc;
 }

@@ -8,8 +8,19 @@ DatasetReportData::DatasetReportData(engine::Dataset& dataset, Read read) : data
 
 DatasetReportData::~DatasetReportData() = default;
 
-void DatasetReportData::beginRun() {
+void DatasetReportData::openForRun() {
     if (read_ == Read::Sequential)
+        sequential_ = std::make_unique<engine::SequentialRead>(dataset_);
+    try {
+        dataset_.open();
+    } catch (...) {
+        sequential_.reset();
+        throw;
+    }
+}
+
+void DatasetReportData::beginRun() {
+    if (read_ == Read::Sequential && !sequential_)
         sequential_ = std::make_unique<engine::SequentialRead>(dataset_);
 }
 

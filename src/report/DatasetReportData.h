@@ -23,6 +23,11 @@ class DatasetReportData : public ReportData {
     explicit DatasetReportData(engine::Dataset& dataset, Read read = Read::Paged);
     ~DatasetReportData() override;
 
+    // Opens the dataset with its one-pass read already running (Sequential
+    // only), so that the opening and the first generation read the rows once;
+    // the read ends with that generation (or with this object).
+    void openForRun();
+
     void beginRun() override;
     void endRun() override;
 

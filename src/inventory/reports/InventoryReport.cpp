@@ -20,7 +20,7 @@ TrptInventory::TrptInventory(engine::Database& db, int number, const QString& re
 TrptInventory::~TrptInventory() = default;
 
 void TrptInventory::openQuery() {
-    qryIBalance.open();
+    data_.openForRun();
 }
 
 void TrptInventory::applyFrame(const std::vector<report::ListColumn>& columns) {
