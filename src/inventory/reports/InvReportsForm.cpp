@@ -24,6 +24,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <exception>
 #include <variant>
 
@@ -81,6 +82,12 @@ TfrmInvReports::TfrmInvReports(QWidget* parent) : QDialog(parent), preview(showP
     layout->addLayout(buttons);
     resize(ui::scaled(380, shell::ScreenScale), ui::scaled(330, shell::ScreenScale));
     ui::translateComponent(this);
+    // The controls line up after the widest caption of the language.
+    int captionWidth = 0;
+    for (QLabel* label : optionLabels_)
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel* label : optionLabels_)
+        label->setFixedWidth(captionWidth);
 }
 
 TfrmInvReports::~TfrmInvReports() = default;
@@ -106,7 +113,7 @@ QWidget* TfrmInvReports::optionRow(const QString& caption, QWidget* control) {
     auto* row = new QWidget(PanelOptions);
     auto* label = new QLabel(caption, row);
     label->setBuddy(control);
-    label->setFixedWidth(ui::scaled(80, shell::ScreenScale));
+    optionLabels_.push_back(label);
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
@@ -153,10 +160,10 @@ QWidget* TfrmInvReports::buildOptionsPage() {
     periodLayout->addWidget(editGLPeriod);
     periodLayout->addWidget(editGLYear);
 
-    rowPeriod_ = optionRow("Period:", period);
-    rowWarehouse_ = optionRow("Warehouse:", cboWarehouse);
-    rowItemType_ = optionRow("Item Type:", cboItemType);
-    rowSubtype_ = optionRow("Subtype:", cboItemSubtype);
+    rowPeriod_ = optionRow(N_("Period:"), period);
+    rowWarehouse_ = optionRow(N_("Warehouse:"), cboWarehouse);
+    rowItemType_ = optionRow(N_("Item Type:"), cboItemType);
+    rowSubtype_ = optionRow(N_("Subtype:"), cboItemSubtype);
     auto* layout = new QVBoxLayout(PanelOptions);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReportTitle);

@@ -87,6 +87,7 @@ class TfrmInvReports : public QDialog {
         QString name;
     };
     std::vector<Subtype> subtypes_;  // by name
+    std::vector<QLabel*> optionLabels_;
     QWidget *rowPeriod_ = nullptr, *rowWarehouse_ = nullptr, *rowItemType_ = nullptr, *rowSubtype_ = nullptr;
     int glPeriod_ = 1, glYear_ = 2000;
     bool closing_ = false;  // Escape or Cancel: the edits are not checked
