@@ -9,26 +9,24 @@ namespace vorlix::inventory {
 
 namespace {
 
-using F = InvReportFamily;
-
 // clang-format off
 constexpr std::array<InvReportEntry, 16> kReports = {{
-    {N_("Value by Item"),                        true,  true,  false, 2,  F::Valuation},
-    {N_("Value by Item /Warehouse"),             false, true,  false, 2,  F::Valuation},
-    {N_("Value by Type"),                        true,  false, false, 2,  F::Valuation},
-    {N_("Value by Type /Item"),                  true,  false, false, 2,  F::Valuation},
-    {N_("Value by Type /Item /Warehouse"),       false, false, false, -1, F::Valuation},
-    {N_("Value by Type /Subtype"),               true,  false, false, 5,  F::Valuation},
-    {N_("Value by Type /Subtype /Item"),         true,  false, false, 5,  F::Valuation},
-    {N_("Value by GL Account /Item"),            true,  false, false, 8,  F::Valuation},
-    {N_("Perpetual by Item"),                    true,  true,  true,  2,  F::Perpetual},
-    {N_("Perpetual by Item /Warehouse"),         false, true,  true,  2,  F::Perpetual},
-    {N_("Perpetual by Type /Item"),              true,  false, true,  2,  F::Perpetual},
-    {N_("Perpetual by Type /Item /Warehouse"),   false, false, true,  -1, F::Perpetual},
-    {N_("Perpetual by Type /Subtype /Item"),     true,  false, true,  5,  F::Perpetual},
-    {N_("Perpetual Summary by Item"),            true,  true,  true,  2,  F::PerpetualSummary},
-    {N_("Perpetual Summary by Type /Item"),      true,  false, true,  2,  F::PerpetualSummary},
-    {N_("Perpetual Summary by Type /Sub /Item"), true,  false, true,  5,  F::PerpetualSummary},
+    {N_("Value by Item"),                        true,  true,  false, 2},
+    {N_("Value by Item /Warehouse"),             false, true,  false, 2},
+    {N_("Value by Type"),                        true,  false, false, 2},
+    {N_("Value by Type /Item"),                  true,  false, false, 2},
+    {N_("Value by Type /Item /Warehouse"),       false, false, false, -1},
+    {N_("Value by Type /Subtype"),               true,  false, false, 5},
+    {N_("Value by Type /Subtype /Item"),         true,  false, false, 5},
+    {N_("Value by GL Account /Item"),            true,  false, false, 8},
+    {N_("Perpetual by Item"),                    true,  true,  true,  2},
+    {N_("Perpetual by Item /Warehouse"),         false, true,  true,  2},
+    {N_("Perpetual by Type /Item"),              true,  false, true,  2},
+    {N_("Perpetual by Type /Item /Warehouse"),   false, false, true,  -1},
+    {N_("Perpetual by Type /Subtype /Item"),     true,  false, true,  5},
+    {N_("Perpetual Summary by Item"),            true,  true,  true,  2},
+    {N_("Perpetual Summary by Type /Item"),      true,  false, true,  2},
+    {N_("Perpetual Summary by Type /Sub /Item"), true,  false, true,  5},
 }};
 // clang-format on
 

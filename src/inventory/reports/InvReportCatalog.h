@@ -8,15 +8,12 @@
 
 namespace vorlix::inventory {
 
-enum class InvReportFamily { Valuation, Perpetual, PerpetualSummary };
-
 struct InvReportEntry {
     const char* listText;  // untranslated; shown through _()
     bool warehouse;        // the warehouse option is offered
     bool typeAndSubtype;   // the type and subtype options are offered
     bool period;           // the fiscal period option is offered
     int filterLine;        // 0-based line of the query the filter goes into; -1: none
-    InvReportFamily family;
 };
 
 // All sixteen, by number.
