@@ -95,12 +95,15 @@ TEST_P(PerpetualReports, TransferMovesTheQuantityBetweenWarehouseLines) {
     q.execSql();
     const QString whole = reportText(8);
     EXPECT_TRUE(whole.contains("Opening Balance: | 26")) << whole.toStdString();
-    const QString perWarehouse = reportText(9);
-    EXPECT_TRUE(perWarehouse.contains("P-1 | Item P-1 | Main | Opening Balance: | 26")) << perWarehouse.toStdString();
-    EXPECT_TRUE(line(perWarehouse, "out").endsWith("out | -5 | 33")) << perWarehouse.toStdString();
-    EXPECT_TRUE(perWarehouse.contains("North | Opening Balance: | 0")) << perWarehouse.toStdString();
-    EXPECT_TRUE(line(perWarehouse, "| in |").endsWith("in | 5 | 5")) << perWarehouse.toStdString();
-    EXPECT_EQ(perWarehouse.count("Item P-1"), 1);
+    for (int number : {9, 11}) {
+        const QString perWarehouse = reportText(number);
+        EXPECT_TRUE(perWarehouse.contains("P-1 | Item P-1 | Main | Opening Balance: | 26"))
+            << perWarehouse.toStdString();
+        EXPECT_TRUE(line(perWarehouse, "out").endsWith("out | -5 | 33")) << perWarehouse.toStdString();
+        EXPECT_TRUE(perWarehouse.contains("North | Opening Balance: | 0")) << perWarehouse.toStdString();
+        EXPECT_TRUE(line(perWarehouse, "| in |").endsWith("in | 5 | 5")) << perWarehouse.toStdString();
+        EXPECT_EQ(perWarehouse.count("Item P-1"), 1);
+    }
 }
 
 TEST_P(PerpetualReports, PrintingAgainGivesTheSamePages) {
