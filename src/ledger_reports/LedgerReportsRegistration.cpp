@@ -1,7 +1,12 @@
 #include "ledger_reports/LedgerReportsRegistration.h"
 
+#include "ledger_reports/wizard/GLReportsForm.h"
+#include "ui/WindowRegistry.h"
+
 namespace vorlix::ledger_reports {
 
-void registerLedgerReports() {}
+void registerLedgerReports() {
+    ui::windowRegistry().registerWindow("frmGLReports", [] { return new TfrmGLReports; });
+}
 
 }  // namespace vorlix::ledger_reports

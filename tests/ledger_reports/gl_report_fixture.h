@@ -14,11 +14,11 @@
 
 namespace vorlix::ledger_reports::test {
 
-class GLReportTest : public StatementTest, public ::testing::WithParamInterface<engine::Backend> {
+class GLLedgerTest : public StatementTest {
   protected:
     static constexpr int kYear = 2024;
 
-    GLReportTest() : StatementTest(GetParam()) {}
+    explicit GLLedgerTest(engine::Backend backend) : StatementTest(backend) {}
 
     void SetUp() override {
         append("Company", {});
@@ -80,6 +80,11 @@ class GLReportTest : public StatementTest, public ::testing::WithParamInterface<
                 return row;
         return {};
     }
+};
+
+class GLReportTest : public GLLedgerTest, public ::testing::WithParamInterface<engine::Backend> {
+  protected:
+    GLReportTest() : GLLedgerTest(GetParam()) {}
 };
 
 }  // namespace vorlix::ledger_reports::test
