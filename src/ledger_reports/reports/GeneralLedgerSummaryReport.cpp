@@ -33,14 +33,15 @@ QRectF at(const Column& c, double top = 0, double height = kGLReportLine) {
 }
 
 // A position without sub-accounts collects the lines without sub-accounts:
-// the join compares the ids null-safe, which neither backend's "=" does.
+// the join compares the ids null-safe, which neither backend's "=" does. The
+// sums are cast to money: typed by their first value, a 0 would make them whole numbers.
 QStringList summarySql() {
     QStringList sql{
         "SELECT a.GLAccountID, a.SubAccount1ID, a.SubAccount2ID, a.SubAccount3ID, a.GLYear, a.OpeningBal, "
         "a.Amount1, a.Amount2, a.Amount3, a.Amount4, a.Amount5, a.Amount6, a.Amount7, a.Amount8, a.Amount9, "
         "a.Amount10, a.Amount11, a.Amount12,",
-        "COALESCE(SUM(IF (h.Amount <0 THEN -h.Amount ELSE 0)),0) AS Credits,",
-        "COALESCE(SUM(IF (h.Amount >0 THEN h.Amount ELSE 0)),0) AS Debits,",
+        "CAST(COALESCE(SUM(IF (h.Amount <0 THEN -h.Amount ELSE 0)),0) AS money) AS Credits,",
+        "CAST(COALESCE(SUM(IF (h.Amount >0 THEN h.Amount ELSE 0)),0) AS money) AS Debits,",
         "g.GLAccount, g.AccountName, g.AccountType,",
         "s1.SubAccount as SubAccount1, s1.SubAccountName as SubAccount1Name,",
         "s2.SubAccount as SubAccount2, s2.SubAccountName as SubAccount2Name,",
