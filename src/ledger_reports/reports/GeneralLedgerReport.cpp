@@ -47,7 +47,7 @@ QStringList generalLedgerSql() {
 std::vector<report::ListColumn> captions() {
     return {{_("Account"), kAccount.left, kAccount.width},
             {_("Date"), kDate.left, kDate.width},
-            {_("JV no."), kJVNo.left, kJVNo.width, Qt::AlignRight},
+            {_("JV no."), kJVNo.left - 8, kJVNo.width + 8, Qt::AlignRight},  // the title is wider than the numbers
             {_("Description"), kDescription.left + 2, kDescription.width - 2},
             {_("Debit"), kDebit.left, kDebit.width, Qt::AlignRight},
             {_("Credit"), kCredit.left, kCredit.width, Qt::AlignRight},

@@ -215,7 +215,6 @@ QWidget* TfrmGLReports::buildOptionsPage() {
     editAccountName->setMinimumWidth(ui::scaled(220, shell::ScreenScale));
     btnGLAccount = button("...", "btnGLAccount", pnlAccount);
     btnGLAccount->setFixedWidth(ui::scaled(24, shell::ScreenScale));
-    accountRow->addWidget(new QLabel(_("Account:"), pnlAccount));
     for (QLineEdit* e : {editGLAccount, editAccountName}) {
         e->setReadOnly(true);
         e->installEventFilter(this);
@@ -224,35 +223,40 @@ QWidget* TfrmGLReports::buildOptionsPage() {
     accountRow->addWidget(btnGLAccount);
     accountRow->addStretch();
     connect(btnGLAccount, &QPushButton::clicked, this, [this] { btnGLAccountClick(); });
-    grid->addWidget(pnlAccount, 5, 0, 1, 2);
+    auto* lblAccount = new QLabel(_("Account:"), page);
+    grid->addWidget(lblAccount, 5, 0);
+    grid->addWidget(pnlAccount, 5, 1);
+    accountRow_ = {lblAccount, pnlAccount};
 
-    pnlStatementOptions = new QWidget(page);
-    auto* statementGrid = new QGridLayout(pnlStatementOptions);
-    statementGrid->setContentsMargins(0, 0, 0, 0);
-    cboColumnFormat = new QComboBox(pnlStatementOptions);
+    cboColumnFormat = new QComboBox(page);
     cboColumnFormat->setObjectName("cboColumnFormat");
-    memoFStmtNotes = new QPlainTextEdit(pnlStatementOptions);
+    cboColumnFormat->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    memoFStmtNotes = new QPlainTextEdit(page);
     memoFStmtNotes->setObjectName("memoFStmtNotes");
     memoFStmtNotes->setTabChangesFocus(true);
     memoFStmtNotes->setFixedHeight(memoFStmtNotes->fontMetrics().lineSpacing() * 3 + 12);
-    chkAutoForex = new QCheckBox(_("AutoForex"), pnlStatementOptions);
-    chkValidate = new QCheckBox(_("Validate"), pnlStatementOptions);
-    chkAccountDetail = new QCheckBox(QString::fromUtf8("Detalle de Cuentas"), pnlStatementOptions);
+    auto* checks = new QWidget(page);
+    auto* checkRow = new QHBoxLayout(checks);
+    checkRow->setContentsMargins(0, 0, 0, 0);
+    chkAutoForex = new QCheckBox(_("AutoForex"), checks);
+    chkValidate = new QCheckBox(_("Validate"), checks);
+    chkAccountDetail = new QCheckBox(QString::fromUtf8("Detalle de Cuentas"), checks);
     chkAutoForex->setObjectName("chkAutoForex");
     chkValidate->setObjectName("chkValidate");
     chkAccountDetail->setObjectName("chkAccountDetail");
-    statementGrid->addWidget(new QLabel(_("Format:"), pnlStatementOptions), 0, 0);
-    statementGrid->addWidget(cboColumnFormat, 0, 1, Qt::AlignLeft);
-    statementGrid->addWidget(new QLabel(_("Notes:"), pnlStatementOptions), 1, 0, Qt::AlignTop);
-    statementGrid->addWidget(memoFStmtNotes, 1, 1);
-    auto* checks = new QHBoxLayout;
     for (QCheckBox* box : {chkAutoForex, chkValidate, chkAccountDetail})
-        checks->addWidget(box);
-    checks->addStretch();
-    statementGrid->addLayout(checks, 2, 1);
-    grid->addWidget(pnlStatementOptions, 6, 0, 1, 2);
+        checkRow->addWidget(box);
+    checkRow->addStretch();
+    auto* lblFormat = new QLabel(_("Format:"), page);
+    auto* lblNotes = new QLabel(_("Notes:"), page);
+    grid->addWidget(lblFormat, 6, 0);
+    grid->addWidget(cboColumnFormat, 6, 1, Qt::AlignLeft);
+    grid->addWidget(lblNotes, 7, 0, Qt::AlignTop);
+    grid->addWidget(memoFStmtNotes, 7, 1);
+    grid->addWidget(checks, 8, 1);
+    statementRows_ = {lblFormat, cboColumnFormat, lblNotes, memoFStmtNotes, checks};
     grid->setColumnStretch(1, 1);
-    grid->setRowStretch(7, 1);
+    grid->setRowStretch(9, 1);
     return page;
 }
 
@@ -338,8 +342,10 @@ void TfrmGLReports::showOptions(bool customStatement) {
     lblReportTitle->setText(customStatement ? tblFStmt.fieldByName("StmtTitle").asString()
                                             : _(itemText(item())));
     const bool ledgerReport = int(item()) <= int(Item::TrialBalance);
-    pnlAccount->setVisible(ledgerReport);
-    pnlStatementOptions->setVisible(!ledgerReport);
+    for (QWidget* w : accountRow_)
+        w->setVisible(ledgerReport);
+    for (QWidget* w : statementRows_)
+        w->setVisible(!ledgerReport);
     if (!ledgerReport)
         showStatementOptions(customStatement);
     editGLPeriod->setFocus();

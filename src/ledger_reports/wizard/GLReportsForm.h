@@ -10,6 +10,7 @@
 
 #include <QWidget>
 #include <array>
+#include <vector>
 
 class QCheckBox;
 class QComboBox;
@@ -50,7 +51,6 @@ class TfrmGLReports : public QWidget {
     QWidget* pnlAccount;
     QLineEdit *editGLAccount, *editAccountName;
     QPushButton* btnGLAccount;
-    QWidget* pnlStatementOptions;
     QComboBox* cboColumnFormat;
     QPlainTextEdit* memoFStmtNotes;
     QCheckBox *chkAutoForex, *chkValidate, *chkAccountDetail;
@@ -95,6 +95,7 @@ class TfrmGLReports : public QWidget {
 
     ui::DataSource* dsFStmt;
     std::array<QLineEdit*, 4> periodEdits_{};
+    std::vector<QWidget*> accountRow_, statementRows_;  // shown by report
     bool validating_ = false;
 };
 
