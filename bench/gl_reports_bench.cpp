@@ -1,9 +1,10 @@
 // The trial balance, the general ledger summary and the general ledger over
 // the shared posted ledger (LedgerCompany.h: 1,000,000 GLHist lines and their
 // GLActual totals), each generated into a ReportDocument, against raw SQL
-// reading the same numbers in the same run: the totals rows' change and
-// balance per position, the history's debits and credits per position, and
-// the history lines of one period by the history's account index.
+// giving the same numbers in the same run: each position's change and balance
+// aggregated from its posted lines, its debits and credits of the range
+// likewise, and one period's lines by the history's period index. The chart
+// has 1,001 accounts, so that every account has lines in every year and period.
 #include "BenchSupport.h"
 #include "LedgerCompany.h"
 
@@ -20,12 +21,13 @@ using namespace vorlix;
 namespace {
 
 constexpr int kYear = bench::kLedgerLastYear, kFrom = 3, kTo = 5;
+constexpr int kAccounts = 1001;
 
 std::unique_ptr<bench::LedgerCompany> shared;
 
 bench::LedgerCompany& books() {
     if (!shared)
-        shared = std::make_unique<bench::LedgerCompany>();
+        shared = std::make_unique<bench::LedgerCompany>(kAccounts);
     return *shared;
 }
 
@@ -61,16 +63,27 @@ void BM_TrialBalance(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
+// The change of periods 3 to 5 and the balance at 5, per position, from the posted lines.
 void BM_RawTrialBalance(benchmark::State& state) {
-    const std::string year = std::to_string(kYear);
-    const std::string sums =
-        "SUM(Amount3 + Amount4 + Amount5), SUM(OpeningBal + Amount1 + Amount2 + Amount3 + Amount4 + Amount5)";
     for (auto _ : state) {
         rawRead(books().raw,
-                "SELECT T.GLAccountID, T.SubAccount1ID, T.SubAccount2ID, T.SubAccount3ID, T.ActualBudget, " + sums +
-                    " FROM (SELECT * FROM GLActual WHERE GLYear = " + year +
-                    " UNION ALL SELECT * FROM GLBudget WHERE GLYear = " + year +
-                    ") T GROUP BY T.GLAccountID, T.SubAccount1ID, T.SubAccount2ID, T.SubAccount3ID, T.ActualBudget");
+                "SELECT GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, "
+                "SUM(CASE WHEN GLPeriod >= " + std::to_string(kFrom) + " THEN Amount ELSE 0 END), SUM(Amount) "
+                "FROM GLHist WHERE GLYear = " + std::to_string(kYear) + " AND GLPeriod <= " + std::to_string(kTo) +
+                    " GROUP BY GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID");
+    }
+}
+
+// The same read from the totals rows, for the record: no aggregation at all.
+void BM_RawTrialBalanceTotals(benchmark::State& state) {
+    const std::string year = std::to_string(kYear);
+    for (auto _ : state) {
+        rawRead(books().raw,
+                "SELECT GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, ActualBudget, "
+                "Amount3 + Amount4 + Amount5, OpeningBal + Amount1 + Amount2 + Amount3 + Amount4 + Amount5 "
+                "FROM GLActual WHERE GLYear = " + year + " UNION ALL SELECT GLAccountID, SubAccount1ID, "
+                "SubAccount2ID, SubAccount3ID, ActualBudget, Amount3 + Amount4 + Amount5, OpeningBal + Amount1 + "
+                "Amount2 + Amount3 + Amount4 + Amount5 FROM GLBudget WHERE GLYear = " + year);
     }
 }
 
@@ -119,43 +132,20 @@ void BM_GeneralLedger(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
-// The period's lines of every position, one indexed SELECT per position.
+// The period's lines, by the history's period index, and the positions' opening balances.
 void BM_RawGeneralLedger(benchmark::State& state) {
-    sqlite3* db = books().raw;
+    const std::string year = std::to_string(kYear);
     for (auto _ : state) {
-        sqlite3_stmt* lines = nullptr;
-        bench::checkSqlite(
-            sqlite3_prepare_v2(db,
-                               "SELECT * FROM GLHist WHERE GLAccountID = ?1 AND SubAccount1ID IS ?2 AND "
-                               "SubAccount2ID IS ?3 AND SubAccount3ID IS ?4 AND GLYear = ?5 AND GLPeriod = ?6 "
-                               "ORDER BY GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
-                               "GLPeriod, TransDate, JVNumber",
-                               -1, &lines, nullptr),
-            db);
-        sqlite3_stmt* positions = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(db,
-                                              "SELECT GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, "
-                                              "OpeningBal + Amount1 + Amount2 FROM GLActual WHERE GLYear = ?1",
-                                              -1, &positions, nullptr),
-                           db);
-        sqlite3_bind_int(positions, 1, kYear);
-        while (sqlite3_step(positions) == SQLITE_ROW) {
-            for (int c = 0; c < 4; ++c)
-                sqlite3_bind_value(lines, c + 1, sqlite3_column_value(positions, c));
-            sqlite3_bind_int(lines, 5, kYear);
-            sqlite3_bind_int(lines, 6, kFrom);
-            while (sqlite3_step(lines) == SQLITE_ROW)
-                for (int c = 0; c < sqlite3_column_count(lines); ++c)
-                    benchmark::DoNotOptimize(sqlite3_column_double(lines, c));
-            sqlite3_reset(lines);
-        }
-        sqlite3_finalize(positions);
-        sqlite3_finalize(lines);
+        rawRead(books().raw, "SELECT GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, OpeningBal + Amount1 "
+                             "+ Amount2 FROM GLActual WHERE GLYear = " + year);
+        rawRead(books().raw, "SELECT * FROM GLHist WHERE GLYear = " + year +
+                                 " AND GLPeriod = " + std::to_string(kFrom));
     }
 }
 
 BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawTrialBalance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawTrialBalanceTotals)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Summary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawSummary)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_GeneralLedger)->Unit(benchmark::kMillisecond);

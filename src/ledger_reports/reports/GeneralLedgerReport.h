@@ -14,6 +14,7 @@
 #include "engine/Currency.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "ledger_reports/reports/ScanReportData.h"
 #include "report/DatasetReportData.h"
 #include "report/Report.h"
 
@@ -55,7 +56,8 @@ class TrptGeneralLedger : public report::Report {
     void buildHistoryFooter();
 
     engine::Table tblVendor, tblCustomer;
-    report::DatasetReportData data_, history_;
+    ScanReportData data_;
+    report::DatasetReportData history_;
     std::unique_ptr<report::ReportData> footerRow_;
     engine::Currency RunningBalance, debitTotal_, creditTotal_;
     bool linesPrinted_ = false;

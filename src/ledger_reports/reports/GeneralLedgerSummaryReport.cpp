@@ -53,11 +53,10 @@ QStringList summarySql() {
         "LEFT OUTER JOIN GLAcSub3 s3 ON a.SubAccount3ID = s3.SubAccountID",
         "LEFT OUTER JOIN GLHist h ON a.GLAccountID = h.GLAccountID"};
     for (int list = 1; list <= 3; ++list)
-        sql.last() += QString(" AND (a.SubAccount%1ID = h.SubAccount%1ID OR (a.SubAccount%1ID IS NULL AND "
-                              "h.SubAccount%1ID IS NULL))")
-                          .arg(list);
-    sql.last() += " AND (h.GLYear *100 + h.GLPeriod BETWEEN (:GLYear *100 + :GLPeriod) AND (:GLYearTo *100 + "
-                  ":GLPeriodTo))";
+        sql.last() += QString(" AND a.SubAccount%1ID IS NOT DISTINCT FROM h.SubAccount%1ID").arg(list);
+    // The year range is implied by the period keys; written out, it lets the history's account index reach the year.
+    sql.last() += " AND h.GLYear BETWEEN :GLYear AND :GLYearTo AND (h.GLYear *100 + h.GLPeriod BETWEEN (:GLYear *100 + "
+                  ":GLPeriod) AND (:GLYearTo *100 + :GLPeriodTo))";
     sql << "WHERE a.GLYear=:SelectedGLYear"
         << "GROUP BY a.GLAccountID, a.SubAccount1ID, a.SubAccount2ID, a.SubAccount3ID, a.GLYear, a.OpeningBal, "
            "a.Amount1, a.Amount2, a.Amount3, a.Amount4, a.Amount5, a.Amount6, a.Amount7, a.Amount8, a.Amount9, "

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
+#include "ledger_reports/reports/ScanReportData.h"
 #include "report/Report.h"
 
 #include <memory>
@@ -42,7 +42,7 @@ class TrptGeneralLedgerSummary : public report::Report {
     void buildDetail();
     void buildSummary();
 
-    report::DatasetReportData data_;
+    ScanReportData data_;
 };
 
 }  // namespace vorlix::ledger_reports

@@ -11,7 +11,7 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
+#include "ledger_reports/reports/ScanReportData.h"
 #include "report/Report.h"
 
 #include <memory>
@@ -43,7 +43,7 @@ class TrptTrialBalance : public report::Report {
     void buildGroup();
     void buildSummary();
 
-    report::DatasetReportData data_;
+    ScanReportData data_;
 };
 
 }  // namespace vorlix::ledger_reports
