@@ -21,8 +21,9 @@ namespace {
 struct Column {
     double left, width;
 };
-constexpr Column kAccount{0, 28}, kDate{29, 20}, kJVNo{50, 12}, kDescription{63, 72};
-constexpr Column kDebit{136, 20}, kCredit{157, 20}, kBalance{178, 20};
+// Within the 190 mm an A4 page prints.
+constexpr Column kAccount{0, 26}, kDate{27, 18}, kJVNo{46, 11}, kDescription{58, 71};
+constexpr Column kDebit{130, 19.5}, kCredit{150, 19.5}, kBalance{170, 19.5};
 constexpr double kFooterHeight = 34 * 25.4 / 96;
 
 QRectF at(const Column& c, double top = 0, double height = kGLReportLine) {

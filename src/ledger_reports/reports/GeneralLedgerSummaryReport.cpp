@@ -19,9 +19,10 @@ namespace {
 struct Column {
     double left, width;
 };
-constexpr Column kAccount{0, 30}, kName{31, 83};
+// Within the 190 mm an A4 page prints.
+constexpr Column kAccount{0, 28}, kName{29, 79};
 // Opening, debits, credits, closing.
-constexpr Column kAmounts[4] = {{115, 20}, {136, 20}, {157, 20}, {178, 20}};
+constexpr Column kAmounts[4] = {{110, 19.5}, {130, 19.5}, {150, 19.5}, {170, 19.5}};
 constexpr const char* kAmountFields[4] = {"PeriodOpeningBal", "Debits", "Credits", "ClosingBal"};
 
 const char* amountFormat(int column) {

@@ -20,8 +20,9 @@ namespace {
 struct Column {
     double left, width;
 };
-constexpr Column kAccount{0, 30}, kName{31, 66}, kType{98, 16};
-constexpr Column kAmounts[4] = {{115, 20}, {136, 20}, {157, 20}, {178, 20}};
+// Within the 190 mm an A4 page prints.
+constexpr Column kAccount{0, 28}, kName{29, 58}, kType{88, 20};
+constexpr Column kAmounts[4] = {{110, 19.5}, {130, 19.5}, {150, 19.5}, {170, 19.5}};
 constexpr const char* kAmountFields[4] = {"ActualChange", "ActualBalance", "BudgetChange", "BudgetBalance"};
 
 QRectF at(const Column& c, double top = 0, double height = kGLReportLine) {
@@ -137,7 +138,7 @@ void TrptTrialBalance::buildGroup() {
 void TrptTrialBalance::buildSummary() {
     summary.heightMm = 2.5 * kGLReportLine;
     const double top = kGLReportLine;
-    auto& caption = summary.add<report::ReportLabel>(at({kType.left - 40, 55}, top), _("Report Totals:"));
+    auto& caption = summary.add<report::ReportLabel>(at({kType.left - 40, 60}, top), _("Report Totals:"));
     caption.alignment = Qt::AlignRight | Qt::AlignVCenter;
     setGLReportFont(caption, true);
     for (const Column& column : kAmounts)
