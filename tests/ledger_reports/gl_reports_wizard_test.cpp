@@ -191,12 +191,17 @@ TEST_F(GLReportsWizardTest, StoredFormatChoosesItsFamily) {
     EXPECT_EQ(left.field(0).asInteger(), 0);
 }
 
-TEST_F(GLReportsWizardTest, StatementWindowNotAvailableYet) {
-    if (ui::windowRegistry().hasOpener("FinancialStmt"))
-        GTEST_SKIP() << "the designer is registered";
-    choose(Item::CustomStatements);
-    wizard().btnNewClick();
-    EXPECT_EQ(dialogs().lastLine(), "error: The FinancialStmt window is not available.");
+TEST_F(GLReportsWizardTest, WindowsNotAvailableYetAreSaidSo) {
+    if (!ui::windowRegistry().hasWindow("frmGLCharts")) {
+        choose(Item::Charts);
+        EXPECT_EQ(dialogs().lastLine(), "error: The Charts window is not available.");
+        EXPECT_TRUE(wizard().pnlReports->isVisible());
+    }
+    if (!ui::windowRegistry().hasOpener("FinancialStmt")) {
+        choose(Item::CustomStatements);
+        wizard().btnNewClick();
+        EXPECT_EQ(dialogs().lastLine(), "error: The FinancialStmt window is not available.");
+    }
 }
 
 TEST_F(GLReportsWizardTest, SubAccountFilterReachesCaptionAndBothLines) {

@@ -578,8 +578,9 @@ void TfrmGLReports::preview() {
         run.accountDetail = chkAccountDetail->isChecked();
     }
     run.columnFormat = cboColumnFormat->currentText();
-    run.notes = memoFStmtNotes->toPlainText().split('\n');
-    run.autoForex = chkAutoForex->isVisible() && chkAutoForex->isChecked();
+    const QString notes = memoFStmtNotes->toPlainText();
+    run.notes = notes.isEmpty() ? QStringList() : notes.split('\n');
+    run.autoForex = !chkAutoForex->isHidden() && chkAutoForex->isChecked();
     report::TfrmPreview* shown = nullptr;
     {
         ui::WaitCursor hourglass;
