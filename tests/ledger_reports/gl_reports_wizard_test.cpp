@@ -159,6 +159,28 @@ TEST_F(GLReportsWizardTest, CancelInAnInvalidEditClosesSilently) {
     EXPECT_EQ(wizard().editGLPeriod->text(), QString::number(wizard().GLPeriod));
 }
 
+TEST_F(GLReportsWizardTest, PreviewClickedFromATypedPeriodValidatesItOnce) {
+    choose(Item::TrialBalance);
+    QApplication::setActiveWindow(&wizard());
+    wizard().editGLPeriod->setFocus();
+    if (!wizard().editGLPeriod->hasFocus())
+        GTEST_SKIP() << "no focus on this platform";
+    wizard().editGLPeriod->setText("13");
+    dialogs().clearLog();
+    wizard().btnNext->setFocus(Qt::MouseFocusReason);
+    wizard().btnNext->click();
+    EXPECT_EQ(dialogs().log(), QStringList{"error: Period must be between 1 and 12"});
+    EXPECT_TRUE(wizard().editGLPeriod->hasFocus());
+
+    wizard().editGLPeriod->setText("1");
+    wizard().editGLYear->setFocus();
+    wizard().editGLYear->setText("24");
+    wizard().btnNext->setFocus(Qt::MouseFocusReason);
+    wizard().btnNext->click();
+    EXPECT_EQ(wizard().GLYear, 2024);
+    EXPECT_EQ(rowStarting(previewRows(), "1000 |"), "1000 | Cash | Asset | 10.00 | 110.00 | 0.00 | 0.00");
+}
+
 TEST_F(GLReportsWizardTest, StoredFormatChoosesItsFamily) {
     append("FStmt", {5, "Yearly", "Net Change: Compare year", "First note"});
     wizard().FormShow();

@@ -34,6 +34,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <utility>
 
 namespace vorlix::ledger_reports {
 
@@ -293,10 +294,7 @@ void TfrmGLReports::FormShow() {
     GLPeriod = period.period;
     GLYear = period.year;
     GLPeriodTo = GLYearTo = 0;
-    editGLPeriod->setText(QString::number(GLPeriod));
-    editGLYear->setText(QString::number(GLYear));
-    editGLPeriodTo->clear();
-    editGLYearTo->clear();
+    showStoredPeriod();
     adjustSize();
 }
 
@@ -348,6 +346,7 @@ void TfrmGLReports::showOptions(bool customStatement) {
         w->setVisible(!ledgerReport);
     if (!ledgerReport)
         showStatementOptions(customStatement);
+    showStoredPeriod();
     editGLPeriod->setFocus();
     adjustSize();
 }
@@ -422,9 +421,13 @@ bool TfrmGLReports::eventFilter(QObject* watched, QEvent* event) {
     if (periodEdit && event->type() == QEvent::FocusIn && !validating_) {
         editEnter(lineEdit);
     } else if (periodEdit && event->type() == QEvent::FocusOut) {
+        // Cancel and Back leave the stored value as it is; Next validates it as its first check.
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         const bool leftWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-        if (!validating_ && !leftWindow && QApplication::focusWidget() != btnCancel)
+        QWidget* next = QApplication::focusWidget();
+        if (next == btnNext)
+            leftForNext_ = lineEdit;
+        else if (!validating_ && !leftWindow && next != btnCancel && next != btnBack)
             validate(lineEdit);
     } else if (lineEdit && !periodEdit && event->type() == QEvent::MouseButtonPress) {
         btnGLAccountClick();
@@ -467,6 +470,14 @@ void TfrmGLReports::editEnter(QLineEdit* e) {
     else if (e == editGLYearTo)
         e->setText(GLYearTo ? QString("%1").arg(GLYearTo % 100, 2, 10, QChar('0')) : QString());
     e->selectAll();
+}
+
+// The stored values, years with four digits, a To value of 0 as an empty edit.
+void TfrmGLReports::showStoredPeriod() {
+    editGLPeriod->setText(QString::number(GLPeriod));
+    editGLYear->setText(QString::number(GLYear));
+    editGLPeriodTo->setText(GLPeriodTo ? QString::number(GLPeriodTo) : QString());
+    editGLYearTo->setText(GLYearTo ? QString::number(GLYearTo) : QString());
 }
 
 bool TfrmGLReports::validate(QLineEdit* e) {
@@ -545,9 +556,12 @@ bool TfrmGLReports::ValidateYearToEdit() {
 bool TfrmGLReports::checksPass() {
     if (!shell::printerReady())
         return false;
+    QLineEdit* typedIn = std::exchange(leftForNext_, nullptr);
     for (QLineEdit* e : periodEdits_)
-        if (e->hasFocus() && !validate(e))
-            return false;
+        if (e->hasFocus())
+            typedIn = e;
+    if (typedIn && !validate(typedIn))
+        return false;
     for (ledger::GLFilterSubAccountList* list : cboSubAccount)
         list->hidePopup();
     if (const auto refusal = checkReportPeriod(item(), {GLPeriod, GLYear, GLPeriodTo, GLYearTo})) {

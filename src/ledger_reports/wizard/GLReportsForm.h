@@ -88,6 +88,7 @@ class TfrmGLReports : public QWidget {
     bool checksPass();
     bool validate(QLineEdit* edit);
     void editEnter(QLineEdit* edit);
+    void showStoredPeriod();
     void refuse(QLineEdit* edit, const QString& message);
     ReportFilters filters() const;
     void setAccount(int id, const QString& number, const QString& name);
@@ -97,6 +98,7 @@ class TfrmGLReports : public QWidget {
     std::array<QLineEdit*, 4> periodEdits_{};
     std::vector<QWidget*> accountRow_, statementRows_;  // shown by report
     bool validating_ = false;
+    QLineEdit* leftForNext_ = nullptr;  // a period edit left for Next, validated by it
 };
 
 }  // namespace vorlix::ledger_reports
