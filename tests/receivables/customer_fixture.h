@@ -16,10 +16,7 @@ class CustomerTest : public ReceivablesTest {
     CustomerTest() {
         addTax(1, "GST");
         addTax(2, "PST", "P");
-        engine::Table& record = company.context().tblCompany();
-        record.open();
-        record.append();
-        record.fieldByName("CompanyName").setValue("Test Ltd");
+        engine::Table& record = addCompanyRow();
         record.fieldByName("DefaultCurrencyID").setValue(1);
         record.fieldByName("DfltTax1ID").setValue(1);
         record.fieldByName("DfltTax2ID").setValue(2);
@@ -28,14 +25,6 @@ class CustomerTest : public ReceivablesTest {
         addCurrency(2, "Euro");
         insert("Salesman", {{"SalesmanID", 1}, {"FirstName", "Ann"}, {"LastName", "Lee"}});
         insert("CusType", {{"CustomerTypeID", 1}, {"TypeName", "Retail"}});
-    }
-    void addCurrency(qint64 id, const QString& name) {
-        insert("Currency", {{"CurrencyID", id},
-                            {"CurrencyName", name},
-                            {"APGLAccountID", 1},
-                            {"APDiscGLAccountID", 1},
-                            {"ARGLAccountID", 1},
-                            {"ARDiscGLAccountID", 1}});
     }
     void addCustomer(qint64 id, const QString& number, const QString& name, QVariant typeId = {},
                      bool suspended = false, qint64 currencyId = 1) {

@@ -29,7 +29,7 @@ QSize designSize;
 }  // namespace
 
 TfrmCContact::TfrmCContact(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblCContact(shell::shell().database(), "CContact") {
+    : ui::EntryWindow(parent, Qt::Window), tblCContact(shell::shell().database(), "CContact") {
     setObjectName(ui::windowRegistry().nextEntryName("frmCContact"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Customer Contact");
@@ -126,39 +126,18 @@ bool TfrmCContact::btnOKClick() {
         shell::PartyContactsPage::showInWindows("frmCustomer", tblCContact.fieldByName("CustomerID").asInteger(),
                                                 tblCContact.fieldByName("ContactID").asInteger());
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmCContact::btnCancelClick() {
     dsCContact.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
-void TfrmCContact::Panel2DblClick() {
-    resize(designSize);
-}
-
-void TfrmCContact::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblCContact.state() == engine::DatasetState::Insert && !tblCContact.modified(),
-                          [this] { return btnOKClick(); },
-                          [this] { dsCContact.cancel(); }});
-}
-
-void TfrmCContact::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+ui::EntryCloseRule TfrmCContact::closeRule() {
+    return {pending(), tblCContact.state() == engine::DatasetState::Insert && !tblCContact.modified(),
+            [this] { return btnOKClick(); }, [this] { dsCContact.cancel(); }};
 }
 
 }  // namespace vorlix::receivables

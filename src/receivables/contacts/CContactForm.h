@@ -7,8 +7,7 @@
 
 #include "engine/Table.h"
 #include "ui/DataSource.h"
-
-#include <QWidget>
+#include "ui/EntryWindow.h"
 
 class QPushButton;
 class QTabWidget;
@@ -19,7 +18,7 @@ class DBEdit;
 
 namespace vorlix::receivables {
 
-class TfrmCContact : public QWidget {
+class TfrmCContact : public ui::EntryWindow {
     Q_OBJECT
   public:
     explicit TfrmCContact(QWidget* parent = nullptr);
@@ -43,16 +42,13 @@ class TfrmCContact : public QWidget {
     // shows its message, focuses the first name and keeps the window.
     bool btnOKClick();
     void btnCancelClick();
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool pending() const;
-    bool closing_ = false;
 };
 
 }  // namespace vorlix::receivables

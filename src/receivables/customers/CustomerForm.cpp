@@ -23,10 +23,8 @@
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
@@ -65,7 +63,7 @@ void boldTexts(QWidget* page) {
 }  // namespace
 
 TfrmCustomer::TfrmCustomer(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblCustomer(shell::shell().database(), "Customer.DAT") {
+    : ui::EntryWindow(parent, Qt::Window), tblCustomer(shell::shell().database(), "Customer.DAT") {
     setObjectName(ui::windowRegistry().nextEntryName("frmCustomer"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Customer");
@@ -84,7 +82,7 @@ TfrmCustomer::TfrmCustomer(QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    addressPage = new shell::PartyAddressPage(dsCustomer, "CustomerNo", "CustomerName", "Customer no.:");
+    addressPage = new shell::PartyAddressPage(dsCustomer, "CustomerNo", "CustomerName", N_("Customer no.:"));
     editCustomerNo = addressPage->editNo;
     editCustomerName = addressPage->editName;
     editWebPage = addressPage->editWebPage;
@@ -114,8 +112,7 @@ TfrmCustomer::TfrmCustomer(QWidget* parent)
     connect(btnHelp, &QPushButton::clicked, this, &TfrmCustomer::btnHelpClick);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = sizeHint();
-    resize(designSize_);
+    setDesignSize(sizeHint());
 }
 
 TfrmCustomer::~TfrmCustomer() {
@@ -243,8 +240,7 @@ bool TfrmCustomer::startNew() {
         ui::dialogs().error(ui::errorMessage(e));
     }
     if (!numbers) {
-        closing_ = true;
-        close();
+        finish();
         return false;
     }
     return dsCustomer.guarded([&] {
@@ -385,43 +381,26 @@ bool TfrmCustomer::openContact(qint64 contactId) {
 bool TfrmCustomer::btnOKClick() {
     if (pending() && !saveCustomer())
         return false;
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmCustomer::btnCancelClick() {
     dsCustomer.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
 void TfrmCustomer::btnHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
 }
 
-void TfrmCustomer::Panel2DblClick() {
-    resize(designSize_);
+ui::EntryCloseRule TfrmCustomer::closeRule() {
+    return {pending(), inserting() && !tblCustomer.modified(), [this] { return btnOKClick(); },
+            [this] { dsCustomer.cancel(); }};
 }
 
-void TfrmCustomer::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(), inserting() && !tblCustomer.modified(), [this] { return btnOKClick(); },
-                          [this] { dsCustomer.cancel(); }});
-}
-
-void TfrmCustomer::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    QWidget* focus = focusWidget();
-    if (enter && focus != memoNotes && focus != memoMessage && !contactsPage->isAncestorOf(focus)) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+bool TfrmCustomer::keepsEnter(const QWidget* focus) const {
+    return focus == memoNotes || focus == memoMessage || contactsPage->isAncestorOf(focus);
 }
 
 }  // namespace vorlix::receivables

@@ -7,8 +7,7 @@
 #include "engine/Table.h"
 #include "receivables/customers/CustomerRules.h"
 #include "ui/DataSource.h"
-
-#include <QWidget>
+#include "ui/EntryWindow.h"
 
 class QPushButton;
 class QTabWidget;
@@ -27,7 +26,7 @@ class PartyContactsPage;
 
 namespace vorlix::receivables {
 
-class TfrmCustomer : public QWidget {
+class TfrmCustomer : public ui::EntryWindow {
     Q_OBJECT
   public:
     explicit TfrmCustomer(QWidget* parent = nullptr);
@@ -68,12 +67,11 @@ class TfrmCustomer : public QWidget {
     bool btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
+    bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildShipToTab();
@@ -91,9 +89,6 @@ class TfrmCustomer : public QWidget {
     // A contact window of this customer: contact `contactId`, or a new one for 0.
     bool openContact(qint64 contactId);
     void tblCustomerCurrencyIDValidate();
-
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::receivables

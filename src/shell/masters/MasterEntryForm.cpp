@@ -23,7 +23,7 @@
 namespace vorlix::shell {
 
 TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* parent)
-    : QWidget(parent, Qt::Window), tblMaster(shell().database(), master.table), master_(master) {
+    : ui::EntryWindow(parent, Qt::Window), tblMaster(shell().database(), master.table), master_(master) {
     setObjectName(ui::windowRegistry().nextEntryName(master.entryWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(master.entryCaption);
@@ -70,8 +70,7 @@ TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* paren
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMasterEntry::btnCancelClick);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = sizeHint();
-    resize(designSize_);
+    setDesignSize(sizeHint());
 }
 
 TfrmMasterEntry::~TfrmMasterEntry() {
@@ -143,39 +142,18 @@ bool TfrmMasterEntry::btnOKClick() {
             }
         }
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmMasterEntry::btnCancelClick() {
     dsMaster.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
-void TfrmMasterEntry::Panel2DblClick() {
-    resize(designSize_);
-}
-
-void TfrmMasterEntry::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblMaster.state() == engine::DatasetState::Insert && !tblMaster.modified(),
-                          [this] { return btnOKClick(); },
-                          [this] { dsMaster.cancel(); }});
-}
-
-void TfrmMasterEntry::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+ui::EntryCloseRule TfrmMasterEntry::closeRule() {
+    return {pending(), tblMaster.state() == engine::DatasetState::Insert && !tblMaster.modified(),
+            [this] { return btnOKClick(); }, [this] { dsMaster.cancel(); }};
 }
 
 }  // namespace vorlix::shell

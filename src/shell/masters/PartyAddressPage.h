@@ -23,7 +23,7 @@ namespace vorlix::shell {
 class PartyAddressPage : public QWidget {
     Q_OBJECT
   public:
-    // `numberLabel` is English ("Customer no.:"); the edits are named "edit" + field.
+    // `numberLabel` is English, marked N_() ("Customer no.:"); the edits are named "edit" + field.
     PartyAddressPage(ui::DataSource& source, const char* numberField, const char* nameField, const char* numberLabel);
 
     ui::DBEdit *editNo, *editName, *editPhone, *editEMail, *editWebPage;
