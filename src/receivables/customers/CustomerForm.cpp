@@ -123,10 +123,10 @@ TfrmCustomer::~TfrmCustomer() {
 QWidget* TfrmCustomer::buildShipToTab() {
     auto* page = new QWidget;
     QFormLayout* form = nullptr;
-    QGroupBox* box = group("Ship-to (if different)", form);
+    QGroupBox* box = group(N_("Ship-to (if different)"), form);
     form->addRow("Name:", ui::boundEdit(dsCustomer, "editShipToName", "ShipToName", 40));
     form->addRow("Address:", ui::boundEdit(dsCustomer, "editShipToAddressLine1", "ShipToAddressLine1", 35));
-    form->addRow("", ui::boundEdit(dsCustomer, "editShipToAddressLine2", "ShipToAddressLine2", 35));
+    form->addRow(QString(), ui::boundEdit(dsCustomer, "editShipToAddressLine2", "ShipToAddressLine2", 35));
     ui::DBEdit* editStateProv = ui::boundEdit(dsCustomer, "editShipToStateProv", "ShipToStateProv", 14);
     editStateProv->setToolTip("State/Province/County");
     form->addRow("City:", ui::rowOf({ui::boundEdit(dsCustomer, "editShipToCity", "ShipToCity", 20), editStateProv,
@@ -153,7 +153,7 @@ ui::DBLookupComboBox* TfrmCustomer::lookupCombo(const char* name, const char* fi
 QWidget* TfrmCustomer::buildTermsTab() {
     auto* page = new QWidget;
     QFormLayout* terms = nullptr;
-    QGroupBox* termsBox = group("Terms", terms);
+    QGroupBox* termsBox = group(N_("Terms"), terms);
     ui::DBEdit* editDiscPC = ui::boundEdit(dsCustomer, "editDiscPC", "DiscPC", 6);
     // xgettext:no-c-format
     editDiscPC->setToolTip("Discount % for prompt payment");
@@ -162,16 +162,17 @@ QWidget* TfrmCustomer::buildTermsTab() {
     editDiscDays->setToolTip("Number of days from invoice date during which time discount allowed");
     terms->addRow("Discount days:", editDiscDays);
     terms->addRow("Net days:", ui::boundEdit(dsCustomer, "editNetDays", "NetDays", 4));
-    ui::DBCheckBox* chkCOD = boundCheck(dsCustomer, "chkCOD", "COD", "COD");
+    ui::DBCheckBox* chkCOD = boundCheck(dsCustomer, "chkCOD", "COD", N_("COD"));
     chkCOD->setToolTip("Cash On Delivery");
-    terms->addRow("", ui::rowOf({chkCOD, boundCheck(dsCustomer, "chkPrepayment", "Prepayment", "Prepayment")}));
+    ui::DBCheckBox* chkPrepayment = boundCheck(dsCustomer, "chkPrepayment", "Prepayment", N_("Prepayment"));
+    terms->addRow(QString(), ui::rowOf({chkCOD, chkPrepayment}));
     ui::DBEdit* editTermsText = ui::boundEdit(dsCustomer, "editTermsText", "TermsText", 30);
     editTermsText->setToolTip("Terms text override");
     terms->addRow("Terms text:", editTermsText);
     terms->addRow("Credit limit:", ui::boundEdit(dsCustomer, "editCreditLimit", "CreditLimit", 14));
 
     QFormLayout* other = nullptr;
-    QGroupBox* otherBox = group("Other", other);
+    QGroupBox* otherBox = group(N_("Other"), other);
     shell::TdmLookUps& lookUps = shell::lookUps();
     cboCurrency = lookupCombo("cboCurrency", "CurrencyID", lookUps.dsCurrency, "CurrencyID", "CurrencyName");
     btnCurrency = ui::smallButton("btnCurrency", "...");
@@ -198,7 +199,7 @@ QWidget* TfrmCustomer::buildTaxTab() {
     auto* page = new QWidget;
     shell::TdmLookUps& lookUps = shell::lookUps();
     QFormLayout* taxes = nullptr;
-    QGroupBox* taxesBox = group("Taxes", taxes);
+    QGroupBox* taxesBox = group(N_("Taxes"), taxes);
     cboTax1 = lookupCombo("cboTax1", "Tax1ID", lookUps.dsTax, "TaxID", "TaxName");
     btnTax1 = ui::smallButton("btnTax1", "...");
     taxes->addRow("Tax 1:", ui::rowOf({cboTax1, btnTax1}));
@@ -210,7 +211,7 @@ QWidget* TfrmCustomer::buildTaxTab() {
     taxes->addRow("Tax no./Business no.:", ui::boundEdit(dsCustomer, "editTaxNo", "TaxNo", 12));
 
     QFormLayout* other = nullptr;
-    QGroupBox* otherBox = group("Other", other);
+    QGroupBox* otherBox = group(N_("Other"), other);
     cboSalesman = lookupCombo("cboSalesman", "SalesmanID", lookUps.dsSalesman, "SalesmanID", "FullName");
     btnSalesman = ui::smallButton("btnSalesman", "...");
     other->addRow("Salesman:", ui::rowOf({cboSalesman, btnSalesman}));

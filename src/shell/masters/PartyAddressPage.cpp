@@ -30,7 +30,7 @@ PartyAddressPage::PartyAddressPage(ui::DataSource& source, const char* numberFie
     editName = ui::boundEdit(source, (QByteArray("edit") + nameField).constData(), nameField, 40);
     form->addRow("Name:", editName);
     form->addRow("Address:", ui::boundEdit(source, "editAddressLine1", "AddressLine1", 35));
-    form->addRow("", ui::boundEdit(source, "editAddressLine2", "AddressLine2", 35));
+    form->addRow(QString(), ui::boundEdit(source, "editAddressLine2", "AddressLine2", 35));
     ui::DBEdit* editStateProv = ui::boundEdit(source, "editStateProv", "StateProv", 14);
     editStateProv->setToolTip("State/Province/County");
     form->addRow("City:", ui::rowOf({ui::boundEdit(source, "editCity", "City", 20), editStateProv,
