@@ -4,8 +4,10 @@
 // open in several windows.
 #include "customer_fixture.h"
 #include "platform/WebPage.h"
+#include "receivables/ReceivablesRegistration.h"
 #include "receivables/contacts/CContactForm.h"
 #include "receivables/customers/CustomerForm.h"
+#include "shell/masters/MasterListForm.h"
 #include "shell/masters/PartyAddressPage.h"
 #include "shell/masters/PartyContactsPage.h"
 #include "ui/DBEdit.h"
@@ -201,6 +203,31 @@ TEST_P(CustomerWindow, SavedContactBecomesCurrentInEveryWindowOfItsCustomerOnly)
     EXPECT_EQ(currentLastName(second), "Zimmer");
     EXPECT_EQ(currentLastName(other), "Young");
     EXPECT_EQ(other->contactsPage->tblContact.recordCount(), 1);
+}
+
+TEST_P(CustomerWindow, ButtonsBesideTheCombosBringUpTheirListsOnTheValue) {
+    registerReceivables();
+    insert("Salesman", {{"SalesmanID", 2}, {"FirstName", "Bob"}, {"LastName", "Zed"}});
+    auto* customer = newCustomer("Acme");
+    customer->tblCustomer.fieldByName("SalesmanID").setValue(2);
+    customer->btnSalesmanClick();
+    customer->btnTax2Click();
+    auto* salesmen = qobject_cast<shell::TfrmMasterList*>(ui::windowRegistry().find("frmSalesmen"));
+    auto* taxes = qobject_cast<shell::TfrmMasterList*>(ui::windowRegistry().find("frmTaxes"));
+    ASSERT_TRUE(salesmen && taxes);
+    EXPECT_TRUE(salesmen->isVisible());
+    EXPECT_EQ(salesmen->tblMaster.fieldByName("SalesmanID").asInteger(), 2);
+    EXPECT_EQ(taxes->tblMaster.fieldByName("TaxID").asInteger(), 2);
+}
+
+TEST_P(CustomerWindow, DocumentOpenerShowsAStoredOrANewCustomer) {
+    using Result = ui::WindowRegistry::OpenResult;
+    registerReceivables();
+    EXPECT_EQ(ui::windowRegistry().openDocument("Customer", 1), Result::Shown);
+    EXPECT_EQ(ui::windowRegistry().find("frmCustomer")->windowTitle(), "Acme Ltd.");
+    EXPECT_EQ(ui::windowRegistry().openDocument("Customer", 0), Result::Shown);
+    EXPECT_EQ(ui::windowRegistry().find("frmCustomer_1")->windowTitle(), "New Customer");
+    EXPECT_EQ(ui::windowRegistry().openDocument("Customer", 99), Result::NotFound);
 }
 
 VORLIX_BOTH_BACKENDS(CustomerWindow);

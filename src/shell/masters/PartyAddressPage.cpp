@@ -91,7 +91,7 @@ void PartyAddressPage::installFieldRules(engine::Table& party, std::initializer_
         if (stored.isEmpty())
             f.clear();
         else
-            f.setValue(stored);
+            f.setValue(stored.left(f.size()));
     };
     for (const char* zip : zipFields)
         party.fieldByName(zip).onSetText = [](engine::Field& f, const QString& text) { f.setValue(text.toUpper()); };

@@ -36,7 +36,7 @@ class PartyAddressPage : public QWidget {
     void btnWebPageClick();  // the stored page, as a link
 
     // The web page as typed is stored by the web page rule (platform/WebPage.h),
-    // empty as null; the `zipFields` take capitals.
+    // up to the field's width, empty as null; the `zipFields` take capitals.
     static void installFieldRules(engine::Table& party, std::initializer_list<const char*> zipFields);
 
   private:
