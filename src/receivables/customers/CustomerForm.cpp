@@ -2,7 +2,6 @@
 
 #include "receivables/ReceivablesMasters.h"
 #include "receivables/contacts/CContactForm.h"
-#include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/currencies/CurrenciesForm.h"
 #include "shell/masters/MasterListForm.h"
@@ -16,13 +15,12 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/Dialogs.h"
-#include "ui/EntryClose.h"
 #include "ui/EntryParts.h"
 #include "ui/NotesPage.h"
 #include "ui/Translate.h"
+#include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
-#include <QApplication>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QPushButton>
@@ -271,15 +269,11 @@ bool TfrmCustomer::pending() const {
 void TfrmCustomer::tblCustomerCurrencyIDValidate() {
     if (inserting())
         return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
     std::optional<QString> refusal;
-    try {
+    {
+        const ui::WaitCursor wait;
         refusal = CustomerRules(tblCustomer.database()).currencyChangeRefusal(customerId());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
     }
-    QApplication::restoreOverrideCursor();
     if (refusal)
         throw std::runtime_error(refusal->toStdString());
 }
