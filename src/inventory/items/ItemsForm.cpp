@@ -200,15 +200,19 @@ void TfrmItems::FormShow() {
 }
 
 void TfrmItems::enableOpeners() {
-    const std::pair<QString, std::initializer_list<QObject*>> commands[] = {
-        {kTotals, {mnuTotals, btnTotals}},
-        {kHistory, {mnuHistory, btnHistory}},
-        {kSalesHistory, {mnuSalesHistory, btnSales}},
+    const struct {
+        const QString& kind;
+        QAction* item;
+        QPushButton* button;
+    } commands[] = {
+        {kTotals, mnuTotals, btnTotals},
+        {kHistory, mnuHistory, btnHistory},
+        {kSalesHistory, mnuSalesHistory, btnSales},
     };
-    for (const auto& [kind, controls] : commands) {
-        const bool available = ui::windowRegistry().hasOpener(kind);
-        for (QObject* control : controls)
-            control->setProperty("enabled", available);
+    for (const auto& c : commands) {
+        const bool available = ui::windowRegistry().hasOpener(c.kind);
+        c.item->setEnabled(available);
+        c.button->setEnabled(available);
     }
 }
 
