@@ -48,6 +48,11 @@ void ListWindowFrame::addStretch() {
     row_->addStretch();
 }
 
+void ListWindowFrame::addWidget(QWidget* widget) {
+    widget->setParent(bar_);
+    row_->addWidget(widget);
+}
+
 void ListWindowFrame::showFiltered(bool on) {
     if (filterItem_)
         filterItem_->setChecked(on);

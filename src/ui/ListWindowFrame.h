@@ -42,6 +42,8 @@ public:
     // filter is in force; a click runs `handler`.
     QToolButton* addFilterOffImage(std::function<void()> handler);
     void addStretch();
+    // Any other control of the bar, next in line.
+    void addWidget(QWidget* widget);
 
     // Shows the filter state: the tick of `filterItem`, the caption and the image.
     void showFiltered(bool on);
