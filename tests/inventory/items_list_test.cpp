@@ -2,6 +2,8 @@
 // find, printing, the commands handed to other windows, and the list opened
 // from the picker.
 #include "inventory/InventoryRegistration.h"
+#include "inventory/items/ItemForm.h"
+#include "ui/DBEdit.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "inventory/items/ItemsFilterForm.h"
 #include "inventory/items/ItemsForm.h"
@@ -18,6 +20,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QToolButton>
@@ -225,6 +228,20 @@ TEST_P(ItemsList, ItemCommandsWaitForTheirWindowsAndHandThemTheItem) {
         EXPECT_EQ(opened, 3) << c.kind;
         ui::windowRegistry().registerOpener(c.kind, {});
     }
+}
+
+TEST_P(ItemsList, EditedItemSavedMovesTheListToIt) {
+    addAccount(1, "4000");
+    ui::windowRegistry().add(&list);
+    list.tblItem.locate({"ItemID"}, {2});
+    list.mnuEditClick();
+    QPointer<TfrmItem> item = qobject_cast<TfrmItem*>(ui::windowRegistry().find("frmItem"));
+    ASSERT_FALSE(item.isNull());
+    typeInto(item->editItemDescription, "Anvil");
+    list.tblItem.locate({"ItemID"}, {3});
+    EXPECT_TRUE(item->btnOKClick());
+    EXPECT_EQ(list.tblItem.fieldByName("ItemID").asInteger(), 2);
+    EXPECT_EQ(list.tblItem.fieldByName("ItemDescription").asString(), "Anvil");
 }
 
 TEST_P(ItemsList, PickersListButtonShowsTheListUnfilteredOnTheItemAndPicksNothing) {
