@@ -87,7 +87,7 @@ void ListWindowFrame::setSortColumns(std::map<int, QAction*> sorts, QMenu* sortB
 }
 
 void ListWindowFrame::showSortColumn(int column) {
-    for (const auto& [c, item] : sorts_)
+    for (int c = 0; c < grid_.columnCount(); ++c)
         grid_.datasetModel().setColumnBoldTitle(c, c == column);
 }
 

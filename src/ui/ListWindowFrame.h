@@ -59,7 +59,7 @@ public:
     // on one triggers its item once the click has ended, on any other column it
     // opens `sortBy` under that title.
     void setSortColumns(std::map<int, QAction*> sorts, QMenu* sortBy);
-    // Bold title on `column`, normal on the other sort columns.
+    // Bold title on `column` (none for -1), normal on every other column.
     void showSortColumn(int column);
 
 private:
