@@ -21,6 +21,8 @@ ListWindowFrame::ListWindowFrame(QWidget& window, DBGrid& grid, Captions caption
     row_->setContentsMargins(4, 4, 4, 4);
     onDoubleClick(*bar_, [this] { restoreSize(); });
     window_.setWindowTitle(captions_.plain);
+    // A bold title names the sort column; the selected row must not make every title bold.
+    grid_.horizontalHeader()->setHighlightSections(false);
 }
 
 QPushButton* ListWindowFrame::addButton(const char* name, const QString& text, std::function<void()> handler) {
