@@ -6,8 +6,10 @@
 #include "ledger/LedgerRegistration.h"
 #include "ledger_reports/LedgerReportsRegistration.h"
 #include "maintenance/MaintenanceRegistration.h"
+#include "payables/PayablesRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
+#include "receivables/ReceivablesRegistration.h"
 #include "sample/SampleCompany.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/companies/CompanyDatabaseForm.h"
@@ -40,7 +42,9 @@ void registerSubsystems() {
     ledger_reports::registerLedgerReports();
     inventory::registerInventory();
     banks::registerBanks();
+    receivables::registerReceivables();
     maintenance::registerMaintenance();
+    payables::registerPayables();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();

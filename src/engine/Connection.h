@@ -15,10 +15,15 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace vorlix::engine {
+
+// Told the part of a company copy done (done of total, in the backend's own
+// units); answers false to stop the copy.
+using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
 
 enum class Backend { SQLite, PostgreSQL };
 
@@ -107,8 +112,10 @@ public:
     virtual void repairTable(const QString& name) = 0;  // rebuild indexes, drop what cannot be read
     virtual void optimiseTable(const QString& name) = 0;  // reindex and reclaim space
     // Consistent copy of the whole company database into targetFolder/company.DAT
-    // (local) or a dump file (server), taken while others keep working.
-    virtual void copyTo(const QString& targetFolder) = 0;
+    // (local) or a dump file (server), taken while others keep working. The
+    // progress, when given, hears of each step and may stop the copy
+    // (EngineError Cancelled, nothing left behind).
+    virtual void copyTo(const QString& targetFolder, const CopyProgress& progress) = 0;
 };
 
 }  // namespace vorlix::engine

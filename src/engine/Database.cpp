@@ -130,8 +130,8 @@ void Database::repairTable(const QString& n) {
 void Database::optimiseTable(const QString& n) {
     connection().optimiseTable(normaliseTableName(n));
 }
-void Database::copyTo(const QString& targetFolder) {
-    connection().copyTo(targetFolder);
+void Database::copyTo(const QString& targetFolder, const CopyProgress& progress) {
+    connection().copyTo(targetFolder, progress);
 }
 
 QString Database::translate(const QString& text) const {

@@ -71,7 +71,7 @@ public:
     bool verifyTable(const QString& name);
     void repairTable(const QString& name);
     void optimiseTable(const QString& name);
-    void copyTo(const QString& targetFolder);
+    void copyTo(const QString& targetFolder, const CopyProgress& progress = {});
 
     // Translation of the program's SQL dialect into the backend's.
     QString translate(const QString& sql) const;

@@ -33,6 +33,7 @@ enum ErrorCode : int {
     ValueOutOfRange = 20010,   // a number that is not finite, or an amount the books cannot keep exactly
     LockFileLost = 20011,      // company.lck vanished or was replaced while the company was open
     ReadOnlyCompany = 20012,   // the company's files or folder cannot be written
+    Cancelled = 20013,         // the user stopped a long run (a company copy) part-way
 };
 
 class EngineError : public std::runtime_error {

@@ -1,7 +1,28 @@
 #include "ledger_reports/LedgerReportsRegistration.h"
 
+#include "ledger_reports/designer/FinancialStmtForm.h"
+#include "ui/WindowRegistry.h"
+
 namespace vorlix::ledger_reports {
 
-void registerLedgerReports() {}
+namespace {
+
+// Id 0 opens a new statement.
+ui::WindowRegistry::OpenResult openStatementDesigner(qint64 stmtID) {
+    TfrmFinancialStmt* window =
+        stmtID == 0 ? TfrmFinancialStmt::createNew() : TfrmFinancialStmt::openExisting(int(stmtID));
+    if (window == nullptr)
+        return stmtID == 0 ? ui::WindowRegistry::OpenResult::Refused
+                           : ui::WindowRegistry::OpenResult::NotFound;
+    window->show();
+    window->activateWindow();
+    return ui::WindowRegistry::OpenResult::Shown;
+}
+
+}  // namespace
+
+void registerLedgerReports() {
+    ui::windowRegistry().registerOpener("FinancialStmt", openStatementDesigner);
+}
 
 }  // namespace vorlix::ledger_reports

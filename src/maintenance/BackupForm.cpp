@@ -2,7 +2,9 @@
 
 #include "BackupTarget.h"
 #include "MaintenanceGuard.h"
+#include "engine/EngineError.h"
 #include "shell/companies/BackupOnExit.h"
+#include "shell/companies/BackupProgress.h"
 #include "shell/companies/CompanyBackup.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -76,13 +78,18 @@ void TfrmBackup::btnOKClick() {
     try {
         MaintenanceGuard guard(shell::shell(), objectName());
         ui::WaitCursor hourglass;
-        shell::CompanyBackup(shell::shell().database(), shell::DatabaseFolder).copyInto(target);
+        shell::BackupProgress progress(this);
+        shell::CompanyBackup(shell::shell().database(), shell::DatabaseFolder).copyInto(target, progress.callback());
     } catch (const MaintenanceRefused& e) {
         ui::dialogs().error(QString::fromUtf8(e.what()));
         return;
     } catch (const std::exception& e) {
-        ui::dialogs().error(_("The company could not be backed up to %1").arg(QDir::toNativeSeparators(target)) +
-                            "\n\n" + ui::errorMessage(e) + "\n\n" + _("The previous backup was kept."));
+        const auto* engineError = dynamic_cast<const engine::EngineError*>(&e);
+        if (engineError && engineError->code() == engine::Cancelled)
+            ui::dialogs().information(_("The backup was cancelled.") + "\n\n" + _("The previous backup was kept."));
+        else
+            ui::dialogs().error(_("The company could not be backed up to %1").arg(QDir::toNativeSeparators(target)) +
+                                "\n\n" + ui::errorMessage(e) + "\n\n" + _("The previous backup was kept."));
         return;
     }
     accept();

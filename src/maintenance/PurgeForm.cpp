@@ -8,7 +8,9 @@
 #include "shell/mainwindow/VorlixForm.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/UpDownArrows.h"
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
@@ -45,6 +47,7 @@ TfrmPurge::TfrmPurge(QWidget* parent) : QDialog(parent) {
     cboSystem->addItems({"AP", "AR", "GL", "Inventory"});
     editYear = new QLineEdit("2000");
     editYear->setObjectName("editYear");
+    editYear->setFixedWidth(ui::scaled(48, shell::ScreenScale));
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setTextVisible(false);
@@ -58,7 +61,16 @@ TfrmPurge::TfrmPurge(QWidget* parent) : QDialog(parent) {
 
     auto* fields = new QFormLayout;
     fields->addRow(new QLabel("Data:"), cboSystem);
-    fields->addRow(new QLabel("Year:"), editYear);
+    const ui::UpDownArrows arrows = ui::attachUpDownArrows(editYear, "UpDownYear", shell::ScreenScale, [this](int step) {
+        editYear->setText(QString::number(PurgeYear::stepped(editYear->text(), step)));
+        editYear->selectAll();
+    });
+    auto* year = new QHBoxLayout;
+    year->setSpacing(0);
+    year->addWidget(editYear);
+    year->addWidget(arrows.widget);
+    year->addStretch();
+    fields->addRow(new QLabel("Year:"), year);
     auto* buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(btnOK);

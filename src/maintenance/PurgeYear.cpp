@@ -2,6 +2,8 @@
 
 #include "platform/Gettext.h"
 
+#include <algorithm>
+
 namespace vorlix::maintenance {
 
 int PurgeYear::proposed(int fiscalYear) {
@@ -22,6 +24,13 @@ QString PurgeYear::refusal(const QString& text, int fiscalYear, int& year) {
         return _("Year too recent. Must be at least one year before current fiscal year");
     year = value;
     return {};
+}
+
+int PurgeYear::stepped(const QString& text, int step) {
+    constexpr int kFirst = 2000, kLast = 2050;
+    bool whole = false;
+    const int value = text.trimmed().toInt(&whole);
+    return whole ? std::clamp(value + step, kFirst, kLast) : kFirst;
 }
 
 }  // namespace vorlix::maintenance

@@ -8,9 +8,11 @@ QUrl mailtoUrl(const QString& address, const QString& subject) {
     QUrl url;
     url.setScheme("mailto");
     url.setPath(address);
-    QUrlQuery query;
-    query.addQueryItem("subject", subject);
-    url.setQuery(query);
+    if (!subject.isEmpty()) {
+        QUrlQuery query;
+        query.addQueryItem("subject", subject);
+        url.setQuery(query);
+    }
     return url;
 }
 

@@ -8,8 +8,8 @@
 
 namespace vorlix::platform {
 
-// "mailto:" + address with the subject encoded.
-QUrl mailtoUrl(const QString& address, const QString& subject);
+// "mailto:" + address, with the subject encoded when there is one.
+QUrl mailtoUrl(const QString& address, const QString& subject = {});
 // Opens the link; false when the desktop cannot.
 bool openLink(const QUrl& url);
 // Opens a local file with the desktop's program for it; false when it cannot.

@@ -233,7 +233,7 @@ TEST_F(PostgresConnection, MaintenanceRunsAndBackupsAreRefused)
     conn().repairTable("Sample");
     conn().optimiseTable("Sample.DAT");
     EXPECT_EQ(errorCode([&] { conn().repairTable("Missing"); }), TableNotFound);
-    EXPECT_EQ(errorCode([&] { conn().copyTo("/tmp"); }), InvalidState);
+    EXPECT_EQ(errorCode([&] { conn().copyTo("/tmp", {}); }), InvalidState);
 }
 
 TEST_F(PostgresConnection, UnreachableServerIsAConnectionFailure)

@@ -66,12 +66,28 @@ TEST_F(SqliteMaintenance, CopyToWritesAConsistentCopyThatOpens) {
     run(*writer, "INSERT INTO Customer (CustomerNo) VALUES ('Uncommitted')");
 
     const QString target = folder.filePath("backup/Monday");
-    c->copyTo(target);
+    qint64 lastDone = 0, lastTotal = -1;
+    c->copyTo(target, [&](qint64 done, qint64 total) {
+        lastDone = done;
+        lastTotal = total;
+        return true;
+    });
     writer->rollback();
+    EXPECT_GT(lastTotal, 0);
+    EXPECT_EQ(lastDone, lastTotal);
     EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList{"company.DAT"});
     auto copy = openSqliteCompany(target);
     EXPECT_EQ(copy->tableDef("Customer")->toJson().toStdString(), customers().toJson().toStdString());
     EXPECT_EQ(column(*copy, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(300)});
+}
+
+TEST_F(SqliteMaintenance, CancelledCopyLeavesNoFileBehind) {
+    auto c = open();
+    c->createTable(customers());
+    fill(*c, 3000);
+    const QString target = folder.filePath("backup/Monday");
+    EXPECT_EQ(errorCode([&] { c->copyTo(target, [](qint64, qint64) { return false; }); }), Cancelled);
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList{});
 }
 
 TEST_F(SqliteMaintenance, RepairKeepsEveryRowThatCanStillBeRead) {

@@ -30,25 +30,6 @@ class StatementDesignRulesTest : public StatementTest {
         query.sql = {sql};
         query.execSql();
     }
-    // Everything of statement 0 in one comparable text.
-    QString dump() {
-        const StatementDefinition s = readStatement(db(), 0);
-        QString text;
-        for (const StatementLine& line : s.lines)
-            text += QString("L%1/%2/%3/%4;").arg(line.seq).arg(line.lineNo).arg(line.heading, line.lineType);
-        for (const auto& [seq, ranges] : s.ranges)
-            for (const AccountRange& r : ranges)
-                text += QString("R%1/%2/%3/%4/%5/%6;")
-                            .arg(seq)
-                            .arg(r.accountFrom, r.accountTo)
-                            .arg(r.subAccountIDs[0])
-                            .arg(r.subAccountIDs[1])
-                            .arg(r.subAccountIDs[2]);
-        for (const auto& [total, seqs] : s.linkedLines)
-            for (int seq : seqs)
-                text += QString("T%1>%2;").arg(seq).arg(total);
-        return text;
-    }
     void smallStatement() {
         line(1, 1, "Sales", "Detail Revenue");
         line(2, 2, "Rent", "Detail");

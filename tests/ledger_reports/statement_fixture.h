@@ -4,6 +4,7 @@
 
 #include "engine/Currency.h"
 #include "engine/Table.h"
+#include "ledger_reports/statements/StatementDefinition.h"
 #include "support/company/TestCompany.h"
 
 #include <gtest/gtest.h>
@@ -63,6 +64,27 @@ class StatementTest : public ::testing::Test {
                {stmt, seq, from, to.isEmpty() ? QVariant() : QVariant(to), subs.sub1, subs.sub2, subs.sub3});
     }
     void link(int seq, int totalSeq, int stmt = 0) { append("FStmtLTo", {stmt, seq, totalSeq}); }
+
+    // Everything of statement `stmt` in one comparable text.
+    QString dump(int stmt = 0) {
+        const StatementDefinition s = readStatement(db(), stmt);
+        QString text;
+        for (const StatementLine& line : s.lines)
+            text += QString("L%1/%2/%3/%4;").arg(line.seq).arg(line.lineNo).arg(line.heading, line.lineType);
+        for (const auto& [seq, ranges] : s.ranges)
+            for (const AccountRange& r : ranges)
+                text += QString("R%1/%2/%3/%4/%5/%6;")
+                            .arg(seq)
+                            .arg(r.accountFrom, r.accountTo)
+                            .arg(r.subAccountIDs[0])
+                            .arg(r.subAccountIDs[1])
+                            .arg(r.subAccountIDs[2]);
+        for (const auto& [total, seqs] : s.linkedLines)
+            for (int seq : seqs)
+                text += QString("T%1>%2;").arg(seq).arg(total);
+        return text;
+    }
+    ui::ScriptedDialogs& dialogs() { return company_.dialogs(); }
 
     void append(const QString& table, const QVariantList& values) {
         engine::Table t(db(), table);

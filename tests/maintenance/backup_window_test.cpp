@@ -6,7 +6,10 @@
 #include "ui/WindowRegistry.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QFile>
+#include <QProgressDialog>
+#include <QTimer>
 #include <QLineEdit>
 #include <QTemporaryDir>
 
@@ -52,6 +55,27 @@ TEST(BackupWindow, CopyOpensAsACompanyAndReplacesThePreviousWhole) {
     EXPECT_EQ(engine::Database::companyFolderState(target), engine::CompanyFolderState::Company);
     EXPECT_TRUE(backup.company.dialogs().log().isEmpty()) << backup.company.dialogs().log().join("\n").toStdString();
     EXPECT_TRUE(backup.company.context().tblCompany().active());
+}
+
+TEST(BackupWindow, CancelledCopyKeepsTheDialogOpenAndThePreviousBackup) {
+    BackupCompany backup;
+    QTemporaryDir root;
+    const QString target = root.path() + "/Monday";
+    ASSERT_EQ(backup.ok(target), QDialog::Accepted);
+    QFile marker(target + "/previous.txt");
+    ASSERT_TRUE(marker.open(QIODevice::WriteOnly));
+    marker.close();
+    // Cancel is pressed as soon as the progress window is up.
+    QTimer::singleShot(0, [] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* progress = qobject_cast<QProgressDialog*>(w); progress && progress->isVisible())
+                progress->cancel();
+    });
+    EXPECT_EQ(backup.ok(target), -1);
+    EXPECT_TRUE(QFile::exists(target + "/previous.txt"));
+    EXPECT_FALSE(QFile::exists(target + ".new"));
+    EXPECT_EQ(backup.company.dialogs().log(),
+              QStringList({"information: The backup was cancelled.\n\nThe previous backup was kept."}));
 }
 
 TEST(BackupWindow, VisibleWindowRefusesTheRun) {

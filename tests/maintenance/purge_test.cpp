@@ -37,6 +37,18 @@ TEST(PurgeYear, ProposedAndRefused) {
     }
 }
 
+TEST(PurgeYear, ArrowsStepWithin2000And2050) {
+    struct Case {
+        const char* text;
+        int step;
+        int shown;
+    };
+    const Case cases[] = {{"2021", 1, 2022}, {"2021", -1, 2020}, {"2050", 1, 2050}, {"2000", -1, 2000},
+                          {"1990", 1, 2000},  {"2100", -1, 2050}, {"", 1, 2000},     {"20x1", -1, 2000}};
+    for (const Case& c : cases)
+        EXPECT_EQ(PurgeYear::stepped(c.text, c.step), c.shown) << c.text << " " << c.step;
+}
+
 class Purge : public ::testing::TestWithParam<engine::Backend> {
   protected:
     Purge() : company(GetParam()) {}

@@ -6,8 +6,11 @@
 #include "ui/WindowRegistry.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QToolButton>
 
 namespace vorlix::maintenance {
 namespace {
@@ -59,6 +62,20 @@ TEST(PurgeWindow, RefusedYearKeepsTheDialogAndCancelRemovesNothing) {
     EXPECT_EQ(purge.company.dialogs().log(),
               QStringList({"error: Year too recent. Must be at least one year before current fiscal year", kQuestion}));
     EXPECT_EQ(purge.vouchers(), 2);
+}
+
+TEST(PurgeWindow, ArrowsAndArrowKeysStepTheYear) {
+    PurgeCompany purge;
+    TfrmPurge dialog;
+    dialog.show();
+    QKeyEvent up(QEvent::KeyPress, Qt::Key_Up, Qt::NoModifier);
+    QApplication::sendEvent(dialog.editYear, &up);
+    EXPECT_EQ(dialog.editYear->text(), "2022");
+    auto* down = dialog.findChild<QToolButton*>("btnDown");
+    ASSERT_NE(down, nullptr);
+    down->click();
+    down->click();
+    EXPECT_EQ(dialog.editYear->text(), "2020");
 }
 
 TEST(PurgeWindow, APIsRefusedAfterTheConfirmationAndGLPurges) {

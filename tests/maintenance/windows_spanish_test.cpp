@@ -27,7 +27,7 @@ namespace {
 QStringList cutTexts(QWidget& window) {
     QStringList cut;
     for (auto* button : window.findChildren<QAbstractButton*>())
-        if (button->isVisible() && button->width() < button->minimumSizeHint().width())
+        if (button->isVisible() && !button->text().isEmpty() && button->width() < button->minimumSizeHint().width())
             cut << button->objectName() + ": " + button->text();
     for (auto* label : window.findChildren<QLabel*>())
         if (label->isVisible() && label->width() < label->minimumSizeHint().width())

@@ -57,7 +57,7 @@ TEST_F(BackupOnExitTest, AlwaysReplacesTheWeekdayFolderWithACompleteCopy) {
 
 TEST_F(BackupOnExitTest, FailingCopyKeepsThePreviousCopyAndSaysSo) {
     previousCopy();
-    shell::BackupOnExit backup(company.context(), [](const QString& folder) {
+    shell::BackupOnExit backup(company.context(), [](const QString& folder, const engine::CopyProgress&) {
         QDir().mkpath(folder);
         QFile half(folder + "/company.DAT");
         half.open(QIODevice::WriteOnly);

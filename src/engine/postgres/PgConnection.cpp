@@ -167,7 +167,7 @@ void PgConnection::optimiseTable(const QString& name)
     exec("REINDEX TABLE " + table);
 }
 
-void PgConnection::copyTo(const QString&)
+void PgConnection::copyTo(const QString&, const CopyProgress&)
 {
     throw EngineError(InvalidState, QStringLiteral("Backups are not available in client/server mode; "
                                                    "the server's administrator backs up the company database"));

@@ -52,7 +52,7 @@ public:
     bool verifyTable(const QString& name) override;
     void repairTable(const QString& name) override;
     void optimiseTable(const QString& name) override;
-    void copyTo(const QString& targetFolder) override;
+    void copyTo(const QString& targetFolder, const CopyProgress& progress) override;
 
 private:
     QString existingPhysicalName(const QString& name);  // TableNotFound when absent

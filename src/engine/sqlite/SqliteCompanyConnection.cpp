@@ -274,8 +274,8 @@ void SqliteCompanyConnection::optimiseTable(const QString& name) {
     SqliteMaintenance(*this).optimise(name);
 }
 
-void SqliteCompanyConnection::copyTo(const QString& targetFolder) {
-    SqliteMaintenance(*this).copyTo(targetFolder);
+void SqliteCompanyConnection::copyTo(const QString& targetFolder, const CopyProgress& progress) {
+    SqliteMaintenance(*this).copyTo(targetFolder, progress);
 }
 
 }  // namespace vorlix::engine::sqlite

@@ -54,7 +54,7 @@ class SqliteCompanyConnection final : public Connection {
     bool verifyTable(const QString& name) override;
     void repairTable(const QString& name) override;
     void optimiseTable(const QString& name) override;
-    void copyTo(const QString& targetFolder) override;
+    void copyTo(const QString& targetFolder, const CopyProgress& progress) override;
 
     // Runs one statement to its end without touching the schema cache.
     void run(const QString& sql);

@@ -17,9 +17,34 @@ namespace vorlix::engine::sqlite {
 namespace {
 
 constexpr const char* kRepairTable = "vorlix_repair";
+constexpr int kCopyStepPages = 1024;
 
 [[noreturn]] void copyFailed(const QString& target, const QString& why) {
     throw EngineError(IoError, QStringLiteral("Cannot copy the company database to %1: %2").arg(target, why));
+}
+
+// Runs an online backup to its end in steps of 4 MB, which release the source
+// between them so that writers are held up only briefly. The progress is asked
+// before every step, so even a one-step copy can be stopped: false then. `rc`
+// is the last step's result.
+bool stepThrough(sqlite3_backup* backup, const CopyProgress& progress, int& rc) {
+    qint64 done = 0, total = 0;
+    for (;;) {
+        if (progress && !progress(done, total))
+            return false;
+        rc = sqlite3_backup_step(backup, kCopyStepPages);
+        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
+            sqlite3_sleep(50);
+            continue;
+        }
+        total = sqlite3_backup_pagecount(backup);
+        done = total - sqlite3_backup_remaining(backup);
+        if (rc != SQLITE_OK)
+            break;  // done, or failed
+    }
+    if (rc == SQLITE_DONE && progress)
+        progress(total, total);  // complete: the answer no longer matters
+    return true;
 }
 
 }  // namespace
@@ -124,7 +149,7 @@ void SqliteMaintenance::optimise(const QString& name) {
         c_.run(QStringLiteral("VACUUM main"));
 }
 
-void SqliteMaintenance::copyTo(const QString& targetFolder) {
+void SqliteMaintenance::copyTo(const QString& targetFolder, const CopyProgress& progress) {
     if (!QDir().mkpath(targetFolder))
         copyFailed(targetFolder, QStringLiteral("the folder cannot be created"));
     const QString target = QDir(targetFolder).filePath(QStringLiteral("company.DAT"));
@@ -137,12 +162,13 @@ void SqliteMaintenance::copyTo(const QString& targetFolder) {
     if (rc == SQLITE_OK) {
         sqlite3_backup* backup = sqlite3_backup_init(dest, "main", c_.handle(), "main");
         if (backup) {
-            // Small steps release the source between them, so writers are held up only briefly.
-            while ((rc = sqlite3_backup_step(backup, 256)) == SQLITE_OK || rc == SQLITE_BUSY ||
-                   rc == SQLITE_LOCKED)
-                if (rc != SQLITE_OK)
-                    sqlite3_sleep(50);
+            const bool stopped = !stepThrough(backup, progress, rc);
             rc = sqlite3_backup_finish(backup);
+            if (stopped) {
+                sqlite3_close_v2(dest);
+                QFile::remove(partial);
+                throw EngineError(Cancelled, QStringLiteral("The copy of the company database was cancelled"));
+            }
         } else {
             rc = sqlite3_errcode(dest);
         }

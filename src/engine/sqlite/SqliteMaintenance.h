@@ -5,6 +5,7 @@
 // company.DAT through SQLite's online backup while others keep working.
 #pragma once
 
+#include "../Connection.h"
 #include "../TableDef.h"
 
 #include <QString>
@@ -29,8 +30,9 @@ class SqliteMaintenance {
     void repairAll(const QStringList& rebuildAnyway = {});
     void optimise(const QString& name);  // not inside a transaction (VACUUM)
     // Writes targetFolder/company.DAT under a temporary name and renames it when
-    // complete, so a failed copy never leaves a half-written file. IoError on failure.
-    void copyTo(const QString& targetFolder);
+    // complete, so a failed or cancelled copy never leaves a half-written file.
+    // IoError on failure, Cancelled when the progress answered false.
+    void copyTo(const QString& targetFolder, const CopyProgress& progress);
 
   private:
     TableDef existingTable(const QString& name);

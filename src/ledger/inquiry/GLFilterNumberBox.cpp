@@ -6,13 +6,13 @@
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
+#include "ui/UpDownArrows.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <algorithm>
 
 namespace vorlix::ledger {
@@ -22,16 +22,6 @@ namespace {
 int companyFiscalYear() {
     engine::Table& company = shell::shell().tblCompany();
     return company.active() && !company.isEmpty() ? int(company.fieldByName("FiscalYear").asInteger()) : 0;
-}
-
-QToolButton* arrowButton(Qt::ArrowType arrow, const char* name, QWidget* parent) {
-    auto* button = new QToolButton(parent);
-    button->setObjectName(name);
-    button->setArrowType(arrow);
-    button->setAutoRepeat(true);
-    button->setFocusPolicy(Qt::NoFocus);
-    button->setFixedSize(ui::scaled(16, shell::ScreenScale), ui::scaled(11, shell::ScreenScale));
-    return button;
 }
 
 }  // namespace
@@ -50,15 +40,10 @@ GLFilterNumberBox::GLFilterNumberBox(const QString& name, Rules rules, QWidget* 
     edit->setObjectName("edit" + name);
     edit->setFixedWidth(ui::scaled(48, shell::ScreenScale));
     edit->installEventFilter(this);
-    auto* arrows = new QWidget(this);
-    arrows->setObjectName("UpDown" + name);
-    btnUp = arrowButton(Qt::UpArrow, "btnUp", arrows);
-    btnDown = arrowButton(Qt::DownArrow, "btnDown", arrows);
-    auto* arrowLayout = new QVBoxLayout(arrows);
-    arrowLayout->setContentsMargins(0, 0, 0, 0);
-    arrowLayout->setSpacing(0);
-    arrowLayout->addWidget(btnUp);
-    arrowLayout->addWidget(btnDown);
+    const ui::UpDownArrows arrows =
+        ui::attachUpDownArrows(edit, "UpDown" + name, shell::ScreenScale, [this](int step) { arrowClick(step); });
+    btnUp = arrows.up;
+    btnDown = arrows.down;
     chkAll = new QCheckBox(_("All"), this);
     chkAll->setObjectName("chk" + name + "All");
 
@@ -66,13 +51,11 @@ GLFilterNumberBox::GLFilterNumberBox(const QString& name, Rules rules, QWidget* 
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->addWidget(edit);
-    layout->addWidget(arrows);
+    layout->addWidget(arrows.widget);
     layout->addSpacing(12);
     layout->addWidget(chkAll);
     layout->addStretch();
 
-    connect(btnUp, &QToolButton::clicked, this, [this] { arrowClick(1); });
-    connect(btnDown, &QToolButton::clicked, this, [this] { arrowClick(-1); });
     connect(chkAll, &QCheckBox::clicked, this, &GLFilterNumberBox::chkAllClick);
     setAll();
 }
@@ -153,10 +136,6 @@ bool GLFilterNumberBox::eventFilter(QObject* watched, QEvent* event) {
         leave();
     } else if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
-        if (key->key() == Qt::Key_Up || key->key() == Qt::Key_Down) {
-            arrowClick(key->key() == Qt::Key_Up ? 1 : -1);
-            return true;
-        }
         const bool typing = (!key->text().isEmpty() && key->text().at(0).isPrint()) ||
                             key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
         if (typing && all()) {

@@ -1,5 +1,6 @@
 #include "shell/companies/BackupOnExit.h"
 
+#include "shell/companies/BackupProgress.h"
 #include "shell/companies/CompanyExclusive.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -60,8 +61,10 @@ BackupOnExit::Outcome BackupOnExit::backupAlways(const QDate& day) {
     const QString target = weekdayFolder(DatabaseFolder, day);
     Outcome outcome = Outcome::Copied;
     try {
-        if (reopenCompanyExclusively(context_))
-            copyInto(target);
+        if (reopenCompanyExclusively(context_)) {
+            BackupProgress progress(nullptr);
+            CompanyBackup(context_.database(), DatabaseFolder, copyDatabase_).copyInto(target, progress.callback());
+        }
         else
             outcome = Outcome::InUse;
     } catch (const std::exception& e) {
@@ -74,10 +77,6 @@ BackupOnExit::Outcome BackupOnExit::backupAlways(const QDate& day) {
     context_.tblUsers().close();
     context_.database().close();
     return outcome;
-}
-
-void BackupOnExit::copyInto(const QString& target) {
-    CompanyBackup(context_.database(), DatabaseFolder, copyDatabase_).copyInto(target);
 }
 
 }  // namespace vorlix::shell

@@ -39,13 +39,12 @@ public:
 
     // Always: when nobody else has the company open (exclusive reopen of
     // "Company.DAT"), copies it into weekdayFolder(DatabaseFolder, day).
-    // InUse: no copy, no message. Failed: the error box says why and that the
-    // previous copy was kept. The database is closed afterwards in every case.
+    // The copy shows its progress window. InUse: no copy, no message. Failed
+    // (or cancelled): the error box says why and that the previous copy was
+    // kept. The database is closed afterwards in every case.
     Outcome backupAlways(const QDate& day);
 
 private:
-    void copyInto(const QString& target);
-
     ShellContext& context_;
     CopyDatabase copyDatabase_;
 };

@@ -29,16 +29,18 @@ void copyLooseFiles(const QString& from, const QString& to) {
 CompanyBackup::CompanyBackup(engine::Database& database, QString companyFolder, CopyDatabase copyDatabase)
     : companyFolder_(std::move(companyFolder)), copyDatabase_(std::move(copyDatabase)) {
     if (!copyDatabase_)
-        copyDatabase_ = [&database](const QString& folder) { database.copyTo(folder); };
+        copyDatabase_ = [&database](const QString& folder, const engine::CopyProgress& progress) {
+            database.copyTo(folder, progress);
+        };
 }
 
-void CompanyBackup::copyInto(const QString& target) {
+void CompanyBackup::copyInto(const QString& target, const engine::CopyProgress& progress) {
     const QString staging = target + ".new";
     const QString previous = target + ".old";
     QDir(staging).removeRecursively();
     QDir(previous).removeRecursively();
     try {
-        copyDatabase_(staging);
+        copyDatabase_(staging, progress);
         copyLooseFiles(companyFolder_, staging);
     } catch (...) {
         QDir(staging).removeRecursively();

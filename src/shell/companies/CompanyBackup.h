@@ -5,6 +5,8 @@
 // copy leaves the previous backup in that folder intact.
 #pragma once
 
+#include "engine/Connection.h"
+
 #include <QString>
 #include <functional>
 
@@ -18,13 +20,14 @@ class CompanyBackup {
 public:
     // Writes the copy of the database into a folder (engine Database::copyTo by
     // default); tests put a failing one in its place.
-    using CopyDatabase = std::function<void(const QString& folder)>;
+    using CopyDatabase = std::function<void(const QString& folder, const engine::CopyProgress& progress)>;
 
     CompanyBackup(engine::Database& database, QString companyFolder, CopyDatabase copyDatabase = {});
 
-    // Throws (engine errors, or std::runtime_error saying which file or folder
-    // failed) with `target` as it was before.
-    void copyInto(const QString& target);
+    // Throws (engine errors, EngineError Cancelled when `progress` stopped the
+    // copy, or std::runtime_error saying which file or folder failed) with
+    // `target` as it was before.
+    void copyInto(const QString& target, const engine::CopyProgress& progress = {});
 
 private:
     QString companyFolder_;

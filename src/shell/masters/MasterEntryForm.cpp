@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -44,16 +45,24 @@ TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* paren
     editName->setDataField(master.nameField);
     editName->setMinimumWidth(editName->fontMetrics().averageCharWidth() * (master.nameWidth + 2));
     form->addRow(master.nameLabel, editName);
-    if (master.buildControls)
-        master.buildControls(*this, *form);
     PageControl1 = new QTabWidget(this);
     PageControl1->addTab(general, "General");
+    if (master.buildControls)
+        master.buildControls(*this, *form);
 
     btnOK = new QPushButton("&OK");
     btnOK->setObjectName("btnOK");
     btnCancel = new QPushButton("&Cancel");
     btnCancel->setObjectName("btnCancel");
     QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel}, [this] { Panel2DblClick(); });
+    if (master.entryHelp) {
+        auto* btnHelp = new QPushButton("&Help");
+        btnHelp->setObjectName("btnHelp");
+        connect(btnHelp, &QPushButton::clicked, this, [this] {
+            ui::dialogs().information(_("Help is not available (context %1).").arg(master_.helpContext));
+        });
+        Panel2->layout()->addWidget(btnHelp);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);
@@ -90,11 +99,11 @@ void TfrmMasterEntry::FormShow() {
 void TfrmMasterEntry::dsMasterDataChange() {
     if (!tblMaster.active())
         return;
-    const engine::Field& name = tblMaster.fieldByName(master_.nameField);
-    if (tblMaster.state() == engine::DatasetState::Insert && name.isNull())
+    const QString name = masterName(master_, tblMaster);
+    if (tblMaster.state() == engine::DatasetState::Insert && name.isEmpty())
         setWindowTitle(_(master_.newCaption));
     else
-        setWindowTitle(name.asString());
+        setWindowTitle(name);
 }
 
 bool TfrmMasterEntry::pending() const {

@@ -8,6 +8,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
 #include "ui/WindowPlacement.h"
+#include "ui/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -44,6 +45,15 @@ TfrmDialer::TfrmDialer(QWidget* parent)
 }
 
 TfrmDialer::~TfrmDialer() = default;
+
+void TfrmDialer::dialFor(const QString& contactName, const QString& phoneNumber) {
+    auto* dialer = qobject_cast<TfrmDialer*>(ui::windowRegistry().find("frmDialer"));
+    if (dialer == nullptr)
+        return;
+    dialer->ContactName = contactName;
+    dialer->PhoneNumber = phoneNumber;
+    ui::dialogs().runModal(*dialer);
+}
 
 QSize TfrmDialer::scaledSize() const { return QSize(qRound(300 * ScreenScale), qRound(110 * ScreenScale)); }
 

@@ -23,6 +23,10 @@ public:
     QString ContactName;
     QString PhoneNumber;
 
+    // Shows the program's dialer ("frmDialer") modally for one number; does
+    // nothing while none exists.
+    static void dialFor(const QString& contactName, const QString& phoneNumber);
+
     // The device of port index 0..3; replaced by tests.
     std::function<QString(int index)> devicePath;
     // Makes the port writer of one dial; replaced by tests.

@@ -1,0 +1,70 @@
+// Vendor numbers and ids from "VendCtl.DAT": the counters' restarts, the row
+// made for an empty control table, and the question when another workstation
+// holds it.
+#include "payables/VendorNumbering.h"
+#include "payables_fixture.h"
+
+namespace vorlix::payables {
+namespace {
+
+using test::PayablesTest;
+
+class VendorNumbering : public PayablesTest {
+  protected:
+    std::pair<qint64, qint64> counters() {
+        engine::Table t(db(), "VendCtl");
+        t.open();
+        EXPECT_EQ(t.recordCount(), 1);
+        return {t.fieldByName("NextVendorNo").asInteger(), t.fieldByName("NextVendorID").asInteger()};
+    }
+};
+
+TEST_P(VendorNumbering, EmptyControlTableGivesTheFirstNumbersAndItsRow) {
+    const auto first = takeVendorNumbers(db());
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->vendorNo, "1001");
+    EXPECT_EQ(first->vendorId, 10000);
+    EXPECT_EQ(counters(), std::make_pair(qint64(1002), qint64(10001)));
+}
+
+TEST_P(VendorNumbering, NumberRestartsOutsideItsRangeAndIdStartsFromZero) {
+    struct Case {
+        qint64 nextNo, nextId;
+        const char* vendorNo;
+        qint64 vendorId;
+    } cases[] = {
+        {1500, 12000, "1500", 12000},
+        {1000, 12000, "1001", 12000},
+        {10'000'001, 12000, "1001", 12000},
+        {10'000'000, 0, "10000000", 10000},
+    };
+    for (const Case& c : cases) {
+        engine::Query del(db());
+        del.setSql("DELETE FROM VendCtl");
+        del.execSql();
+        insert("VendCtl", {{"NextVendorNo", c.nextNo}, {"NextVendorID", c.nextId}});
+        const auto numbers = takeVendorNumbers(db());
+        ASSERT_TRUE(numbers);
+        EXPECT_EQ(numbers->vendorNo, c.vendorNo) << c.nextNo;
+        EXPECT_EQ(numbers->vendorId, c.vendorId);
+        EXPECT_EQ(counters(), std::make_pair(numbers->vendorNo.toLongLong() + 1, c.vendorId + 1));
+    }
+}
+
+TEST_P(VendorNumbering, TableHeldElsewhereAsksRetryOrCancel) {
+    engine::Table held(company.server().openAnother(), "VendCtl.DAT");
+    held.exclusive = true;
+    held.open();
+    company.dialogs().answer(ui::Answer::Retry).answer(ui::Answer::Cancel);
+    EXPECT_FALSE(takeVendorNumbers(db()));
+    const QString question =
+        "retryCancel: Unable to open Vendor Control table exclusively...\nPlease try again later.";
+    EXPECT_EQ(company.dialogs().log(), QStringList({question, question}));
+    held.close();
+    EXPECT_TRUE(takeVendorNumbers(db()));
+}
+
+VORLIX_BOTH_BACKENDS(VendorNumbering);
+
+}  // namespace
+}  // namespace vorlix::payables
