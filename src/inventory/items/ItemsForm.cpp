@@ -19,6 +19,7 @@
 #include "ui/EventActions.h"
 #include "ui/Formats.h"
 #include "ui/ListWindowFrame.h"
+#include "ui/PickerParts.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
@@ -229,12 +230,7 @@ void TfrmItems::resetFilter() {
 }
 
 void TfrmItems::applyFilter(const QString& expression) {
-    if (expression.isEmpty()) {
-        tblItem.setFiltered(false);
-    } else {
-        tblItem.setFilter(expression);
-        tblItem.setFiltered(true);
-    }
+    ui::filterTable(tblItem, expression);
     frame_->showFiltered(!expression.isEmpty());
 }
 
