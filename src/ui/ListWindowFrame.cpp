@@ -68,7 +68,8 @@ bool ListWindowFrame::filtered() const {
 }
 
 void ListWindowFrame::fitRowsOnFirstShow(int rows) {
-    if (firstSize_.isValid())
+    // Before the window is shown its layout has not given the grid its height yet.
+    if (firstSize_.isValid() || !window_.isVisible())
         return;
     // The grid takes every pixel the window gains, so the viewport grows by the difference.
     const int rowHeight = grid_.verticalHeader()->defaultSectionSize();

@@ -50,8 +50,9 @@ public:
     void setFilterItem(QAction* filterItem) { filterItem_ = filterItem; }
     bool filtered() const;
 
-    // First call only: sets the window's height so the grid shows `rows` rows
-    // and remembers the size. Call it from the window's show handler.
+    // First call while the window is visible only: sets the window's height so
+    // the grid shows `rows` rows and remembers the size. Call it from the
+    // window's show handler.
     void fitRowsOnFirstShow(int rows);
     void restoreSize();
 

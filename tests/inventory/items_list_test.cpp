@@ -111,6 +111,8 @@ TEST_P(ItemsList, FilterDialogBuildsTheFilterCaptionAndImageAndCancelRestores) {
 }
 
 TEST_P(ItemsList, FirstShowFitsTwelveRowsAndTitlesSortOrOpenSortBy) {
+    list.applyFilter("(ItemTypeID = 2)");
+    list.FormShow();  // a filter chosen before the first showing leaves the fitting to it
     list.show();
     QApplication::processEvents();
     EXPECT_EQ(list.DBGrid1->viewport()->height(), 12 * list.DBGrid1->verticalHeader()->defaultSectionSize());

@@ -204,8 +204,7 @@ void GLPeriodListForm::showEvent(QShowEvent* event) {
 }
 
 void GLPeriodListForm::FormShow() {
-    if (isVisible())
-        frame_->fitRowsOnFirstShow(width() == kFullClientWidth ? 12 : 11);
+    frame_->fitRowsOnFirstShow(width() == kFullClientWidth ? 12 : 11);
     if (qryGLAccnt.active())
         qryGLAccnt.first();
     frame_->showFiltered(filterOn_);
