@@ -326,7 +326,7 @@ void TfrmGLHistory::mnuPrintClick() {
 
 void TfrmGLHistory::mnuExportClick() {
     if (qryGLHist.active())
-        dsGLHist->guarded([this] { exportCsv(qryGLHist, glHistoryCsvExport()); });
+        dsGLHist->guarded([this] { report::exportCsv(qryGLHist, glHistoryCsvExport()); });
 }
 
 bool TfrmGLHistory::hasRow() {

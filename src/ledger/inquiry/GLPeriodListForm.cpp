@@ -3,7 +3,7 @@
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
-#include "ledger/inquiry/GLCsvExport.h"
+#include "report/CsvExport.h"
 #include "ledger/inquiry/MyDBGrid.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -325,7 +325,7 @@ void GLPeriodListForm::mnuRefreshClick() {
 void GLPeriodListForm::mnuExportClick() {
     if (!qryGLAccnt.active())
         return;
-    exportCsv(qryGLAccnt, {exportName(), glPeriodListExportHeader(), glPeriodListExportLine});
+    report::exportCsv(qryGLAccnt, {exportName(), glPeriodListExportHeader(), glPeriodListExportLine});
 }
 
 void GLPeriodListForm::locateAccount(qint64 glAccountId) {
