@@ -89,6 +89,8 @@ TfrmGLReports::TfrmGLReports(QWidget* parent)
     setWindowTitle(_("GL Reports"));
     tblFStmt.name = "tblFStmt";
     tblFStmt.setIndexName("StmtTitle1");
+    tblFStmt.open();
+    // Joined only once open: a table that fails to open leaves no source on it.
     dsFStmt->setDataset(&tblFStmt);
 
     auto* layout = new QVBoxLayout(this);
@@ -110,7 +112,6 @@ TfrmGLReports::TfrmGLReports(QWidget* parent)
     connect(btnNext, &QPushButton::clicked, this, &TfrmGLReports::btnNextClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmGLReports::btnCancelClick);
     btnNext->setDefault(true);
-    tblFStmt.open();
 }
 
 TfrmGLReports::~TfrmGLReports() {
