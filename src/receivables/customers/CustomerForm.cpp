@@ -166,6 +166,10 @@ QWidget* TfrmCustomer::buildTermsTab() {
     terms->addRow(QString(), ui::rowOf({chkCOD, chkPrepayment}));
     ui::DBEdit* editTermsText = ui::boundEdit(dsCustomer, "editTermsText", "TermsText", 30);
     editTermsText->setToolTip("Terms text override");
+    // Left, a long override shows its start again.
+    connect(editTermsText, &QLineEdit::editingFinished, editTermsText, [editTermsText] {
+        editTermsText->setCursorPosition(0);
+    });
     terms->addRow("Terms text:", editTermsText);
     terms->addRow("Credit limit:", ui::boundEdit(dsCustomer, "editCreditLimit", "CreditLimit", 14));
 
