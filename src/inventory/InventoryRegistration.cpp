@@ -1,6 +1,7 @@
 #include "inventory/InventoryRegistration.h"
 
 #include "inventory/InventoryMasters.h"
+#include "inventory/adjustments/AdjustmentsRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
@@ -32,6 +33,7 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 }  // namespace
 
 void registerInventory() {
+    registerAdjustments();
     ui::registerPicker("Item", pickItem);
     registerMaster(itemTypeMaster());
     registerMaster(itemSubtypeMaster());

@@ -1,0 +1,359 @@
+// The adjustments list window: see InvAdjustmentsForm.h.
+#include "inventory/adjustments/InvAdjustmentsForm.h"
+
+#include "engine/Field.h"
+#include "inventory/adjustments/AdjustmentListFields.h"
+#include "inventory/adjustments/InvAdjustmentForm.h"
+#include "inventory/adjustments/InvAdjustmentsFilterForm.h"
+#include "inventory/adjustments/InvAdjustmentsPostForm.h"
+#include "inventory/adjustments/InvAdjustmentsReport.h"
+#include "ledger/common/LinedDocument.h"
+#include "ledger/vouchers/JVsPostForm.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/EditError.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/ReportPrinting.h"
+#include "ui/DBGrid.h"
+#include "ui/DialogPlacement.h"
+#include "ui/Dialogs.h"
+#include "ui/EventActions.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace vorlix::inventory {
+
+namespace {
+
+constexpr int kListRows = 13;
+
+QString postedRefusal() {
+    return _("Posted adjustments cannot be deleted...") + "\n\n" +
+           _("To undo an adjustment after posting, you must \"reverse\" it (enter it again with the opposite amount).");
+}
+
+}  // namespace
+
+TfrmInvAdjustments::TfrmInvAdjustments(QWidget* parent)
+    : QWidget(parent), tblIAdjust(shell::shell().database(), "IAdjust") {
+    setObjectName("frmInvAdjustments");
+    FormCreate();
+}
+
+TfrmInvAdjustments::~TfrmInvAdjustments() { dsIAdjust.setDataset(nullptr); }
+
+void TfrmInvAdjustments::FormCreate() {
+    setWindowTitle(_("Inventory Adjustments"));
+    tblIAdjust.name = "tblIAdjust";
+    prepareAdjustmentListTable(tblIAdjust);
+    shell::installEditError(tblIAdjust);
+    tblIAdjust.open();
+    dsIAdjust.setDataset(&tblIAdjust);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenus();
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    layout->addWidget(buildButtonBar());
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    layout->addWidget(DBGrid1);
+    DBGrid1->setDataSource(&dsIAdjust);
+    setupGrid();
+    ui::translateComponent(this);
+    const int width =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    resize(width, height());
+}
+
+void TfrmInvAdjustments::setupGrid() {
+    const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
+    DBGrid1->setColumns({
+        {"Periodppyyyy", _("Period"), w(55), Qt::AlignLeft},
+        {"AdjDate", _("Date"), w(80)},
+        {.fieldName = "AdjDescription", .title = _("Description"), .width = w(260), .stretch = true},
+        {"Warehouse", _("Warehouse"), w(110)},
+        {"From", _("From"), w(110)},
+        {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
+    });
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvAdjustments::mnuEditClick);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy"})
+        DBGrid1->addAction(findChild<QAction*>(name));
+}
+
+void TfrmInvAdjustments::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuPrint", _("&Print..."), &TfrmInvAdjustments::mnuPrintClick);
+    file->addSeparator();
+    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    QMenu* records = bar->addMenu(_("&Records"));
+    item(records, "mnuNew", _("&New"), &TfrmInvAdjustments::mnuNewClick);
+    item(records, "mnuEdit", _("&Edit"), &TfrmInvAdjustments::mnuEditClick);
+    item(records, "mnuDelete", _("&Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    item(records, "mnuCopy", _("&Copy"), &TfrmInvAdjustments::mnuCopyClick);
+    records->addSeparator();
+    item(records, "mnuPost", _("&Post..."), &TfrmInvAdjustments::mnuPostClick);
+    QMenu* view = bar->addMenu(_("&View"));
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvAdjustments::mnuFilterClick);
+    mnuFilter->setCheckable(true);
+    connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIAdjust.filtered()); });
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvAdjustments::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
+    QMenu* help = bar->addMenu(_("&Help"));
+    help->addAction(_("Inventory Adjustments &Help"))->setObjectName("mnuInvAdjustmentsHelp");
+
+    const auto popup = [this](const char* name, const QString& text, auto handler) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+    };
+    popup("popNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
+    popup("popEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
+    popup("popDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
+}
+
+QWidget* TfrmInvAdjustments::buildButtonBar() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("panelButtons");
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(4, 4, 4, 4);
+    const auto button = [&](const char* name, const QString& text, auto handler) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        connect(b, &QPushButton::clicked, this, handler);
+        row->addWidget(b);
+    };
+    button("btnNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
+    button("btnEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
+    button("btnDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    button("btnCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
+    button("btnFilter", _("Filter"), &TfrmInvAdjustments::mnuFilterClick);
+    imgFilterOff = new QToolButton(panel);
+    imgFilterOff->setObjectName("imgFilterOff");
+    imgFilterOff->setText(QStringLiteral("✕"));
+    imgFilterOff->setToolTip(_("Filter off"));
+    imgFilterOff->setAutoRaise(true);
+    imgFilterOff->setVisible(false);
+    connect(imgFilterOff, &QToolButton::clicked, this, &TfrmInvAdjustments::imgFilterOffClick);
+    row->addWidget(imgFilterOff);
+    row->addStretch();
+    ui::onDoubleClick(*panel, [this] {
+        if (firstSize_.isValid())
+            resize(firstSize_);
+    });
+    return panel;
+}
+
+void TfrmInvAdjustments::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmInvAdjustments::FormShow() {
+    if (!firstSize_.isValid()) {
+        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize() + (DBGrid1->showGrid() ? 1 : 0);
+        const int gridFrame =
+            DBGrid1->height() - DBGrid1->viewport()->height() + DBGrid1->horizontalHeader()->sizeHint().height();
+        firstSize_ = QSize(width(), height() - DBGrid1->height() + gridFrame + kListRows * rowHeight);
+        resize(firstSize_);
+    }
+    if (tblIAdjust.active())
+        tblIAdjust.first();
+    const bool filtered = mnuFilter->isChecked();
+    setWindowTitle(filtered ? _("Inventory Adjustments (Filtered)") : _("Inventory Adjustments"));
+    imgFilterOff->setVisible(filtered);
+}
+
+void TfrmInvAdjustments::resetFromMenu(bool existed) {
+    if (existed)
+        tblIAdjust.refresh();
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    tblIAdjust.setFiltered(false);
+}
+
+void TfrmInvAdjustments::applyFilter(const QString& filter) {
+    mnuFilter->setChecked(!filter.isEmpty());
+    if (filter.isEmpty()) {
+        tblIAdjust.setFiltered(false);
+    } else {
+        tblIAdjust.setFilter(filter);
+        tblIAdjust.setFiltered(true);
+    }
+    FormShow();
+}
+
+void TfrmInvAdjustments::showEntry(TfrmInvAdjustment* window) {
+    if (window == nullptr)
+        return;
+    window->onSaved = [this](qint64 id) { showSaved(id); };
+    window->show();
+}
+
+void TfrmInvAdjustments::showSaved(qint64 id) {
+    tblIAdjust.refresh();
+    tblIAdjust.locate({"AdjustmentID"}, {id});
+}
+
+void TfrmInvAdjustments::mnuNewClick() {
+    dsIAdjust.guarded([this] {
+        TfrmInvAdjustment* window = nullptr;
+        {
+            ui::WaitCursor hourglass;
+            window = TfrmInvAdjustment::createNew();
+        }
+        showEntry(window);
+    });
+}
+
+void TfrmInvAdjustments::mnuEditClick() {
+    if (tblIAdjust.isEmpty() || tblIAdjust.fieldByName("AdjustmentID").isNull())
+        return mnuNewClick();
+    dsIAdjust.guarded([this] {
+        ui::WaitCursor hourglass;
+        showEntry(TfrmInvAdjustment::openExisting(tblIAdjust.fieldByName("AdjustmentID").asInteger()));
+    });
+}
+
+void TfrmInvAdjustments::mnuDeleteClick() {
+    if (tblIAdjust.isEmpty() || tblIAdjust.fieldByName("AdjustmentID").isNull())
+        return;
+    const QString description = tblIAdjust.fieldByName("AdjDescription").asString();
+    if (ui::dialogs().okCancel(_("Delete adjustment ") + "'" + description + "'" + "?") != ui::Answer::Ok)
+        return;
+    dsIAdjust.guarded([this] {
+        tblIAdjust.edit();  // another workstation editing it holds its record lock
+        const bool posted = tblIAdjust.fieldByName("Posted").asBoolean();
+        const QVariant id = tblIAdjust.fieldByName("AdjustmentID").value();
+        tblIAdjust.cancel();
+        if (posted) {
+            ui::dialogs().information(postedRefusal());
+            return;
+        }
+        ledger::LinedDocument::deleteWithLines(tblIAdjust.database(), TfrmInvAdjustment::layout(), id);
+        tblIAdjust.refresh();
+    });
+}
+
+void TfrmInvAdjustments::mnuCopyClick() {
+    if (tblIAdjust.isEmpty() || tblIAdjust.fieldByName("AdjustmentID").isNull())
+        return;
+    dsIAdjust.guarded([this] {
+        TfrmInvAdjustment* window = nullptr;
+        {
+            ui::WaitCursor hourglass;
+            tblIAdjust.refresh();
+            window = TfrmInvAdjustment::createCopy(tblIAdjust.fieldByName("AdjustmentID").asInteger());
+        }
+        showEntry(window);
+    });
+}
+
+int TfrmInvAdjustments::runPosting(bool skipWhenEmpty) {
+    std::unique_ptr<TfrmInvAdjustmentsPost> post;
+    {
+        ui::WaitCursor hourglass;
+        post = std::make_unique<TfrmInvAdjustmentsPost>(this);
+    }
+    if (skipWhenEmpty && post->recordCount() == 0)
+        return QDialog::Rejected;
+    ui::placeOver(*post, *this);
+    const int result = ui::dialogs().runModal(*post);
+    if (result == QDialog::Accepted)
+        offerVoucherPosting();
+    return result;
+}
+
+void TfrmInvAdjustments::offerVoucherPosting() {
+    auto jvs = std::make_unique<ledger::TfrmJVsPost>(this);
+    if (ledger::TfrmJVsPost::UnpostedCount > 0) {
+        ui::placeOver(*jvs, *this);
+        ui::dialogs().runModal(*jvs);
+    }
+}
+
+void TfrmInvAdjustments::mnuPostClick() {
+    dsIAdjust.guarded([this] {
+        if (runPosting(false) == QDialog::Accepted)
+            tblIAdjust.refresh();
+    });
+}
+
+TfrmInvAdjustmentsFilter* TfrmInvAdjustments::filterDialog() {
+    if (filter_ == nullptr)
+        filter_ = new TfrmInvAdjustmentsFilter(*this);
+    return filter_;
+}
+
+void TfrmInvAdjustments::mnuFilterClick() {
+    TfrmInvAdjustmentsFilter* dialog = filterDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmInvAdjustments::imgFilterOffClick() {
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    tblIAdjust.setFiltered(false);
+    setWindowTitle(_("Inventory Adjustments"));
+    imgFilterOff->setVisible(false);
+}
+
+void TfrmInvAdjustments::mnuRefreshClick() {
+    dsIAdjust.guarded([this] {
+        shell::lookUps().tblWarehse.refresh();
+        tblIAdjust.refresh();
+    });
+}
+
+void TfrmInvAdjustments::mnuPrintClick() {
+    if (!shell::printerReady())
+        return;
+    dsIAdjust.guarded([this] {
+        std::unique_ptr<TrptInvAdjustments> rpt;
+        {
+            ui::WaitCursor hourglass;
+            rpt = std::make_unique<TrptInvAdjustments>(tblIAdjust, shell::paperIsA4());
+        }
+        TrptInvAdjustments::QuickReportPreview(std::move(rpt));
+    });
+}
+
+void TfrmInvAdjustments::closeEvent(QCloseEvent* event) {
+    int result = QDialog::Rejected;
+    dsIAdjust.guarded([&] { result = runPosting(true); });
+    if (result == TfrmInvAdjustmentsPost::ResultAbort)
+        return event->ignore();
+    event->accept();
+}
+
+}  // namespace vorlix::inventory
