@@ -41,6 +41,11 @@ std::optional<AdjustmentRefusal> checkPeriod(const AdjustmentHeader& h, const le
 
 }  // namespace
 
+QString postedAdjustmentMessage(const QString& firstLine) {
+    return firstLine + "\n\n" +
+           _("To undo an adjustment after posting, you must \"reverse\" it (enter it again with the opposite amount).");
+}
+
 std::optional<qint64> takeAdjustmentId(engine::Database& db) {
     const shell::ControlTableAccess access{
         "ItemCtl.DAT", 100, std::chrono::milliseconds(1),

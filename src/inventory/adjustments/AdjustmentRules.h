@@ -52,6 +52,9 @@ std::optional<AdjustmentRefusal> checkAdjustmentHeader(const AdjustmentHeader& h
 // A quantity is never checked: negative, zero and empty are all accepted.
 std::optional<QString> checkAdjustmentLine(engine::Database& db, const QVariant& itemId);
 
+// The refusal of a change or delete of a posted adjustment, opened by `firstLine`.
+QString postedAdjustmentMessage(const QString& firstLine);
+
 // The refusal of an item chosen for a line: unknown or suspended; nullopt when usable.
 std::optional<QString> checkAdjustmentItem(engine::Database& db, qint64 itemId);
 

@@ -49,11 +49,6 @@ constexpr int kGridLines = 10;
 
 bool isItemColumn(const QString& field) { return field == "ItemNo" || field == "ItemDescription"; }
 
-QString postedMessage(const QString& firstLine) {
-    return firstLine + "\n\n" +
-           _("To undo an adjustment after posting, you must \"reverse\" it (enter it again with the opposite amount).");
-}
-
 bool warehouseExists(qint64 id) {
     engine::Query q(shell::shell().database());
     q.sql = {"SELECT WarehouseID FROM Warehse WHERE WarehouseID = :ID"};
@@ -159,7 +154,7 @@ void TfrmInvAdjustment::setUpTables() {
     tblIAdjust.name = "tblIAdjust";
     tblIAdjust.beforeEdit = [this](engine::Dataset& t) {
         if (t.fieldByName("Posted").asBoolean())
-            throw std::runtime_error(postedMessage(_("Posted adjustments cannot be changed...")).toStdString());
+            throw std::runtime_error(postedAdjustmentMessage(_("Posted adjustments cannot be changed...")).toStdString());
     };
     tblIAdjust.onNewRecord = [this](engine::Dataset& t) {
         t.fieldByName("AdjustmentID").setValue(document.id());

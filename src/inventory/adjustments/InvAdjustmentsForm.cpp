@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "inventory/adjustments/AdjustmentListFields.h"
+#include "inventory/adjustments/AdjustmentRules.h"
 #include "inventory/adjustments/InvAdjustmentForm.h"
 #include "inventory/adjustments/InvAdjustmentsFilterForm.h"
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
@@ -37,11 +38,6 @@ namespace vorlix::inventory {
 namespace {
 
 constexpr int kListRows = 13;
-
-QString postedRefusal() {
-    return _("Posted adjustments cannot be deleted...") + "\n\n" +
-           _("To undo an adjustment after posting, you must \"reverse\" it (enter it again with the opposite amount).");
-}
 
 }  // namespace
 
@@ -255,7 +251,7 @@ void TfrmInvAdjustments::mnuDeleteClick() {
         const QVariant id = tblIAdjust.fieldByName("AdjustmentID").value();
         tblIAdjust.cancel();
         if (posted) {
-            ui::dialogs().information(postedRefusal());
+            ui::dialogs().information(postedAdjustmentMessage(_("Posted adjustments cannot be deleted...")));
             return;
         }
         ledger::LinedDocument::deleteWithLines(tblIAdjust.database(), TfrmInvAdjustment::layout(), id);

@@ -10,7 +10,10 @@
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
+#include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
+
+#include <QAbstractButton>
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -276,6 +279,28 @@ TEST_P(AdjustmentWindows, ClosingTheListWithAnEntryWindowOpenKeepsItOpen) {
               "information: Please close 'New/Edit Inventory Adjustment' before posting.");
 }
 
+TEST_P(AdjustmentWindows, DeleteRefusesAPostedAdjustmentAndTakesTheLinesWithTheOther) {
+    addAdjustment(5, "Posted one", 1, {}, true);
+    addLine(5, 1, 10, 1.0);
+    addAdjustment(6, "Open one", 1);
+    addLine(6, 1, 10, 1.0);
+    addLine(6, 2, 11, 2.0);
+    TfrmInvAdjustments list;
+    list.show();
+    ASSERT_TRUE(list.tblIAdjust.locate({"AdjustmentID"}, {5}));
+    company.dialogs().answer(ui::Answer::Ok);
+    list.mnuDeleteClick();
+    EXPECT_EQ(company.dialogs().log().mid(0, 2),
+              (QStringList{"okCancel: Delete adjustment 'Posted one'?",
+                           "information: Posted adjustments cannot be deleted...\n\nTo undo an adjustment after "
+                           "posting, you must \"reverse\" it (enter it again with the opposite amount)."}));
+    ASSERT_TRUE(list.tblIAdjust.locate({"AdjustmentID"}, {6}));
+    company.dialogs().answer(ui::Answer::Ok);
+    list.mnuDeleteClick();
+    EXPECT_EQ(rows("SELECT AdjustmentID FROM IAdjust"), QStringList{"5"});
+    EXPECT_EQ(lines(), QStringList{"5 1 10 1"});
+}
+
 TEST_P(AdjustmentWindows, TheOpenerShowsAStoredAdjustmentAndReportsAMissingOne) {
     addAdjustment(5, "Count", 1);
     using R = ui::WindowRegistry::OpenResult;
@@ -284,6 +309,43 @@ TEST_P(AdjustmentWindows, TheOpenerShowsAStoredAdjustmentAndReportsAMissingOne) 
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), "Count");
     EXPECT_EQ(ui::windowRegistry().openDocument("InvAdjustment", 6), R::NotFound);
+}
+
+// VORLIX_SCREENSHOT=/tmp/x keeps x-entry.png, x-list.png, x-filter.png and x-post.png to look at.
+TEST_P(AdjustmentWindows, SpanishTextsAreTranslatedAndNotCut) {
+    addAdjustment(5, "Recuento anual", 1, 3);
+    addLine(5, 1, 10, 2.5);
+    ui::setLanguage("es");
+    TfrmInvAdjustment* entry = TfrmInvAdjustment::openExisting(5);
+    entry->show();
+    TfrmInvAdjustments list;
+    list.show();
+    TfrmInvAdjustmentsFilter* filter = list.filterDialog();
+    filter->show();
+    TfrmInvAdjustmentsPost post;
+    post.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.windowTitle(), "Ajustes de inventario");
+    EXPECT_EQ(post.lblRecordCount->text(), "1 ajuste(s) por contabilizar");
+    const std::pair<QWidget*, const char*> windows[] = {
+        {entry, "entry"}, {&list, "list"}, {filter, "filter"}, {&post, "post"}};
+    for (const auto& [window, name] : windows) {
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->minimumSizeHint().width())
+                    << name << " " << button->text().toStdString();
+            }
+        }
+        for (auto* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_GE(label->width(), label->minimumSizeHint().width())
+                    << name << " " << label->text().toStdString();
+            }
+        }
+        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+            window->grab().save(path + "-" + name + ".png");
+    }
+    ui::setLanguage("en");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdjustmentWindows,
