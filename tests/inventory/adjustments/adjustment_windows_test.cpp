@@ -248,6 +248,20 @@ TEST_P(AdjustmentWindows, PostWithNothingToPostShowsZeroAndNoVoucherDialog) {
     EXPECT_EQ(company.dialogs().log(), QStringList{"runModal: frmInvAdjustmentsPost"});
 }
 
+TEST_P(AdjustmentWindows, APostingThatWroteVouchersOffersTheVoucherPosting) {
+    addAdjustment(5, "Count", 1);
+    addLine(5, 1, 10, 1.0);
+    TfrmInvAdjustments list;
+    list.show();
+    company.dialogs().modalActing([](QDialog& d) { static_cast<TfrmInvAdjustmentsPost&>(d).btnOKClick(); });
+    company.dialogs().modal(QDialog::Rejected);
+    list.mnuPostClick();
+    EXPECT_EQ(company.dialogs().log(), (QStringList{"runModal: frmInvAdjustmentsPost", "runModal: frmJVsPost"}));
+    list.tblIAdjust.first();
+    EXPECT_EQ(list.tblIAdjust.fieldByName("Posted").text(), "Yes");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM JV WHERE Source = 'IN'"), 1);
+}
+
 TEST_P(AdjustmentWindows, ACopiedTransferKeepsItsFromWarehouseAndLines) {
     addAdjustment(5, "Move", 3, 1, true);
     addLine(5, 2, 10, -2.0);
