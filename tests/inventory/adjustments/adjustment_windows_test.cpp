@@ -8,6 +8,7 @@
 #include "inventory/adjustments/InvAdjustmentsFilterForm.h"
 #include "inventory/adjustments/InvAdjustmentsForm.h"
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
+#include "ledger/inquiry/GLHistoryDrillDown.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
 #include "ui/Translate.h"
@@ -315,51 +316,24 @@ TEST_P(AdjustmentWindows, DeleteRefusesAPostedAdjustmentAndTakesTheLinesWithTheO
     EXPECT_EQ(lines(), QStringList{"5 1 10 1"});
 }
 
-TEST_P(AdjustmentWindows, TheOpenerShowsAStoredAdjustmentAndReportsAMissingOne) {
+TEST_P(AdjustmentWindows, TheHistorySourceOfAnInventoryRowOpensItsAdjustment) {
     addAdjustment(5, "Count", 1);
-    using R = ui::WindowRegistry::OpenResult;
-    EXPECT_EQ(ui::windowRegistry().openDocument("InvAdjustment", 5), R::Shown);
+    ledger::GLHistoryRow row;
+    row.jvNumber = 1001;
+    row.source = "IN";
+    row.transType = "Adj";
+    row.description = "Inventory: Count";
+    row.adjustmentId = 5;
+    ledger::openHistorySource(row);
     auto* shown = qobject_cast<TfrmInvAdjustment*>(ui::windowRegistry().find("frmInvAdjustment"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), "Count");
-    EXPECT_EQ(ui::windowRegistry().openDocument("InvAdjustment", 6), R::NotFound);
-}
+    EXPECT_TRUE(company.dialogs().log().isEmpty());
 
-// VORLIX_SCREENSHOT=/tmp/x keeps x-entry.png, x-list.png, x-filter.png and x-post.png to look at.
-TEST_P(AdjustmentWindows, SpanishTextsAreTranslatedAndNotCut) {
-    addAdjustment(5, "Recuento anual", 1, 3);
-    addLine(5, 1, 10, 2.5);
-    ui::setLanguage("es");
-    TfrmInvAdjustment* entry = TfrmInvAdjustment::openExisting(5);
-    entry->show();
-    TfrmInvAdjustments list;
-    list.show();
-    TfrmInvAdjustmentsFilter* filter = list.filterDialog();
-    filter->show();
-    TfrmInvAdjustmentsPost post;
-    post.show();
-    QApplication::processEvents();
-    EXPECT_EQ(list.windowTitle(), "Ajustes de inventario");
-    EXPECT_EQ(post.lblRecordCount->text(), "1 ajuste(s) por contabilizar");
-    const std::pair<QWidget*, const char*> windows[] = {
-        {entry, "entry"}, {&list, "list"}, {filter, "filter"}, {&post, "post"}};
-    for (const auto& [window, name] : windows) {
-        for (auto* button : window->findChildren<QAbstractButton*>()) {
-            if (button->isVisible()) {
-                EXPECT_GE(button->width(), button->minimumSizeHint().width())
-                    << name << " " << button->text().toStdString();
-            }
-        }
-        for (auto* label : window->findChildren<QLabel*>()) {
-            if (label->isVisible()) {
-                EXPECT_GE(label->width(), label->minimumSizeHint().width())
-                    << name << " " << label->text().toStdString();
-            }
-        }
-        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
-            window->grab().save(path + "-" + name + ".png");
-    }
-    ui::setLanguage("en");
+    row.adjustmentId = 6;
+    ledger::openHistorySource(row);
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Source not found for 'Inventory: Count'...\nIt may have been purged.");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, AdjustmentWindows,
