@@ -26,7 +26,6 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAbstractItemView>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -66,7 +65,7 @@ const ledger::LinedDocumentLayout& TfrmInvAdjustment::layout() {
 }
 
 TfrmInvAdjustment::TfrmInvAdjustment(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : ui::EntryWindow(parent, Qt::Window),
       tblIAdjust(shell::shell().database(), "IAdjust"),
       tblIAdjDet(shell::shell().database(), "IAdjDet"),
       document(shell::shell().database(), layout()) {
@@ -373,7 +372,7 @@ bool TfrmInvAdjustment::beginNewHeader() {
 }
 
 void TfrmInvAdjustment::dsIAdjustDataChange() {
-    if (!tblIAdjust.active() || closing_)
+    if (!tblIAdjust.active())
         return;
     const QString description = tblIAdjust.fieldByName("AdjDescription").asString();
     if (tblIAdjust.state() == DatasetState::Insert && description.isEmpty()) {
@@ -450,7 +449,7 @@ bool TfrmInvAdjustment::saveHeader() {
     return true;
 }
 
-bool TfrmInvAdjustment::btnOKClick(bool andNew) {
+bool TfrmInvAdjustment::saveWork() {
     if (!DBGrid1->commitEditor())
         return false;
     try {
@@ -475,22 +474,22 @@ bool TfrmInvAdjustment::btnOKClick(bool andNew) {
             // the list only repositions itself
         }
     }
-    if (!andNew) {
-        closing_ = true;
-        close();
-        return true;
-    }
+    return true;
+}
+
+bool TfrmInvAdjustment::btnOKClick(bool andNew) {
+    if (!saveWork())
+        return false;
     document.forgetSnapshot();
-    if (!beginNewHeader()) {
-        closing_ = true;
-        close();
+    if (!andNew || !beginNewHeader()) {
+        finish();
         return true;
     }
     editAdjDate->setFocus();
     return true;
 }
 
-void TfrmInvAdjustment::btnCancelClick() {
+bool TfrmInvAdjustment::dropWork() {
     const DatasetState line = tblIAdjDet.state();
     if (line == DatasetState::Edit || line == DatasetState::Insert)
         tblIAdjDet.cancel();
@@ -498,11 +497,15 @@ void TfrmInvAdjustment::btnCancelClick() {
         document.restoreLines();
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));
-        return;
+        return false;
     }
     dsIAdjust.cancel();
-    closing_ = true;
-    close();
+    return true;
+}
+
+void TfrmInvAdjustment::btnCancelClick() {
+    if (dropWork())
+        finish();
 }
 
 void TfrmInvAdjustment::btnNewClick() {
@@ -560,35 +563,31 @@ void TfrmInvAdjustment::btnFromWarehouseClick() {
     shell::TfrmMasterList::showOn(warehouseMaster(), tblIAdjust.fieldByName("FromWarehouseID").asInteger());
 }
 
-void TfrmInvAdjustment::Panel2DblClick() {
-    if (designSize_.isValid())
-        resize(designSize_);
-}
-
 void TfrmInvAdjustment::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (designSize_.isValid())
+    ui::EntryWindow::showEvent(event);
+    if (sized_)
         return;
+    sized_ = true;
     // The grid shows ten lines at the first show; that size is kept for the panel's double-click.
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
     const int wanted = DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    resize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-           height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height());
-    designSize_ = size();
+    setDesignSize(QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
+                        height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
     editAdjDate->setFocus();
 }
 
-void TfrmInvAdjustment::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
+ui::EntryCloseRule TfrmInvAdjustment::closeRule() {
+    // Lines are stored as they are typed: a new header with lines is not dropped without asking.
     const bool untouchedNew =
         tblIAdjust.state() == DatasetState::Insert && !tblIAdjust.modified() && document.lineCount() == 0;
-    ui::closeEntryWindow(*this, *event,
-                         {pending(), untouchedNew, [this] { return btnOKClick(false); },
-                          [this] {
-                              closing_ = true;
-                              btnCancelClick();
-                          }});
+    return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
+}
+
+bool TfrmInvAdjustment::keepsEnter(const QWidget* focus) const {
+    if (focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus)))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(focus);
+    return combo != nullptr && combo->view()->isVisible();
 }
 
 void TfrmInvAdjustment::moveToNextCell() {
@@ -624,6 +623,10 @@ bool TfrmInvAdjustment::gridKey(QKeyEvent* event) {
         btnNewClick();
         return true;
     }
+    if (event->key() == Qt::Key_Backtab && column <= 0 && DBGrid1->datasetModel().currentRow() <= 0) {
+        editAdjDescription->setFocus();
+        return true;
+    }
     if (itemColumn && event->key() == Qt::Key_Delete) {
         dsIAdjDet.guarded([this] {
             if (tblIAdjDet.state() == DatasetState::Browse)
@@ -647,16 +650,6 @@ bool TfrmInvAdjustment::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TfrmInvAdjustment::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && !(event->modifiers() & Qt::ControlModifier)) {
-        auto* combo = qobject_cast<QComboBox*>(focusWidget());
-        if (combo == nullptr || !combo->view()->isVisible()) {
-            focusNextChild();
-            return event->accept();
-        }
-    }
     if (event->key() == Qt::Key_PageDown) {
         DBGrid1->setFocus();
         if (dsIAdjDet.guarded([this] { tblIAdjDet.first(); }) && !tblIAdjDet.isEmpty())
@@ -665,7 +658,7 @@ void TfrmInvAdjustment::keyPressEvent(QKeyEvent* event) {
             btnNewClick();
         return event->accept();
     }
-    QWidget::keyPressEvent(event);
+    ui::EntryWindow::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

@@ -9,8 +9,8 @@
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "ledger/common/LinedDocument.h"
 #include "ui/DataSource.h"
+#include "ui/EntryWindow.h"
 
-#include <QWidget>
 #include <functional>
 
 class QLabel;
@@ -30,7 +30,7 @@ class YearEdit;
 
 namespace vorlix::inventory {
 
-class TfrmInvAdjustment : public QWidget {
+class TfrmInvAdjustment : public ui::EntryWindow {
     Q_OBJECT
 public:
     // The layout of the adjustment tables for the lined-document model.
@@ -63,7 +63,6 @@ public:
     void DBGrid1EditButtonClick(const QString& firstKey = {});
     void btnWarehouseClick();
     void btnFromWarehouseClick();
-    void Panel2DblClick();
 
     ui::DBGrid* grid() const { return DBGrid1; }
     shell::DateEdit* dateEdit() const { return editAdjDate; }
@@ -71,7 +70,8 @@ public:
     QWidget* controlAt(AdjustmentFocus focus) const;
 
 protected:
-    void closeEvent(QCloseEvent* event) override;
+    ui::EntryCloseRule closeRule() override;
+    bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -89,6 +89,8 @@ private:
     void beforeLineChange();
     bool pending() const;
     bool saveHeader();
+    bool saveWork();  // OK's work without closing; false when refused (message shown)
+    bool dropWork();  // Cancel's work without closing; false when the lines could not be written back
     bool gridKey(QKeyEvent* event);
     void moveToNextCell();
     int currentColumn() const;
@@ -103,9 +105,8 @@ private:
     QMenu* popup;
     QPushButton *btnNew, *btnDelete, *btnOK, *btnOKNew, *btnCancel, *btnHelp;
     QWidget* Panel2;
-    QSize designSize_;
+    bool sized_ = false;
     bool headerSaved_ = false;
-    bool closing_ = false;
 };
 
 }  // namespace vorlix::inventory

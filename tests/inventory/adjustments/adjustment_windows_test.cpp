@@ -11,6 +11,8 @@
 #include "ledger/inquiry/GLHistoryDrillDown.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/Pickers.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -119,6 +121,30 @@ TEST_P(AdjustmentWindows, YearOutOfRangeIsRefusedAndPlusMinusStepTheDate) {
     key(w->dateEdit(), Qt::Key_Minus, "-");
     key(w->dateEdit(), Qt::Key_Minus, "-");
     EXPECT_EQ(w->tblIAdjust.fieldByName("AdjDate").asDate(), QDate::currentDate().addDays(-1));
+}
+
+TEST_P(AdjustmentWindows, GridKeysChooseAndClearItemsAndAppendLines) {
+    TfrmInvAdjustment* w = TfrmInvAdjustment::createNew();
+    w->show();
+    static ui::PickRequest asked;
+    ui::registerPicker("Item", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+        asked = request;
+        return QVariant(11);
+    });
+    ui::DBGrid* grid = w->grid();
+    key(grid, Qt::Key_PageDown);  // a first line
+    grid->setCurrentIndex(grid->model()->index(0, 1));
+    key(grid, Qt::Key_I, "I");  // a typed key in "Item no." opens the picker with it
+    EXPECT_EQ(asked.firstKey, "I");
+    EXPECT_EQ(asked.order, "ItemNo");
+    EXPECT_EQ(w->tblIAdjDet.fieldByName("ItemID").asInteger(), 11);
+    key(grid, Qt::Key_Delete);
+    EXPECT_TRUE(w->tblIAdjDet.fieldByName("ItemID").isNull());
+    w->tblIAdjDet.fieldByName("ItemID").setValue(10);
+    grid->setCurrentIndex(grid->model()->index(0, 2));
+    key(grid, Qt::Key_Return);  // from the last column: the next line, appended
+    EXPECT_EQ(w->tblIAdjDet.state(), engine::DatasetState::Insert);
+    EXPECT_EQ(lines(), QStringList{"1 1 10 -"});
 }
 
 TEST_P(AdjustmentWindows, CancellingTheExpectedRangeWarningKeepsTheEditOnThePeriod) {
