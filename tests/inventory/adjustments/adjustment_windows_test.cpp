@@ -8,6 +8,8 @@
 #include "inventory/adjustments/InvAdjustmentsFilterForm.h"
 #include "inventory/adjustments/InvAdjustmentsForm.h"
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
+#include "inventory/adjustments/InvAdjustmentsReport.h"
+#include "report/ReportGenerator.h"
 #include "ledger/inquiry/GLHistoryDrillDown.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
@@ -256,9 +258,28 @@ TEST_P(AdjustmentWindows, ListShowsLatestFirstAndFiltersOnThePostedChoice) {
     EXPECT_EQ(list.windowTitle(), "Inventory Adjustments (Filtered)");
     EXPECT_EQ(list.tblIAdjust.filter(), "(Posted = false)");
     EXPECT_EQ(list.tblIAdjust.recordCount(), 1);
+    // The printed list follows the filter.
+    TrptInvAdjustments report(list.tblIAdjust, true);
+    report::ReportGenerator generator(report);
+    generator.run();
+    const QString page = generator.document().pageText(0);
+    EXPECT_TRUE(page.contains("Inventory Adjustments")) << page.toStdString();
+    EXPECT_TRUE(page.contains("Latest"));
+    EXPECT_TRUE(page.contains("02 May 24"));
+    EXPECT_FALSE(page.contains("Older"));
+
     list.imgFilterOffClick();
     EXPECT_EQ(list.windowTitle(), "Inventory Adjustments");
     EXPECT_EQ(list.tblIAdjust.recordCount(), 2);
+
+    // The main menu brings the list back unfiltered, the dialog reset.
+    list.applyFilter(adjustmentsFilterText(3, PostedChoice::Yes));
+    list.filterDialog()->selectWarehouse(3);
+    list.resetFromMenu(true);
+    EXPECT_FALSE(list.tblIAdjust.filtered());
+    EXPECT_FALSE(list.mnuFilter->isChecked());
+    EXPECT_EQ(list.filterDialog()->SelectedWarehouseID(), 0);
+    EXPECT_EQ(list.filterDialog()->posted(), PostedChoice::All);
 }
 
 TEST_P(AdjustmentWindows, PostWithNothingToPostShowsZeroAndNoVoucherDialog) {
