@@ -3,6 +3,8 @@
 #include "inventory/InventoryMasters.h"
 #include "inventory/adjustments/AdjustmentsRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/items/ItemsForm.h"
+#include "inventory/reports/InvReportsForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
@@ -35,9 +37,14 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 void registerInventory() {
     registerAdjustments();
     ui::registerPicker("Item", pickItem);
+    ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
+    ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {
+        return TfrmItems::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;
+    });
     registerMaster(itemTypeMaster());
     registerMaster(itemSubtypeMaster());
     registerMaster(warehouseMaster());
+    ui::windowRegistry().registerWindow("frmInvReports", [] { return new TfrmInvReports; });
     ui::windowRegistry().registerOpener("Warehouse", [](qint64 id) {
         return shell::TfrmMasterList::showOn(warehouseMaster(), id) ? ui::WindowRegistry::OpenResult::Shown
                                                                     : ui::WindowRegistry::OpenResult::Refused;

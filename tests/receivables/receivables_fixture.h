@@ -4,41 +4,17 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "engine/Table.h"
-#include "shell/Globals.h"
-#include "shell/services/LookUpsData.h"
-#include "support/company/TestCompany.h"
-
-#include <gtest/gtest.h>
-#include <initializer_list>
-#include <utility>
+#include "support/company/LookUpsCompanyTest.h"
 
 namespace vorlix::test {
 
-class ReceivablesTest : public ::testing::TestWithParam<engine::Backend> {
+class ReceivablesTest : public LookUpsCompanyTest {
   protected:
-    ReceivablesTest() : company(GetParam()), lookUps(company.db()) {
-        shell::dmLookUps = &lookUps;
-        for (auto [id, number] : {std::pair{1, "1000"}, std::pair{2, "4000"}})
-            insert("GLAccnt", {{"GLAccountID", id},
-                               {"GLAccount", number},
-                               {"AccountName", QString("Account ") + number},
-                               {"AccountType", 1}});
+    ReceivablesTest() {
+        addAccounts({{1, "1000"}, {2, "4000"}});
         insert("Customer", {{"CustomerID", 1}, {"CustomerNo", "1"}, {"CustomerName", "Acme Ltd."}});
     }
-    ~ReceivablesTest() override { shell::dmLookUps = nullptr; }
 
-    engine::Database& db() { return company.db(); }
-
-    using Values = std::initializer_list<std::pair<const char*, QVariant>>;
-    void insert(const QString& table, Values values) {
-        engine::Table t(db(), table);
-        t.open();
-        t.insert();
-        for (const auto& [field, value] : values)
-            t.fieldByName(field).setValue(value);
-        t.post();
-    }
     void addTax(qint64 id, const QString& name, const QString& code = "G") {
         insert("Tax", {{"TaxID", id},
                        {"TaxName", name},
@@ -54,8 +30,6 @@ class ReceivablesTest : public ::testing::TestWithParam<engine::Backend> {
         return q.field(0).asInteger();
     }
 
-    TestCompany company;
-    shell::TdmLookUps lookUps;
 };
 
 }  // namespace vorlix::test
