@@ -20,6 +20,7 @@
 #include "ui/Dialogs.h"
 #include "ui/EventActions.h"
 #include "ui/Formats.h"
+#include "ui/ListWindowFrame.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 
@@ -27,7 +28,6 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
-#include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -50,21 +50,24 @@ TfrmInvAdjustments::TfrmInvAdjustments(QWidget* parent)
 TfrmInvAdjustments::~TfrmInvAdjustments() { dsIAdjust.setDataset(nullptr); }
 
 void TfrmInvAdjustments::FormCreate() {
-    setWindowTitle(_("Inventory Adjustments"));
     tblIAdjust.name = "tblIAdjust";
     prepareAdjustmentListTable(tblIAdjust);
     shell::installEditError(tblIAdjust);
     tblIAdjust.open();
     dsIAdjust.setDataset(&tblIAdjust);
 
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1,
+                                     {_("Inventory Adjustments"), _("Inventory Adjustments (Filtered)")});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     buildMenus();
+    frame_->setFilterItem(mnuFilter);
     layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    layout->addWidget(buildButtonBar());
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
+    buildButtonBar();
+    layout->addWidget(frame_->buttonBar());
     layout->addWidget(DBGrid1);
     DBGrid1->setDataSource(&dsIAdjust);
     setupGrid();
@@ -134,37 +137,14 @@ void TfrmInvAdjustments::buildMenus() {
     popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
 }
 
-QWidget* TfrmInvAdjustments::buildButtonBar() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName("panelButtons");
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 4, 4, 4);
-    const auto button = [&](const char* name, const QString& text, auto handler) {
-        auto* b = new QPushButton(text, panel);
-        b->setObjectName(name);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, handler);
-        row->addWidget(b);
-    };
-    button("btnNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
-    button("btnEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
-    button("btnDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
-    button("btnCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
-    button("btnFilter", _("Filter"), &TfrmInvAdjustments::mnuFilterClick);
-    imgFilterOff = new QToolButton(panel);
-    imgFilterOff->setObjectName("imgFilterOff");
-    imgFilterOff->setText(QStringLiteral("✕"));
-    imgFilterOff->setToolTip(_("Filter off"));
-    imgFilterOff->setAutoRaise(true);
-    imgFilterOff->setVisible(false);
-    connect(imgFilterOff, &QToolButton::clicked, this, &TfrmInvAdjustments::imgFilterOffClick);
-    row->addWidget(imgFilterOff);
-    row->addStretch();
-    ui::onDoubleClick(*panel, [this] {
-        if (firstSize_.isValid())
-            resize(firstSize_);
-    });
-    return panel;
+void TfrmInvAdjustments::buildButtonBar() {
+    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
+    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
+    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
+    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    frame_->addStretch();
 }
 
 void TfrmInvAdjustments::showEvent(QShowEvent* event) {
@@ -173,18 +153,10 @@ void TfrmInvAdjustments::showEvent(QShowEvent* event) {
 }
 
 void TfrmInvAdjustments::FormShow() {
-    if (!firstSize_.isValid()) {
-        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize() + (DBGrid1->showGrid() ? 1 : 0);
-        const int gridFrame =
-            DBGrid1->height() - DBGrid1->viewport()->height() + DBGrid1->horizontalHeader()->sizeHint().height();
-        firstSize_ = QSize(width(), height() - DBGrid1->height() + gridFrame + kListRows * rowHeight);
-        resize(firstSize_);
-    }
+    frame_->fitRowsOnFirstShow(kListRows);
     if (tblIAdjust.active())
         tblIAdjust.first();
-    const bool filtered = mnuFilter->isChecked();
-    setWindowTitle(filtered ? _("Inventory Adjustments (Filtered)") : _("Inventory Adjustments"));
-    imgFilterOff->setVisible(filtered);
+    frame_->showFiltered(mnuFilter->isChecked());
 }
 
 void TfrmInvAdjustments::resetFromMenu(bool existed) {
@@ -192,12 +164,12 @@ void TfrmInvAdjustments::resetFromMenu(bool existed) {
         tblIAdjust.refresh();
     if (filter_ != nullptr)
         filter_->btnResetClick();
-    mnuFilter->setChecked(false);
+    frame_->showFiltered(false);
     tblIAdjust.setFiltered(false);
 }
 
 void TfrmInvAdjustments::applyFilter(const QString& filter) {
-    mnuFilter->setChecked(!filter.isEmpty());
+    frame_->showFiltered(!filter.isEmpty());
     if (filter.isEmpty()) {
         tblIAdjust.setFiltered(false);
     } else {
@@ -318,10 +290,8 @@ void TfrmInvAdjustments::mnuFilterClick() {
 void TfrmInvAdjustments::imgFilterOffClick() {
     if (filter_ != nullptr)
         filter_->btnResetClick();
-    mnuFilter->setChecked(false);
     tblIAdjust.setFiltered(false);
-    setWindowTitle(_("Inventory Adjustments"));
-    imgFilterOff->setVisible(false);
+    frame_->showFiltered(false);
 }
 
 void TfrmInvAdjustments::mnuRefreshClick() {

@@ -11,11 +11,11 @@
 #include <QWidget>
 
 class QAction;
-class QToolButton;
 
 namespace vorlix::ui {
 class DBGrid;
-}
+class ListWindowFrame;
+}  // namespace vorlix::ui
 
 namespace vorlix::inventory {
 
@@ -32,7 +32,6 @@ public:
     ui::DataSource dsIAdjust;
     ui::DBGrid* DBGrid1 = nullptr;
     QAction* mnuFilter = nullptr;  // ticked while a filter applies
-    QToolButton* imgFilterOff = nullptr;
 
     void FormShow() override;
     void resetFromMenu(bool existed) override;
@@ -59,7 +58,7 @@ protected:
 private:
     void FormCreate();
     void buildMenus();
-    QWidget* buildButtonBar();
+    void buildButtonBar();
     void setupGrid();
     void showEntry(TfrmInvAdjustment* window);
     // The voucher posting dialog, shown only when vouchers wait.
@@ -67,8 +66,8 @@ private:
     // The adjustments posting dialog; answers its result (Rejected when nothing waited).
     int runPosting(bool skipWhenEmpty);
 
+    ui::ListWindowFrame* frame_ = nullptr;
     TfrmInvAdjustmentsFilter* filter_ = nullptr;
-    QSize firstSize_;
 };
 
 }  // namespace vorlix::inventory
