@@ -383,6 +383,43 @@ TEST_P(AdjustmentWindows, TheHistorySourceOfAnInventoryRowOpensItsAdjustment) {
               "information: Source not found for 'Inventory: Count'...\nIt may have been purged.");
 }
 
+// VORLIX_SCREENSHOT=/tmp/x keeps x-entry.png, x-list.png, x-filter.png and x-post.png to look at.
+TEST_P(AdjustmentWindows, SpanishTextsAreTranslatedAndNotCut) {
+    addAdjustment(5, "Recuento anual", 1, 3);
+    addLine(5, 1, 10, 2.5);
+    ui::setLanguage("es");
+    TfrmInvAdjustment* entry = TfrmInvAdjustment::openExisting(5);
+    entry->show();
+    TfrmInvAdjustments list;
+    list.show();
+    TfrmInvAdjustmentsFilter* filter = list.filterDialog();
+    filter->show();
+    TfrmInvAdjustmentsPost post;
+    post.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.windowTitle(), "Ajustes de inventario");
+    EXPECT_EQ(post.lblRecordCount->text(), "1 ajuste(s) por contabilizar");
+    const std::pair<QWidget*, const char*> windows[] = {
+        {entry, "entry"}, {&list, "list"}, {filter, "filter"}, {&post, "post"}};
+    for (const auto& [window, name] : windows) {
+        for (auto* button : window->findChildren<QAbstractButton*>()) {
+            if (button->isVisible()) {
+                EXPECT_GE(button->width(), button->minimumSizeHint().width())
+                    << name << " " << button->text().toStdString();
+            }
+        }
+        for (auto* label : window->findChildren<QLabel*>()) {
+            if (label->isVisible()) {
+                EXPECT_GE(label->width(), label->minimumSizeHint().width())
+                    << name << " " << label->text().toStdString();
+            }
+        }
+        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+            window->grab().save(path + "-" + name + ".png");
+    }
+    ui::setLanguage("en");
+}
+
 INSTANTIATE_TEST_SUITE_P(Backends, AdjustmentWindows,
                          ::testing::Values(engine::Backend::SQLite, engine::Backend::PostgreSQL),
                          [](const auto& info) {
