@@ -14,9 +14,9 @@
 #include "inventory/adjustments/AdjustmentPosting.h"
 #include "shell/CompanyTables.h"
 
+#include <sqlite3.h>
 #include <QDate>
 #include <QTemporaryDir>
-#include <sqlite3.h>
 
 #include <memory>
 #include <stdexcept>
@@ -30,16 +30,24 @@ namespace {
 constexpr int kLinesPerAdjustment = 5;
 constexpr int kItems = 40;
 constexpr int kWarehouses = 3;
-int adjustments() { return bench::quick() ? 2'000 : 20'000; }
+int adjustments() {
+    return bench::quick() ? 2'000 : 20'000;
+}
 
 // Line `seq` of adjustment `a`: an item of forty and a signed quantity.
 struct Line {
     int item;
     double quantity;
 };
-Line line(int a, int seq) { return {1 + (a * 7 + seq * 13) % kItems, (a + seq) % 3 == 0 ? -1.5 : 2.0 + seq}; }
-int warehouseOf(int a) { return 1 + a % kWarehouses; }
-double costOf(int item) { return 1.25 + item * 0.5; }
+Line line(int a, int seq) {
+    return {1 + (a * 7 + seq * 13) % kItems, (a + seq) % 3 == 0 ? -1.5 : 2.0 + seq};
+}
+int warehouseOf(int a) {
+    return 1 + a % kWarehouses;
+}
+double costOf(int item) {
+    return 1.25 + item * 0.5;
+}
 
 // A company with its tables, costed items and the unposted adjustments.
 struct Company {
@@ -106,20 +114,26 @@ struct Statements {
     sqlite3* db;
     sqlite3_stmt *hist = nullptr, *update = nullptr, *insert = nullptr, *jv = nullptr, *jvDet = nullptr;
     explicit Statements(sqlite3* d) : db(d) {
-        prepare(&hist, "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
-                       "TransDescription, AdjustmentID) VALUES (?,?,?,?,1,?,?,?,?)");
-        prepare(&update, "UPDATE IBalance SET QtyOnHand = ROUND(QtyOnHand + ?3, 6) WHERE ItemID = ?1 AND WarehouseID = ?2");
+        prepare(&hist,
+                "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
+                "TransDescription, AdjustmentID) VALUES (?,?,?,?,1,?,?,?,?)");
+        prepare(&update,
+                "UPDATE IBalance SET QtyOnHand = ROUND(QtyOnHand + ?3, 6) WHERE ItemID = ?1 AND WarehouseID "
+                "= ?2");
         prepare(&insert, "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?1, ?2, ?3)");
-        prepare(&jv, "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
-                     "TransDescription, AdjustmentID, JVAmount, Posted, AutoReverse, Recurring) "
-                     "VALUES (?,?,?,?,'IN','Adj',?,?,?,?,0,0,0)");
+        prepare(&jv,
+                "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
+                "TransDescription, AdjustmentID, JVAmount, Posted, AutoReverse, Recurring) "
+                "VALUES (?,?,?,?,'IN','Adj',?,?,?,?,0,0,0)");
         prepare(&jvDet, "INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?,?,?,?)");
     }
     ~Statements() {
         for (sqlite3_stmt* st : {hist, update, insert, jv, jvDet})
             sqlite3_finalize(st);
     }
-    void prepare(sqlite3_stmt** st, const char* sql) { check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db); }
+    void prepare(sqlite3_stmt** st, const char* sql) {
+        check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
+    }
     void run(sqlite3_stmt* st) {
         check(sqlite3_step(st), db);
         sqlite3_reset(st);
@@ -205,7 +219,7 @@ BENCHMARK(BM_PostAdjustments)->Unit(benchmark::kMillisecond)->Iterations(1);
 BENCHMARK(BM_RawAdjustmentWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(
-        argc, argv,
-        {{"adjustment posting", "BM_PostAdjustments/iterations:1", "BM_RawAdjustmentWrites/iterations:1", 0.30}});
+    return bench::runComparisons(argc, argv,
+                                 {{"adjustment posting", "BM_PostAdjustments/iterations:1",
+                                   "BM_RawAdjustmentWrites/iterations:1", 0.30}});
 }

@@ -37,7 +37,9 @@ struct Adjustment {
     std::vector<AdjustmentLine> lines;
 };
 
-double roundQuantity(double q) { return std::nearbyint(q * 1e6) / 1e6; }  // ties to even
+double roundQuantity(double q) {
+    return std::nearbyint(q * 1e6) / 1e6;
+}  // ties to even
 
 AccountKey accountKey(const engine::Dataset& q, const QString& prefix) {
     return {q.fieldByName(prefix + "GLAccountID").value(), q.fieldByName(prefix + "SubAccount1ID").value(),
@@ -49,15 +51,17 @@ std::vector<Adjustment> unpostedAdjustments(engine::Database& db) {
     std::vector<Adjustment> adjustments;
     std::unordered_map<qint64, size_t> at;
     engine::Query headers(db);
-    headers.sql = {"SELECT AdjustmentID, GLYear, GLPeriod, AdjDate, AdjDescription, WarehouseID, FromWarehouseID",
-                   "FROM IAdjust WHERE Posted = false ORDER BY AdjustmentID"};
+    headers.sql = {
+        "SELECT AdjustmentID, GLYear, GLPeriod, AdjDate, AdjDescription, WarehouseID, FromWarehouseID",
+        "FROM IAdjust WHERE Posted = false ORDER BY AdjustmentID"};
     headers.open();
     {
         engine::SequentialRead bulk(headers);
         for (headers.first(); !headers.eof(); headers.next()) {
             Adjustment a;
             a.id = headers.fieldByName("AdjustmentID").asInteger();
-            a.period = {int(headers.fieldByName("GLYear").asInteger()), int(headers.fieldByName("GLPeriod").asInteger())};
+            a.period = {int(headers.fieldByName("GLYear").asInteger()),
+                        int(headers.fieldByName("GLPeriod").asInteger())};
             a.date = headers.fieldByName("AdjDate").asDate();
             a.description = headers.fieldByName("AdjDescription").asString();
             a.warehouseId = headers.fieldByName("WarehouseID").value();
@@ -67,14 +71,15 @@ std::vector<Adjustment> unpostedAdjustments(engine::Database& db) {
         }
     }
     engine::Query lines(db);
-    lines.sql = {"SELECT D.AdjustmentID, D.Seq, D.ItemID, D.Quantity, I.ItemID AS FoundItemID, I.WgtAvgCost,",
-                 "I.StandardCost, I.COGSGLAccountID, I.COGSSubAccount1ID, I.COGSSubAccount2ID, I.COGSSubAccount3ID,",
-                 "I.InventoryGLAccountID, I.InventorySubAccount1ID, I.InventorySubAccount2ID,",
-                 "I.InventorySubAccount3ID, T.CostingMethod",
-                 "FROM IAdjDet D INNER JOIN IAdjust A ON A.AdjustmentID = D.AdjustmentID",
-                 "LEFT OUTER JOIN Item I ON I.ItemID = D.ItemID",
-                 "LEFT OUTER JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
-                 "WHERE A.Posted = false ORDER BY D.AdjustmentID, D.Seq"};
+    lines.sql = {
+        "SELECT D.AdjustmentID, D.Seq, D.ItemID, D.Quantity, I.ItemID AS FoundItemID, I.WgtAvgCost,",
+        "I.StandardCost, I.COGSGLAccountID, I.COGSSubAccount1ID, I.COGSSubAccount2ID, I.COGSSubAccount3ID,",
+        "I.InventoryGLAccountID, I.InventorySubAccount1ID, I.InventorySubAccount2ID,",
+        "I.InventorySubAccount3ID, T.CostingMethod",
+        "FROM IAdjDet D INNER JOIN IAdjust A ON A.AdjustmentID = D.AdjustmentID",
+        "LEFT OUTER JOIN Item I ON I.ItemID = D.ItemID",
+        "LEFT OUTER JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
+        "WHERE A.Posted = false ORDER BY D.AdjustmentID, D.Seq"};
     lines.open();
     engine::SequentialRead bulk(lines);
     for (lines.first(); !lines.eof(); lines.next()) {
@@ -100,14 +105,15 @@ void refuseMissingItems(const std::vector<Adjustment>& adjustments) {
     for (const Adjustment& a : adjustments)
         for (const AdjustmentLine& line : a.lines)
             if (!line.itemFound)
-                throw std::runtime_error((_("Adjustment '%1' has a line whose item no longer exists.").arg(a.description) +
-                                          "\n" + _("Nothing has been posted."))
-                                             .toStdString());
+                throw std::runtime_error(
+                    (_("Adjustment '%1' has a line whose item no longer exists.").arg(a.description) + "\n" +
+                     _("Nothing has been posted."))
+                        .toStdString());
 }
 
 // The quantities on hand, changed in memory in posting order and written once each.
 class Balances {
-public:
+  public:
     explicit Balances(engine::Database& db) : db_(db) {
         engine::Query q(db);
         q.sql = {"SELECT ItemID, WarehouseID, QtyOnHand FROM IBalance"};
@@ -125,8 +131,10 @@ public:
 
     void write() {
         engine::Query update(db_), insert(db_);
-        update.sql = {"UPDATE IBalance SET QtyOnHand = :Qty WHERE ItemID = :ItemID AND WarehouseID = :WarehouseID"};
-        insert.sql = {"INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (:ItemID, :WarehouseID, :Qty)"};
+        update.sql = {
+            "UPDATE IBalance SET QtyOnHand = :Qty WHERE ItemID = :ItemID AND WarehouseID = :WarehouseID"};
+        insert.sql = {
+            "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (:ItemID, :WarehouseID, :Qty)"};
         for (const auto& [key, row] : rows_) {
             if (!row.changed)
                 continue;
@@ -138,7 +146,7 @@ public:
         }
     }
 
-private:
+  private:
     struct Row {
         double qty = 0;
         bool stored = false, changed = false;
@@ -148,29 +156,38 @@ private:
 };
 
 class Writer {
-public:
-    Writer(engine::Database& db, engine::Table& jvCtl) : numbers_(db, jvCtl), mark_(db), hist_(db), jv_(db), jvDet_(db) {
-        mark_.sql = {"UPDATE IAdjust SET Posted = true WHERE AdjustmentID = :AdjustmentID AND Posted = false"};
-        hist_.sql = {"INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity,",
-                     "TransDescription, AdjustmentID)",
-                     "VALUES (:ItemID, :WarehouseID, :GLYear, :GLPeriod, :TransType, :TransDate, :Quantity,",
-                     ":TransDescription, :AdjustmentID)"};
-        jv_.sql = {"INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",
-                   "AdjustmentID, JVAmount, Posted, AutoReverse, Recurring)",
-                   "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, 'IN', 'Adj', :TransDate, :TransDescription,",
-                   ":AdjustmentID, :JVAmount, false, false, false)"};
-        jvDet_.sql = {"INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLAmount)",
-                      "VALUES (:JVID, :Seq, :A0, :A1, :A2, :A3, :GLAmount)"};
+  public:
+    Writer(engine::Database& db, engine::Table& jvCtl)
+        : numbers_(db, jvCtl), mark_(db), hist_(db), jv_(db), jvDet_(db) {
+        mark_.sql = {
+            "UPDATE IAdjust SET Posted = true WHERE AdjustmentID = :AdjustmentID AND Posted = false"};
+        hist_.sql = {
+            "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity,",
+            "TransDescription, AdjustmentID)",
+            "VALUES (:ItemID, :WarehouseID, :GLYear, :GLPeriod, :TransType, :TransDate, :Quantity,",
+            ":TransDescription, :AdjustmentID)"};
+        jv_.sql = {
+            "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
+            "TransDescription,",
+            "AdjustmentID, JVAmount, Posted, AutoReverse, Recurring)",
+            "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, 'IN', 'Adj', :TransDate, :TransDescription,",
+            ":AdjustmentID, :JVAmount, false, false, false)"};
+        jvDet_.sql = {
+            "INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, "
+            "GLAmount)",
+            "VALUES (:JVID, :Seq, :A0, :A1, :A2, :A3, :GLAmount)"};
     }
 
     void markPosted(const Adjustment& a) {
         mark_.setParam("AdjustmentID", a.id);
         if (mark_.execSql() != 1)
-            throw engine::EngineError(engine::RecordChanged,
-                                      "Adjustment " + QString::number(a.id) + " was posted by another job during this run");
+            throw engine::EngineError(
+                engine::RecordChanged,
+                "Adjustment " + QString::number(a.id) + " was posted by another job during this run");
     }
 
-    void history(const Adjustment& a, const AdjustmentLine& line, const QVariant& warehouse, double quantity) {
+    void history(const Adjustment& a, const AdjustmentLine& line, const QVariant& warehouse,
+                 double quantity) {
         hist_.setParam("ItemID", line.itemId);
         hist_.setParam("WarehouseID", warehouse);
         hist_.setParam("GLYear", a.period.year);
@@ -205,7 +222,7 @@ public:
         }
     }
 
-private:
+  private:
     ledger::JVNumberAllocator numbers_;
     engine::Query mark_, hist_, jv_, jvDet_;
 };
@@ -214,7 +231,9 @@ private:
 
 AdjustmentPosting::AdjustmentPosting(engine::Database& db) : db_(db) {}
 
-AdjustmentPosting::~AdjustmentPosting() { release(); }
+AdjustmentPosting::~AdjustmentPosting() {
+    release();
+}
 
 int AdjustmentPosting::unpostedCount(engine::Database& db) {
     engine::Query q(db);
@@ -228,9 +247,11 @@ bool AdjustmentPosting::acquire() {
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         adjustLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IAdjust.DAT", _("Unable to lock Adjustments table... this table is being updated by another job."));
+            db_, "IAdjust.DAT",
+            _("Unable to lock Adjustments table... this table is being updated by another job."));
         balanceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IBalance.DAT", _("Unable to lock Item Balance table... this table is being updated by another job."));
+            db_, "IBalance.DAT",
+            _("Unable to lock Item Balance table... this table is being updated by another job."));
         return true;
     } catch (const engine::EngineError& e) {
         release();

@@ -24,7 +24,7 @@ class Table;
 namespace vorlix::inventory {
 
 class AdjustmentPosting {
-public:
+  public:
     explicit AdjustmentPosting(engine::Database& db);
     ~AdjustmentPosting();  // releases whatever is still held
 
@@ -47,7 +47,7 @@ public:
 
     void release();
 
-private:
+  private:
     engine::Database& db_;
     std::unique_ptr<engine::Table> jvCtl_;
     std::unique_ptr<ledger::TableLockHold> adjustLock_, balanceLock_;

@@ -10,7 +10,9 @@ namespace vorlix::inventory {
 
 namespace {
 
-QString asCompanyDefines(const QString& first, const QString& second) { return first + "\n" + second; }
+QString asCompanyDefines(const QString& first, const QString& second) {
+    return first + "\n" + second;
+}
 
 std::optional<AdjustmentRefusal> checkPeriod(const AdjustmentHeader& h, const ledger::CompanyPeriods& company,
                                              bool warnOutsideExpected) {
@@ -19,22 +21,23 @@ std::optional<AdjustmentRefusal> checkPeriod(const AdjustmentHeader& h, const le
         return AdjustmentRefusal{AdjustmentFocus::Period, message, warning};
     };
     switch (ledger::checkPeriod(h.period, company)) {
-    case PeriodCheck::Ok:
-        return std::nullopt;
-    case PeriodCheck::FiscalYearUndefined:
-        return refuse(asCompanyDefines(_("Current fiscal year is not yet defined..."), _("See \"Your Company\"")));
-    case PeriodCheck::BeforeFiscalYear:
-        return refuse(asCompanyDefines(_("GL Period is prior to current fiscal year "),
-                                       _("as defined by \"Your Company\"")));
-    case PeriodCheck::OutsideAllowed:
-        return refuse(asCompanyDefines(_("GL Period is not within allowed range "),
-                                       _("as defined by \"Your Company\"")));
-    case PeriodCheck::OutsideExpected:
-        if (!warnOutsideExpected)
+        case PeriodCheck::Ok:
             return std::nullopt;
-        return refuse(asCompanyDefines(_("GL Period is not within expected range "),
-                                       _("as defined by \"Your Company\".")),
-                      true);
+        case PeriodCheck::FiscalYearUndefined:
+            return refuse(
+                asCompanyDefines(_("Current fiscal year is not yet defined..."), _("See \"Your Company\"")));
+        case PeriodCheck::BeforeFiscalYear:
+            return refuse(asCompanyDefines(_("GL Period is prior to current fiscal year "),
+                                           _("as defined by \"Your Company\"")));
+        case PeriodCheck::OutsideAllowed:
+            return refuse(asCompanyDefines(_("GL Period is not within allowed range "),
+                                           _("as defined by \"Your Company\"")));
+        case PeriodCheck::OutsideExpected:
+            if (!warnOutsideExpected)
+                return std::nullopt;
+            return refuse(asCompanyDefines(_("GL Period is not within expected range "),
+                                           _("as defined by \"Your Company\".")),
+                          true);
     }
     return std::nullopt;
 }
@@ -43,7 +46,8 @@ std::optional<AdjustmentRefusal> checkPeriod(const AdjustmentHeader& h, const le
 
 QString postedAdjustmentMessage(const QString& firstLine) {
     return firstLine + "\n\n" +
-           _("To undo an adjustment after posting, you must \"reverse\" it (enter it again with the opposite amount).");
+           _("To undo an adjustment after posting, you must \"reverse\" it (enter it again with the opposite "
+             "amount).");
 }
 
 std::optional<qint64> takeAdjustmentId(engine::Database& db) {
@@ -51,9 +55,8 @@ std::optional<qint64> takeAdjustmentId(engine::Database& db) {
         "ItemCtl.DAT", 100, std::chrono::milliseconds(1),
         _("Unable to open Item Control table exclusively...") + "\n" + _("Please try again later.")};
     qint64 id = 0;
-    if (!shell::takeFromControlTable(db, access, [&](engine::Table& row) {
-            id = shell::takeId(row, "NextInvAdjustmentID", 1);
-        }))
+    if (!shell::takeFromControlTable(
+            db, access, [&](engine::Table& row) { id = shell::takeId(row, "NextInvAdjustmentID", 1); }))
         return std::nullopt;
     return id;
 }
@@ -114,7 +117,9 @@ ItemRow readItem(engine::Database& db, const QVariant& itemId) {
             q.fieldByName("ItemDescription").asString()};
 }
 
-QString undoHint(const QString& message) { return message + "\n" + _("Make changes or press Esc to undo"); }
+QString undoHint(const QString& message) {
+    return message + "\n" + _("Make changes or press Esc to undo");
+}
 
 }  // namespace
 

@@ -9,7 +9,9 @@ namespace {
 
 constexpr int kWeightedAverage = 1;
 
-bool hasAccount(const AccountKey& key) { return !key[0].isNull() && key[0].toLongLong() != 0; }
+bool hasAccount(const AccountKey& key) {
+    return !key[0].isNull() && key[0].toLongLong() != 0;
+}
 
 }  // namespace
 
@@ -18,7 +20,8 @@ AdjustmentVoucher adjustmentVoucher(const std::vector<AdjustmentLine>& lines) {
     for (const AdjustmentLine& line : lines) {
         if (!line.itemFound || !hasAccount(line.cogs) || !hasAccount(line.inventory))
             continue;
-        const engine::Currency cost = line.costingMethod == kWeightedAverage ? line.wgtAvgCost : line.standardCost;
+        const engine::Currency cost =
+            line.costingMethod == kWeightedAverage ? line.wgtAvgCost : line.standardCost;
         const engine::Currency amount = shell::RoundCentsCurrency(cost.toDouble() * line.quantity);
         if (amount == engine::Currency())
             continue;

@@ -46,7 +46,9 @@ namespace {
 constexpr int kHelpContext = 730;
 constexpr int kGridLines = 10;
 
-bool isItemColumn(const QString& field) { return field == "ItemNo" || field == "ItemDescription"; }
+bool isItemColumn(const QString& field) {
+    return field == "ItemNo" || field == "ItemDescription";
+}
 
 bool warehouseExists(qint64 id) {
     engine::Query q(shell::shell().database());
@@ -103,7 +105,8 @@ TfrmInvAdjustment* TfrmInvAdjustment::openExisting(qint64 id, QWidget* parent) {
 
 TfrmInvAdjustment* TfrmInvAdjustment::createCopy(qint64 id, QWidget* parent) {
     engine::Query source(shell::shell().database());
-    source.sql = {"SELECT AdjDescription, WarehouseID, FromWarehouseID FROM IAdjust WHERE AdjustmentID = :ID"};
+    source.sql = {
+        "SELECT AdjDescription, WarehouseID, FromWarehouseID FROM IAdjust WHERE AdjustmentID = :ID"};
     source.setParam("ID", id);
     source.open();
     if (source.isEmpty())
@@ -153,7 +156,8 @@ void TfrmInvAdjustment::setUpTables() {
     tblIAdjust.name = "tblIAdjust";
     tblIAdjust.beforeEdit = [this](engine::Dataset& t) {
         if (t.fieldByName("Posted").asBoolean())
-            throw std::runtime_error(postedAdjustmentMessage(_("Posted adjustments cannot be changed...")).toStdString());
+            throw std::runtime_error(
+                postedAdjustmentMessage(_("Posted adjustments cannot be changed...")).toStdString());
     };
     tblIAdjust.onNewRecord = [this](engine::Dataset& t) {
         t.fieldByName("AdjustmentID").setValue(document.id());
@@ -182,15 +186,17 @@ void TfrmInvAdjustment::setUpTables() {
 
     tblIAdjDet.name = "tblIAdjDet";
     shell::TdmLookUps& lookUps = shell::lookUps();
-    tblIAdjDet.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem, {"ItemID"},
-                              "ItemNo");
+    tblIAdjDet.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem,
+                              {"ItemID"}, "ItemNo");
     tblIAdjDet.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"}, lookUps.tblItem,
                               {"ItemID"}, "ItemDescription");
     const auto change = [this](engine::Dataset&) { beforeLineChange(); };
     tblIAdjDet.beforeInsert = change;
     tblIAdjDet.beforeEdit = change;
     tblIAdjDet.beforeDelete = change;
-    tblIAdjDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("AdjustmentID").setValue(document.id()); };
+    tblIAdjDet.onNewRecord = [this](engine::Dataset& t) {
+        t.fieldByName("AdjustmentID").setValue(document.id());
+    };
     tblIAdjDet.beforePost = [this](engine::Dataset& t) {
         if (const auto refusal = checkAdjustmentLine(t.database(), t.fieldByName("ItemID").value()))
             throw std::runtime_error(refusal->toStdString());
@@ -351,9 +357,8 @@ QWidget* TfrmInvAdjustment::buildButtons() {
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(false); });
     connect(btnOKNew, &QPushButton::clicked, this, [this] { btnOKClick(true); });
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [] {
-        ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
-    });
+    connect(btnHelp, &QPushButton::clicked, this,
+            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
     Panel2 = ui::makeButtonPanel({btnOK, btnOKNew, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
     Panel2->setObjectName("Panel2");
     return Panel2;
@@ -404,16 +409,16 @@ bool TfrmInvAdjustment::pending() const {
 
 QWidget* TfrmInvAdjustment::controlAt(AdjustmentFocus focus) const {
     switch (focus) {
-    case AdjustmentFocus::Period:
-        return editGLPeriod;
-    case AdjustmentFocus::Warehouse:
-        return cboWarehouse;
-    case AdjustmentFocus::FromWarehouse:
-        return cboFromWarehouse;
-    case AdjustmentFocus::Description:
-        return editAdjDescription;
-    case AdjustmentFocus::Lines:
-        return DBGrid1;
+        case AdjustmentFocus::Period:
+            return editGLPeriod;
+        case AdjustmentFocus::Warehouse:
+            return cboWarehouse;
+        case AdjustmentFocus::FromWarehouse:
+            return cboFromWarehouse;
+        case AdjustmentFocus::Description:
+            return editAdjDescription;
+        case AdjustmentFocus::Lines:
+            return DBGrid1;
     }
     return editAdjDate;
 }
@@ -530,7 +535,9 @@ void TfrmInvAdjustment::btnDeleteClick() {
     });
 }
 
-int TfrmInvAdjustment::currentColumn() const { return DBGrid1->currentIndex().column(); }
+int TfrmInvAdjustment::currentColumn() const {
+    return DBGrid1->currentIndex().column();
+}
 
 void TfrmInvAdjustment::DBGrid1EditButtonClick(const QString& firstKey) {
     const int column = currentColumn();
@@ -570,9 +577,11 @@ void TfrmInvAdjustment::showEvent(QShowEvent* event) {
     sized_ = true;
     // The grid shows ten lines at the first show; that size is kept for the panel's double-click.
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted = DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    setDesignSize(QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-                        height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    const int wanted =
+        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
+    setDesignSize(
+        QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
+              height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
     editAdjDate->setFocus();
 }
 

@@ -32,7 +32,7 @@ namespace vorlix::inventory {
 
 class TfrmInvAdjustment : public ui::EntryWindow {
     Q_OBJECT
-public:
+  public:
     // The layout of the adjustment tables for the lined-document model.
     static const ledger::LinedDocumentLayout& layout();
 
@@ -69,14 +69,14 @@ public:
     shell::YearEdit* yearEdit() const { return editGLYear; }
     QWidget* controlAt(AdjustmentFocus focus) const;
 
-protected:
+  protected:
     ui::EntryCloseRule closeRule() override;
     bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     explicit TfrmInvAdjustment(QWidget* parent);
     void FormCreate();
     QWidget* buildHeader();

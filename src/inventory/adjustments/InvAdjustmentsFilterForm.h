@@ -20,7 +20,7 @@ class TfrmInvAdjustments;
 
 class TfrmInvAdjustmentsFilter : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list);
 
     qint64 SelectedWarehouseID() const;
@@ -35,11 +35,11 @@ public:
     QComboBox* cboWarehouse = nullptr;
     QRadioButton *rbYes = nullptr, *rbNo = nullptr, *rbAll = nullptr;
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     void reloadWarehouses();
     TfrmInvAdjustments& list_;
     qint64 shownWarehouse_ = 0;

@@ -47,7 +47,9 @@ TfrmInvAdjustments::TfrmInvAdjustments(QWidget* parent)
     FormCreate();
 }
 
-TfrmInvAdjustments::~TfrmInvAdjustments() { dsIAdjust.setDataset(nullptr); }
+TfrmInvAdjustments::~TfrmInvAdjustments() {
+    dsIAdjust.setDataset(nullptr);
+}
 
 void TfrmInvAdjustments::FormCreate() {
     tblIAdjust.name = "tblIAdjust";

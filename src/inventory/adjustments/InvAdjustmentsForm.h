@@ -24,7 +24,7 @@ class TfrmInvAdjustmentsFilter;
 
 class TfrmInvAdjustments : public QWidget, public shell::MenuWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmInvAdjustments(QWidget* parent = nullptr);
     ~TfrmInvAdjustments() override;
 
@@ -51,11 +51,11 @@ public:
     void showSaved(qint64 id);
     TfrmInvAdjustmentsFilter* filterDialog();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
 
-private:
+  private:
     void FormCreate();
     void buildMenus();
     void buildButtonBar();

@@ -53,7 +53,8 @@ void TfrmInvAdjustmentsPost::btnOKClick() {
     if (QWidget* entry = openEntryWindow()) {
         if (entry->isMinimized())
             entry->showNormal();
-        ui::dialogs().information(_("Please close ") + _("'New/Edit Inventory Adjustment'") + _(" before posting."));
+        ui::dialogs().information(_("Please close ") + _("'New/Edit Inventory Adjustment'") +
+                                  _(" before posting."));
         done(ResultAbort);
         return;
     }

@@ -15,7 +15,7 @@ namespace vorlix::inventory {
 
 class TfrmInvAdjustmentsPost : public QDialog {
     Q_OBJECT
-public:
+  public:
     static constexpr int ResultAbort = 3;
 
     explicit TfrmInvAdjustmentsPost(QWidget* parent = nullptr);
@@ -30,10 +30,10 @@ public:
 
     void btnOKClick();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     // The first open adjustment entry window, else nullptr.
     static QWidget* openEntryWindow();
     int count_ = 0;

@@ -36,9 +36,12 @@ TrptInvAdjustments::TrptInvAdjustments(const engine::Table& list, bool paperIsA4
     data = &data_;
 
     const Column columns[] = {
-        {_("Period"), "Periodppyyyy", 0, 16},          {_("Date"), "AdjDate", 17, 19, "dd MMM yy"},
-        {_("Description"), "AdjDescription", 37, 80}, {_("Warehouse"), "Warehouse", 118, 30},
-        {_("From"), "From", 149, 30},                  {_("Posted"), "Posted", 180, 10},
+        {_("Period"), "Periodppyyyy", 0, 16},
+        {_("Date"), "AdjDate", 17, 19, "dd MMM yy"},
+        {_("Description"), "AdjDescription", 37, 80},
+        {_("Warehouse"), "Warehouse", 118, 30},
+        {_("From"), "From", 149, 30},
+        {_("Posted"), "Posted", 180, 10},
     };
     std::vector<report::ListColumn> header;
     for (const Column& c : columns)
@@ -46,7 +49,8 @@ TrptInvAdjustments::TrptInvAdjustments(const engine::Table& list, bool paperIsA4
     report::applyListReportFrame(*this, header);
     detail.heightMm = 5;
     for (const Column& c : columns) {
-        auto& cell = detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, 4.5), c.field, c.format);
+        auto& cell =
+            detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, 4.5), c.field, c.format);
         cell.font.setPointSize(8);
         cell.alignment = Qt::AlignLeft | Qt::AlignVCenter;
     }

@@ -19,7 +19,7 @@ class TfrmPreview;
 namespace vorlix::inventory {
 
 class TrptInvAdjustments : public report::Report {
-public:
+  public:
     // Opens its own table with `list`'s filter text and filtered flag. Throws
     // engine::EngineError when the table cannot be opened.
     TrptInvAdjustments(const engine::Table& list, bool paperIsA4);
@@ -28,7 +28,7 @@ public:
 
     static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptInvAdjustments> report);
 
-private:
+  private:
     report::DatasetReportData data_;
 };
 

@@ -10,7 +10,8 @@
 
 namespace vorlix::ledger {
 
-LinedDocument::LinedDocument(engine::Database& db, LinedDocumentLayout layout) : db_(db), layout_(std::move(layout)) {}
+LinedDocument::LinedDocument(engine::Database& db, LinedDocumentLayout layout)
+    : db_(db), layout_(std::move(layout)) {}
 
 void LinedDocument::beginNew(const QVariant& id) {
     id_ = id;
@@ -64,7 +65,8 @@ bool LinedDocument::isPosted() const {
     return !q.isEmpty() && q.field(0).asBoolean();
 }
 
-void LinedDocument::deleteWithLines(engine::Database& db, const LinedDocumentLayout& layout, const QVariant& id) {
+void LinedDocument::deleteWithLines(engine::Database& db, const LinedDocumentLayout& layout,
+                                    const QVariant& id) {
     engine::Transaction transaction(db, {layout.lineTable, layout.headerTable});
     for (const QString& table : {layout.lineTable, layout.headerTable}) {
         engine::Query remove(db);

@@ -27,7 +27,7 @@ struct LinedDocumentLayout {
 };
 
 class LinedDocument {
-public:
+  public:
     LinedDocument(engine::Database& db, LinedDocumentLayout layout);
 
     const LinedDocumentLayout& layout() const { return layout_; }
@@ -65,7 +65,7 @@ public:
     // removes the copied lines again. Returns the number of lines copied.
     int copyLinesFrom(const QVariant& from);
 
-private:
+  private:
     int seqAfterLast() const;
 
     engine::Database& db_;

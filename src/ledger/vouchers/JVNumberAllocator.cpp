@@ -15,14 +15,16 @@ void openJVControlExclusively(engine::Table& jvCtl) {
             jvCtl.open();
             return;
         } catch (const engine::EngineError&) {
-            if (ui::dialogs().retryCancel(_("Unable to open JV Control table exclusively.")) != ui::Answer::Retry)
+            if (ui::dialogs().retryCancel(_("Unable to open JV Control table exclusively.")) !=
+                ui::Answer::Retry)
                 throw;
         }
     }
 }
 
 JVNumberAllocator::JVNumberAllocator(engine::Database& db, engine::Table& jvCtl) : ctl_(jvCtl), used_(db) {
-    used_.sql = {"SELECT JVID FROM JV", "WHERE GLYear = :GLYear AND GLPeriod = :GLPeriod AND JVNumber = :JVNumber"};
+    used_.sql = {"SELECT JVID FROM JV",
+                 "WHERE GLYear = :GLYear AND GLPeriod = :GLPeriod AND JVNumber = :JVNumber"};
 }
 
 bool JVNumberAllocator::numberUsed(const FiscalPeriod& period, int number) {

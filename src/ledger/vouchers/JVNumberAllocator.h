@@ -21,7 +21,7 @@ namespace vorlix::ledger {
 void openJVControlExclusively(engine::Table& jvCtl);
 
 class JVNumberAllocator {
-public:
+  public:
     // REQUIRES: jvCtl open exclusively, and kept open while the allocator is used.
     JVNumberAllocator(engine::Database& db, engine::Table& jvCtl);
 
@@ -35,7 +35,7 @@ public:
     // Whether a voucher of `period` already carries `number`.
     bool numberUsed(const FiscalPeriod& period, int number);
 
-private:
+  private:
     engine::Table& ctl_;
     engine::Query used_;
 };

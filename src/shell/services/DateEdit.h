@@ -17,7 +17,7 @@ namespace vorlix::shell {
 
 class DateEdit : public ui::DBEdit {
     Q_OBJECT
-public:
+  public:
     explicit DateEdit(QWidget* parent = nullptr);
 
     // Gives `field` the display format of the short date format ("MMM d, yyyy"
@@ -33,7 +33,7 @@ public:
 
     std::function<QDate()> today = [] { return QDate::currentDate(); };
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override;
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 };

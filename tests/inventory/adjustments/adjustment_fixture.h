@@ -12,11 +12,12 @@
 namespace vorlix::test {
 
 class AdjustmentTest : public InventoryTest {
-protected:
+  protected:
     static QVariant money(double x) { return QVariant::fromValue(engine::Currency::fromDouble(x)); }
 
     // An item with its costs and its COGS and inventory accounts (0: none).
-    void addCostedItem(qint64 id, qint64 typeId, double wgtAvg, QVariant standard, qint64 cogs, qint64 inventory) {
+    void addCostedItem(qint64 id, qint64 typeId, double wgtAvg, QVariant standard, qint64 cogs,
+                       qint64 inventory) {
         insert("Item", {{"ItemID", id},
                         {"ItemNo", QString("I%1").arg(id)},
                         {"ItemDescription", QString("Item %1").arg(id)},
@@ -39,7 +40,8 @@ protected:
                            {"FromWarehouseID", from}});
     }
     void addLine(qint64 adjustment, int seq, qint64 item, QVariant quantity) {
-        insert("IAdjDet", {{"AdjustmentID", adjustment}, {"Seq", seq}, {"ItemID", item}, {"Quantity", quantity}});
+        insert("IAdjDet",
+               {{"AdjustmentID", adjustment}, {"Seq", seq}, {"ItemID", item}, {"Quantity", quantity}});
     }
     void setBalance(qint64 item, qint64 warehouse, double qty) {
         insert("IBalance", {{"ItemID", item}, {"WarehouseID", warehouse}, {"QtyOnHand", qty}});
@@ -64,9 +66,13 @@ protected:
         }
         return out;
     }
-    QStringList balances() { return rows("SELECT ItemID, WarehouseID, QtyOnHand FROM IBalance ORDER BY ItemID, WarehouseID"); }
+    QStringList balances() {
+        return rows("SELECT ItemID, WarehouseID, QtyOnHand FROM IBalance ORDER BY ItemID, WarehouseID");
+    }
     QStringList history() {
-        return rows("SELECT ItemID, WarehouseID, TransType, Quantity, UnitCost, AdjustmentID FROM IHist ORDER BY IHistID");
+        return rows(
+            "SELECT ItemID, WarehouseID, TransType, Quantity, UnitCost, AdjustmentID FROM IHist ORDER BY "
+            "IHistID");
     }
 };
 

@@ -10,7 +10,7 @@ namespace vorlix::inventory {
 namespace {
 
 class AdjustmentPostingTest : public test::AdjustmentTest {
-protected:
+  protected:
     AdjustmentPostingTest() {
         addType(1, "Average", true, 1);
         addType(2, "Standard", true, 2);
@@ -39,7 +39,7 @@ protected:
 };
 
 TEST_P(AdjustmentPostingTest, ValuesLinesAtTheItemsCostInPairsOfVoucherLines) {
-    addCostedItem(10, 1, 3.125, {}, 501, 121);  // C, weighted average
+    addCostedItem(10, 1, 3.125, {}, 501, 121);    // C, weighted average
     addCostedItem(11, 2, 9.99, 0.335, 502, 122);  // D, standard
     setBalance(10, 1, 10);
     addAdjustment(1, "Count", 1);
@@ -104,8 +104,9 @@ TEST_P(AdjustmentPostingTest, ALineWhoseItemIsGoneRefusesTheRunNamingTheAdjustme
         posting.postAll();
         FAIL() << "posted a line of a missing item";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString(e.what()),
-                  "Adjustment 'Stale count' has a line whose item no longer exists.\nNothing has been posted.");
+        EXPECT_EQ(
+            QString(e.what()),
+            "Adjustment 'Stale count' has a line whose item no longer exists.\nNothing has been posted.");
     }
     EXPECT_EQ(count("SELECT COUNT(*) FROM IHist") + count("SELECT COUNT(*) FROM JV"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM IAdjust WHERE Posted = true"), 0);

@@ -48,10 +48,15 @@ TEST(AdjustmentHeaderCheck, RefusesInTheOrderTheUserIsTold) {
         return h;
     };
     const Case cases[] = {
-        {"before the fiscal year", with([](auto& h) { h.period = {2023, 12}; }), AdjustmentFocus::Period,
+        {"before the fiscal year", with([](auto& h) {
+             h.period = {2023, 12};
+         }),
+         AdjustmentFocus::Period,
          "GL Period is prior to current fiscal year \nas defined by \"Your Company\""},
-        {"outside the allowed range", with([](auto& h) { h.period = {2025, 1}; }), AdjustmentFocus::Period,
-         "GL Period is not within allowed range \nas defined by \"Your Company\""},
+        {"outside the allowed range", with([](auto& h) {
+             h.period = {2025, 1};
+         }),
+         AdjustmentFocus::Period, "GL Period is not within allowed range \nas defined by \"Your Company\""},
         {"no warehouse", with([](auto& h) { h.warehouseId = QVariant(); }), AdjustmentFocus::Warehouse,
          "'Warehouse' must be entered"},
         {"From = To", with([](auto& h) { h.fromWarehouseId = 1; }), AdjustmentFocus::FromWarehouse,
@@ -85,8 +90,12 @@ TEST(AdjustmentHeaderCheck, RefusesInTheOrderTheUserIsTold) {
     EXPECT_EQ(warning->message, "GL Period is not within expected range \nas defined by \"Your Company\".");
     // Once the user accepted the warning the later checks still run.
     EXPECT_FALSE(checkAdjustmentHeader(late, company, exists, false));
-    EXPECT_EQ(checkAdjustmentHeader(with([](auto& h) { h.period = {2024, 9}; h.lineCount = 0; }), company, exists,
-                                    false)->message,
+    EXPECT_EQ(checkAdjustmentHeader(with([](auto& h) {
+                                        h.period = {2024, 9};
+                                        h.lineCount = 0;
+                                    }),
+                                    company, exists, false)
+                  ->message,
               "Quantities have not been entered");
 }
 

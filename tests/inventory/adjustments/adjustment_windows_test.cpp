@@ -9,8 +9,8 @@
 #include "inventory/adjustments/InvAdjustmentsForm.h"
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
-#include "report/ReportGenerator.h"
 #include "ledger/inquiry/GLHistoryDrillDown.h"
+#include "report/ReportGenerator.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
 #include "ui/DBGrid.h"
@@ -30,7 +30,7 @@ namespace vorlix::inventory {
 namespace {
 
 class AdjustmentWindows : public test::AdjustmentTest {
-protected:
+  protected:
     AdjustmentWindows() {
         engine::Table& c = company.context().tblCompany();
         c.edit();
@@ -73,7 +73,9 @@ protected:
         w.tblIAdjDet.fieldByName("Quantity").setValue(quantity);
         w.tblIAdjDet.post();
     }
-    QStringList lines() { return rows("SELECT AdjustmentID, Seq, ItemID, Quantity FROM IAdjDet ORDER BY AdjustmentID, Seq"); }
+    QStringList lines() {
+        return rows("SELECT AdjustmentID, Seq, ItemID, Quantity FROM IAdjDet ORDER BY AdjustmentID, Seq");
+    }
 };
 
 TEST_P(AdjustmentWindows, SaveRefusesWhatTheHeaderLacksAndAcceptsAnEmptyQuantity) {
@@ -99,8 +101,9 @@ TEST_P(AdjustmentWindows, SaveRefusesWhatTheHeaderLacksAndAcceptsAnEmptyQuantity
     EXPECT_TRUE(w->btnOKClick());
     flushDeletes();
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(rows("SELECT AdjustmentID, GLYear, GLPeriod, WarehouseID, FromWarehouseID, Posted FROM IAdjust"),
-              QStringList{"57 2024 3 1 0 False"});
+    EXPECT_EQ(
+        rows("SELECT AdjustmentID, GLYear, GLPeriod, WarehouseID, FromWarehouseID, Posted FROM IAdjust"),
+        QStringList{"57 2024 3 1 0 False"});
     EXPECT_EQ(lines(), QStringList{"57 1 10 -"});
 }
 
@@ -111,7 +114,8 @@ TEST_P(AdjustmentWindows, YearOutOfRangeIsRefusedAndPlusMinusStepTheDate) {
         w->tblIAdjust.fieldByName("GLYear").setText("100");
         FAIL() << "year 100 accepted";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString(e.what()), "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
+        EXPECT_EQ(QString(e.what()),
+                  "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
     }
     w->tblIAdjust.fieldByName("GLYear").setText("24");
     EXPECT_EQ(w->tblIAdjust.fieldByName("GLYear").asInteger(), 2024);
@@ -239,8 +243,14 @@ TEST(AdjustmentsFilterText, JoinsTheChosenConditions) {
 
 TEST_P(AdjustmentWindows, ListShowsLatestFirstAndFiltersOnThePostedChoice) {
     addAdjustment(1, "Older", 1, {}, true);
-    insert("IAdjust", {{"AdjustmentID", 2}, {"GLYear", 2024}, {"GLPeriod", 5}, {"AdjDate", QDate(2024, 5, 2)},
-                       {"AdjDescription", "Latest"}, {"WarehouseID", 3}, {"Posted", false}, {"FromWarehouseID", 1}});
+    insert("IAdjust", {{"AdjustmentID", 2},
+                       {"GLYear", 2024},
+                       {"GLPeriod", 5},
+                       {"AdjDate", QDate(2024, 5, 2)},
+                       {"AdjDescription", "Latest"},
+                       {"WarehouseID", 3},
+                       {"Posted", false},
+                       {"FromWarehouseID", 1}});
     TfrmInvAdjustments list;
     list.show();
     list.tblIAdjust.first();
@@ -304,7 +314,8 @@ TEST_P(AdjustmentWindows, APostingThatWroteVouchersOffersTheVoucherPosting) {
     company.dialogs().modalActing([](QDialog& d) { static_cast<TfrmInvAdjustmentsPost&>(d).btnOKClick(); });
     company.dialogs().modal(QDialog::Rejected);
     list.mnuPostClick();
-    EXPECT_EQ(company.dialogs().log(), (QStringList{"runModal: frmInvAdjustmentsPost", "runModal: frmJVsPost"}));
+    EXPECT_EQ(company.dialogs().log(),
+              (QStringList{"runModal: frmInvAdjustmentsPost", "runModal: frmJVsPost"}));
     list.tblIAdjust.first();
     EXPECT_EQ(list.tblIAdjust.fieldByName("Posted").text(), "Yes");
     EXPECT_EQ(count("SELECT COUNT(*) FROM JV WHERE Source = 'IN'"), 1);
@@ -352,10 +363,11 @@ TEST_P(AdjustmentWindows, DeleteRefusesAPostedAdjustmentAndTakesTheLinesWithTheO
     ASSERT_TRUE(list.tblIAdjust.locate({"AdjustmentID"}, {5}));
     company.dialogs().answer(ui::Answer::Ok);
     list.mnuDeleteClick();
-    EXPECT_EQ(company.dialogs().log().mid(0, 2),
-              (QStringList{"okCancel: Delete adjustment 'Posted one'?",
-                           "information: Posted adjustments cannot be deleted...\n\nTo undo an adjustment after "
-                           "posting, you must \"reverse\" it (enter it again with the opposite amount)."}));
+    EXPECT_EQ(
+        company.dialogs().log().mid(0, 2),
+        (QStringList{"okCancel: Delete adjustment 'Posted one'?",
+                     "information: Posted adjustments cannot be deleted...\n\nTo undo an adjustment after "
+                     "posting, you must \"reverse\" it (enter it again with the opposite amount)."}));
     ASSERT_TRUE(list.tblIAdjust.locate({"AdjustmentID"}, {6}));
     company.dialogs().answer(ui::Answer::Ok);
     list.mnuDeleteClick();

@@ -10,10 +10,11 @@
 namespace vorlix::ledger {
 namespace {
 
-const LinedDocumentLayout kAdjustment{"IAdjust", "IAdjDet", "AdjustmentID", {"AdjustmentID", "Seq", "ItemID", "Quantity"}};
+const LinedDocumentLayout kAdjustment{
+    "IAdjust", "IAdjDet", "AdjustmentID", {"AdjustmentID", "Seq", "ItemID", "Quantity"}};
 
 class LinedDocumentTest : public ::testing::TestWithParam<engine::Backend> {
-protected:
+  protected:
     LinedDocumentTest() : company(GetParam()) {}
     engine::Database& db() { return company.db(); }
 

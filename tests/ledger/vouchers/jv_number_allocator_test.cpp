@@ -11,7 +11,7 @@ namespace {
 using test::JVListFixture;
 
 class JVNumberAllocatorTest : public ::testing::TestWithParam<engine::Backend> {
-protected:
+  protected:
     JVNumberAllocatorTest() : f(GetParam()) {}
     JVListFixture f;
 };
@@ -25,7 +25,10 @@ TEST_P(JVNumberAllocatorTest, SkipsNumbersUsedInThePeriodAndRestartsOutOfRange) 
     // 1020 is used in 3/2024, 1021 only in 4/2024.
     f.addVoucher({1, 2024, 3, 1020});
     f.addVoucher({2, 2024, 4, 1021});
-    const Case cases[] = {{1020, 1021, 1022}, {0, 1001, 1002}, {10'000'001, 1001, 1002}, {1000, 1001, 1002},
+    const Case cases[] = {{1020, 1021, 1022},
+                          {0, 1001, 1002},
+                          {10'000'001, 1001, 1002},
+                          {1000, 1001, 1002},
                           {10'000'000, 10'000'000, 10'000'001}};
     for (const Case& c : cases) {
         f.setControl(50, c.counter);
