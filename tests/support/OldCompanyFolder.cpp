@@ -6,6 +6,7 @@
 
 #include <QDate>
 #include <QDir>
+#include <algorithm>
 #include <stdexcept>
 
 namespace vorlix::test {
@@ -46,15 +47,23 @@ void bind(sqlite3_stmt* st, int i, const QVariant& v) {
 
 }  // namespace
 
-QString columnsOf(const engine::TableDef& def) {
+QString columnsOf(const engine::TableDef& def, const QStringList& dropped, const QString& extra) {
     QStringList columns;
     for (const engine::FieldDef& f : def.fields) {
+        if (dropped.contains(f.name, Qt::CaseInsensitive))
+            continue;
         QString type = engine::fieldTypeName(f.type);
         if (f.type == engine::FieldType::String)
             type += QString("(%1)").arg(f.size);
         columns << f.name + ' ' + type;
     }
-    if (const engine::IndexDef* key = def.primaryIndex())
+    if (!extra.isEmpty())
+        columns << extra;
+    const engine::IndexDef* key = def.primaryIndex();
+    const bool keyKept = key && std::none_of(key->fields.begin(), key->fields.end(), [&](const QString& f) {
+                             return dropped.contains(f, Qt::CaseInsensitive);
+                         });
+    if (keyKept)
         columns << "PRIMARY KEY (" + key->fields.join(", ") + ')';
     return columns.join(", ");
 }
@@ -65,7 +74,7 @@ OldCompanyFolder::OldCompanyFolder() {
 }
 
 OldCompanyFolder& OldCompanyFolder::table(const QString& file, const QString& columns,
-                                          const std::vector<QVariantList>& rows) {
+                                          const std::vector<QVariantMap>& rows) {
     const QString path = QDir(folder_.path()).filePath(file);
     QFile::remove(path);
     sqlite3* db = nullptr;
@@ -76,17 +85,20 @@ OldCompanyFolder& OldCompanyFolder::table(const QString& file, const QString& co
                            nullptr, nullptr),
           file);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const QVariantList& row : rows) {
-        QStringList marks;
-        for (int i = 0; i < row.size(); ++i)
+    for (const QVariantMap& row : rows) {
+        QStringList names, marks;
+        for (auto it = row.begin(); it != row.end(); ++it) {
+            names << '"' + it.key() + '"';
             marks << "?";
+        }
         sqlite3_stmt* st = nullptr;
-        check(db,
-              sqlite3_prepare_v2(db, ("INSERT INTO \"" + table + "\" VALUES (" + marks.join(", ") + ")").toUtf8(),
-                                 -1, &st, nullptr),
-              file);
-        for (int i = 0; i < row.size(); ++i)
-            bind(st, i + 1, row[i]);
+        const QString insert = row.isEmpty() ? "INSERT INTO \"" + table + "\" DEFAULT VALUES"
+                                             : "INSERT INTO \"" + table + "\" (" + names.join(", ") + ") VALUES (" +
+                                                   marks.join(", ") + ")";
+        check(db, sqlite3_prepare_v2(db, insert.toUtf8().constData(), -1, &st, nullptr), file);
+        int i = 0;
+        for (const QVariant& value : row)
+            bind(st, ++i, value);
         const int rc = sqlite3_step(st);
         sqlite3_finalize(st);
         check(db, rc, file);

@@ -4,8 +4,9 @@
 //
 //   OldCompanyFolder old;
 //   old.table("GLAccnt.DAT", "GLAccount String(10) PRIMARY KEY, AccountName String(50), AccountType Smallint",
-//             {{"1000", "Cash", 0}, {"3000", "Capital", 5}});
+//             {{{"GLAccount", "1000"}, {"AccountName", "Cash"}, {"AccountType", 0}}});
 //   old.table("Logo.DAT", columnsOf(shell::tables::LogoTable()));   // the current layout
+//   old.table("JVDet.DAT", columnsOf(JVDetTable(), {"GLAccountID"}, "GLAccount String(10)"));  // an older one
 #pragma once
 
 #include "engine/TableDef.h"
@@ -20,8 +21,10 @@ struct sqlite3;
 
 namespace vorlix::test {
 
-// The column list of a current layout, its primary index as the old key.
-QString columnsOf(const engine::TableDef& def);
+// The column list of a layout, its primary index as the old key: the current
+// one, or an older one without the fields `dropped` and with `extra` columns
+// added at the end (a primary key that loses a field is left out).
+QString columnsOf(const engine::TableDef& def, const QStringList& dropped = {}, const QString& extra = {});
 
 class OldCompanyFolder {
 public:
@@ -29,9 +32,9 @@ public:
     QString path() const { return folder_.path(); }
 
     // Writes `file` holding one table named as the file without ".DAT", with the
-    // rows given by column position (null QVariant for Null). Throws
+    // rows given by column name (a column not named is Null). Throws
     // std::runtime_error when SQLite refuses the description or a row.
-    OldCompanyFolder& table(const QString& file, const QString& columns, const std::vector<QVariantList>& rows = {});
+    OldCompanyFolder& table(const QString& file, const QString& columns, const std::vector<QVariantMap>& rows = {});
 
     // Holds `file` locked as a running old program would, until the holder goes.
     class Holder {

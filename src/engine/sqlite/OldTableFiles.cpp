@@ -82,12 +82,13 @@ QStringList OldTableFiles::tableFiles() const {
 
 std::unique_ptr<OldTable> OldTableFiles::openTable(const QString& fileName) {
     // The old program's file names compare without regard to letter case.
-    QString path;
+    QString found;
     for (const QString& file : tableFiles())
         if (file.compare(fileName, Qt::CaseInsensitive) == 0)
-            path = QDir(folder_).filePath(file);
-    if (path.isEmpty())
+            found = file;
+    if (found.isEmpty())
         return nullptr;
+    const QString path = QDir(folder_).filePath(found);
 
     sqlite3* raw = nullptr;
     const int openRc = sqlite3_open_v2(path.toUtf8().constData(), &raw, SQLITE_OPEN_READONLY, nullptr);
@@ -95,7 +96,7 @@ std::unique_ptr<OldTable> OldTableFiles::openTable(const QString& fileName) {
     if (openRc != SQLITE_OK)
         return nullptr;
 
-    const QString table = normaliseTableName(fileName);
+    const QString table = normaliseTableName(found);
     sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
     int rc = sqlite3_prepare_v2(db.get(), ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1,
