@@ -75,6 +75,11 @@ OldCompanyFolder::OldCompanyFolder() {
 
 OldCompanyFolder& OldCompanyFolder::table(const QString& file, const QString& columns,
                                           const std::vector<QVariantMap>& rows) {
+    return table(file, columns, qint64(rows.size()), [&rows](qint64 i) { return rows[size_t(i)]; });
+}
+
+OldCompanyFolder& OldCompanyFolder::table(const QString& file, const QString& columns, qint64 count,
+                                          const std::function<QVariantMap(qint64 i)>& row) {
     const QString path = QDir(folder_.path()).filePath(file);
     QFile::remove(path);
     sqlite3* db = nullptr;
@@ -85,24 +90,32 @@ OldCompanyFolder& OldCompanyFolder::table(const QString& file, const QString& co
                            nullptr, nullptr),
           file);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-    for (const QVariantMap& row : rows) {
-        QStringList names, marks;
-        for (auto it = row.begin(); it != row.end(); ++it) {
-            names << '"' + it.key() + '"';
-            marks << "?";
+    QStringList lastNames;
+    std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> insert(nullptr, sqlite3_finalize);
+    for (qint64 r = 0; r < count; ++r) {
+        const QVariantMap values = row(r);
+        if (!insert || values.keys() != lastNames) {  // one statement while the named columns stay the same
+            lastNames = values.keys();
+            QStringList names, marks;
+            for (const QString& name : lastNames) {
+                names << '"' + name + '"';
+                marks << "?";
+            }
+            const QString sql = names.isEmpty() ? "INSERT INTO \"" + table + "\" DEFAULT VALUES"
+                                                : "INSERT INTO \"" + table + "\" (" + names.join(", ") +
+                                                      ") VALUES (" + marks.join(", ") + ")";
+            sqlite3_stmt* st = nullptr;
+            check(db, sqlite3_prepare_v2(db, sql.toUtf8().constData(), -1, &st, nullptr), file);
+            insert.reset(st);
         }
-        sqlite3_stmt* st = nullptr;
-        const QString insert = row.isEmpty() ? "INSERT INTO \"" + table + "\" DEFAULT VALUES"
-                                             : "INSERT INTO \"" + table + "\" (" + names.join(", ") + ") VALUES (" +
-                                                   marks.join(", ") + ")";
-        check(db, sqlite3_prepare_v2(db, insert.toUtf8().constData(), -1, &st, nullptr), file);
         int i = 0;
-        for (const QVariant& value : row)
-            bind(st, ++i, value);
-        const int rc = sqlite3_step(st);
-        sqlite3_finalize(st);
+        for (const QVariant& value : values)
+            bind(insert.get(), ++i, value);
+        const int rc = sqlite3_step(insert.get());
+        sqlite3_reset(insert.get());
         check(db, rc, file);
     }
+    insert.reset();
     sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
     return *this;
 }

@@ -14,6 +14,7 @@
 #include <QString>
 #include <QTemporaryDir>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -35,6 +36,9 @@ public:
     // rows given by column name (a column not named is Null). Throws
     // std::runtime_error when SQLite refuses the description or a row.
     OldCompanyFolder& table(const QString& file, const QString& columns, const std::vector<QVariantMap>& rows = {});
+    // The same for `count` rows made one at a time by `row(i)`, for tables too big to hold.
+    OldCompanyFolder& table(const QString& file, const QString& columns, qint64 count,
+                            const std::function<QVariantMap(qint64 i)>& row);
 
     // Holds `file` locked as a running old program would, until the holder goes.
     class Holder {
