@@ -72,6 +72,35 @@ TEST_P(DocumentsImport, CustomerNumbersDifferingInCaseStopAtCustomerWithTheDupli
     }
 }
 
+// An older layout that differs in fields no conversion names: a strict copy stops
+// at the first current field the old table lacks, the bill-to customers at an old
+// field the current table lacks.
+TEST_P(DocumentsImport, LayoutsLackingAFieldStopWithFieldNotFound) {
+    struct Case {
+        const char* file;
+        QString columns;
+        QVariantMap row;
+        const char* field;
+    };
+    const Case cases[] = {
+        {"Tax.DAT", test::columnsOf(TaxTable(), {"TaxGLAccountID", "TaxCode"}, "TaxGLAccount String(10)"),
+         {{"TaxID", 1}, {"TaxName", "VAT"}}, "TaxCode"},
+        {"Customer.DAT", test::columnsOf(CustomerTable(), {}, "BillToNo String(10), Region String(10)"),
+         {{"CustomerID", 1}, {"CustomerNo", "C1"}, {"CurrencyID", 1}}, "Region"},
+    };
+    for (const Case& c : cases) {
+        old.table(c.file, c.columns, {c.row});
+        engine::Transaction transaction(company.db());
+        try {
+            import.run(c.file);
+            ADD_FAILURE() << c.file << " was imported";
+        } catch (const engine::EngineError& e) {
+            EXPECT_EQ(e.code(), engine::FieldNotFound) << c.file;
+            EXPECT_EQ(e.message(), QString("Field '%1' not found").arg(c.field)) << c.file;
+        }
+    }
+}
+
 VORLIX_BOTH_BACKENDS(DocumentsImport);
 
 }  // namespace
