@@ -9,6 +9,7 @@
 #include "payables/PayablesRegistration.h"
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
+#include "receivables/ReceivablesRegistration.h"
 #include "sample/SampleCompany.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/companies/CompanyDatabaseForm.h"
@@ -41,6 +42,7 @@ void registerSubsystems() {
     ledger_reports::registerLedgerReports();
     inventory::registerInventory();
     banks::registerBanks();
+    receivables::registerReceivables();
     maintenance::registerMaintenance();
     payables::registerPayables();
     // The shell cannot depend on the sample company (it depends on the shell).

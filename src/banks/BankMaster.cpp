@@ -4,9 +4,8 @@
 #include "engine/Dataset.h"
 #include "engine/Table.h"
 #include "shell/currencies/CurrenciesForm.h"
-#include "shell/services/GLAccountFieldEditor.h"
-#include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/ShellContext.h"
 #include "ui/DBLookupComboBox.h"
@@ -15,7 +14,6 @@
 #include <QApplication>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLineEdit>
 #include <QToolButton>
 #include <stdexcept>
 
@@ -34,27 +32,6 @@ QToolButton* smallButton(const char* name, const char* text) {
     button->setObjectName(name);
     button->setText(text);
     return button;
-}
-
-void addAccountRow(TfrmMasterEntry& window, QFormLayout& form) {
-    engine::Table& accounts = shell::TdmLookUps::ensureOpen(shell::lookUps().tblGLAccnt);
-    accounts.refresh();
-    shell::GLAccountFieldEditor::requireExisting(window.tblMaster.fieldByName("BankGLAccountID"), accounts);
-    auto* number = new QLineEdit;
-    number->setObjectName("editBankGLAccount");
-    number->setFixedWidth(qRound(70 * shell::ScreenScale));
-    auto* name = new QLineEdit;
-    name->setObjectName("editBankAccountName");
-    QToolButton* pick = smallButton("btnBankGLAccount", "...");
-    QToolButton* list = smallButton("btnGLAccounts", "=");
-    auto* row = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{number, name, pick, list})
-        row->addWidget(w);
-    form.addRow(N_("GL Account:"), row);
-    auto* editor =
-        new shell::GLAccountFieldEditor(window.dsMaster, "BankGLAccountID", accounts, number, name, pick, list);
-    editor->setParent(&window);
-    window.focusControls.insert("BankGLAccountID", number);
 }
 
 // A stored bank keeps its currency while payments name it; the combo then
@@ -92,7 +69,9 @@ void addCurrencyRow(TfrmMasterEntry& window, QFormLayout& form) {
 }
 
 void buildBankControls(TfrmMasterEntry& window, QFormLayout& form) {
-    addAccountRow(window, form);
+    shell::addMasterAccountRow(window, form,
+                               {"BankGLAccountID", N_("GL Account:"), "editBankGLAccount", "editBankAccountName",
+                                "btnBankGLAccount", "btnGLAccounts"});
     addCurrencyRow(window, form);
     guardCurrency(window);
 }
@@ -137,10 +116,7 @@ MasterDescription makeBank() {
                       {"mnuBankRec", N_("Bank Re&conciliation"), "BankRec"}};
     m.prepareList = addCurrencyName;
     m.buildControls = buildBankControls;
-    m.refreshLookup = [] {
-        if (shell::dmLookUps != nullptr && shell::dmLookUps->tblBank.active())
-            shell::dmLookUps->tblBank.refresh();
-    };
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblBank);
     return m;
 }
 

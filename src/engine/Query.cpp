@@ -61,6 +61,29 @@ struct Query::Impl {
             out.push_back(Row{columns.read(*cursor), cursorAt++});
     }
 
+    // Opens the cursor of a sequential read and reads its first `count` rows
+    // with the result's layout; the read goes on from there.
+    std::vector<Row> openCursor(Connection& c, int count) {
+        cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
+        cursor->bindAll(values);
+        cursorAt = 0;
+        std::vector<Row> rows;
+        try {
+            bool hasRow = cursor->step();
+            columns = ResultColumns::describe(*cursor, hasRow, knownFields);
+            while (hasRow) {
+                rows.push_back(Row{columns.read(*cursor), cursorAt++});
+                if (int(rows.size()) == count)
+                    break;
+                hasRow = cursor->step();
+            }
+        } catch (...) {
+            dropCursor();
+            throw;
+        }
+        return rows;
+    }
+
     void translate(Database& db, const QStringList& lines) {
         const QString source = lines.join('\n');
         // A statement run again with new parameters (a posting's insert per row)
@@ -194,6 +217,14 @@ std::vector<FieldDef> Query::doOpen() {
     // A dataset's first page and one row more, so that opening reads nothing
     // twice and a set of exactly one page is known to end there.
     constexpr int kOpeningRows = 50;
+    if (q_->sequential) {
+        // Opened inside a sequential read: the first page comes from the read's cursor.
+        q_->firstPage = q_->openCursor(database().connection(), kOpeningRows);
+        q_->rowsAtOpen.reset();
+        if (int(q_->firstPage.size()) < kOpeningRows)
+            q_->rowsAtOpen = qint64(q_->firstPage.size());
+        return q_->columns.fields;
+    }
     q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, kOpeningRows + 1, true);
     q_->rowsAtOpen.reset();
     if (int(q_->firstPage.size()) <= kOpeningRows)

@@ -2,7 +2,6 @@
 
 #include "engine/Dataset.h"
 #include "engine/Table.h"
-#include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
@@ -90,14 +89,6 @@ void addTypeName(engine::Dataset& subtypes) {
     };
 }
 
-// The lookup module's copy, when one is open, shows the change at once.
-std::function<void()> refreshing(engine::Table shell::TdmLookUps::*table) {
-    return [table] {
-        if (shell::dmLookUps != nullptr && (shell::dmLookUps->*table).active())
-            (shell::dmLookUps->*table).refresh();
-    };
-}
-
 MasterDescription makeItemType() {
     MasterDescription m;
     m.table = "ItemType";
@@ -126,7 +117,7 @@ MasterDescription makeItemType() {
         d.fieldByName("NonSales").setValue(false);
     };
     m.buildControls = buildItemTypeControls;
-    m.refreshLookup = refreshing(&shell::TdmLookUps::tblItemType);
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblItemType);
     return m;
 }
 
@@ -155,7 +146,7 @@ MasterDescription makeItemSubtype() {
     m.owner = shell::MasterOwner{"ItemTypeID", "ItemType", N_("Item Type"), N_("Item Type no longer exists")};
     m.prepareList = addTypeName;
     m.buildControls = buildItemSubtypeControls;
-    m.refreshLookup = refreshing(&shell::TdmLookUps::tblItemSubtype);
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblItemSubtype);
     return m;
 }
 
@@ -186,7 +177,7 @@ MasterDescription makeWarehouse() {
                     {"IAdjust", "FromWarehouseID", N_("Adjustment(s) exist for this warehouse. (From)")},
                     {"ARInv", "WarehouseID", N_("AR invoice(s) exist for this warehouse")}};
     m.cascade = {"IBalance"};
-    m.refreshLookup = refreshing(&shell::TdmLookUps::tblWarehse);
+    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblWarehse);
     return m;
 }
 

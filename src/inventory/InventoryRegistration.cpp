@@ -2,6 +2,7 @@
 
 #include "inventory/InventoryMasters.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/reports/InvReportsForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
@@ -36,6 +37,7 @@ void registerInventory() {
     registerMaster(itemTypeMaster());
     registerMaster(itemSubtypeMaster());
     registerMaster(warehouseMaster());
+    ui::windowRegistry().registerWindow("frmInvReports", [] { return new TfrmInvReports; });
     ui::windowRegistry().registerOpener("Warehouse", [](qint64 id) {
         return shell::TfrmMasterList::showOn(warehouseMaster(), id) ? ui::WindowRegistry::OpenResult::Shown
                                                                     : ui::WindowRegistry::OpenResult::Refused;

@@ -51,7 +51,7 @@ const char* buttonStem(RightsTab tab) {
 }  // namespace
 
 TfrmUser::TfrmUser(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblUsers(shell::shell().database(), "Users.DAT") {
+    : ui::EntryWindow(parent, Qt::Window), tblUsers(shell::shell().database(), "Users.DAT") {
     setObjectName(ui::windowRegistry().nextEntryName("frmUser"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("User");
@@ -99,8 +99,7 @@ TfrmUser::TfrmUser(QWidget* parent)
     // Shown as it stands in every language.
     findChild<QWidget*>("chkInvReports")->setProperty("text", "Reportes Inventario");
     ui::windowRegistry().add(this);
-    designSize_ = QSize(qRound(420 * shell::ScreenScale), qRound(400 * shell::ScreenScale));
-    resize(designSize_);
+    setDesignSize(QSize(qRound(420 * shell::ScreenScale), qRound(400 * shell::ScreenScale)));
 }
 
 TfrmUser::~TfrmUser() {
@@ -196,8 +195,7 @@ void TfrmUser::focusUserName() {
 bool TfrmUser::btnOKClick() {
     if (!saveRecord())
         return false;
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
@@ -238,32 +236,13 @@ void TfrmUser::locateInList() {
 
 void TfrmUser::btnCancelClick() {
     dsUser.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
-void TfrmUser::Panel2DblClick() {
-    resize(designSize_);
-}
-
-void TfrmUser::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblUsers.state() == engine::DatasetState::Insert && !tblUsers.modified() && !passwordTyped_,
-                          [this] { return saveRecord(); },
-                          [this] { dsUser.cancel(); }});
-}
-
-void TfrmUser::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+ui::EntryCloseRule TfrmUser::closeRule() {
+    return {pending(),
+            tblUsers.state() == engine::DatasetState::Insert && !tblUsers.modified() && !passwordTyped_,
+            [this] { return saveRecord(); }, [this] { dsUser.cancel(); }};
 }
 
 }  // namespace vorlix::maintenance

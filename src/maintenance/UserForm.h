@@ -6,8 +6,7 @@
 #include "UserRights.h"
 #include "engine/Table.h"
 #include "ui/DataSource.h"
-
-#include <QWidget>
+#include "ui/EntryWindow.h"
 
 class QLineEdit;
 class QPushButton;
@@ -19,7 +18,7 @@ class DBEdit;
 
 namespace vorlix::maintenance {
 
-class TfrmUser : public QWidget {
+class TfrmUser : public ui::EntryWindow {
     Q_OBJECT
   public:
     explicit TfrmUser(QWidget* parent = nullptr);
@@ -44,12 +43,10 @@ class TfrmUser : public QWidget {
     void btnCancelClick();
     // All (true) or None (false) on one tab: puts the record in edit mode.
     void setTabRights(RightsTab tab, bool allowed);
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildTab(RightsTab tab);
@@ -59,9 +56,7 @@ class TfrmUser : public QWidget {
     void focusUserName();
     void locateInList();
 
-    bool closing_ = false;
     bool passwordTyped_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::maintenance

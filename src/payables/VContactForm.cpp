@@ -55,7 +55,7 @@ QWidget* rowOf(std::initializer_list<QWidget*> widgets) {
 }  // namespace
 
 TfrmVContact::TfrmVContact(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblVContact(shell::shell().database(), "VContact.DAT") {
+    : ui::EntryWindow(parent, Qt::Window), tblVContact(shell::shell().database(), "VContact.DAT") {
     setObjectName(ui::windowRegistry().nextEntryName("frmVContact"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Vendor Contact");
@@ -88,8 +88,7 @@ TfrmVContact::TfrmVContact(QWidget* parent)
     connect(btnCancel, &QPushButton::clicked, this, &TfrmVContact::btnCancelClick);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = sizeHint();
-    resize(designSize_);
+    setDesignSize(sizeHint());
 }
 
 TfrmVContact::~TfrmVContact() {
@@ -222,38 +221,22 @@ bool TfrmVContact::btnOKClick() {
         }
         showInVendorWindows(tblVContact.fieldByName("ContactID").asInteger());
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmVContact::btnCancelClick() {
     dsVContact.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
-void TfrmVContact::Panel2DblClick() {
-    resize(designSize_);
+ui::EntryCloseRule TfrmVContact::closeRule() {
+    return {pending(), tblVContact.state() == engine::DatasetState::Insert && !tblVContact.modified(),
+            [this] { return btnOKClick(); }, [this] { dsVContact.cancel(); }};
 }
 
-void TfrmVContact::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblVContact.state() == engine::DatasetState::Insert && !tblVContact.modified(),
-                          [this] { return btnOKClick(); }, [this] { dsVContact.cancel(); }});
-}
-
-void TfrmVContact::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() != memoNotes) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+bool TfrmVContact::keepsEnter(const QWidget* focus) const {
+    return focus == memoNotes;
 }
 
 }  // namespace vorlix::payables

@@ -6,8 +6,7 @@
 
 #include "engine/Table.h"
 #include "ui/DataSource.h"
-
-#include <QWidget>
+#include "ui/EntryWindow.h"
 
 class QPushButton;
 class QTabWidget;
@@ -20,7 +19,7 @@ class DBMemo;
 
 namespace vorlix::payables {
 
-class TfrmVContact : public QWidget {
+class TfrmVContact : public ui::EntryWindow {
     Q_OBJECT
   public:
     explicit TfrmVContact(QWidget* parent = nullptr);
@@ -48,12 +47,11 @@ class TfrmVContact : public QWidget {
     // without a name is refused with the first name focused.
     bool btnOKClick();
     void btnCancelClick();
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
+    bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildGeneralTab();
@@ -62,8 +60,6 @@ class TfrmVContact : public QWidget {
     void showInVendorWindows(qint64 contactId) const;
 
     std::vector<std::pair<QToolButton*, QString>> linkButtons_;  // enabled while their field has a value
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::payables

@@ -77,7 +77,7 @@ void makeBold(QWidget* w) {
 }  // namespace
 
 TfrmVendor::TfrmVendor(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblVendor(shell::shell().database(), "Vendor.DAT") {
+    : ui::EntryWindow(parent, Qt::Window), tblVendor(shell::shell().database(), "Vendor.DAT") {
     setObjectName(ui::windowRegistry().nextEntryName("frmVendor"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle("Vendor");
@@ -134,8 +134,7 @@ TfrmVendor::TfrmVendor(QWidget* parent)
             makeBold(w);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = sizeHint();
-    resize(designSize_);
+    setDesignSize(sizeHint());
 }
 
 TfrmVendor::~TfrmVendor() {
@@ -225,8 +224,7 @@ bool TfrmVendor::startNew() {
         ui::dialogs().error(ui::errorMessage(e));
     }
     if (!numbers) {
-        closing_ = true;
-        close();
+        finish();
         return false;
     }
     return dsVendor.guarded([&] {
@@ -360,47 +358,30 @@ bool TfrmVendor::btnOKClick() {
         return false;
     if (pending() && !saveVendor())
         return false;
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmVendor::btnCancelClick() {
     accountsPage->cancelRow();
     dsVendor.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
 void TfrmVendor::btnHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
 }
 
-void TfrmVendor::Panel2DblClick() {
-    resize(designSize_);
+ui::EntryCloseRule TfrmVendor::closeRule() {
+    return {pending(), inserting() && !tblVendor.modified(), [this] { return btnOKClick(); },
+            [this] {
+                accountsPage->cancelRow();
+                dsVendor.cancel();
+            }};
 }
 
-void TfrmVendor::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(), inserting() && !tblVendor.modified(), [this] { return btnOKClick(); },
-                          [this] {
-                              accountsPage->cancelRow();
-                              dsVendor.cancel();
-                          }});
-}
-
-void TfrmVendor::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && focusWidget() != memoNotes && !accountsPage->isAncestorOf(focusWidget()) &&
-        !contactsPage->isAncestorOf(focusWidget())) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+bool TfrmVendor::keepsEnter(const QWidget* focus) const {
+    return focus == memoNotes || accountsPage->isAncestorOf(focus) || contactsPage->isAncestorOf(focus);
 }
 
 }  // namespace vorlix::payables

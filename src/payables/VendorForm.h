@@ -6,8 +6,7 @@
 #include "engine/Table.h"
 #include "payables/VendorRules.h"
 #include "ui/DataSource.h"
-
-#include <QWidget>
+#include "ui/EntryWindow.h"
 
 class QPushButton;
 class QTabWidget;
@@ -24,7 +23,7 @@ namespace vorlix::payables {
 class VendorContactsPage;
 class VendorAccountsPage;
 
-class TfrmVendor : public QWidget {
+class TfrmVendor : public ui::EntryWindow {
     Q_OBJECT
   public:
     explicit TfrmVendor(QWidget* parent = nullptr);
@@ -71,12 +70,11 @@ class TfrmVendor : public QWidget {
     bool btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
+    bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildAddressTab();
@@ -86,9 +84,6 @@ class TfrmVendor : public QWidget {
     // Saves the vendor in edit or insert; false after showing the refusal.
     bool saveVendor();
     void tblVendorCurrencyIDValidate();
-
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::payables

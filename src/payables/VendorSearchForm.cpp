@@ -82,31 +82,20 @@ TfrmVendorSearch& TfrmVendorSearch::instance() {
 }
 
 void TfrmVendorSearch::SetVendorID(qint64 id) {
-    if (id == 0 || !tblVendor.locate({"VendorID"}, {id}))
-        tblVendor.first();
+    ui::locateOrFirst(tblVendor, "VendorID", id);
 }
 
 qint64 TfrmVendorSearch::GetVendorID() {
-    return tblVendor.isEmpty() ? 0 : tblVendor.fieldByName("VendorID").asInteger();
+    return ui::currentKey(tblVendor, "VendorID", 0).toLongLong();
 }
 
 void TfrmVendorSearch::setBaseFilter(const QString& filter) {
     BaseFilter = filter;
-    setTableFilter(filter);
-}
-
-void TfrmVendorSearch::setTableFilter(const QString& filter) {
-    if (filter.isEmpty()) {
-        tblVendor.setFiltered(false);
-        return;
-    }
-    tblVendor.setFilter(filter);
-    tblVendor.setFiltered(true);
+    ui::filterTable(tblVendor, filter);
 }
 
 void TfrmVendorSearch::setOrder(const QString& indexName) {
-    if (tblVendor.indexName().compare(indexName, Qt::CaseInsensitive) != 0)
-        tblVendor.setIndexName(indexName);
+    ui::orderTable(tblVendor, indexName);
 }
 
 void TfrmVendorSearch::FormShow() {
@@ -135,7 +124,7 @@ void TfrmVendorSearch::showEvent(QShowEvent* event) {
 
 void TfrmVendorSearch::cboVendorTypeClick() {
     const qint64 id = cboVendorType->currentIndex() < 0 ? 0 : cboVendorType->currentData().toLongLong();
-    setTableFilter(vendorPickerFilter(BaseFilter, id));
+    ui::filterTable(tblVendor, vendorPickerFilter(BaseFilter, id));
 }
 
 bool TfrmVendorSearch::findKeyPress(QLineEdit* box, QChar c) {

@@ -62,7 +62,6 @@ class TfrmVendorSearch : public QDialog {
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void setTableFilter(const QString& filter);  // "" switches filtering off
     ui::DataSource* dsVendor;
 };
 

@@ -4,6 +4,30 @@
 
 namespace vorlix::report {
 
+DatasetReportData::DatasetReportData(engine::Dataset& dataset, Read read) : dataset_(dataset), read_(read) {}
+
+DatasetReportData::~DatasetReportData() = default;
+
+void DatasetReportData::openForRun() {
+    if (read_ == Read::Sequential)
+        sequential_ = std::make_unique<engine::SequentialRead>(dataset_);
+    try {
+        dataset_.open();
+    } catch (...) {
+        sequential_.reset();
+        throw;
+    }
+}
+
+void DatasetReportData::beginRun() {
+    if (read_ == Read::Sequential && !sequential_)
+        sequential_ = std::make_unique<engine::SequentialRead>(dataset_);
+}
+
+void DatasetReportData::endRun() {
+    sequential_.reset();
+}
+
 void DatasetReportData::first() {
     dataset_.first();
 }

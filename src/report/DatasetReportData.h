@@ -1,11 +1,17 @@
 // ReportData over an engine dataset: the report reads the dataset's current
 // record, so master/detail links of the dataset also drive sub-detail bands.
+// A big result read in one pass may ask for a sequential read during each
+// generation (one backend cursor instead of a statement per page); on SQLite it
+// holds the file's read lock while the pages are generated.
 #pragma once
 
 #include "ReportData.h"
 
+#include <memory>
+
 namespace vorlix::engine {
 class Dataset;
+class SequentialRead;
 }
 
 namespace vorlix::report {
@@ -13,7 +19,17 @@ namespace vorlix::report {
 class DatasetReportData : public ReportData {
   public:
     // The dataset must outlive this adapter and be open when the report runs.
-    explicit DatasetReportData(engine::Dataset& dataset) : dataset_(dataset) {}
+    enum class Read { Paged, Sequential };
+    explicit DatasetReportData(engine::Dataset& dataset, Read read = Read::Paged);
+    ~DatasetReportData() override;
+
+    // Opens the dataset with its one-pass read already running (Sequential
+    // only), so that the opening and the first generation read the rows once;
+    // the read ends with that generation (or with this object).
+    void openForRun();
+
+    void beginRun() override;
+    void endRun() override;
 
     void first() override;
     void next() override;
@@ -24,6 +40,8 @@ class DatasetReportData : public ReportData {
 
   private:
     engine::Dataset& dataset_;
+    Read read_;
+    std::unique_ptr<engine::SequentialRead> sequential_;
 };
 
 }  // namespace vorlix::report

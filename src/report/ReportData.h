@@ -22,6 +22,11 @@ class ReportData {
 
     // Null QVariant for a Null value or an unknown field.
     virtual QVariant value(const QString& fieldName) const = 0;
+    // Around each generation (also when it fails): a source may hold its rows
+    // open for one pass meanwhile.
+    virtual void beginRun() {}
+    virtual void endRun() {}
+
     // The field's own display text, used when a report element sets no format.
     virtual QString displayText(const QString& fieldName) const { return value(fieldName).toString(); }
 };

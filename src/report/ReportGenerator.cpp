@@ -18,8 +18,20 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
     onPage_ = onPage;
     document_.title = report_.title;
     document_.pageSetup = report_.pageSetup;
+    ReportData* data = report_.data;
+    // The data's run ends however the generation ends.
+    struct Run {
+        ReportData* data;
+        explicit Run(ReportData* d) : data(d) {
+            if (data)
+                data->beginRun();
+        }
+        ~Run() {
+            if (data)
+                data->endRun();
+        }
+    } dataRun(data);
     try {
-        ReportData* data = report_.data;
         if (data)
             data->first();
         const bool empty = !data || data->eof();
@@ -62,6 +74,8 @@ void ReportGenerator::generateRows() {
             accumulate(group.header);
             accumulate(group.footer);
         }
+        for (ReportGroup& group : report_.groups())
+            ++group.rowCount;
         printBand(report_.detail);
         for (ReportSubDetail& sub : report_.subDetails()) {
             context_.data = sub.data;
@@ -99,6 +113,7 @@ void ReportGenerator::printGroupHeaders(int fromLevel) {
     auto& groups = report_.groups();
     for (int level = fromLevel; level < int(groups.size()); ++level) {
         groupKeys_[level] = groups[level].key(*report_.data);
+        groups[level].rowCount = 0;
         printBand(groups[level].header);
     }
 }

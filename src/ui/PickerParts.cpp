@@ -70,4 +70,28 @@ bool locateTyped(engine::Table& table, const QString& field, const QString& text
     return false;
 }
 
+void locateOrFirst(engine::Table& table, const char* keyField, const QVariant& key) {
+    const bool empty = key.isNull() || key.toString().isEmpty() || key.toString() == QLatin1String("0");
+    if (empty || !table.locate({keyField}, {key}))
+        table.first();
+}
+
+QVariant currentKey(engine::Table& table, const char* keyField, const QVariant& none) {
+    return table.isEmpty() ? none : table.fieldByName(keyField).value();
+}
+
+void filterTable(engine::Table& table, const QString& filter) {
+    if (filter.isEmpty()) {
+        table.setFiltered(false);
+        return;
+    }
+    table.setFilter(filter);
+    table.setFiltered(true);
+}
+
+void orderTable(engine::Table& table, const QString& indexName) {
+    if (table.indexName().compare(indexName, Qt::CaseInsensitive) != 0)
+        table.setIndexName(indexName);
+}
+
 }  // namespace vorlix::ui

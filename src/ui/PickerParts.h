@@ -1,4 +1,4 @@
-// What the pickers (accounts, sub-accounts, items) build alike: bold find boxes
+// What the pickers (accounts, sub-accounts, items, vendors) build alike: bold find boxes
 // whose keys the picker filters, a list without header or editing that a click
 // chooses from, OK and Cancel that are never seen (Enter chooses, Esc cancels),
 // the keys of a pair of find boxes, and the find by typed text that beeps when
@@ -32,6 +32,19 @@ void makeHiddenOkCancel(QDialog& picker, QPushButton*& ok, QPushButton*& cancel)
 // key was taken.
 bool findBoxKey(const QKeyEvent& key, QLineEdit& box, QLineEdit& numberBox, QLineEdit& nameBox, QWidget& list,
                 const std::function<void(QLineEdit&, QChar)>& find);
+
+// The picker's table on the row whose `keyField` holds `key`, or on its first
+// row when the key is empty (0, "") or hidden by the filter.
+void locateOrFirst(engine::Table& table, const char* keyField, const QVariant& key);
+
+// The picker table's current row's `keyField`: `none` when the list is empty.
+QVariant currentKey(engine::Table& table, const char* keyField, const QVariant& none);
+
+// The picker's table filtered by `filter`; an empty one shows every row.
+void filterTable(engine::Table& table, const QString& filter);
+
+// The picker's table read in `indexName`, switched only when it differs.
+void orderTable(engine::Table& table, const QString& indexName);
 
 // Moves `table` to the first row whose `field` starts with `text` (any case for
 // names); beeps and answers false when none does.

@@ -3,50 +3,18 @@
 // (1 "1000", 2 "1010"), and helpers for the rows that name a bank.
 #pragma once
 
-#include "engine/Table.h"
-#include "shell/Globals.h"
-#include "shell/services/LookUpsData.h"
-#include "support/company/TestCompany.h"
-
-#include <gtest/gtest.h>
-#include <initializer_list>
-#include <utility>
+#include "support/company/LookUpsCompanyTest.h"
 
 namespace vorlix::test {
 
-class BankTest : public ::testing::TestWithParam<engine::Backend> {
+class BankTest : public LookUpsCompanyTest {
   protected:
-    BankTest() : company(GetParam()), lookUps(company.db()) {
-        shell::dmLookUps = &lookUps;
-        for (auto [id, number] : {std::pair{1, "1000"}, std::pair{2, "1010"}})
-            insert("GLAccnt", {{"GLAccountID", id},
-                               {"GLAccount", number},
-                               {"AccountName", QString("Account ") + number},
-                               {"AccountType", 1}});
+    BankTest() {
+        addAccounts({{1, "1000"}, {2, "1010"}});
         addCurrency(1, "Dollar");
         addCurrency(2, "Euro");
     }
-    ~BankTest() override { shell::dmLookUps = nullptr; }
 
-    engine::Database& db() { return company.db(); }
-
-    using Values = std::initializer_list<std::pair<const char*, QVariant>>;
-    void insert(const QString& table, Values values) {
-        engine::Table t(db(), table);
-        t.open();
-        t.insert();
-        for (const auto& [field, value] : values)
-            t.fieldByName(field).setValue(value);
-        t.post();
-    }
-    void addCurrency(qint64 id, const QString& name) {
-        insert("Currency", {{"CurrencyID", id},
-                            {"CurrencyName", name},
-                            {"APGLAccountID", 1},
-                            {"APDiscGLAccountID", 1},
-                            {"ARGLAccountID", 1},
-                            {"ARDiscGLAccountID", 1}});
-    }
     void addBank(qint64 id, const QString& name, qint64 currencyId = 1) {
         insert("Bank", {{"BankID", id}, {"BankName", name}, {"BankGLAccountID", 1}, {"CurrencyID", currencyId}});
     }
@@ -60,8 +28,6 @@ class BankTest : public ::testing::TestWithParam<engine::Backend> {
             insert(table, {{"ARInvoiceID", 1}, {"POSPmtBankID", bankId}});
     }
 
-    TestCompany company;
-    shell::TdmLookUps lookUps;
 };
 
 }  // namespace vorlix::test

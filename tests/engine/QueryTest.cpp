@@ -153,6 +153,24 @@ TEST_P(Queries, SequentialReadGivesTheSameRowsAsPagedReading) {
     EXPECT_EQ(readAll(0).first(), "C999");
 }
 
+// A query opened inside a bulk read takes its first page from the read's
+// cursor: every row once and in order, whatever the size against that page.
+TEST_P(Queries, QueryOpenedInsideASequentialReadGivesEveryRowOnce) {
+    for (const int rows : {0, 49, 50, 51, 230}) {
+        Query paged(db()), bulk(db());
+        for (Query* q : {&paged, &bulk}) {
+            q->sql << "SELECT CustomerNo FROM Customer WHERE CustomerNo <= :last ORDER BY CustomerNo";
+            q->setParam("last", QString("C%1").arg(rows, 3, 10, QChar('0')));
+        }
+        paged.open();
+        engine::SequentialRead read(bulk);
+        bulk.open();
+        const QStringList expected = column(paged, "CustomerNo");
+        EXPECT_EQ(expected.size(), rows);
+        EXPECT_EQ(column(bulk, "CustomerNo"), expected) << rows;
+    }
+}
+
 // Grids paint rows by position while an export reads on: the export still
 // gets every row once, in order, and the painted rows are the right ones.
 TEST_P(Queries, SequentialReadSurvivesPositionalReadsInBetween) {

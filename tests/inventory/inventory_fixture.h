@@ -3,41 +3,16 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "engine/Table.h"
-#include "shell/Globals.h"
-#include "shell/services/LookUpsData.h"
-#include "support/company/TestCompany.h"
+#include "support/company/LookUpsCompanyTest.h"
 
-#include <gtest/gtest.h>
 #include <QLineEdit>
-#include <initializer_list>
-#include <utility>
 
 namespace vorlix::test {
 
-class InventoryTest : public ::testing::TestWithParam<engine::Backend> {
+class InventoryTest : public LookUpsCompanyTest {
   protected:
-    InventoryTest() : company(GetParam()), lookUps(company.db()) {
-        shell::dmLookUps = &lookUps;
-        engine::Table& record = company.context().tblCompany();
-        record.open();
-        record.append();
-        record.fieldByName("CompanyName").setValue("Test Ltd");
-        record.post();
-    }
-    ~InventoryTest() override { shell::dmLookUps = nullptr; }
+    InventoryTest() { addCompanyRow().post(); }
 
-    engine::Database& db() { return company.db(); }
-
-    using Values = std::initializer_list<std::pair<const char*, QVariant>>;
-    void insert(const QString& table, Values values) {
-        engine::Table t(db(), table);
-        t.open();
-        t.insert();
-        for (const auto& [field, value] : values)
-            t.fieldByName(field).setValue(value);
-        t.post();
-    }
     void addType(qint64 id, const QString& name, bool inventory = true, int costing = 1) {
         insert("ItemType", {{"ItemTypeID", id},
                             {"TypeName", name},
@@ -85,8 +60,6 @@ class InventoryTest : public ::testing::TestWithParam<engine::Backend> {
         return q.field(0).asInteger();
     }
 
-    TestCompany company;
-    shell::TdmLookUps lookUps;
 };
 
 }  // namespace vorlix::test

@@ -5,58 +5,24 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "engine/Table.h"
-#include "shell/Globals.h"
-#include "shell/services/LookUpsData.h"
-#include "support/company/TestCompany.h"
+#include "support/company/LookUpsCompanyTest.h"
 
-#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QLineEdit>
-#include <initializer_list>
-#include <utility>
 
 namespace vorlix::test {
 
-class PayablesTest : public ::testing::TestWithParam<engine::Backend> {
+class PayablesTest : public LookUpsCompanyTest {
   protected:
-    PayablesTest() : company(GetParam()), lookUps(company.db()) {
-        shell::dmLookUps = &lookUps;
-        engine::Table& record = company.context().tblCompany();
-        record.open();
-        record.append();
-        record.fieldByName("CompanyName").setValue("Test Ltd");
+    PayablesTest() {
+        engine::Table& record = addCompanyRow();
         record.fieldByName("DefaultCurrencyID").setValue(1);
         record.post();
-        for (auto [id, number] : {std::pair{1, "5000"}, std::pair{2, "5100"}})
-            insert("GLAccnt", {{"GLAccountID", id},
-                               {"GLAccount", number},
-                               {"AccountName", QString("Account ") + number},
-                               {"AccountType", 1}});
+        addAccounts({{1, "5000"}, {2, "5100"}});
         addCurrency(1, "Dollar");
         addCurrency(2, "Euro");
     }
-    ~PayablesTest() override { shell::dmLookUps = nullptr; }
 
-    engine::Database& db() { return company.db(); }
-
-    using Values = std::initializer_list<std::pair<const char*, QVariant>>;
-    void insert(const QString& table, Values values) {
-        engine::Table t(db(), table);
-        t.open();
-        t.insert();
-        for (const auto& [field, value] : values)
-            t.fieldByName(field).setValue(value);
-        t.post();
-    }
-    void addCurrency(qint64 id, const QString& name) {
-        insert("Currency", {{"CurrencyID", id},
-                            {"CurrencyName", name},
-                            {"APGLAccountID", 1},
-                            {"APDiscGLAccountID", 1},
-                            {"ARGLAccountID", 1},
-                            {"ARDiscGLAccountID", 1}});
-    }
     void addVendor(qint64 id, const QString& number, const QString& name, QVariant typeId = {},
                    bool suspended = false, qint64 currencyId = 1) {
         insert("Vendor", {{"VendorID", id},
@@ -88,8 +54,6 @@ class PayablesTest : public ::testing::TestWithParam<engine::Backend> {
         return q.field(0).asInteger();
     }
 
-    TestCompany company;
-    shell::TdmLookUps lookUps;
 };
 
 }  // namespace vorlix::test

@@ -121,6 +121,49 @@ TEST(ReportGeneratorTest, SubDetailPrintsTheLinesOfEachRow) {
     EXPECT_EQ(allText(generator.document()), "1\nbolt\nnut\n2\ngear");
 }
 
+TEST(ReportGeneratorTest, GroupRowCountMarksFirstRowsAndSizesEachGroup) {
+    MemoryReportData data({{{"Item", 1}, {"Whse", "a"}},
+                           {{"Item", 1}, {"Whse", "b"}},
+                           {{"Item", 2}, {"Whse", "a"}}});
+    Report report;
+    report.data = &data;
+    ReportGroup& item = report.addGroupOnField("Item");
+    report.detail.heightMm = 5;
+    auto& number = report.detail.add<ReportDataField>(QRectF(0, 0, 10, 5), "Item");
+    report.detail.add<ReportDataField>(QRectF(10, 0, 10, 5), "Whse");
+    report.detail.beforePrint = [&](ReportBand&, bool&) { number.visible = item.rowCount == 1; };
+    item.footer.heightMm = 5;
+    auto& total = item.footer.add<ReportLabel>(QRectF(0, 0, 20, 5), "");
+    item.footer.beforePrint = [&](ReportBand&, bool& print) {
+        total.caption = QString("rows %1").arg(item.rowCount);
+        print = item.rowCount > 1;
+    };
+
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    EXPECT_EQ(allText(generator.document()), "1 | a\nb\nrows 2\n2 | a");
+}
+
+TEST(ReportGeneratorTest, DataRunEndsAlsoWhenABandEventThrows) {
+    struct CountingData : MemoryReportData {
+        using MemoryReportData::MemoryReportData;
+        int begun = 0, ended = 0;
+        void beginRun() override { ++begun; }
+        void endRun() override { ++ended; }
+    } data({{{"Name", "a"}}, {{"Name", "b"}}});
+    Report report;
+    report.data = &data;
+    report.detail.heightMm = 5;
+    report.detail.beforePrint = [&](ReportBand&, bool&) {
+        if (data.value("Name") == "b")
+            throw std::runtime_error("band failed");
+    };
+    ReportGenerator generator(report, printTime);
+    EXPECT_THROW(generator.run(), std::runtime_error);
+    EXPECT_EQ(data.begun, 1);
+    EXPECT_EQ(data.ended, 1);
+}
+
 TEST(ReportGeneratorTest, ListBandPrintsOncePerItemAfterItsPrintedParent) {
     MemoryReportData data({{{"Name", "a"}, {"Items", QStringList{"x", "y"}}},
                            {{"Name", "hidden"}, {"Items", QStringList{"z"}}},

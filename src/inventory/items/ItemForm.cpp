@@ -88,7 +88,7 @@ QToolButton* listButton(const char* name) {
 }  // namespace
 
 TfrmItem::TfrmItem(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : ui::EntryWindow(parent, Qt::Window),
       tblItem(shell::shell().database(), "Item.DAT"),
       tblItemSubtype(shell::shell().database(), "ItemSubtype.DAT"),
       tblGLAccnt(shell::shell().database(), "GLAccnt.DAT") {
@@ -147,8 +147,7 @@ TfrmItem::TfrmItem(QWidget* parent)
         makeBold(w);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = sizeHint();
-    resize(designSize_);
+    setDesignSize(sizeHint());
 }
 
 TfrmItem::~TfrmItem() {
@@ -268,8 +267,7 @@ bool TfrmItem::startNew() {
         ui::dialogs().error(ui::errorMessage(e));
     }
     if (!numbers) {
-        closing_ = true;
-        close();
+        finish();
         return false;
     }
     filterSubtypes(QVariant());
@@ -371,43 +369,26 @@ bool TfrmItem::btnOKClick() {
             return false;
         }
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmItem::btnCancelClick() {
     dsItem.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
 void TfrmItem::btnHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
 }
 
-void TfrmItem::Panel2DblClick() {
-    resize(designSize_);
+ui::EntryCloseRule TfrmItem::closeRule() {
+    return {pending(), tblItem.state() == engine::DatasetState::Insert && !tblItem.modified(),
+            [this] { return btnOKClick(); }, [this] { dsItem.cancel(); }};
 }
 
-void TfrmItem::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblItem.state() == engine::DatasetState::Insert && !tblItem.modified(),
-                          [this] { return btnOKClick(); },
-                          [this] { dsItem.cancel(); }});
-}
-
-void TfrmItem::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && focusWidget() != memoNotes) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+bool TfrmItem::keepsEnter(const QWidget* focus) const {
+    return focus == memoNotes;
 }
 
 }  // namespace vorlix::inventory

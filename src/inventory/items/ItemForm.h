@@ -6,8 +6,8 @@
 #include "engine/Table.h"
 #include "inventory/items/ItemRules.h"
 #include "ui/DataSource.h"
+#include "ui/EntryWindow.h"
 
-#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -27,7 +27,7 @@ class GLAccountFieldEditor;
 
 namespace vorlix::inventory {
 
-class TfrmItem : public QWidget {
+class TfrmItem : public ui::EntryWindow {
     Q_OBJECT
   public:
     explicit TfrmItem(QWidget* parent = nullptr);
@@ -63,12 +63,11 @@ class TfrmItem : public QWidget {
     bool btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
+    bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     QWidget* buildGeneralTab();
@@ -82,8 +81,6 @@ class TfrmItem : public QWidget {
 
     std::vector<std::unique_ptr<shell::GLAccountFieldEditor>> accountFields_;
     QVariant shownTypeId_;  // the type whose subtypes are offered
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::inventory

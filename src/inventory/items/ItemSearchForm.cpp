@@ -101,31 +101,20 @@ TfrmItemSearch& TfrmItemSearch::instance() {
 }
 
 void TfrmItemSearch::SetItemID(qint64 id) {
-    if (id == 0 || !tblItem.locate({"ItemID"}, {id}))
-        tblItem.first();
+    ui::locateOrFirst(tblItem, "ItemID", id);
 }
 
 qint64 TfrmItemSearch::GetItemID() {
-    return tblItem.isEmpty() ? 0 : tblItem.fieldByName("ItemID").asInteger();
+    return ui::currentKey(tblItem, "ItemID", 0).toLongLong();
 }
 
 void TfrmItemSearch::setBaseFilter(const QString& filter) {
     BaseFilter = filter;
-    setTableFilter(filter);
-}
-
-void TfrmItemSearch::setTableFilter(const QString& filter) {
-    if (filter.isEmpty()) {
-        tblItem.setFiltered(false);
-        return;
-    }
-    tblItem.setFilter(filter);
-    tblItem.setFiltered(true);
+    ui::filterTable(tblItem, filter);
 }
 
 void TfrmItemSearch::setOrder(const QString& indexName) {
-    if (tblItem.indexName().compare(indexName, Qt::CaseInsensitive) != 0)
-        tblItem.setIndexName(indexName);
+    ui::orderTable(tblItem, indexName);
 }
 
 void TfrmItemSearch::FormShow() {
@@ -148,7 +137,7 @@ void TfrmItemSearch::showEvent(QShowEvent* event) {
 
 void TfrmItemSearch::applyChoice(const QString& field, const QComboBox* combo) {
     const qint64 id = combo->currentIndex() < 0 ? 0 : combo->currentData().toLongLong();
-    setTableFilter(itemPickerFilterText(BaseFilter, {field, id}));
+    ui::filterTable(tblItem, itemPickerFilterText(BaseFilter, {field, id}));
 }
 
 void TfrmItemSearch::fillSubtypes() {

@@ -61,7 +61,6 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void setTableFilter(const QString& filter);  // "" switches filtering off
     void fillSubtypes();
     void applyChoice(const QString& field, const QComboBox* combo);
     ui::DataSource* dsItem;

@@ -69,36 +69,28 @@ TfrmGLAccountSearch& TfrmGLAccountSearch::instance() {
 }
 
 void TfrmGLAccountSearch::SetGLAccountID(qint64 id) {
-    if (id == 0 || !tblGLAccnt.locate({"GLAccountID"}, {id}))
-        tblGLAccnt.first();
+    ui::locateOrFirst(tblGLAccnt, "GLAccountID", id);
 }
 
 qint64 TfrmGLAccountSearch::GetGLAccountID() {
-    return tblGLAccnt.isEmpty() ? 0 : tblGLAccnt.fieldByName("GLAccountID").asInteger();
+    return ui::currentKey(tblGLAccnt, "GLAccountID", 0).toLongLong();
 }
 
 void TfrmGLAccountSearch::SetGLAccount(const QString& number) {
-    if (number.isEmpty() || !tblGLAccnt.locate({"GLAccount"}, {number}))
-        tblGLAccnt.first();
+    ui::locateOrFirst(tblGLAccnt, "GLAccount", number);
 }
 
 QString TfrmGLAccountSearch::GetGLAccount() {
-    return tblGLAccnt.isEmpty() ? QString() : tblGLAccnt.fieldByName("GLAccount").asString();
+    return ui::currentKey(tblGLAccnt, "GLAccount", QString()).toString();
 }
 
 void TfrmGLAccountSearch::setBaseFilter(const QString& filter) {
     BaseFilter = filter;
-    if (filter.isEmpty()) {
-        tblGLAccnt.setFiltered(false);
-        return;
-    }
-    tblGLAccnt.setFilter(filter);
-    tblGLAccnt.setFiltered(true);
+    ui::filterTable(tblGLAccnt, filter);
 }
 
 void TfrmGLAccountSearch::setOrder(const QString& indexName) {
-    if (tblGLAccnt.indexName().compare(indexName, Qt::CaseInsensitive) != 0)
-        tblGLAccnt.setIndexName(indexName);
+    ui::orderTable(tblGLAccnt, indexName);
 }
 
 void TfrmGLAccountSearch::FormShow() {

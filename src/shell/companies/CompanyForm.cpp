@@ -73,7 +73,6 @@ Edit* bound(ui::DataSource& source, const char* field, const char* name, int wid
     return e;
 }
 
-
 void requirePeriod(engine::Field& f, const QString& label) {
     f.displayLabel = label;
     f.onValidate = [](engine::Field& period) {
@@ -88,7 +87,7 @@ void requirePeriod(engine::Field& f, const QString& label) {
 }  // namespace
 
 TfrmCompany::TfrmCompany(QWidget* parent)
-    : QWidget(parent, Qt::Window),
+    : ui::EntryWindow(parent, Qt::Window),
       tblCompany(shell().database(), "Company.DAT"),
       tblLogo(lookUps().tblLogo),
       dsLogo(*lookUps().dsLogo) {
@@ -107,8 +106,7 @@ TfrmCompany::TfrmCompany(QWidget* parent)
         label->setText(QString::fromUtf8("Último mes del año:"));
     editYearEndMonth->setToolTip(QString::fromUtf8(
         "Último mes del año fiscal (opcional) utilizado para establecer el período desde la fecha de la transacción"));
-    designSize_ = QSize(qRound(475 * ScreenScale), qRound(356 * ScreenScale));
-    resize(designSize_);
+    setDesignSize(QSize(qRound(475 * ScreenScale), qRound(356 * ScreenScale)));
 }
 
 TfrmCompany::~TfrmCompany() {
@@ -447,8 +445,6 @@ void TfrmCompany::dsCompanyDataChange() {
     btnYearEnd->setEnabled(tblCompany.active() && tblCompany.fieldByName("FiscalYear").asInteger() > 0);
 }
 
-void TfrmCompany::Panel2DblClick() { resize(designSize_); }
-
 void TfrmCompany::PageControl1Change(int page) {
     if (page != pgNumbers || numbersRead_)
         return;
@@ -536,8 +532,7 @@ bool TfrmCompany::btnOKClick() {
             return false;
         tblLogo.flushBuffers();
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
@@ -549,22 +544,17 @@ void TfrmCompany::cancelEdits() {
 
 void TfrmCompany::btnCancelClick() {
     cancelEdits();
-    closing_ = true;
-    close();
+    finish();
 }
 
 void TfrmCompany::btnHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
 }
 
-void TfrmCompany::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(tblCompany) || pending(tblLogo),
-                          tblCompany.state() == engine::DatasetState::Insert && !tblCompany.modified() && !pending(tblLogo),
-                          [this] { return btnOKClick(); },
-                          [this] { cancelEdits(); }});
+ui::EntryCloseRule TfrmCompany::closeRule() {
+    return {pending(tblCompany) || pending(tblLogo),
+            tblCompany.state() == engine::DatasetState::Insert && !tblCompany.modified() && !pending(tblLogo),
+            [this] { return btnOKClick(); }, [this] { cancelEdits(); }};
 }
 
 void TfrmCompany::btnYearEndClick() {
@@ -645,15 +635,8 @@ bool TfrmCompany::eventFilter(QObject* watched, QEvent* event) {
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmCompany::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    // Enter moves on, except in the notes and in an open drop-down list.
-    if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && !memoNotes->hasFocus()) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+bool TfrmCompany::keepsEnter(const QWidget* focus) const {
+    return focus == memoNotes;
 }
 
 }  // namespace vorlix::shell

@@ -7,8 +7,8 @@
 
 #include "engine/Table.h"
 #include "ui/DataSource.h"
+#include "ui/EntryWindow.h"
 
-#include <QWidget>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -33,7 +33,7 @@ namespace vorlix::shell {
 class GLAccountFieldEditor;
 class YearEdit;
 
-class TfrmCompany : public QWidget {
+class TfrmCompany : public ui::EntryWindow {
     Q_OBJECT
 public:
     explicit TfrmCompany(QWidget* parent = nullptr);
@@ -77,7 +77,6 @@ public:
     QPushButton *btnOK, *btnCancel, *btnHelp;
 
     void FormShow();
-    void Panel2DblClick();
     void dsCompanyDataChange();
     void PageControl1Change(int page);
     // True when everything was saved and the window closed.
@@ -93,10 +92,10 @@ public:
     void popWordWrapClick();
 
 protected:
-    void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+  ui::EntryCloseRule closeRule() override;
+  bool keepsEnter(const QWidget* focus) const override;
+  void showEvent(QShowEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     void buildWindow();
@@ -125,8 +124,6 @@ private:
     bool emailPasswordChanged_ = false;
     qint64 fiscalYearAtEdit_ = 0;
     bool rolling_ = false;
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::shell

@@ -48,7 +48,8 @@ const AccountRow kAccounts[] = {
 }  // namespace
 
 TfrmCurrency::TfrmCurrency(QWidget* parent)
-    : QWidget(parent, Qt::Window), tblCurrency(shell().database(), "Currency.DAT"),
+    : ui::EntryWindow(parent, Qt::Window),
+      tblCurrency(shell().database(), "Currency.DAT"),
       tblGLAccnt(shell().database(), "GLAccnt.DAT") {
     setObjectName(ui::windowRegistry().nextEntryName("frmCurrency"));
     setAttribute(Qt::WA_DeleteOnClose);
@@ -81,8 +82,7 @@ TfrmCurrency::TfrmCurrency(QWidget* parent)
     connect(btnHelp, &QPushButton::clicked, this, &TfrmCurrency::btnHelpClick);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = QSize(qRound(440 * ScreenScale), qRound(330 * ScreenScale));
-    resize(designSize_);
+    setDesignSize(QSize(qRound(440 * ScreenScale), qRound(330 * ScreenScale)));
 }
 
 TfrmCurrency::~TfrmCurrency() { dsCurrency.setDataset(nullptr); }
@@ -237,41 +237,22 @@ bool TfrmCurrency::btnOKClick() {
             });
         }
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmCurrency::btnCancelClick() {
     dsCurrency.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
 void TfrmCurrency::btnHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
 }
 
-void TfrmCurrency::Panel2DblClick() { resize(designSize_); }
-
-void TfrmCurrency::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblCurrency.state() == engine::DatasetState::Insert && !tblCurrency.modified(),
-                          [this] { return btnOKClick(); },
-                          [this] { dsCurrency.cancel(); }});
-}
-
-void TfrmCurrency::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+ui::EntryCloseRule TfrmCurrency::closeRule() {
+    return {pending(), tblCurrency.state() == engine::DatasetState::Insert && !tblCurrency.modified(),
+            [this] { return btnOKClick(); }, [this] { dsCurrency.cancel(); }};
 }
 
 }  // namespace vorlix::shell

@@ -2,11 +2,11 @@
 // 24 monthly rates. Created by each New or Edit of the list; frees itself.
 #pragma once
 
-#include "shell/currencies/CurrencyRules.h"
 #include "engine/Table.h"
+#include "shell/currencies/CurrencyRules.h"
 #include "ui/DataSource.h"
+#include "ui/EntryWindow.h"
 
-#include <QWidget>
 #include <memory>
 #include <vector>
 
@@ -22,7 +22,7 @@ namespace vorlix::shell {
 
 class GLAccountFieldEditor;
 
-class TfrmCurrency : public QWidget {
+class TfrmCurrency : public ui::EntryWindow {
     Q_OBJECT
 public:
     explicit TfrmCurrency(QWidget* parent = nullptr);
@@ -46,14 +46,12 @@ public:
     bool btnOKClick();
     void btnCancelClick();
     void btnHelpClick();
-    void Panel2DblClick();
 
-protected:
+  protected:
+    ui::EntryCloseRule closeRule() override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
-private:
+  private:
     QWidget* buildGeneralTab();
     QWidget* buildAccountsTab();
     QWidget* buildRatesTab();
@@ -62,8 +60,6 @@ private:
     QWidget* controlOf(const QString& field) const;
 
     std::vector<std::unique_ptr<GLAccountFieldEditor>> accountFields_;
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::shell

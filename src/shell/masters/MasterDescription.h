@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <Qt>
 #include <functional>
 #include <optional>
 #include <vector>
@@ -21,6 +22,7 @@ class Dataset;
 namespace vorlix::shell {
 
 class TfrmMasterEntry;
+class TfrmMasterList;
 
 // A dependent table whose rows keep a record from being deleted.
 struct MasterDependent {
@@ -38,10 +40,19 @@ struct MasterOwner {
     QString ownerField = {};  // its id column in `table` when named otherwise than `field`
 };
 
+// A field that must have a value, checked after the name and before the owners.
+struct MasterRequired {
+    QString field;        // "TaxCode"
+    const char* caption;  // "Code": named in the required-field message
+};
+
 struct MasterColumn {
     QString field;        // a field of the list table or the report query
     const char* caption;  // "Name"
     int width;            // list: pixels before scaling; report: millimetres
+    Qt::Alignment alignment = {};       // list cells, report column; empty: the default
+    Qt::Alignment titleAlignment = {};  // list title; empty: the default
+    bool grows = false;                 // report: a memo that grows downwards with its text
 };
 
 // A View command that opens another window on the current record (0 without
@@ -85,6 +96,24 @@ struct MasterDescription {
     std::function<void()> refreshLookup;
     // The entry window's controls after the name edit; may be empty.
     std::function<void(TfrmMasterEntry&, QFormLayout&)> buildControls;
+    // Further fields that must have a value, in this order.
+    std::vector<MasterRequired> required;
+    // The fields of the unique index, compared without case, when not the name alone.
+    QStringList uniqueFields;
+    // The record's name in captions and messages when not the name field's
+    // text (a person's full name); empty counts as no name. May be empty.
+    std::function<QString(const engine::Dataset&)> nameOf;
+    // The head of a delete refusal; null: "Unable to delete ".
+    const char* refusalHead = nullptr;
+    // The report query's own calculated fields; may be empty.
+    std::function<void(engine::Dataset& query)> prepareReport;
+    // The list window's own commands (pop-up items); may be empty.
+    std::function<void(TfrmMasterList&)> buildList;
+    // The entry window shows a Help button.
+    bool entryHelp = false;
 };
+
+// The record's name as `master` tells it.
+QString masterName(const MasterDescription& master, const engine::Dataset& record);
 
 }  // namespace vorlix::shell

@@ -14,6 +14,7 @@
 
 #include <QCloseEvent>
 #include <QFormLayout>
+#include <QLayout>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QTabWidget>
@@ -22,7 +23,7 @@
 namespace vorlix::shell {
 
 TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* parent)
-    : QWidget(parent, Qt::Window), tblMaster(shell().database(), master.table), master_(master) {
+    : ui::EntryWindow(parent, Qt::Window), tblMaster(shell().database(), master.table), master_(master) {
     setObjectName(ui::windowRegistry().nextEntryName(master.entryWindow));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(master.entryCaption);
@@ -44,16 +45,24 @@ TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* paren
     editName->setDataField(master.nameField);
     editName->setMinimumWidth(editName->fontMetrics().averageCharWidth() * (master.nameWidth + 2));
     form->addRow(master.nameLabel, editName);
-    if (master.buildControls)
-        master.buildControls(*this, *form);
     PageControl1 = new QTabWidget(this);
     PageControl1->addTab(general, "General");
+    if (master.buildControls)
+        master.buildControls(*this, *form);
 
     btnOK = new QPushButton("&OK");
     btnOK->setObjectName("btnOK");
     btnCancel = new QPushButton("&Cancel");
     btnCancel->setObjectName("btnCancel");
     QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel}, [this] { Panel2DblClick(); });
+    if (master.entryHelp) {
+        auto* btnHelp = new QPushButton("&Help");
+        btnHelp->setObjectName("btnHelp");
+        connect(btnHelp, &QPushButton::clicked, this, [this] {
+            ui::dialogs().information(_("Help is not available (context %1).").arg(master_.helpContext));
+        });
+        Panel2->layout()->addWidget(btnHelp);
+    }
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(PageControl1, 1);
     layout->addWidget(Panel2);
@@ -61,8 +70,7 @@ TfrmMasterEntry::TfrmMasterEntry(const MasterDescription& master, QWidget* paren
     connect(btnCancel, &QPushButton::clicked, this, &TfrmMasterEntry::btnCancelClick);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
-    designSize_ = sizeHint();
-    resize(designSize_);
+    setDesignSize(sizeHint());
 }
 
 TfrmMasterEntry::~TfrmMasterEntry() {
@@ -90,11 +98,11 @@ void TfrmMasterEntry::FormShow() {
 void TfrmMasterEntry::dsMasterDataChange() {
     if (!tblMaster.active())
         return;
-    const engine::Field& name = tblMaster.fieldByName(master_.nameField);
-    if (tblMaster.state() == engine::DatasetState::Insert && name.isNull())
+    const QString name = masterName(master_, tblMaster);
+    if (tblMaster.state() == engine::DatasetState::Insert && name.isEmpty())
         setWindowTitle(_(master_.newCaption));
     else
-        setWindowTitle(name.asString());
+        setWindowTitle(name);
 }
 
 bool TfrmMasterEntry::pending() const {
@@ -134,39 +142,18 @@ bool TfrmMasterEntry::btnOKClick() {
             }
         }
     }
-    closing_ = true;
-    close();
+    finish();
     return true;
 }
 
 void TfrmMasterEntry::btnCancelClick() {
     dsMaster.cancel();
-    closing_ = true;
-    close();
+    finish();
 }
 
-void TfrmMasterEntry::Panel2DblClick() {
-    resize(designSize_);
-}
-
-void TfrmMasterEntry::closeEvent(QCloseEvent* event) {
-    if (closing_)
-        return event->accept();
-    ui::closeEntryWindow(*this, *event,
-                         {pending(),
-                          tblMaster.state() == engine::DatasetState::Insert && !tblMaster.modified(),
-                          [this] { return btnOKClick(); },
-                          [this] { dsMaster.cancel(); }});
-}
-
-void TfrmMasterEntry::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-        focusNextChild();
-        return event->accept();
-    }
-    QWidget::keyPressEvent(event);
+ui::EntryCloseRule TfrmMasterEntry::closeRule() {
+    return {pending(), tblMaster.state() == engine::DatasetState::Insert && !tblMaster.modified(),
+            [this] { return btnOKClick(); }, [this] { dsMaster.cancel(); }};
 }
 
 }  // namespace vorlix::shell

@@ -3,12 +3,12 @@
 // list (or an opener); several may be open at once; frees itself when closed.
 #pragma once
 
-#include "shell/masters/MasterDescription.h"
 #include "engine/Table.h"
+#include "shell/masters/MasterDescription.h"
 #include "ui/DataSource.h"
+#include "ui/EntryWindow.h"
 
 #include <QHash>
-#include <QWidget>
 
 class QPushButton;
 class QTabWidget;
@@ -19,7 +19,7 @@ class DBEdit;
 
 namespace vorlix::shell {
 
-class TfrmMasterEntry : public QWidget {
+class TfrmMasterEntry : public ui::EntryWindow {
     Q_OBJECT
   public:
     // `master` must outlive the window.
@@ -46,19 +46,15 @@ class TfrmMasterEntry : public QWidget {
     // shows its message, focuses the control concerned and keeps the window.
     bool btnOKClick();
     void btnCancelClick();
-    void Panel2DblClick();
 
   protected:
+    ui::EntryCloseRule closeRule() override;
     void showEvent(QShowEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool pending() const;
     void refuse(const QString& field, const QString& message);
     const MasterDescription& master_;
-    bool closing_ = false;
-    QSize designSize_;
 };
 
 }  // namespace vorlix::shell

@@ -70,7 +70,9 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     for (const MasterColumn& column : master.listColumns)
         columns.push_back({.fieldName = column.field,
                            .title = _(column.caption),
-                           .width = ui::scaled(column.width, ScreenScale)});
+                           .width = ui::scaled(column.width, ScreenScale),
+                           .alignment = column.alignment,
+                           .titleAlignment = column.titleAlignment});
     DBGrid1->setColumns(std::move(columns));
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -79,6 +81,8 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     DBGrid1->installEventFilter(this);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmMasterList::mnuEditClick);
     setCentralWidget(DBGrid1);
+    if (master.buildList)
+        master.buildList(*this);
     ui::translateComponent(this);
     // The grid's columns as fitted to the font, and never narrower than the menus.
     const int gridWidth = DBGrid1->columnCount() + ui::scaled(16, ScreenScale) + 5 + DBGrid1->columnsWidth();
@@ -161,11 +165,11 @@ void TfrmMasterList::mnuDeleteClick() {
         tblMaster.refresh();  // the checks below and the delete work on the record as it is now
         if (!hasCurrent())
             return;
-        const QString name = tblMaster.fieldByName(master_.nameField).asString();
+        const QString name = masterName(master_, tblMaster);
         confirmDelete(name);
         const MasterRules rules(tblMaster.database(), master_);
         if (const auto refusal = rules.deleteRefusal(tblMaster.fieldByName(master_.idField).asInteger())) {
-            ui::dialogs().error(MasterRules::refusalText(name, *refusal));
+            ui::dialogs().error(MasterRules::refusalText(name, *refusal, master_.refusalHead));
             return;
         }
         rules.deleteCurrent(tblMaster);

@@ -5,15 +5,19 @@
 #include "report/ListReportFrame.h"
 #include "report/PreviewForm.h"
 #include "report/ReportDataField.h"
+#include "report/ReportMemo.h"
 #include "ui/Translate.h"
 
 #include <QApplication>
+#include <QRegularExpression>
 
 namespace vorlix::shell {
 
 TrptMasterList::TrptMasterList(engine::Database& db, const MasterDescription& master, bool paperIsA4)
     : qryMaster(db), rows_(qryMaster) {
     qryMaster.sql = master.reportSql;
+    if (master.prepareReport)
+        master.prepareReport(qryMaster);
     qryMaster.open();
     title = _(master.listCaption);
     pageSetup.paper = paperIsA4 ? report::Paper::A4 : report::Paper::Letter;
@@ -22,14 +26,31 @@ TrptMasterList::TrptMasterList(engine::Database& db, const MasterDescription& ma
     std::vector<report::ListColumn> columns;
     double left = 0;
     for (const MasterColumn& column : master.reportColumns) {
-        columns.push_back({_(column.caption), left, double(column.width)});
+        const Qt::Alignment alignment = column.alignment ? column.alignment : Qt::Alignment(Qt::AlignLeft);
+        columns.push_back({_(column.caption), left, double(column.width), alignment});
         left += column.width + 5;
     }
     report::applyListReportFrame(*this, columns);
     detail.heightMm = 6;
-    for (std::size_t i = 0; i < columns.size(); ++i)
-        detail.add<report::ReportDataField>(QRectF(columns[i].leftMm, 0.5, columns[i].widthMm, 5),
-                                            master.reportColumns[i].field);
+    std::vector<std::pair<report::ReportMemo*, QString>> memos;
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+        const MasterColumn& column = master.reportColumns[i];
+        const QRectF rect(columns[i].leftMm, 0.5, columns[i].widthMm, 5);
+        report::ReportElement* element;
+        if (column.grows) {
+            auto& memo = detail.add<report::ReportMemo>(rect);
+            memos.emplace_back(&memo, column.field);
+            element = &memo;
+        } else {
+            element = &detail.add<report::ReportDataField>(rect, column.field);
+        }
+        element->alignment = columns[i].alignment | Qt::AlignVCenter;
+    }
+    if (!memos.empty())
+        detail.beforePrint = [this, memos](report::ReportBand&, bool&) {
+            for (const auto& [memo, field] : memos)
+                memo->lines = qryMaster.fieldByName(field).asString().split(QRegularExpression("\\r\\n|\\r|\\n"));
+        };
 }
 
 bool previewMasterList(const MasterDescription& master) {

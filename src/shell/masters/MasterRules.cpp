@@ -20,10 +20,20 @@ bool blankId(const engine::Field& f) {
     return f.isNull() || f.asInteger() == 0;
 }
 
+bool blank(const engine::Field& f) {
+    return f.isNull() || f.asString().trimmed().isEmpty();
+}
+
 }  // namespace
 
-QString MasterRules::refusalText(const QString& name, const QString& reason) {
-    return _("Unable to delete ") + "'" + name + "'" + "..." + "\n" + reason;
+QString masterName(const MasterDescription& master, const engine::Dataset& record) {
+    if (master.nameOf)
+        return master.nameOf(record);
+    return record.fieldByName(master.nameField).asString();
+}
+
+QString MasterRules::refusalText(const QString& name, const QString& reason, const char* head) {
+    return (head != nullptr ? _(head) : _("Unable to delete ")) + "'" + name + "'" + "..." + "\n" + reason;
 }
 
 bool MasterRules::exists(const QString& table, const QString& field, const QVariant& value) const {
@@ -42,8 +52,11 @@ qint64 MasterRules::nextId() const {
 }
 
 std::optional<MasterRules::Problem> MasterRules::checkBeforePost(const engine::Dataset& record) const {
-    if (record.fieldByName(master_.nameField).asString().trimmed().isEmpty())
+    if (masterName(master_, record).trimmed().isEmpty())
         return Problem{master_.nameField, requiredMessage(master_.nameCaption)};
+    for (const MasterRequired& required : master_.required)
+        if (blank(record.fieldByName(required.field)))
+            return Problem{required.field, requiredMessage(required.caption)};
     std::vector<MasterOwner> owners = master_.moreOwners;
     if (master_.owner)
         owners.insert(owners.begin(), *master_.owner);
@@ -56,6 +69,19 @@ std::optional<MasterRules::Problem> MasterRules::checkBeforePost(const engine::D
             return Problem{owner.field, _(owner.goneMessage)};
     }
     return std::nullopt;
+}
+
+bool MasterRules::hasTwin(const engine::Dataset& record) const {
+    const QStringList fields = master_.uniqueFields.isEmpty() ? QStringList{master_.nameField} : master_.uniqueFields;
+    QStringList conditions;
+    for (int i = 0; i < fields.size(); ++i)  // an empty half of a name is stored as Null
+        conditions << QString("COALESCE(UPPER(%1), '') = COALESCE(UPPER(:P%2), '')").arg(fields[i]).arg(i);
+    engine::Query q(db_);
+    q.sql = QStringList{"SELECT COUNT(*) AS Twins FROM " + master_.table, "WHERE " + conditions.join(" AND ")};
+    for (int i = 0; i < fields.size(); ++i)
+        q.setParam(QString("P%1").arg(i), record.fieldByName(fields[i]).asString());
+    q.open();
+    return q.fieldByName("Twins").asInteger() > 0;
 }
 
 std::optional<MasterRules::Problem> MasterRules::save(engine::Table& record) const {
@@ -78,12 +104,7 @@ std::optional<MasterRules::Problem> MasterRules::save(engine::Table& record) con
                 throw;
             if (inserting)
                 id.clear();
-            engine::Query q(db_);
-            q.sql = QStringList{"SELECT COUNT(*) AS Twins FROM " + master_.table,
-                                "WHERE UPPER(" + master_.nameField + ") = UPPER(:Name)"};
-            q.setParam("Name", record.fieldByName(master_.nameField).asString());
-            q.open();
-            if (!inserting || q.fieldByName("Twins").asInteger() > 0 || attempt == kIdAttempts)
+            if (!inserting || hasTwin(record) || attempt == kIdAttempts)
                 return Problem{master_.nameField, _(master_.uniqueMessage)};
         }
     }

@@ -45,14 +45,15 @@ class MasterRules {
     // table's delete error handler: nothing is deleted.
     bool deleteCurrent(engine::Table& list) const;
 
-    // "Unable to delete 'name'..." + CR + reason.
-    static QString refusalText(const QString& name, const QString& reason);
+    // "Unable to delete 'name'..." + CR + reason; `head` (English) replaces "Unable to delete ".
+    static QString refusalText(const QString& name, const QString& reason, const char* head = nullptr);
 
     // Runs the master's refreshLookup; a failure leaves the copy to its next refresh.
     void refreshLookup() const;
 
   private:
     std::optional<Problem> checkBeforePost(const engine::Dataset& record) const;
+    bool hasTwin(const engine::Dataset& record) const;
     bool exists(const QString& table, const QString& field, const QVariant& value) const;
     qint64 nextId() const;
     engine::Database& db_;

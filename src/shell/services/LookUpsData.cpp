@@ -110,4 +110,11 @@ TdmLookUps& lookUps() {
     return *dmLookUps;
 }
 
+std::function<void()> refreshingLookUp(engine::Table TdmLookUps::*table) {
+    return [table] {
+        if (dmLookUps != nullptr && (dmLookUps->*table).active())
+            (dmLookUps->*table).refresh();
+    };
+}
+
 }  // namespace vorlix::shell

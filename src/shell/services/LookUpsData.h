@@ -9,6 +9,7 @@
 #include "ui/DataSource.h"
 
 #include <QObject>
+#include <functional>
 
 namespace vorlix::shell {
 
@@ -43,5 +44,9 @@ private:
 
 // The program's module (Globals.h dmLookUps); throws std::logic_error before it is created.
 TdmLookUps& lookUps();
+
+// Re-reads `table` of the program's module when it is open, so that it shows
+// a master's change at once (a master's refreshLookup).
+std::function<void()> refreshingLookUp(engine::Table TdmLookUps::*table);
 
 }  // namespace vorlix::shell

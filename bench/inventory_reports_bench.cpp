@@ -1,0 +1,188 @@
+// The inventory reports over a big stock: "Perpetual Summary by Item" (20,000
+// items, 1,000,000 history rows, a period whose roll-back reads about half of
+// each item's history) against a raw loop doing the same indexed range reads,
+// and "Value by Item" (200,000 quantity rows) against its raw GROUP BY query
+// read to its end. Both reports are generated whole into a ReportDocument.
+#include "BenchSupport.h"
+#include "LedgerCompany.h"
+
+#include "engine/sqlite/UnicodeFunctions.h"
+#include "inventory/reports/InvReportFactory.h"
+#include "inventory/reports/InvReportQueries.h"
+#include "report/ReportGenerator.h"
+#include "support/company/TestCompany.h"
+
+#include <QApplication>
+#include <memory>
+
+using namespace vorlix;
+
+namespace {
+
+constexpr int kSummaryReport = 13, kValueReport = 0;
+constexpr int kYear = 2022, kPeriod = 7;  // history runs from 2020 to 2024
+
+int summaryItems() { return bench::quick() ? 2'000 : 20'000; }
+int historyRows() { return bench::quick() ? 100'000 : 1'000'000; }
+int valueItems() { return bench::quick() ? 10'000 : 100'000; }  // in two warehouses each
+
+// `items` items with `warehouses` quantity rows each, and `history` rows
+// spread evenly over the items and the five years.
+struct Stock {
+    test::TestCompany company;
+    sqlite3* raw = nullptr;
+
+    Stock(int items, int warehouses, int history) {
+        const QString file = company.directory() + "/company.DAT";
+        bench::checkSqlite(sqlite3_open(file.toUtf8().constData(), &raw), raw);
+        sqlite3_busy_timeout(raw, 10000);
+        bench::checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);
+        bench::execSqlite(raw, "BEGIN");
+        fill("INSERT INTO Item (ItemID, ItemNo, ItemDescription, SalesGLAccountID, WgtAvgCost, StandardCost) "
+             "VALUES (?1, printf('I%07d', ?1), 'Item ' || ?1, 1, 1.25, 2.5)",
+             items, [](sqlite3_stmt* st, int, int i) { sqlite3_bind_int(st, 1, i); });
+        fill("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?, ?, ?)", items * warehouses,
+             [](sqlite3_stmt* st, int warehouses, int i) {
+                 sqlite3_bind_int(st, 1, 1 + (i - 1) / warehouses);
+                 sqlite3_bind_int(st, 2, 1 + i % warehouses);
+                 sqlite3_bind_double(st, 3, i % 97);
+             }, warehouses);
+        fill("INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
+             "TransDescription) VALUES (?, ?, ?, ?, ?, ?, ?, 'move')",
+             history, [](sqlite3_stmt* st, int items, int i) {
+                 const int item = 1 + i % items, step = i / items;
+                 const int year = 2020 + step * 5 / (historyRows() / items), period = 1 + step % 12;
+                 char date[32];
+                 std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
+                 sqlite3_bind_int(st, 1, item);
+                 sqlite3_bind_int(st, 2, 1 + i % 2);
+                 sqlite3_bind_int(st, 3, year);
+                 sqlite3_bind_int(st, 4, period);
+                 sqlite3_bind_int(st, 5, 1 + i % 5);
+                 sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
+                 sqlite3_bind_double(st, 7, 1 + i % 9);
+             }, items);
+        bench::execSqlite(raw, "COMMIT");
+        bench::execSqlite(raw, "ANALYZE");
+    }
+    ~Stock() { sqlite3_close(raw); }
+
+    void fill(const char* sql, int rows, void (*bind)(sqlite3_stmt*, int, int), int arg = 0) {
+        sqlite3_stmt* st = nullptr;
+        bench::checkSqlite(sqlite3_prepare_v2(raw, sql, -1, &st, nullptr), raw);
+        for (int i = 1; i <= rows; ++i) {
+            bind(st, arg, i);
+            bench::checkSqlite(sqlite3_step(st), raw);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+    }
+};
+
+std::unique_ptr<Stock> summaryStock, valueStock;
+
+void fillStocks() {
+    summaryStock = std::make_unique<Stock>(summaryItems(), 1, historyRows());
+    valueStock = std::make_unique<Stock>(valueItems(), 2, 0);
+}
+
+int generate(Stock& stock, int number) {
+    auto report = inventory::createInvReport(number, stock.company.db(), true);
+    inventory::applyInvReportChoice(*report, {}, kYear, kPeriod);
+    report->openQuery();
+    report::ReportGenerator generator(*report);
+    generator.run();
+    return generator.document().pageCount();
+}
+
+std::string queryText(int number) {
+    return inventory::invReportQuery(number).join('\n').toStdString();
+}
+
+void BM_PerpetualSummaryReport(benchmark::State& state) {
+    int pages = 0;
+    for (auto _ : state)
+        pages = generate(*summaryStock, kSummaryReport);
+    state.counters["pages"] = pages;
+}
+
+// A record's columns, each read as its stored type.
+void readColumns(sqlite3_stmt* st) {
+    for (int c = 0; c < sqlite3_column_count(st); ++c) {
+        switch (sqlite3_column_type(st, c)) {
+            case SQLITE_INTEGER: benchmark::DoNotOptimize(sqlite3_column_int64(st, c)); break;
+            case SQLITE_FLOAT: benchmark::DoNotOptimize(sqlite3_column_double(st, c)); break;
+            case SQLITE_TEXT: benchmark::DoNotOptimize(sqlite3_column_text(st, c)); break;
+            default: break;
+        }
+    }
+}
+
+// The report's rows, and per row the records of its history from the period
+// on through the (ItemID, GLYear, GLPeriod, TransDate) index, as a cursor
+// over the table reads them.
+void BM_RawPerpetualSummary(benchmark::State& state) {
+    sqlite3* raw = summaryStock->raw;
+    for (auto _ : state) {
+        sqlite3_stmt* rows = nullptr;
+        sqlite3_stmt* history = nullptr;
+        bench::checkSqlite(sqlite3_prepare_v2(raw, queryText(kSummaryReport).c_str(), -1, &rows, nullptr), raw);
+        bench::checkSqlite(
+            sqlite3_prepare_v2(raw,
+                               "SELECT * FROM IHist INDEXED BY IHist_ItemIDPeriodDate WHERE ItemID = ?1 AND "
+                               "(GLYear > ?2 OR (GLYear = ?2 AND GLPeriod >= ?3)) "
+                               "ORDER BY GLYear, GLPeriod, TransDate",
+                               -1, &history, nullptr),
+            raw);
+        while (sqlite3_step(rows) == SQLITE_ROW) {
+            readColumns(rows);
+            sqlite3_bind_int(history, 1, sqlite3_column_int(rows, 0));
+            sqlite3_bind_int(history, 2, kYear);
+            sqlite3_bind_int(history, 3, kPeriod);
+            while (sqlite3_step(history) == SQLITE_ROW)
+                readColumns(history);
+            sqlite3_reset(history);
+        }
+        sqlite3_finalize(history);
+        sqlite3_finalize(rows);
+    }
+}
+
+void BM_ValueByItemReport(benchmark::State& state) {
+    int pages = 0;
+    for (auto _ : state)
+        pages = generate(*valueStock, kValueReport);
+    state.counters["pages"] = pages;
+}
+
+void BM_RawValueByItemQuery(benchmark::State& state) {
+    sqlite3* raw = valueStock->raw;
+    for (auto _ : state) {
+        sqlite3_stmt* st = nullptr;
+        bench::checkSqlite(sqlite3_prepare_v2(raw, queryText(kValueReport).c_str(), -1, &st, nullptr), raw);
+        while (sqlite3_step(st) == SQLITE_ROW)
+            readColumns(st);
+        sqlite3_finalize(st);
+    }
+}
+
+BENCHMARK(BM_PerpetualSummaryReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawPerpetualSummary)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_ValueByItemReport)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawValueByItemQuery)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    fillStocks();  // before timing starts
+    const int rc = bench::runComparisons(
+        argc, argv,
+        {{"perpetual-summary-20k-items-1m-history", "BM_PerpetualSummaryReport", "BM_RawPerpetualSummary", 0.3},
+         {"value-by-item-200k-balances", "BM_ValueByItemReport", "BM_RawValueByItemQuery", 0.3}});
+    summaryStock.reset();  // the companies go before the application
+    valueStock.reset();
+    return rc;
+}

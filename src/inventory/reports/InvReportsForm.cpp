@@ -1,0 +1,381 @@
+#include "inventory/reports/InvReportsForm.h"
+
+#include "engine/Query.h"
+#include "inventory/reports/InvReportFactory.h"
+#include "inventory/reports/InvReportPeriod.h"
+#include "ledger/common/FiscalPeriods.h"
+#include "report/PreviewForm.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/ReportPrinting.h"
+#include "shell/services/SwallowAlt.h"
+#include "ui/Dialogs.h"
+#include "ui/Formats.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+#include <variant>
+
+namespace vorlix::inventory {
+
+namespace {
+
+int keyOf(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
+}
+
+// The rows of a two-column query as combo items: the name shown, the key kept.
+void fillCombo(QComboBox* combo, const QString& sql) {
+    combo->clear();
+    engine::Query query(shell::shell().database());
+    query.setSql(sql);
+    query.open();
+    for (; !query.eof(); query.next())
+        combo->addItem(query.field(1).asString(), int(query.field(0).asInteger()));
+    combo->setCurrentIndex(-1);
+}
+
+void showPreview(std::unique_ptr<TrptInventory> report) {
+    auto* window = new report::TfrmPreview();
+    window->setQuickReport(std::move(report));
+    window->show();
+}
+
+}  // namespace
+
+TfrmInvReports::TfrmInvReports(QWidget* parent) : QDialog(parent), preview(showPreview) {
+    setObjectName("frmInvReports");
+    setWindowTitle("Inventory Reports");
+    setModal(false);
+
+    btnBack = new QPushButton("< &Back", this);
+    btnBack->setObjectName("btnBack");
+    btnNext = new QPushButton("&Next >", this);
+    btnNext->setObjectName("btnNext");
+    btnNext->setDefault(true);
+    btnCancel = new QPushButton("Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+    connect(btnBack, &QPushButton::clicked, this, &TfrmInvReports::btnBackClick);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmInvReports::btnNextClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvReports::btnCancelClick);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(btnBack);
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildReportsPage());
+    layout->addWidget(buildOptionsPage());
+    layout->addLayout(buttons);
+    resize(ui::scaled(380, shell::ScreenScale), ui::scaled(330, shell::ScreenScale));
+    ui::translateComponent(this);
+    // The controls line up after the widest caption of the language.
+    int captionWidth = 0;
+    for (QLabel* label : optionLabels_)
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel* label : optionLabels_)
+        label->setFixedWidth(captionWidth);
+}
+
+TfrmInvReports::~TfrmInvReports() = default;
+
+QWidget* TfrmInvReports::buildReportsPage() {
+    PanelReports = new QWidget(this);
+    PanelReports->setObjectName("PanelReports");
+    auto* heading = new QLabel("Choose a report.", PanelReports);
+    lboReports = new QListWidget(PanelReports);
+    lboReports->setObjectName("lboReports");
+    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const InvReportEntry& entry : invReports())
+        lboReports->addItem(entry.listText);  // translated with the window
+    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
+    auto* layout = new QVBoxLayout(PanelReports);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    layout->addWidget(lboReports);
+    return PanelReports;
+}
+
+QWidget* TfrmInvReports::optionRow(const QString& caption, QWidget* control) {
+    auto* row = new QWidget(PanelOptions);
+    auto* label = new QLabel(caption, row);
+    label->setBuddy(control);
+    optionLabels_.push_back(label);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(control);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* TfrmInvReports::buildOptionsPage() {
+    PanelOptions = new QWidget(this);
+    PanelOptions->setObjectName("PanelOptions");
+    lblReportTitle = new QLabel(PanelOptions);
+    lblReportTitle->setObjectName("lblReportTitle");
+    QFont bold = lblReportTitle->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    lblReportTitle->setFont(bold);
+
+    auto combo = [this](const char* name) {
+        auto* box = new QComboBox(PanelOptions);
+        box->setObjectName(name);
+        box->setMinimumWidth(ui::scaled(200, shell::ScreenScale));
+        box->installEventFilter(this);
+        return box;
+    };
+    cboWarehouse = combo("cboWarehouse");
+    cboItemType = combo("cboItemType");
+    cboItemSubtype = combo("cboItemSubtype");
+    connect(cboItemType, &QComboBox::activated, this, [this] { fillSubtypes(); });
+
+    editGLPeriod = new QLineEdit(PanelOptions);
+    editGLPeriod->setObjectName("editGLPeriod");
+    editGLPeriod->setMaxLength(2);
+    editGLYear = new QLineEdit(PanelOptions);
+    editGLYear->setObjectName("editGLYear");
+    editGLYear->setMaxLength(4);
+    for (QLineEdit* edit : {editGLPeriod, editGLYear}) {
+        edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
+        edit->installEventFilter(this);
+    }
+    auto* period = new QWidget(PanelOptions);
+    auto* periodLayout = new QHBoxLayout(period);
+    periodLayout->setContentsMargins(0, 0, 0, 0);
+    periodLayout->addWidget(editGLPeriod);
+    periodLayout->addWidget(editGLYear);
+
+    rowPeriod_ = optionRow(N_("Period:"), period);
+    rowWarehouse_ = optionRow(N_("Warehouse:"), cboWarehouse);
+    rowItemType_ = optionRow(N_("Item Type:"), cboItemType);
+    rowSubtype_ = optionRow(N_("Subtype:"), cboItemSubtype);
+    auto* layout = new QVBoxLayout(PanelOptions);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblReportTitle);
+    layout->addSpacing(ui::scaled(8, shell::ScreenScale));
+    for (QWidget* row : {rowPeriod_, rowWarehouse_, rowItemType_, rowSubtype_})
+        layout->addWidget(row);
+    layout->addStretch();
+    return PanelOptions;
+}
+
+int TfrmInvReports::SelectedWarehouseID() const {
+    return keyOf(cboWarehouse);
+}
+
+int TfrmInvReports::SelectedItemTypeID() const {
+    return keyOf(cboItemType);
+}
+
+int TfrmInvReports::SelectedItemSubtypeID() const {
+    return keyOf(cboItemSubtype);
+}
+
+void TfrmInvReports::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    try {
+        FormShow();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmInvReports::FormShow() {
+    showListPage();
+    lboReports->setCurrentRow(0);
+    fillLists();
+    const int yearEndMonth = int(shell::shell().tblCompany().fieldByName("YearEndMonth").asInteger());
+    const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(today(), yearEndMonth);
+    glPeriod_ = period.period;
+    glYear_ = period.year;
+    editGLPeriod->setText(QString::number(glPeriod_));
+    editGLYear->setText(QString::number(glYear_));
+}
+
+void TfrmInvReports::fillLists() {
+    fillCombo(cboWarehouse, "SELECT WarehouseID, WarehouseName FROM Warehse ORDER BY WarehouseName");
+    fillCombo(cboItemType, "SELECT ItemTypeID, TypeName FROM ItemType ORDER BY TypeName");
+    subtypes_.clear();
+    engine::Query query(shell::shell().database());
+    query.setSql("SELECT ItemSubtypeID, SubtypeName, ItemTypeID FROM ItemSubtype ORDER BY SubtypeName");
+    query.open();
+    for (; !query.eof(); query.next())
+        subtypes_.push_back({int(query.field(0).asInteger()), int(query.field(2).asInteger()),
+                             query.field(1).asString()});
+    fillSubtypes();
+}
+
+// The subtypes of the chosen type, or all of them without a type; a new type
+// clears the subtype.
+void TfrmInvReports::fillSubtypes() {
+    const int type = SelectedItemTypeID();
+    cboItemSubtype->clear();
+    for (const Subtype& subtype : subtypes_)
+        if (type == 0 || subtype.typeId == type)
+            cboItemSubtype->addItem(subtype.name, subtype.id);
+    cboItemSubtype->setCurrentIndex(-1);
+}
+
+void TfrmInvReports::showListPage() {
+    PanelOptions->hide();
+    PanelReports->show();
+    btnBack->setEnabled(false);
+    btnNext->setText(_("&Next >"));
+    lboReports->setFocus();
+}
+
+void TfrmInvReports::showOptionsPage() {
+    const InvReportEntry& entry = invReport(lboReports->currentRow());
+    PanelReports->hide();
+    btnBack->setEnabled(true);
+    const std::pair<QWidget*, bool> rows[] = {{rowPeriod_, entry.period},
+                                              {rowWarehouse_, entry.warehouse},
+                                              {rowItemType_, entry.typeAndSubtype},
+                                              {rowSubtype_, entry.typeAndSubtype}};
+    for (const auto& [row, offered] : rows) {
+        row->setVisible(offered);
+        row->setEnabled(offered);
+    }
+    lblReportTitle->setText(_(entry.listText));
+    btnNext->setText(_("&Preview"));
+    PanelOptions->show();
+    if (entry.period)
+        editGLPeriod->setFocus();
+    else if (entry.warehouse)
+        cboWarehouse->setFocus();
+    else if (entry.typeAndSubtype)
+        cboItemType->setFocus();
+    else
+        btnNext->setFocus();
+}
+
+void TfrmInvReports::btnNextClick() {
+    try {
+        if (PanelReports->isVisible()) {
+            if (lboReports->currentRow() >= 0)
+                showOptionsPage();
+            return;
+        }
+        previewReport();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmInvReports::btnBackClick() {
+    if (PanelOptions->isVisible())
+        showListPage();
+}
+
+void TfrmInvReports::btnCancelClick() {
+    reject();
+}
+
+void TfrmInvReports::reject() {
+    closing_ = true;
+    for (QLineEdit* edit : {editGLPeriod, editGLYear})
+        if (edit->hasFocus())
+            showStoredValue(edit);
+    QDialog::reject();
+    closing_ = false;
+}
+
+InvReportChoice TfrmInvReports::choice() const {
+    return {SelectedWarehouseID(),    SelectedItemTypeID(),     SelectedItemSubtypeID(),
+            cboWarehouse->currentText(), cboItemType->currentText(), cboItemSubtype->currentText()};
+}
+
+void TfrmInvReports::previewReport() {
+    if (!shell::printerReady())
+        return;
+    if ((editGLPeriod->hasFocus() && !ValidatePeriodEdit()) || (editGLYear->hasFocus() && !ValidateYearEdit()))
+        return;
+    for (QComboBox* combo : {cboItemType, cboItemSubtype, cboWarehouse})
+        combo->hidePopup();
+    std::unique_ptr<TrptInventory> report;
+    {
+        ui::WaitCursor hourglass;
+        report = createInvReport(lboReports->currentRow(), shell::shell().database(), shell::paperIsA4());
+        applyInvReportChoice(*report, choice(), glYear_, glPeriod_);
+        report->openQuery();
+        showListPage();
+    }
+    preview(std::move(report));
+}
+
+bool TfrmInvReports::ValidatePeriodEdit() {
+    const PeriodEntry entry = checkTypedPeriod(editGLPeriod->text());
+    if (const int* period = std::get_if<int>(&entry)) {
+        glPeriod_ = *period;
+        return true;
+    }
+    editGLPeriod->setFocus();
+    editGLPeriod->selectAll();
+    ui::dialogs().error(std::get<QString>(entry));
+    return false;
+}
+
+bool TfrmInvReports::ValidateYearEdit() {
+    const PeriodEntry entry = checkTypedYear(editGLYear->text());
+    if (const int* year = std::get_if<int>(&entry)) {
+        glYear_ = *year;
+        return true;
+    }
+    editGLYear->setFocus();
+    editGLYear->selectAll();
+    ui::dialogs().error(std::get<QString>(entry));
+    return false;
+}
+
+void TfrmInvReports::showStoredValue(QLineEdit* edit) {
+    edit->setText(edit == editGLPeriod ? QString::number(glPeriod_) : twoDigitYearText(glYear_));
+}
+
+bool TfrmInvReports::eventFilter(QObject* watched, QEvent* event) {
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    if (edit != nullptr && event->type() == QEvent::FocusIn) {
+        showStoredValue(edit);
+        edit->selectAll();
+    } else if (edit != nullptr && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move inside the wizard leaves the edit; Cancel abandons it.
+        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (leaving && !closing_ && QApplication::focusWidget() != btnCancel) {
+            if (edit == editGLPeriod)
+                ValidatePeriodEdit();
+            else if (ValidateYearEdit())
+                editGLYear->setText(QString::number(glYear_));
+        }
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+               (watched == cboWarehouse || watched == cboItemType || watched == cboItemSubtype)) {
+        auto* combo = static_cast<QComboBox*>(watched);
+        combo->setCurrentIndex(-1);
+        if (combo == cboItemType)
+            fillSubtypes();
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmInvReports::keyPressEvent(QKeyEvent* event) {
+    if (shell::swallowAlt(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::inventory

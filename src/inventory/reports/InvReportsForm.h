@@ -1,0 +1,96 @@
+// The inventory reports wizard: a list of the sixteen valuation and perpetual
+// reports, then the options the chosen one accepts (period, warehouse, item
+// type, subtype). Preview creates the report, gives it the choices and shows
+// it in a preview of its own; the wizard stays open on its list. One
+// instance, "frmInvReports", created on first use and kept; modeless.
+//
+//            btnNextClick             btnNextClick (previewed)
+//   list  ----------------> options ----------------------------> list
+//         <----------------          btnBackClick
+//   Cancel/Escape hides the wizard from either page; showing it again resets it.
+#pragma once
+
+#include "inventory/reports/InvReportCatalog.h"
+
+#include <QDate>
+#include <QDialog>
+#include <functional>
+#include <memory>
+#include <vector>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vorlix::inventory {
+
+class TrptInventory;
+
+class TfrmInvReports : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmInvReports(QWidget* parent = nullptr);
+    ~TfrmInvReports() override;
+
+    // Key values of the combos, 0 when a combo holds none.
+    int SelectedWarehouseID() const;
+    int SelectedItemTypeID() const;
+    int SelectedItemSubtypeID() const;
+    int GLPeriod() const { return glPeriod_; }
+    int GLYear() const { return glYear_; }
+
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+
+    // Today, for the default period; tests fix it.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Shows a prepared report with its query open (a new preview by default).
+    std::function<void(std::unique_ptr<TrptInventory>)> preview;
+
+    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
+    QListWidget* lboReports = nullptr;
+    QLabel* lblReportTitle = nullptr;
+    QComboBox *cboWarehouse = nullptr, *cboItemType = nullptr, *cboItemSubtype = nullptr;
+    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr;
+    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public Q_SLOTS:
+    void reject() override;  // Escape and Cancel
+
+  private:
+    QWidget* buildReportsPage();
+    QWidget* buildOptionsPage();
+    QWidget* optionRow(const QString& caption, QWidget* control);
+    void FormShow();
+    void fillLists();
+    void fillSubtypes();
+    void showListPage();
+    void showOptionsPage();
+    void previewReport();
+    // Check and store the edit's text; on failure the edit has the focus and
+    // the message has been shown.
+    bool ValidatePeriodEdit();
+    bool ValidateYearEdit();
+    void showStoredValue(QLineEdit* edit);
+    InvReportChoice choice() const;
+
+    struct Subtype {
+        int id, typeId;
+        QString name;
+    };
+    std::vector<Subtype> subtypes_;  // by name
+    std::vector<QLabel*> optionLabels_;
+    QWidget *rowPeriod_ = nullptr, *rowWarehouse_ = nullptr, *rowItemType_ = nullptr, *rowSubtype_ = nullptr;
+    int glPeriod_ = 1, glYear_ = 2000;
+    bool closing_ = false;  // Escape or Cancel: the edits are not checked
+};
+
+}  // namespace vorlix::inventory

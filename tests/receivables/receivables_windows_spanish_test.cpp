@@ -1,0 +1,76 @@
+// The receivables windows in Spanish: translated labels and captions.
+// VORLIX_SCREENSHOT=/tmp/x keeps x-<window>.png of each window to look at.
+#include "receivables/ReceivablesMasters.h"
+#include "receivables/contacts/CContactForm.h"
+#include "receivables_fixture.h"
+#include "shell/masters/MasterEntryForm.h"
+#include "shell/masters/MasterListForm.h"
+#include "ui/Translate.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QTabWidget>
+
+namespace vorlix::receivables {
+namespace {
+
+class ReceivablesWindowsSpanish : public test::ReceivablesTest {
+  protected:
+    static QStringList labels(QWidget& window) {
+        QStringList texts;
+        for (auto* label : window.findChildren<QLabel*>())
+            texts << label->text();
+        return texts;
+    }
+    static void keep(QWidget& window, const QString& name) {
+        if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+            window.grab().save(path + "-" + name + ".png");
+    }
+};
+
+TEST_P(ReceivablesWindowsSpanish, LabelsAndCaptionsAreTranslated) {
+    addTax(1, "IVA General", "G");
+    ui::setLanguage("es");
+    struct Case {
+        const shell::MasterDescription* master;
+        const char *list, *entry;
+        QStringList labels;
+    };
+    const Case cases[] = {
+        {&taxMaster(), "Impuestos", "Nuevo impuesto", {"Nombre:", "Tasa:", "Código:", "Descripción:"}},
+        {&salesmanMaster(), "Vendedores", "Nuevo vendedor", {"Nombre:", "Apellido:", "Cargo:", "Correo electrónico:"}},
+        {&customerTypeMaster(), "Tipos de cliente", "Nuevo tipo de cliente", {"Nombre:"}},
+    };
+    for (const Case& c : cases) {
+        shell::TfrmMasterList list(*c.master);
+        list.show();
+        auto* entry = new shell::TfrmMasterEntry(*c.master);
+        entry->startNew();
+        entry->show();
+        QApplication::processEvents();
+        EXPECT_EQ(list.windowTitle(), c.list);
+        EXPECT_EQ(entry->windowTitle(), c.entry);
+        for (const QString& text : c.labels)
+            EXPECT_TRUE(labels(*entry).contains(text)) << text.toStdString();
+        keep(list, c.master->listWindow);
+        keep(*entry, c.master->entryWindow);
+        entry->btnCancelClick();
+    }
+    auto* contact = new TfrmCContact;
+    contact->CustomerName = "Acme Ltd.";
+    contact->CustomerID = 1;
+    contact->startNew();
+    contact->show();
+    QApplication::processEvents();
+    EXPECT_EQ(contact->windowTitle(), "Nuevo contacto en Acme Ltd.");
+    EXPECT_EQ(contact->PageControl1->tabText(1), "Notas");
+    for (const char* text : {"Nombre:", "Apellido:", "Trabajo 1:", "Ext.:", "Correo electrónico:"})
+        EXPECT_TRUE(labels(*contact).contains(text)) << text;
+    keep(*contact, "frmCContact");
+    contact->btnCancelClick();
+}
+
+VORLIX_BOTH_BACKENDS(ReceivablesWindowsSpanish);
+
+}  // namespace
+}  // namespace vorlix::receivables
