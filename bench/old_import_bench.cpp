@@ -51,11 +51,16 @@ const test::OldCompanyFolder& oldCompany() {
         f->table("GLHist.DAT", test::columnsOf(shell::tables::GLHistTable(), dropped, "GLAccount String(10)"),
                  historyRows(), [](qint64 i) {
                      const HistoryRow r = historyRow(i);
-                     return QVariantMap{{"GLHistID", i + 1},         {"GLAccount", QString::number(10000 + r.account)},
-                                        {"GLYear", 2019},            {"GLPeriod", r.period},
-                                        {"Source", "GJ"},            {"TransType", "JV"},
-                                        {"JVNumber", qint64(i / 4)}, {"TransDate", r.date},
-                                        {"Amount", r.amount},        {"TransDescription", "Monthly entry"}};
+                     return QVariantMap{{"GLHistID", i + 1},
+                                        {"GLAccount", QString::number(10000 + r.account)},
+                                        {"GLYear", 2019},
+                                        {"GLPeriod", r.period},
+                                        {"Source", "GJ"},
+                                        {"TransType", "JV"},
+                                        {"JVNumber", qint64(i / 4)},
+                                        {"TransDate", r.date},
+                                        {"Amount", r.amount},
+                                        {"TransDescription", "Monthly entry"}};
                  });
         return f;
     }();
@@ -107,12 +112,13 @@ void check(int rc, sqlite3* db) {
 
 void rawInsert(sqlite3* db) {
     sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "INSERT INTO GLHist (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
-                             "GLPeriod, Source, TransType, JVNumber, TransDate, Amount, TransDescription, "
-                             "Reconciled, Reconciling) "
-                             "VALUES (?,NULL,NULL,NULL,2019,?,'GJ','JV',?,?,?,'Monthly entry',0,0)",
-                             -1, &insert, nullptr),
+    check(sqlite3_prepare_v2(
+              db,
+              "INSERT INTO GLHist (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
+              "GLPeriod, Source, TransType, JVNumber, TransDate, Amount, TransDescription, "
+              "Reconciled, Reconciling) "
+              "VALUES (?,NULL,NULL,NULL,2019,?,'GJ','JV',?,?,?,'Monthly entry',0,0)",
+              -1, &insert, nullptr),
           db);
     check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
     for (qint64 i = 0; i < historyRows(); ++i) {
@@ -152,7 +158,7 @@ BENCHMARK(BM_RawHistoryInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(
-        argc, argv,
-        {{"old-history-import", "BM_OldHistoryImport/iterations:3", "BM_RawHistoryInserts/iterations:3", 0.33}});
+    return bench::runComparisons(argc, argv,
+                                 {{"old-history-import", "BM_OldHistoryImport/iterations:3",
+                                   "BM_RawHistoryInserts/iterations:3", 0.33}});
 }

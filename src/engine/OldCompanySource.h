@@ -17,7 +17,7 @@ namespace vorlix::engine {
 // One old table, opened read-only. Cursor shape: next() until it answers false;
 // value() reads the current row and stays valid until the following next().
 class OldTable {
-public:
+  public:
     virtual ~OldTable() = default;
 
     const QString& name() const { return def_.name; }
@@ -35,15 +35,15 @@ public:
     // By name; throws EngineError(FieldNotFound) when the table has no such field.
     QVariant value(const QString& name) const;
 
-protected:
+  protected:
     explicit OldTable(TableDef def) : def_(std::move(def)) {}
 
-private:
+  private:
     TableDef def_;
 };
 
 class OldCompanySource {
-public:
+  public:
     virtual ~OldCompanySource() = default;
     // The table files the folder holds ("Company.DAT", "Customer.DAT", ...).
     virtual QStringList tableFiles() const = 0;

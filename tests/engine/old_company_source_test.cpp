@@ -20,8 +20,13 @@ TEST(OldCompanySource, ReadsFieldsWithTheirOldTypesAndRowsInKeyOrder) {
                  "IHistID AutoInc, ItemNo String(35), TransType String(10), Qty Float, Cost Currency, "
                  "TransDate Date, Posted Boolean, PRIMARY KEY (ItemNo, IHistID)",
                  {{{"IHistID", 2}, {"ItemNo", "B"}, {"TransType", "Sale"}},
-                  {{"IHistID", 7}, {"ItemNo", "A"}, {"TransType", "Usage"}, {"Qty", 1.5}, {"Cost", 2.25},
-                   {"TransDate", QDate(2019, 3, 4)}, {"Posted", true}},
+                  {{"IHistID", 7},
+                   {"ItemNo", "A"},
+                   {"TransType", "Usage"},
+                   {"Qty", 1.5},
+                   {"Cost", 2.25},
+                   {"TransDate", QDate(2019, 3, 4)},
+                   {"Posted", true}},
                   {{"IHistID", 1}, {"ItemNo", "B"}}});
     const auto source = engine::openOldCompanyFolder(folder.path());
     EXPECT_EQ(source->tableFiles(), QStringList{"IHist.DAT"});

@@ -33,7 +33,8 @@ void bind(sqlite3_stmt* st, int i, const QVariant& v) {
             sqlite3_bind_double(st, i, v.toDouble());
             break;
         case QMetaType::QDate:
-            sqlite3_bind_text(st, i, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, i, v.toDate().toString(Qt::ISODate).toUtf8().constData(), -1,
+                              SQLITE_TRANSIENT);
             break;
         case QMetaType::QByteArray: {
             const QByteArray bytes = v.toByteArray();
@@ -86,8 +87,9 @@ OldCompanyFolder& OldCompanyFolder::table(const QString& file, const QString& co
     sqlite3_open(path.toUtf8().constData(), &db);
     const std::unique_ptr<sqlite3, int (*)(sqlite3*)> guard(db, sqlite3_close);
     const QString table = engine::normaliseTableName(file);
-    check(db, sqlite3_exec(db, ("CREATE TABLE \"" + table + "\" (" + columns + ")").toUtf8().constData(), nullptr,
-                           nullptr, nullptr),
+    check(db,
+          sqlite3_exec(db, ("CREATE TABLE \"" + table + "\" (" + columns + ")").toUtf8().constData(), nullptr,
+                       nullptr, nullptr),
           file);
     sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
     QStringList lastNames;

@@ -46,7 +46,7 @@ std::optional<FieldDef> fieldFromDeclaration(const QString& name, const QString&
 }
 
 class OldTableFile : public OldTable {
-public:
+  public:
     OldTableFile(TableDef def, DbHandle db, StmtHandle rows)
         : OldTable(std::move(def)), db_(std::move(db)), rows_(std::move(rows)) {}
     ~OldTableFile() override {
@@ -69,7 +69,7 @@ public:
         return readValue(rows_.get(), field, fields().at(field).type);
     }
 
-private:
+  private:
     DbHandle db_;
     StmtHandle rows_;
 };
@@ -99,8 +99,8 @@ std::unique_ptr<OldTable> OldTableFiles::openTable(const QString& fileName) {
     const QString table = normaliseTableName(found);
     sqlite3_exec(db.get(), "BEGIN", nullptr, nullptr, nullptr);
     sqlite3_stmt* st = nullptr;
-    int rc = sqlite3_prepare_v2(db.get(), ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(), -1,
-                                &st, nullptr);
+    int rc = sqlite3_prepare_v2(db.get(), ("PRAGMA table_info(" + quoted(table) + ")").toUtf8().constData(),
+                                -1, &st, nullptr);
     StmtHandle info(st);
     if (isBusy(rc))
         throw EngineError(TableInUse, QString("Table %1 is in use").arg(fileName));

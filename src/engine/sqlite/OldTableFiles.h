@@ -9,12 +9,12 @@
 namespace vorlix::engine::sqlite {
 
 class OldTableFiles : public OldCompanySource {
-public:
+  public:
     explicit OldTableFiles(QString folder) : folder_(std::move(folder)) {}
     QStringList tableFiles() const override;
     std::unique_ptr<OldTable> openTable(const QString& fileName) override;
 
-private:
+  private:
     QString folder_;
 };
 

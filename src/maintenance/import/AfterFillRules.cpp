@@ -39,7 +39,8 @@ void applyAfterFillRules(const QString& file, const engine::OldTable& old, engin
             continue;
         // One statement over every row: the same as editing each row, without a round trip per row.
         engine::Query update(target.database());
-        update.setSql(QString("UPDATE %1 SET %2").arg(engine::normaliseTableName(rule.file), rule.assignments));
+        update.setSql(
+            QString("UPDATE %1 SET %2").arg(engine::normaliseTableName(rule.file), rule.assignments));
         update.execSql();
         target.refresh();
     }

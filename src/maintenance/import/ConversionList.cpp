@@ -46,16 +46,18 @@ std::pair<QString, FieldRule> retainedEarnings() {
                     return QVariant(false);
                 }
                 const QVariant name = s.old.hasField("AccountName") ? s.old.value("AccountName") : QVariant();
-                s.report.retainedEarnings = RetainedEarningsChoice{s.old.value("GLAccount").toString(), name.toString()};
+                s.report.retainedEarnings =
+                    RetainedEarningsChoice{s.old.value("GLAccount").toString(), name.toString()};
                 return QVariant(true);
             }};
 }
 
 std::vector<std::pair<QString, FieldRule>> withSubAccountsEmpty(std::pair<QString, FieldRule> account,
-                                                                 const QString& prefix = {}) {
+                                                                const QString& prefix = {}) {
     std::vector<std::pair<QString, FieldRule>> fields{std::move(account)};
     for (int i = 1; i <= 3; ++i)
-        fields.emplace_back(prefix + QString("SubAccount%1ID").arg(i), [](const RowSource&) { return QVariant(); });
+        fields.emplace_back(prefix + QString("SubAccount%1ID").arg(i),
+                            [](const RowSource&) { return QVariant(); });
     return fields;
 }
 
@@ -87,9 +89,8 @@ std::vector<Conversion> buildList() {
     add({.file = "APInv.DAT",
          .condition = lacks("CurrencyID"),
          .kind = FillKind::Lenient,
-         .fields = {{"CurrencyID", [](const RowSource& s) {
-                         return s.lookups.vendorCurrency(s.old.value("VendorID"));
-                     }}}});
+         .fields = {{"CurrencyID",
+                     [](const RowSource& s) { return s.lookups.vendorCurrency(s.old.value("VendorID")); }}}});
     add({.file = "APInvDet.DAT",
          .condition = lacks("GLAccountID"),
          .kind = FillKind::Strict,
@@ -135,8 +136,8 @@ std::vector<Conversion> buildList() {
                                       constant("ARInvoiceStyle", 0), constant("ARInvoiceCopies", 1)}};
         for (const char* field :
              {"DfltCOGSGLAccountID", "DfltInventoryGLAccountID", "Phone", "TaxNo", "ARInvoiceMessage",
-              "ApplicationVersion", "BackupOnExit", "EmailHost", "EmailUserID", "EmailPassword", "EmailFromName",
-              "EmailFromAddress", "DfltTax1ID", "DfltTax2ID", "YearEndMonth"})
+              "ApplicationVersion", "BackupOnExit", "EmailHost", "EmailUserID", "EmailPassword",
+              "EmailFromName", "EmailFromAddress", "DfltTax1ID", "DfltTax2ID", "YearEndMonth"})
             company.fields.push_back(empty(field));
         add(std::move(company));
     }
@@ -197,9 +198,11 @@ std::vector<Conversion> buildList() {
         Conversion item{.file = "Item.DAT",
                         .condition = lacks("SalesGLAccountID"),
                         .kind = FillKind::Strict,
-                        .fields = {account("SalesGLAccountID", "SalesGLAccount"), readOrder("ItemID"),
+                        .fields = {account("SalesGLAccountID", "SalesGLAccount"),
+                                   readOrder("ItemID"),
                                    {"ItemTypeID", [](const RowSource& s) {
-                                        return s.old.hasField("ItemTypeID") ? s.old.value("ItemTypeID") : QVariant();
+                                        return s.old.hasField("ItemTypeID") ? s.old.value("ItemTypeID")
+                                                                            : QVariant();
                                     }}}};
         for (const char* field :
              {"COGSGLAccountID", "InventoryGLAccountID", "WgtAvgCost", "StandardCost", "ItemSubtypeID",

@@ -15,7 +15,7 @@
 namespace vorlix::maintenance {
 
 class ImportLookups {
-public:
+  public:
     // `report` hears of the account numbers that find no account; both must outlive this object.
     ImportLookups(engine::Database& db, ImportReport& report) : db_(db), report_(report) {}
 
@@ -26,7 +26,7 @@ public:
     QVariant customerCurrency(const QVariant& customerId);
     QVariant itemId(const QVariant& itemNo);
 
-private:
+  private:
     QVariant find(std::unique_ptr<engine::Table>& table, const char* name, const char* keyField,
                   const QVariant& key, const char* resultField);
 

@@ -28,7 +28,7 @@ struct RetainedEarningsChoice {
 };
 
 class ImportReport {
-public:
+  public:
     // Warnings already worded for the user, one per old table that could not be read.
     QStringList warnings;
     // Each number once per file and field, in the order met.

@@ -10,7 +10,8 @@
 
 namespace vorlix::maintenance {
 
-ImportTable::ImportTable(engine::Database& db, engine::OldCompanySource& old, shell::EmailPasswordCipher cipher)
+ImportTable::ImportTable(engine::Database& db, engine::OldCompanySource& old,
+                         shell::EmailPasswordCipher cipher)
     : db_(db), old_(old), cipher_(std::move(cipher)) {}
 
 qint64 ImportTable::run(const QString& fileName) {

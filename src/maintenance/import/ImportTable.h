@@ -16,7 +16,7 @@
 namespace vorlix::maintenance {
 
 class ImportTable {
-public:
+  public:
     // `db` (the open company) and `old` must outlive this object.
     ImportTable(engine::Database& db, engine::OldCompanySource& old,
                 shell::EmailPasswordCipher cipher = shell::EmailPasswordCipher());
@@ -36,7 +36,7 @@ public:
     // What the calls so far met; the import run shows it.
     const ImportReport& report() const { return report_; }
 
-private:
+  private:
     engine::Database& db_;
     engine::OldCompanySource& old_;
     shell::EmailPasswordCipher cipher_;

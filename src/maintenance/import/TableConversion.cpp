@@ -13,17 +13,18 @@ namespace {
 // Where one current field's value comes from.
 struct Assignment {
     enum Source { Rule, OldField, MissingOldField } source;
-    int target;              // field of the current table
-    int old = -1;            // OldField
+    int target;    // field of the current table
+    int old = -1;  // OldField
     const FieldRule* rule = nullptr;
-    QString missingName;     // MissingOldField: raised at the first row
+    QString missingName;  // MissingOldField: raised at the first row
 };
 
 // The previous version kept these as typed; they are stored only in protected form.
 enum class Secret { None, UserPassword, EmailPassword };
 
 Secret secretOf(const QString& file, const QString& field) {
-    if (file.compare("Users.DAT", Qt::CaseInsensitive) == 0 && field.compare("Password", Qt::CaseInsensitive) == 0)
+    if (file.compare("Users.DAT", Qt::CaseInsensitive) == 0 &&
+        field.compare("Password", Qt::CaseInsensitive) == 0)
         return Secret::UserPassword;
     if (file.compare("Company.DAT", Qt::CaseInsensitive) == 0 &&
         field.compare("EmailPassword", Qt::CaseInsensitive) == 0)
@@ -86,7 +87,8 @@ qint64 TableConversion::fill(engine::OldTable& old, engine::Table& target, Impor
     const std::vector<Assignment> assignments = plan(conversion_, old, target);
     std::vector<Secret> secrets;
     for (const Assignment& a : assignments)
-        secrets.push_back(a.target < 0 ? Secret::None : secretOf(conversion_.file, target.field(a.target).name()));
+        secrets.push_back(a.target < 0 ? Secret::None
+                                       : secretOf(conversion_.file, target.field(a.target).name()));
 
     qint64 read = 0, written = 0;
     while (old.next()) {
@@ -98,7 +100,8 @@ qint64 TableConversion::fill(engine::OldTable& old, engine::Table& target, Impor
             for (size_t k = 0; k < assignments.size(); ++k) {
                 const Assignment& a = assignments[k];
                 if (a.source == Assignment::MissingOldField)
-                    throw engine::EngineError(engine::FieldNotFound, QString("Field '%1' not found").arg(a.missingName));
+                    throw engine::EngineError(engine::FieldNotFound,
+                                              QString("Field '%1' not found").arg(a.missingName));
                 QVariant value = a.source == Assignment::Rule ? (*a.rule)(source) : old.value(a.old);
                 if (secrets[k] == Secret::UserPassword && !value.toString().isEmpty())
                     value = shell::hashPassword(value.toString());

@@ -59,7 +59,7 @@ struct Conversion {
 };
 
 class TableConversion {
-public:
+  public:
     // The first conversion of the list for `file` ("GLAccnt.DAT") whose
     // condition holds on `old`, else the general rule.
     static TableConversion pick(const QString& file, const engine::OldTable& old);
@@ -74,7 +74,7 @@ public:
     qint64 fill(engine::OldTable& old, engine::Table& target, ImportLookups& lookups, ImportReport& report,
                 const shell::EmailPasswordCipher& cipher) const;
 
-private:
+  private:
     explicit TableConversion(Conversion c) : conversion_(std::move(c)) {}
     Conversion conversion_;
 };

@@ -19,7 +19,7 @@
 namespace vorlix::maintenance {
 
 class ImportTesting : public ::testing::TestWithParam<engine::Backend> {
-protected:
+  protected:
     // Imports `files` in the given order inside one transaction, committed at the end.
     void importFiles(const QStringList& files) {
         engine::Transaction transaction(company.db());

@@ -29,7 +29,9 @@ TEST_P(CompanyImport, CompanyWithoutRowsGivesOneRowWithTheVersionStamp) {
 
 TEST_P(CompanyImport, PasswordsAreStoredOnlyInProtectedForm) {
     old.table("Company.DAT", test::columnsOf(CompanyTable(), {}),
-              {{{"CompanyNo", 1}, {"CompanyName", "Old Co"}, {"EmailPassword", "mail-secret"},
+              {{{"CompanyNo", 1},
+                {"CompanyName", "Old Co"},
+                {"EmailPassword", "mail-secret"},
                 {"ApplicationVersion", "2.30"}}});
     old.table("Users.DAT", test::columnsOf(UsersTable()),
               {{{"UserName", "Ana"}, {"Password", "same"}},

@@ -14,18 +14,19 @@ TEST_P(DocumentsImport, OlderReceivablesAndItemsTakeTheirValuesFromImportedRows)
     old.table("GLAccnt.DAT", test::columnsOf(GLAccntTable()),
               {{{"GLAccountID", 5}, {"GLAccount", "4000"}, {"AccountName", "Sales"}, {"AccountType", 3}}});
     old.table("Item.DAT",
-              test::columnsOf(ItemTable(),
-                              {"ItemID", "SalesGLAccountID", "ItemTypeID", "COGSGLAccountID", "InventoryGLAccountID",
-                               "WgtAvgCost", "StandardCost", "ItemSubtypeID", "SalesSubAccount1ID",
-                               "SalesSubAccount2ID", "SalesSubAccount3ID", "COGSSubAccount1ID", "COGSSubAccount2ID",
-                               "COGSSubAccount3ID", "InventorySubAccount1ID", "InventorySubAccount2ID",
-                               "InventorySubAccount3ID"},
-                              "SalesGLAccount String(10)"),
+              test::columnsOf(
+                  ItemTable(),
+                  {"ItemID", "SalesGLAccountID", "ItemTypeID", "COGSGLAccountID", "InventoryGLAccountID",
+                   "WgtAvgCost", "StandardCost", "ItemSubtypeID", "SalesSubAccount1ID", "SalesSubAccount2ID",
+                   "SalesSubAccount3ID", "COGSSubAccount1ID", "COGSSubAccount2ID", "COGSSubAccount3ID",
+                   "InventorySubAccount1ID", "InventorySubAccount2ID", "InventorySubAccount3ID"},
+                  "SalesGLAccount String(10)"),
               {{{"ItemNo", "W-2"}, {"ItemDescription", "Widget two"}, {"SalesGLAccount", "4000"}},
                {{"ItemNo", "W-1"}, {"ItemDescription", "Widget one"}, {"SalesGLAccount", "4000"}}});
     // The customer without a currency is left out, the bill-to columns are dropped;
     // a layout without prepayments gets False.
-    old.table("Customer.DAT", test::columnsOf(CustomerTable(), {"Prepayment"}, "BillToNo String(10), BillToOnly Boolean"),
+    old.table("Customer.DAT",
+              test::columnsOf(CustomerTable(), {"Prepayment"}, "BillToNo String(10), BillToOnly Boolean"),
               {{{"CustomerID", 1}, {"CustomerNo", "C1"}, {"CurrencyID", 1}},
                {{"CustomerID", 2}, {"CustomerNo", "C2"}},
                {{"CustomerID", 3}, {"CustomerNo", "C3"}, {"CurrencyID", 2}, {"BillToNo", "C1"}}});
@@ -34,11 +35,12 @@ TEST_P(DocumentsImport, OlderReceivablesAndItemsTakeTheirValuesFromImportedRows)
                {{"ContactID", 9}, {"CustomerID", 3}, {"LastName", "Sanz"}}});
     old.table("ARInv.DAT", test::columnsOf(ARInvTable(), {}, "BillToID Integer"),
               {{{"ARInvoiceID", 1}, {"CustomerID", 3}, {"BillToID", 1}, {"InvoiceNo", "1001"}}});
-    old.table("ARInvDet.DAT",
-              test::columnsOf(ARInvDetTable(), {"ItemID", "UnitPriceB4Disc", "Notes"},
-                              "ItemNo String(35), ItemOvDesc String(40)"),
-              {{{"ARInvoiceID", 1}, {"Seq", 1}, {"ItemNo", "W-1"}, {"UnitPrice", 12.3456}, {"ItemOvDesc", "Blue"}},
-               {{"ARInvoiceID", 1}, {"Seq", 2}, {"ItemNo", "X-9"}, {"UnitPrice", 2.5}}});
+    old.table(
+        "ARInvDet.DAT",
+        test::columnsOf(ARInvDetTable(), {"ItemID", "UnitPriceB4Disc", "Notes"},
+                        "ItemNo String(35), ItemOvDesc String(40)"),
+        {{{"ARInvoiceID", 1}, {"Seq", 1}, {"ItemNo", "W-1"}, {"UnitPrice", 12.3456}, {"ItemOvDesc", "Blue"}},
+         {{"ARInvoiceID", 1}, {"Seq", 2}, {"ItemNo", "X-9"}, {"UnitPrice", 2.5}}});
 
     importFiles({"GLAccnt.DAT", "Item.DAT", "Customer.DAT", "CContact.DAT", "ARInv.DAT", "ARInvDet.DAT"});
 
@@ -46,7 +48,8 @@ TEST_P(DocumentsImport, OlderReceivablesAndItemsTakeTheirValuesFromImportedRows)
               (QStringList{"1|W-2|5|~", "2|W-1|5|~"}));
     EXPECT_EQ(rows("Customer", {"CustomerID", "CustomerNo", "CurrencyID", "Prepayment"}),
               (QStringList{"1|C1|1|False", "3|C3|2|False"}));
-    EXPECT_EQ(rows("CContact", {"ContactID", "CustomerID", "LastName"}), (QStringList{"1|1|Ruiz", "2|3|Sanz"}));
+    EXPECT_EQ(rows("CContact", {"ContactID", "CustomerID", "LastName"}),
+              (QStringList{"1|1|Ruiz", "2|3|Sanz"}));
     EXPECT_EQ(rows("ARInv", {"ARInvoiceID", "CustomerID", "CurrencyID"}), QStringList{"1|1|2"});
     EXPECT_EQ(rows("ARInvDet", {"Seq", "ItemID", "UnitPrice", "UnitPriceB4Disc", "Notes"}),
               (QStringList{"1|2|12.3456|12.3456|Blue", "2|~|2.5|2.5|~"}));
@@ -67,8 +70,10 @@ TEST_P(DocumentsImport, CustomerNumbersDifferingInCaseStopAtCustomerWithTheDupli
                   "An error occurred while trying to import data from Customer.DAT\r"
                   "This version does not allow duplicate data such as item number, customer number, etc.\r"
                   "See following message for details...");
-        EXPECT_TRUE(parts[1].contains("customer", Qt::CaseInsensitive)) << parts[1].toStdString();  // the engine's own text
-        EXPECT_EQ(parts[2], "This must be corrected using the old version of the program before data can be imported.");
+        EXPECT_TRUE(parts[1].contains("customer", Qt::CaseInsensitive))
+            << parts[1].toStdString();  // the engine's own text
+        EXPECT_EQ(parts[2],
+                  "This must be corrected using the old version of the program before data can be imported.");
     }
 }
 
@@ -83,10 +88,14 @@ TEST_P(DocumentsImport, LayoutsLackingAFieldStopWithFieldNotFound) {
         const char* field;
     };
     const Case cases[] = {
-        {"Tax.DAT", test::columnsOf(TaxTable(), {"TaxGLAccountID", "TaxCode"}, "TaxGLAccount String(10)"),
-         {{"TaxID", 1}, {"TaxName", "VAT"}}, "TaxCode"},
-        {"Customer.DAT", test::columnsOf(CustomerTable(), {}, "BillToNo String(10), Region String(10)"),
-         {{"CustomerID", 1}, {"CustomerNo", "C1"}, {"CurrencyID", 1}}, "Region"},
+        {"Tax.DAT",
+         test::columnsOf(TaxTable(), {"TaxGLAccountID", "TaxCode"}, "TaxGLAccount String(10)"),
+         {{"TaxID", 1}, {"TaxName", "VAT"}},
+         "TaxCode"},
+        {"Customer.DAT",
+         test::columnsOf(CustomerTable(), {}, "BillToNo String(10), Region String(10)"),
+         {{"CustomerID", 1}, {"CustomerNo", "C1"}, {"CurrencyID", 1}},
+         "Region"},
     };
     for (const Case& c : cases) {
         old.table(c.file, c.columns, {c.row});

@@ -14,7 +14,7 @@ using namespace shell::tables;
 const QStringList kAccountKey{"GLAccountID", "SubAccount1ID", "SubAccount2ID", "SubAccount3ID"};
 
 class LedgerImport : public ImportTesting {
-protected:
+  protected:
     void SetUp() override {
         old.table("GLAccnt.DAT", test::columnsOf(GLAccntTable(), {"GLAccountID", "RetainedEarnings"}),
                   {account("4000", "Sales", 3), account("1000", "Cash", 0), account("3000", "Capital", 5),
@@ -33,18 +33,31 @@ TEST_P(LedgerImport, AccountsAreNumberedInReadOrderAndFoundByNumber) {
               test::columnsOf(GLHistTable(),
                               kAccountKey + QStringList{"JVID", "AdjustmentID", "Reconciled", "Reconciling"},
                               "GLAccount String(10)"),
-              {{{"GLHistID", 10}, {"GLAccount", "1000"}, {"GLYear", 2019}, {"GLPeriod", 1}, {"Source", "GJ"},
-                {"JVNumber", 1}, {"TransDate", QDate(2019, 1, 5)}, {"Amount", 100.0}},
-               {{"GLHistID", 20}, {"GLAccount", "3050"}, {"GLYear", 2019}, {"GLPeriod", 1}, {"Source", "GJ"},
-                {"JVNumber", 1}, {"TransDate", QDate(2019, 1, 5)}, {"Amount", -100.0}}});
+              {{{"GLHistID", 10},
+                {"GLAccount", "1000"},
+                {"GLYear", 2019},
+                {"GLPeriod", 1},
+                {"Source", "GJ"},
+                {"JVNumber", 1},
+                {"TransDate", QDate(2019, 1, 5)},
+                {"Amount", 100.0}},
+               {{"GLHistID", 20},
+                {"GLAccount", "3050"},
+                {"GLYear", 2019},
+                {"GLPeriod", 1},
+                {"Source", "GJ"},
+                {"JVNumber", 1},
+                {"TransDate", QDate(2019, 1, 5)},
+                {"Amount", -100.0}}});
     old.table("GLBudget.DAT", test::columnsOf(GLBudgetTable(), kAccountKey, "GLAccount String(10)"),
               {totals("4000", -500)});
     old.table("GLActual.DAT", test::columnsOf(GLActualTable(), kAccountKey, "GLAccount String(10)"),
               {totals("1000", 100), totals("3000", -100)});
-    old.table("JVDet.DAT",
-              test::columnsOf(JVDetTable(), kAccountKey + QStringList{"LineDescription"}, "GLAccount String(10)"),
-              {{{"JVID", 1}, {"Seq", 1}, {"GLAccount", "1000"}, {"GLAmount", 10.0}},
-               {{"JVID", 1}, {"Seq", 2}, {"GLAccount", "9999"}, {"GLAmount", -10.0}}});
+    old.table(
+        "JVDet.DAT",
+        test::columnsOf(JVDetTable(), kAccountKey + QStringList{"LineDescription"}, "GLAccount String(10)"),
+        {{{"JVID", 1}, {"Seq", 1}, {"GLAccount", "1000"}, {"GLAmount", 10.0}},
+         {{"JVID", 1}, {"Seq", 2}, {"GLAccount", "9999"}, {"GLAmount", -10.0}}});
 
     importFiles({"GLAccnt.DAT", "GLHist.DAT", "GLBudget.DAT", "GLActual.DAT", "JVDet.DAT"});
 
@@ -80,15 +93,22 @@ TEST_P(LedgerImport, UnknownNumberWhereTheAccountIsRequiredStopsTheTable) {
         EXPECT_EQ(e.code(), engine::RequiredField);
         EXPECT_EQ(e.message(), "Field 'GLAccountID' must have a value");
     }
-    EXPECT_EQ(import.report().unmatched, (std::vector<UnmatchedAccount>{{"GLActual.DAT", "GLAccount", "9999"}}));
+    EXPECT_EQ(import.report().unmatched,
+              (std::vector<UnmatchedAccount>{{"GLActual.DAT", "GLAccount", "9999"}}));
 }
 
 // A chart that already keeps its ids and its retained-earnings marks is copied as it stands.
 TEST_P(LedgerImport, CurrentChartIsCopiedAsItStands) {
     old.table("GLAccnt.DAT", test::columnsOf(GLAccntTable()),
-              {{{"GLAccountID", 7}, {"GLAccount", "3000"}, {"AccountName", "Capital"}, {"AccountType", 5},
+              {{{"GLAccountID", 7},
+                {"GLAccount", "3000"},
+                {"AccountName", "Capital"},
+                {"AccountType", 5},
                 {"RetainedEarnings", false}},
-               {{"GLAccountID", 9}, {"GLAccount", "3900"}, {"AccountName", "Retained"}, {"AccountType", 5},
+               {{"GLAccountID", 9},
+                {"GLAccount", "3900"},
+                {"AccountName", "Retained"},
+                {"AccountType", 5},
                 {"RetainedEarnings", true}}});
     importFiles({"GLAccnt.DAT"});
     EXPECT_EQ(rows("GLAccnt", {"GLAccountID", "RetainedEarnings"}), (QStringList{"7|False", "9|True"}));
