@@ -27,6 +27,29 @@ TEST_P(CompanyImport, CompanyWithoutRowsGivesOneRowWithTheVersionStamp) {
     }
 }
 
+// A company record from before the default accounts by id: its sales account is
+// looked up by number (an unknown one reported), the later settings start afresh.
+TEST_P(CompanyImport, OlderCompanyRecordGetsItsSalesAccountByNumberAndFreshSettings) {
+    old.table("GLAccnt.DAT", test::columnsOf(GLAccntTable()),
+              {{{"GLAccountID", 3}, {"GLAccount", "4000"}, {"AccountName", "Sales"}, {"AccountType", 3}}});
+    old.table("Company.DAT",
+              test::columnsOf(CompanyTable(), {"DfltSalesGLAccountID"}, "DfltSalesGLAccount String(10)"),
+              {{{"CompanyNo", 1}, {"CompanyName", "First"}, {"DfltSalesGLAccount", "4000"}},
+               {{"CompanyNo", 2},
+                {"CompanyName", "Old Co"},
+                {"DfltSalesGLAccount", "4100"},
+                {"Phone", "555-0100"},
+                {"ARInvoiceStyle", 3},
+                {"EmailPassword", "typed"},
+                {"YearEndMonth", 6}}});
+    importFiles({"GLAccnt.DAT", "Company.DAT"});
+    EXPECT_EQ(rows("Company", {"CompanyName", "DfltSalesGLAccountID", "ARInvoiceStyle", "ARInvoiceCopies",
+                               "Phone", "EmailPassword", "YearEndMonth", "ApplicationVersion"}),
+              (QStringList{"First|3|0|1|~|~|~|~", "Old Co|~|0|1|~|~|~|2023.0S"}));
+    EXPECT_EQ(import.report().unmatched,
+              (std::vector<UnmatchedAccount>{{"Company.DAT", "DfltSalesGLAccount", "4100"}}));
+}
+
 TEST_P(CompanyImport, PasswordsAreStoredOnlyInProtectedForm) {
     old.table("Company.DAT", test::columnsOf(CompanyTable(), {}),
               {{{"CompanyNo", 1},
