@@ -54,6 +54,7 @@ engine::TableDef lineTableDef(const QString& name) {
 }
 
 constexpr int kInstances = 3;  // windows that may hold one voucher at once
+constexpr int kVouchersPerTable = 100;  // vouchers entered in one line table before it is made anew
 
 // Per database: the instance numbers of the windows holding each voucher, and
 // the line-table slots of the live line sets.
@@ -144,7 +145,9 @@ void JVLines::releaseVoucher() {
 
 // The window's line table outlives its vouchers (and the window, for the next
 // one to take): it is emptied rather than made anew, so that no schema change
-// reaches the server per voucher and its statements stay prepared.
+// reaches the server per voucher and its statements stay prepared. A server
+// never vacuums a session's own tables, so the emptied rows would pile up and
+// slow every later voucher: the table is made anew after a run of vouchers.
 void JVLines::prepareTable() {
     if (slot_ == 0) {
         Holders& h = holders();
@@ -153,13 +156,18 @@ void JVLines::prepareTable() {
         slot_ = lowestFree(used);
         used.insert(slot_);
     }
-    if (!db_.tableExists(tableName())) {
+    const bool exists = db_.tableExists(tableName());
+    if (exists && vouchersInTable_ < kVouchersPerTable) {
+        engine::Query q(db_);
+        q.setSql("DELETE FROM \"" + tableName() + "\"");
+        q.execSql();
+    } else {
+        if (exists)
+            db_.dropTable(tableName());
         db_.createTable(lineTableDef(tableName()));
-        return;
+        vouchersInTable_ = 0;
     }
-    engine::Query q(db_);
-    q.setSql("DELETE FROM \"" + tableName() + "\"");
-    q.execSql();
+    ++vouchersInTable_;
 }
 
 // The account lists stay open while the window lives; their lookups are asked

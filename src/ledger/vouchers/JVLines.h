@@ -108,6 +108,7 @@ private:
     qint64 jvid_ = 0;
     int instance_ = 0;
     int slot_ = 0;  // the line table's number, taken at the first open
+    int vouchersInTable_ = 0;  // opened in the line table since it was made
     bool eventsAttached_ = true;
     bool droppingEmptyLine_ = false;
 };
