@@ -2,6 +2,7 @@
 
 #include "inventory/InventoryMasters.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/items/ItemsForm.h"
 #include "inventory/reports/InvReportsForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
@@ -34,6 +35,10 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 
 void registerInventory() {
     ui::registerPicker("Item", pickItem);
+    ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
+    ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {
+        return TfrmItems::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;
+    });
     registerMaster(itemTypeMaster());
     registerMaster(itemSubtypeMaster());
     registerMaster(warehouseMaster());

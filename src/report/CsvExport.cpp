@@ -1,4 +1,4 @@
-#include "ledger/inquiry/GLCsvExport.h"
+#include "report/CsvExport.h"
 
 #include "engine/Dataset.h"
 #include "engine/Field.h"
@@ -11,7 +11,7 @@
 #include <memory>
 #include <stdexcept>
 
-namespace vorlix::ledger {
+namespace vorlix::report {
 
 namespace {
 
@@ -123,4 +123,4 @@ bool exportCsv(engine::Dataset& rows, const CsvExport& layout) {
     return true;
 }
 
-}  // namespace vorlix::ledger
+}  // namespace vorlix::report

@@ -1,5 +1,5 @@
-// The comma-separated exports of the general ledger (GL history, GL totals,
-// budgets): texts quoted by CsvQuote, numbers bare, one line per row ending
+// The comma-separated exports of the lists (GL history, GL totals, budgets,
+// customers, vendors...): texts quoted by CsvQuote, numbers bare, one line per row ending
 // with CR LF, in UTF-8 (the imports also read the Latin-1 files older versions wrote).
 #pragma once
 
@@ -12,7 +12,7 @@ class Dataset;
 class Field;
 }  // namespace vorlix::engine
 
-namespace vorlix::ledger {
+namespace vorlix::report {
 
 // The text in double quotes with every inner double quote doubled; an empty
 // text stays empty (no quotes).
@@ -43,4 +43,4 @@ bool exportCsv(engine::Dataset& rows, const CsvExport& layout);
 void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fileName,
               const std::function<void(qint64 done)>& progress = {});
 
-}  // namespace vorlix::ledger
+}  // namespace vorlix::report
