@@ -89,7 +89,10 @@ JVLines::~JVLines() {
     if (slot_ > 0) {
         Holders& h = holders();
         const std::lock_guard guard(h.mutex);
-        h.slots[&db_].erase(slot_);
+        const auto it = h.slots.find(&db_);
+        it->second.erase(slot_);
+        if (it->second.empty())
+            h.slots.erase(it);
     }
 }
 
