@@ -49,7 +49,7 @@ public:
 
     ~TfrmJV() override;
 
-    // Creates (instance 1..3) and opens the line table and, unless the header is
+    // Holds the voucher (instance 1..3) and opens the line table and, unless the header is
     // being inserted, fills it from "JVDet.DAT". On failure shows the message
     // ("Maximum instances of this JV are already open." as information) and
     // answers false.
@@ -72,7 +72,7 @@ public:
     // The line table, its rules and totals (the members below are its state).
     JVLines& lines() { return lines_; }
 
-    int MemoryTableInstance() const { return lines_.instance(); }  // 0 until the line table exists, then 1..3
+    int MemoryTableInstance() const { return lines_.instance(); }  // 0 until the voucher is held, then 1..3
     engine::Currency& DebitTotal;     // sum of the saved lines' positive amounts
     engine::Currency& CreditTotal;    // zero or negative
     int& NextLineSeq;                 // Seq for the next new line
