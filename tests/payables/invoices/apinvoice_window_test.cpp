@@ -14,6 +14,8 @@
 #include "ui/Pickers.h"
 #include "ui/WindowRegistry.h"
 
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
@@ -335,6 +337,46 @@ TEST_P(APInvoiceWindow, OpenerAndHistorySourceNeedTheInvoicesRight) {
 }
 
 VORLIX_BOTH_BACKENDS(APInvoiceWindow);
+
+class APInvoiceRestoreFailure : public APInvoiceWindow {
+  protected:
+    void sqlite(const char* sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((company.directory() + "/" + engine::Database::kFileName).toUtf8().constData(), &raw),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    }
+};
+
+TEST_P(APInvoiceRestoreFailure, FailedRestoreLosesNoLineAndCancelCanBeRepeated) {
+    addStoredInvoice(7, 1006, "S7", 100);
+    addStoredLine(7, 1, 1, 60);
+    addStoredLine(7, 2, 2, 40);
+    const QStringList before = lines();
+    QPointer<TfrmAPInvoice> w = new TfrmAPInvoice;
+    ASSERT_TRUE(w->startEdit(7));
+    w->show();
+    w->tblAPInvDet.first();
+    w->btnDeleteClick();
+    addWindowLine(*w, 2, 60);
+    const QStringList changed = lines();
+    // The second line written back is refused, after the lines were deleted and the first was written.
+    sqlite("CREATE TRIGGER refuse_line BEFORE INSERT ON APInvDet WHEN NEW.Seq = 2 "
+           "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    w->btnCancelClick();
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: disk full"));
+    EXPECT_EQ(lines(), changed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(w.isNull());
+
+    sqlite("DROP TRIGGER refuse_line");
+    w->btnCancelClick();
+    EXPECT_EQ(lines(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, APInvoiceRestoreFailure, ::testing::Values(engine::Backend::SQLite),
+                         test::backendName);
 
 }  // namespace
 }  // namespace vorlix::payables
