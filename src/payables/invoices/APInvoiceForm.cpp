@@ -305,16 +305,36 @@ QWidget* TfrmAPInvoice::buildHeader() {
         rows->addWidget(w);
         return w;
     };
-    auto label = [&](const QString& text) { return new QLabel(text, panel); };
+    // Labels of the second and third columns line up like the first.
+    QList<QLabel*> secondLabels, thirdLabels;
+    auto label = [&](const QString& text, QList<QLabel*>& column) {
+        auto* l = new QLabel(text, panel);
+        column << l;
+        return l;
+    };
+    // The boxes of a column share one width, so that the labels after them line up too.
+    QList<QWidget*> groupColumns[3];
+    auto group = [&](std::initializer_list<QWidget*> widgets, int column) {
+        auto* g = new QWidget(panel);
+        auto* line = new QHBoxLayout(g);
+        line->setContentsMargins(0, 0, 0, 0);
+        line->setSpacing(2);
+        for (QWidget* c : widgets) {
+            c->setParent(g);
+            line->addWidget(c);
+        }
+        line->addStretch();
+        groupColumns[column] << g;
+        return g;
+    };
 
     editVendorNo = new QLineEdit(panel);
     editVendorNo->setObjectName("editVendorNo");
     editVendorName = new QLineEdit(panel);
     editVendorName->setObjectName("editVendorName");
-    for (QLineEdit* e : {editVendorNo, editVendorName}) {
-        e->setMaxLength(10);
+    editVendorNo->setMaxLength(10);
+    for (QLineEdit* e : {editVendorNo, editVendorName})
         e->installEventFilter(this);
-    }
     editVendorNo->setFixedWidth(charWidth * 10 + 16);
     editVendorName->setFixedWidth(charWidth * 32 + 16);
     btnVendor = tool("btnVendor", "...");
@@ -348,17 +368,21 @@ QWidget* TfrmAPInvoice::buildHeader() {
     auto* poBox = new QWidget(panel);
     auto* poLine = new QHBoxLayout(poBox);
     poLine->setContentsMargins(0, 0, 0, 0);
-    poLine->addWidget(label(_("PO:")));
+    poLine->setSpacing(4);
+    poLine->addWidget(label(_("PO:"), secondLabels));
     poLine->addWidget(editPurchaseOrderNo);
+    poBox->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Preferred);
     rowPurchaseOrder = poBox;
-    row({editInvoiceNo, poBox}, _("Invoice no.:"));
+    row({group({editInvoiceNo}, 0), poBox}, _("Invoice no.:"));
     editDescription = bound(new ui::DBEdit(panel), "Description", 50);
     rowDescription = row({editDescription}, _("Description:"));
 
     editInvoiceAmount = bound(new ui::DBEdit(panel), "InvoiceAmount", 14);
     editPaidAmount = readOnly(bound(new ui::DBEdit(panel), "PaidAmount", 14));
     editOwing = readOnly(bound(new ui::DBEdit(panel), "Owing", 14));
-    row({editInvoiceAmount, label(_("Paid:")), editPaidAmount, label(_("Owing:")), editOwing}, _("Amount:"));
+    row({group({editInvoiceAmount}, 0), label(_("Paid:"), secondLabels), group({editPaidAmount}, 1),
+         label(_("Owing:"), thirdLabels), group({editOwing}, 2)},
+        _("Amount:"));
 
     editInvoiceDate = new shell::DateEdit(panel);
     bound(editInvoiceDate, "InvoiceDate", 12);
@@ -371,8 +395,8 @@ QWidget* TfrmAPInvoice::buildHeader() {
     connect(btnInvoiceDate, &QToolButton::clicked, this, [this] { editInvoiceDate->openCalendar(); });
     connect(btnDueDate, &QToolButton::clicked, this, [this] { editDueDate->openCalendar(); });
     editDiscountDate = readOnly(bound(new ui::DBEdit(panel), "DiscountDate", 12));
-    row({editInvoiceDate, btnInvoiceDate, label(_("Due Date:")), editDueDate, btnDueDate,
-         label(_("Discount Date:")), editDiscountDate},
+    row({group({editInvoiceDate, btnInvoiceDate}, 0), label(_("Due Date:"), secondLabels),
+         group({editDueDate, btnDueDate}, 1), label(_("Discount Date:"), thirdLabels), group({editDiscountDate}, 2)},
         _("Invoice Date:"));
 
     editGLPeriod = bound(new ui::DBEdit(panel), "GLPeriod", 2);
@@ -383,14 +407,24 @@ QWidget* TfrmAPInvoice::buildHeader() {
     editDiscPC = bound(new ui::DBEdit(panel), "DiscPC", 6);
     editDiscPC->installEventFilter(this);
     editDiscountAmount = readOnly(bound(new ui::DBEdit(panel), "DiscountAmount", 14));
-    row({editGLPeriod, editGLYear, label(_("Disc.%:")), editDiscPC, label(_("Discount:")), editDiscountAmount},
+    row({group({editGLPeriod, editGLYear}, 0), label(_("Disc.%:"), secondLabels), group({editDiscPC}, 1),
+         label(_("Discount:"), thirdLabels), group({editDiscountAmount}, 2)},
         _("Period:"));
 
-    int labelWidth = 0;
-    for (QLabel* l : firstLabels)
-        labelWidth = qMax(labelWidth, l->sizeHint().width());
-    for (QLabel* l : firstLabels)
-        l->setFixedWidth(labelWidth);
+    for (const QList<QWidget*>& column : groupColumns) {
+        int groupWidth = 0;
+        for (QWidget* g : column)
+            groupWidth = qMax(groupWidth, g->sizeHint().width());
+        for (QWidget* g : column)
+            g->setFixedWidth(groupWidth);
+    }
+    for (const QList<QLabel*>& column : {firstLabels, secondLabels, thirdLabels}) {
+        int labelWidth = 0;
+        for (QLabel* l : column)
+            labelWidth = qMax(labelWidth, l->sizeHint().width());
+        for (QLabel* l : column)
+            l->setFixedWidth(labelWidth);
+    }
     return panel;
 }
 
