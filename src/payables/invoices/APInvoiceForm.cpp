@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DateEdit.h"
+#include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
@@ -132,6 +133,14 @@ void TfrmAPInvoice::setUpHeaderTable() {
             throw std::runtime_error(postedInvoiceMessage().toStdString());
         LinesTotal = amountOf(t.fieldByName("InvoiceAmount"));
     };
+    // The row is read again when it is locked: another workstation may have posted it meanwhile.
+    tblAPInv.afterEdit = [](engine::Dataset& t) {
+        if (!t.fieldByName("Posted").asBoolean())
+            return;
+        t.cancel();
+        throw std::runtime_error(postedInvoiceMessage().toStdString());
+    };
+    shell::installEditError(tblAPInv);
     tblAPInv.onNewRecord = [this](engine::Dataset& t) {
         t.fieldByName("APInvoiceID").setValue(document.id());
         t.fieldByName("Posted").setValue(false);
@@ -187,6 +196,7 @@ void TfrmAPInvoice::setUpLineTable() {
         }
         d.fieldByName("AccountNamewSubs").setValue(name);
     };
+    shell::installEditError(tblAPInvDet);
     tblAPInvDet.open();
     tblAPInvDet.fieldByName("GLAmount").displayFormat = kMoneyFormat;
     tblAPInvDet.fieldByName("GLAccountID").onValidate = [](engine::Field& f) {

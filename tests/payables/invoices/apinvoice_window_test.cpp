@@ -231,6 +231,47 @@ TEST_P(APInvoiceWindow, PostedInvoiceRefusesEveryChange) {
     EXPECT_EQ(w->tblAPInv.state(), engine::DatasetState::Browse);
 }
 
+TEST_P(APInvoiceWindow, InvoicePostedElsewhereAfterOpeningIsNotChanged) {
+    addStoredInvoice(8, 1006, "E8", 10);
+    addStoredLine(8, 1, 1, 10);
+    auto* w = new TfrmAPInvoice;
+    ASSERT_TRUE(w->startEdit(8));
+    w->show();
+    engine::Table other(company.server().openAnother(), "APInv");
+    other.open();
+    ASSERT_TRUE(other.locate({"APInvoiceID"}, {8}));
+    other.edit();
+    other.fieldByName("Posted").setValue(true);
+    other.post();
+    EXPECT_FALSE(w->dsAPInv.edit());
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: Posted invoices cannot be changed..."));
+    EXPECT_EQ(w->tblAPInv.state(), engine::DatasetState::Browse);
+}
+
+TEST_P(APInvoiceWindow, CallerFillsTheInvoiceWithItsHandlersDetached) {
+    addDefaultAccount(1006, 1, 2);
+    TfrmAPInvoice* w = newWindow();
+    w->detachHandlers();
+    w->document.takeSnapshot();
+    w->tblAPInv.fieldByName("VendorID").setValue(1006);  // no default lines while detached
+    w->tblAPInv.fieldByName("DueDate").setValue(QDate::currentDate());  // the caller's, like every header value
+    w->tblAPInv.fieldByName("InvoiceNo").setValue("R1");
+    w->tblAPInv.fieldByName("InvoiceAmount").setValue(money(30));
+    for (int seq : {1, 2}) {
+        w->tblAPInvDet.append();
+        w->tblAPInvDet.fieldByName("Seq").setValue(seq);
+        w->tblAPInvDet.fieldByName("GLAccountID").setValue(1);
+        w->tblAPInvDet.fieldByName("GLAmount").setValue(money(15));
+        w->tblAPInvDet.post();
+    }
+    w->attachHandlers();
+    w->LinesTotal = engine::Currency::fromDouble(30);
+    w->document.setNextSeq(3);
+    addWindowLine(*w, 2, 0);
+    EXPECT_EQ(lines(), (QStringList{"1/1 1 15", "1/2 1 15", "1/3 2 0"}));
+    EXPECT_TRUE(w->btnOKClick()) << company.dialogs().lastLine().toStdString();
+}
+
 TEST_P(APInvoiceWindow, KeysOpenPickersMoveFocusAndExplainReadOnlyFields) {
     TfrmAPInvoice* w = newWindow();
     w->activateWindow();
