@@ -1036,6 +1036,8 @@ bool TfrmAPInvoice::eventFilter(QObject* watched, QEvent* event) {
         btnVendorClick();
         return false;
     }
+    if (event->type() == QEvent::FocusOut && (watched == editVendorNo || watched == editVendorName))
+        dsAPInvDataChange();  // leaving puts the chosen vendor's number and name back
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
