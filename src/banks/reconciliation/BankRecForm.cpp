@@ -209,6 +209,7 @@ void TfrmBankRec::mnuRefreshClick() {
         tblGLHist.setFilter(ledger_->openLinesFilter());
         tblGLHist.setFiltered(true);
         tblGLHist.open();
+        tblGLHist.fieldByName("Amount").displayFormat = ui::kAmountFormat;
         figures_ = ledger_->figures();
         showFigures();
     });

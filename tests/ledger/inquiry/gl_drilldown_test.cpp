@@ -6,6 +6,7 @@
 #include "ledger/inquiry/GLHistoryDrillDown.h"
 #include "ledger/vouchers/JVForm.h"
 #include "shell/Globals.h"
+#include "support/company/ScopedOpener.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -15,19 +16,8 @@ namespace vorlix::ledger {
 namespace {
 
 using OpenResult = ui::WindowRegistry::OpenResult;
+using test::ScopedOpener;
 using test::VoucherRow;
-
-// Stands in for a document kind's opener during a test; the real one (or none) comes back after.
-class ScopedOpener {
-  public:
-    ScopedOpener(const QString& kind, ui::WindowRegistry::Opener opener)
-        : kind_(kind), previous_(ui::windowRegistry().registerOpener(kind, std::move(opener))) {}
-    ~ScopedOpener() { ui::windowRegistry().registerOpener(kind_, std::move(previous_)); }
-
-  private:
-    QString kind_;
-    ui::WindowRegistry::Opener previous_;
-};
 
 class GLDrillDown : public ::testing::Test, public test::JVListFixture {
   protected:
