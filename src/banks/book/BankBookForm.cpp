@@ -8,6 +8,7 @@
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/EventActions.h"
+#include "ui/ColumnWidth.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
@@ -82,9 +83,18 @@ void TfrmBankBook::FormCreate() {
     StringGrid1->setHorizontalHeaderLabels({_("Date"), _("Payment/Deposit"), _("Description"), _("Amount"),
                                             _("Balance")});
     const int widths[] = {74, 125, 340, 82, 82};
+    // Never narrower than the widest date, amount or title under the running font.
+    const QFontMetrics metrics = StringGrid1->fontMetrics();
+    const QStringList widest[] = {{"Mmm 00, 0000", "00 Mmm 0000"},
+                                  {"0000000000"},
+                                  {},
+                                  {"(0,000,000.000)"},
+                                  {"(0,000,000.000)"}};
     int width = 0;
     for (int c = 0; c < ColumnCount; ++c) {
-        StringGrid1->setColumnWidth(c, ui::scaled(widths[c], shell::ScreenScale));
+        const QStringList texts = widest[c] + QStringList{StringGrid1->horizontalHeaderItem(c)->text()};
+        StringGrid1->setColumnWidth(c, std::max(ui::scaled(widths[c], shell::ScreenScale),
+                                                ui::cellWidth(metrics, texts)));
         width += StringGrid1->columnWidth(c);
     }
     StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -141,6 +151,7 @@ void TfrmBankBook::showEvent(QShowEvent* event) {
                          kRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() + 4;
         resize(width(), height() - StringGrid1->height() + grid);
     }
+    guarded([this] { cboBank->reload(); });
     mnuRefreshClick();
 }
 

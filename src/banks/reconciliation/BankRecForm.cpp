@@ -83,6 +83,11 @@ void TfrmBankRec::FormCreate() {
     DBGrid1->verticalHeader()->hide();
     DBGrid1->viewport()->installEventFilter(this);
     DBGrid1->installEventFilter(this);
+    ui::onEnterKey(*DBGrid1, [this] {
+        const int next = DBGrid1->currentIndex().row() + 1;
+        if (next < DBGrid1->model()->rowCount())
+            DBGrid1->setCurrentIndex(DBGrid1->model()->index(next, 0));
+    });
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (auto [text, handler] : {std::pair{_("Source"), &TfrmBankRec::mnuSourceClick},
                                  std::pair{_("JV"), &TfrmBankRec::mnuJVClick}}) {
@@ -190,6 +195,7 @@ void TfrmBankRec::showEvent(QShowEvent* event) {
                          kRowsShown * DBGrid1->verticalHeader()->defaultSectionSize() + 4;
         resize(width(), height() - DBGrid1->height() + grid);
     }
+    dsGLHist->guarded([this] { cboBank->reload(); });
     mnuRefreshClick();
 }
 
