@@ -76,6 +76,10 @@ void TfrmBankBook::FormCreate() {
     button("btnJV", QStringLiteral("Asiento"), &TfrmBankBook::mnuJVClick);  // the program's fixed caption
     row->addStretch(1);
     layout->addWidget(top);
+    ui::onDoubleClick(*top, [this] {
+        if (firstSize_.isValid())
+            resize(firstSize_);
+    });
     connect(cboBank, &QComboBox::activated, this, [this] { mnuRefreshClick(); });
 
     StringGrid1 = new QTableWidget(1, ColumnCount, this);
@@ -150,6 +154,7 @@ void TfrmBankBook::showEvent(QShowEvent* event) {
         const int grid = StringGrid1->horizontalHeader()->height() +
                          kRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() + 4;
         resize(width(), height() - StringGrid1->height() + grid);
+        firstSize_ = size();
     }
     guarded([this] { cboBank->reload(); });
     mnuRefreshClick();

@@ -44,6 +44,7 @@ class TfrmBankBook : public QWidget, public shell::MenuWindow {
 
     std::vector<BankBookRow> rows_;
     bool shownOnce_ = false;
+    QSize firstSize_;  // 12 grid rows; a double click on the top panel restores it
 };
 
 }  // namespace vorlix::banks

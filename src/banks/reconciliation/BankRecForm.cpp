@@ -106,6 +106,11 @@ void TfrmBankRec::FormCreate() {
     lblBalance->setObjectName("lblBalance");
     lblBalance->setContentsMargins(8, 4, 8, 4);
     layout->addWidget(lblBalance);
+    for (QWidget* panel : {top, static_cast<QWidget*>(lblBalance)})
+        ui::onDoubleClick(*panel, [this] {
+            if (firstSize_.isValid())
+                resize(firstSize_);
+        });
     resize(ui::scaled(16, shell::ScreenScale) + DBGrid1->columnCount() + 17 + DBGrid1->columnsWidth() + 120,
            height());
 }
@@ -194,6 +199,7 @@ void TfrmBankRec::showEvent(QShowEvent* event) {
         const int grid = DBGrid1->horizontalHeader()->height() +
                          kRowsShown * DBGrid1->verticalHeader()->defaultSectionSize() + 4;
         resize(width(), height() - DBGrid1->height() + grid);
+        firstSize_ = size();
     }
     dsGLHist->guarded([this] { cboBank->reload(); });
     mnuRefreshClick();

@@ -74,6 +74,7 @@ class TfrmBankRec : public QWidget, public shell::MenuWindow {
     BankRecFigures figures_;
     bool monthFirst_ = false;
     bool shownOnce_ = false;
+    QSize firstSize_;  // 12 grid rows; a double click on the top or bottom panel restores it
 };
 
 }  // namespace vorlix::banks
