@@ -28,16 +28,6 @@ constexpr int kHelpContext = 440;
 constexpr int kRowsShown = 12;
 enum Column { Date, PaymentDeposit, Description, Amount, Balance, ColumnCount };
 
-// Runs a command; what the engine refuses reaches the user in the error box.
-template <class Command>
-void guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-}
-
 QTableWidgetItem* cell(const QString& text, bool money) {
     auto* item = new QTableWidgetItem(text);
     item->setTextAlignment(Qt::AlignVCenter | (money ? Qt::AlignRight : Qt::AlignLeft));
@@ -140,11 +130,11 @@ void TfrmBankBook::buildMenus() {
 }
 
 void TfrmBankBook::SetBankID(qint64 id) {
-    guarded([&] { cboBank->setBankID(id); });
+    ui::guarded([&] { cboBank->setBankID(id); });
 }
 
 void TfrmBankBook::SetDefaultBankID() {
-    guarded([&] { cboBank->setBankID(defaultBankOf(shell::shell().database()).value_or(0)); });
+    ui::guarded([&] { cboBank->setBankID(defaultBankOf(shell::shell().database()).value_or(0)); });
 }
 
 void TfrmBankBook::showEvent(QShowEvent* event) {
@@ -156,7 +146,7 @@ void TfrmBankBook::showEvent(QShowEvent* event) {
         resize(width(), height() - StringGrid1->height() + grid);
         firstSize_ = size();
     }
-    guarded([this] { cboBank->reload(); });
+    ui::guarded([this] { cboBank->reload(); });
     mnuRefreshClick();
 }
 
@@ -167,7 +157,7 @@ void TfrmBankBook::mnuRefreshClick() {
         showRows();
         return;
     }
-    guarded([&] {
+    ui::guarded([&] {
         ui::WaitCursor hourglass;
         engine::Database& db = shell::shell().database();
         rows_ = bankBookRows(db, bankGLAccountOf(db, bank), monthFirst(shell::ShortDateFormat));

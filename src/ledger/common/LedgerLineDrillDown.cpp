@@ -28,16 +28,6 @@ FiscalPeriod voucherPeriodOf(const LedgerLine& line) {
     return {line.glYear, line.glPeriod - 1};
 }
 
-// Runs a command; what the engine refuses reaches the user in the error box.
-template <class Command>
-void guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-}
-
 }  // namespace
 
 LedgerLine LedgerLine::fromCurrent(const engine::Dataset& history) {
@@ -101,7 +91,7 @@ void openLineSource(const LedgerLine& line, const VoucherView& view) {
     const std::optional<SourceDocument> document = sourceDocumentOf(line);
     if (!document || !shell::shell().HasAccess(document->right, _(document->caption)))
         return;
-    guarded([&] {
+    ui::guarded([&] {
         // The opener shows the hourglass while it builds its window.
         if (ui::windowRegistry().openDocument(document->kind, document->id.toLongLong()) ==
             OpenResult::NotFound)
@@ -113,7 +103,7 @@ void openLineSource(const LedgerLine& line, const VoucherView& view) {
 void openLineVoucher(const LedgerLine& line, const VoucherView& view) {
     if (line.jvNumber.isNull() || !shell::shell().HasAccess("JVs", _("JVs")))
         return;
-    guarded([&] {
+    ui::guarded([&] {
         TfrmJV* window = nullptr;
         {
             ui::WaitCursor hourglass;

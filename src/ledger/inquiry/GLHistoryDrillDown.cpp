@@ -36,16 +36,6 @@ void showVoucherNotFound(const QVariant& jvNumber) {
                               _("It may have been deleted or purged."));
 }
 
-// Runs a command; what the engine refuses reaches the user in the error box.
-template <class Command>
-void guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-}
-
 }  // namespace
 
 void copyHistoryJV(const LedgerLine& row) {
@@ -56,7 +46,7 @@ void copyHistoryJV(const LedgerLine& row) {
                             _("Its source is not GL"));
         return;
     }
-    guarded([&] {
+    ui::guarded([&] {
         engine::Database& db = shell::shell().database();
         engine::Table tblJV(db, "JV"), tblJVDet(db, "JVDet");
         if (!openVoucherWithLines(row.jvId, tblJV, tblJVDet)) {
