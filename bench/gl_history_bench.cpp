@@ -85,7 +85,7 @@ void BM_WindowExport(benchmark::State& state) {
     h.window->cboMaxChange(exportMaxEntry());
     const QString file = h.out.filePath("ours.csv");
     for (auto _ : state)
-        ledger::writeCsv(h.window->qryGLHist, ledger::glHistoryCsvExport(), file);
+        report::writeCsv(h.window->qryGLHist, ledger::glHistoryCsvExport(), file);
     state.counters["bytes"] = double(QFile(file).size());
 }
 

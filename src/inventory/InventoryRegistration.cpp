@@ -1,7 +1,9 @@
 #include "inventory/InventoryRegistration.h"
 
 #include "inventory/InventoryMasters.h"
+#include "inventory/adjustments/AdjustmentsRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/items/ItemsForm.h"
 #include "inventory/reports/InvReportsForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
@@ -33,7 +35,12 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 }  // namespace
 
 void registerInventory() {
+    registerAdjustments();
     ui::registerPicker("Item", pickItem);
+    ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
+    ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {
+        return TfrmItems::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;
+    });
     registerMaster(itemTypeMaster());
     registerMaster(itemSubtypeMaster());
     registerMaster(warehouseMaster());

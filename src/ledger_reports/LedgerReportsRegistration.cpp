@@ -1,6 +1,7 @@
 #include "ledger_reports/LedgerReportsRegistration.h"
 
 #include "ledger_reports/designer/FinancialStmtForm.h"
+#include "ledger_reports/wizard/GLReportsForm.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::ledger_reports {
@@ -23,6 +24,7 @@ ui::WindowRegistry::OpenResult openStatementDesigner(qint64 stmtID) {
 
 void registerLedgerReports() {
     ui::windowRegistry().registerOpener("FinancialStmt", openStatementDesigner);
+    ui::windowRegistry().registerWindow("frmGLReports", [] { return new TfrmGLReports; });
 }
 
 }  // namespace vorlix::ledger_reports

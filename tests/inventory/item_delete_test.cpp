@@ -71,6 +71,9 @@ TEST_P(ItemDeleteTest, FailedRowDeleteKeepsTheQuantities) {
     EXPECT_THROW(ItemDelete(db()).run(5, "P-7", "Pump", [] { throw std::runtime_error("locked"); }),
                  std::runtime_error);
     EXPECT_EQ(count("SELECT COUNT(*) FROM IBalance WHERE ItemID = 5"), 2);
+    // The table's error handler may end the row's delete without an error.
+    EXPECT_FALSE(ItemDelete(db()).run(5, "P-7", "Pump", [] {}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IBalance WHERE ItemID = 5"), 2);
 }
 
 VORLIX_BOTH_BACKENDS(ItemDeleteTest);

@@ -1,7 +1,10 @@
-// The item picker and the item import in Spanish: captions and buttons fit.
-// VORLIX_SCREENSHOT=/tmp/x keeps x-picker.png and x-import.png to look at.
+// The item picker, the item import, the items list and its filter dialog in
+// Spanish: captions and buttons fit. VORLIX_SCREENSHOT=/tmp/x keeps
+// x-picker.png, x-import.png, x-list.png and x-filter.png to look at.
 #include "inventory/items/ImportItemsForm.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/items/ItemsFilterForm.h"
+#include "inventory/items/ItemsForm.h"
 #include "inventory_fixture.h"
 #include "ui/Translate.h"
 
@@ -24,10 +27,17 @@ TEST_P(ItemWindowsSpanish, TextsAreTranslatedAndNotCut) {
     picker.show();
     TfrmImportItems import;
     import.show();
+    TfrmItems list;
+    list.show();
+    TfrmItemsFilter filter(list);
+    filter.show();
     QApplication::processEvents();
+    EXPECT_EQ(list.windowTitle(), "Artículos");
+    EXPECT_EQ(filter.windowTitle(), "Filtro de artículos");
     EXPECT_EQ(import.windowTitle(), "Importar artículos");
     EXPECT_EQ(picker.btnItems->toolTip(), "Añadir o editar artículos");
-    const std::pair<QWidget*, const char*> windows[] = {{&picker, "picker"}, {&import, "import"}};
+    const std::pair<QWidget*, const char*> windows[] = {
+        {&picker, "picker"}, {&import, "import"}, {&list, "list"}, {&filter, "filter"}};
     for (const auto& [window, name] : windows) {
         for (auto* button : window->findChildren<QAbstractButton*>()) {
             if (button->isVisible()) {

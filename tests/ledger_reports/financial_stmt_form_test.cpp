@@ -6,6 +6,9 @@
 #include "ledger_reports/LedgerReportsRegistration.h"
 #include "ledger_reports/designer/FinancialStmtAutoForm.h"
 #include "ledger_reports/designer/FinancialStmtForm.h"
+#include "ledger_reports/wizard/GLReportsForm.h"
+#include "shell/Globals.h"
+#include "shell/services/LookUpsData.h"
 #include "statement_fixture.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -20,16 +23,6 @@
 namespace vorlix::ledger_reports::test {
 
 namespace {
-
-// The GL reports window as the designer sees it: a window of that name with
-// the slot that puts its statement list on a statement.
-class FakeReports : public QWidget {
-    Q_OBJECT
-  public:
-    FakeReports() { setObjectName("frmGLReports"); }
-    Q_INVOKABLE void showStatement(int stmtID) { shown = stmtID; }
-    int shown = -1;
-};
 
 class FinancialStmtFormTest : public StatementTest {
   protected:
@@ -103,10 +96,15 @@ TEST_F(FinancialStmtFormTest, ANewStatementNumbersItsLinesAndSavesWithOK) {
     EXPECT_FALSE(window->btnOKClick());
     EXPECT_EQ(dialogs().lastLine(), "error: Format should be 'Balance' for a balance sheet");
     header.fieldByName("ColumnFormat").setValue("Balance: Simple");
-    auto* reports = new FakeReports;  // deleted with the other windows
+    shell::TdmLookUps lookUps(db());
+    shell::dmLookUps = &lookUps;
+    auto* reports = new TfrmGLReports;  // deleted with the other windows
     ui::windowRegistry().add(reports);
     EXPECT_TRUE(window->btnOKClick());
-    EXPECT_EQ(reports->shown, 0);
+    EXPECT_EQ(reports->tblFStmt.recordCount(), 1);
+    EXPECT_EQ(reports->tblFStmt.fieldByName("StmtTitle").asString(), "Balance Sheet");
+    delete reports;
+    shell::dmLookUps = nullptr;
     QApplication::processEvents();
     EXPECT_TRUE(window.isNull());
     EXPECT_EQ(count("FStmt"), 1);
@@ -310,4 +308,3 @@ TEST_F(FinancialStmtFormTest, TheOpenerShowsANewOrAnExistingStatement) {
 
 }  // namespace vorlix::ledger_reports::test
 
-#include "financial_stmt_form_test.moc"

@@ -39,6 +39,7 @@ class StatementTest : public ::testing::Test {
     explicit StatementTest(engine::Backend backend = engine::Backend::SQLite) : company_(backend) {}
 
     engine::Database& db() { return company_.db(); }
+    vorlix::test::TestCompany& company() { return company_; }
 
     void account(int id, const QString& number, const QString& name = {}, int type = 1) {
         append("GLAccnt", {id, number, name.isEmpty() ? "Account " + number : name, QVariant(), type});

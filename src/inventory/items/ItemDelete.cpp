@@ -35,7 +35,7 @@ QString ItemDelete::refusalMessage(const QString& number, const QString& descrip
     return _("Unable to delete ") + "'" + number + ": " + description + "'" + "..." + "\r" + reason;
 }
 
-void ItemDelete::run(qint64 itemId, const QString& number, const QString& description,
+bool ItemDelete::run(qint64 itemId, const QString& number, const QString& description,
                      const std::function<void()>& deleteRow) {
     engine::Transaction tx(db_, {"IBalance", "Item"});
     if (const auto reason = refusalReason(itemId))
@@ -45,7 +45,14 @@ void ItemDelete::run(qint64 itemId, const QString& number, const QString& descri
     remove.setParam("id", itemId);
     remove.execSql();
     deleteRow();
+    engine::Query left(db_);
+    left.setSql("SELECT ItemID FROM Item WHERE ItemID = :id");
+    left.setParam("id", itemId);
+    left.open();
+    if (!left.isEmpty())
+        return false;  // the transaction rolls the quantity rows back
     tx.commit();
+    return true;
 }
 
 }  // namespace vorlix::inventory

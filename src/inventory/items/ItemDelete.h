@@ -28,8 +28,10 @@ public:
 
     // In one transaction: checks again (throws std::runtime_error with the
     // refusal message), removes the item's IBalance rows, then calls deleteRow,
-    // which deletes the item row itself. Any error rolls everything back.
-    void run(qint64 itemId, const QString& number, const QString& description, const std::function<void()>& deleteRow);
+    // which deletes the item row itself. Any error rolls everything back; so
+    // does a deleteRow that returns with the row still there (its table's
+    // error handler ended the delete), and the answer is then false.
+    bool run(qint64 itemId, const QString& number, const QString& description, const std::function<void()>& deleteRow);
 
 private:
     engine::Database& db_;

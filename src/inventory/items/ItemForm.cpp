@@ -2,6 +2,7 @@
 
 #include "engine/DisplayFormat.h"
 #include "inventory/InventoryMasters.h"
+#include "inventory/items/ItemsForm.h"
 #include "inventory/items/ItemNumbering.h"
 #include "shell/services/EditError.h"
 #include "shell/services/GLAccountFieldEditor.h"
@@ -368,6 +369,8 @@ bool TfrmItem::btnOKClick() {
             ui::dialogs().error(ui::errorMessage(e));
             return false;
         }
+        if (TfrmItems* list = TfrmItems::find())
+            list->showSavedItem(tblItem.fieldByName("ItemID").asInteger());
     }
     finish();
     return true;

@@ -1,6 +1,6 @@
 #include "inventory/items/ItemSearchForm.h"
 
-#include "engine/Query.h"
+#include "inventory/items/ItemCombos.h"
 #include "inventory/items/ItemsFilter.h"
 #include "ui/PickerParts.h"
 #include "shell/Globals.h"
@@ -19,23 +19,6 @@
 #include <QPushButton>
 
 namespace vorlix::inventory {
-
-namespace {
-
-// Fills `combo` with the names and ids of `sql`, nothing chosen.
-void fillCombo(QComboBox* combo, const QString& sql, const QVariant& param = {}) {
-    combo->clear();
-    engine::Query query(shell::shell().database());
-    query.setSql(sql);
-    if (param.isValid())
-        query.setParam("type", param);
-    query.open();
-    for (query.first(); !query.eof(); query.next())
-        combo->addItem(query.field(1).asString(), query.field(0).asInteger());
-    combo->setCurrentIndex(-1);
-}
-
-}  // namespace
 
 TfrmItemSearch::TfrmItemSearch(QWidget* parent) : QDialog(parent), tblItem(shell::shell().database(), "Item") {
     setObjectName("frmItemSearch");
@@ -118,7 +101,7 @@ void TfrmItemSearch::setOrder(const QString& indexName) {
 }
 
 void TfrmItemSearch::FormShow() {
-    fillCombo(cboItemType, "SELECT ItemTypeID, TypeName FROM ItemType ORDER BY UPPER(TypeName)");
+    fillItemTypes(*cboItemType);
     cboItemSubtype->clear();
     editFindItemNo->clear();
     editFindItemDescription->clear();
@@ -136,18 +119,11 @@ void TfrmItemSearch::showEvent(QShowEvent* event) {
 }
 
 void TfrmItemSearch::applyChoice(const QString& field, const QComboBox* combo) {
-    const qint64 id = combo->currentIndex() < 0 ? 0 : combo->currentData().toLongLong();
-    ui::filterTable(tblItem, itemPickerFilterText(BaseFilter, {field, id}));
+    ui::filterTable(tblItem, itemPickerFilterText(BaseFilter, {field, chosenId(*combo)}));
 }
 
 void TfrmItemSearch::fillSubtypes() {
-    if (cboItemType->currentIndex() < 0)
-        fillCombo(cboItemSubtype, "SELECT ItemSubtypeID, SubtypeName FROM ItemSubtype ORDER BY UPPER(SubtypeName)");
-    else
-        fillCombo(cboItemSubtype,
-                  "SELECT ItemSubtypeID, SubtypeName FROM ItemSubtype WHERE ItemTypeID = :type "
-                  "ORDER BY UPPER(SubtypeName)",
-                  cboItemType->currentData());
+    fillItemSubtypes(*cboItemSubtype, chosenId(*cboItemType));
 }
 
 void TfrmItemSearch::cboItemTypeClick() {

@@ -18,15 +18,13 @@
 #include "ui/DataSource.h"
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
+#include "ui/ListWindowFrame.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QComboBox>
-#include <QCursor>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -44,7 +42,6 @@ constexpr int kHelpContext = 310;
 TfrmGLAccounts::TfrmGLAccounts(QWidget* parent)
     : QMainWindow(parent), tblGLAccnt(shell::shell().database(), "GLAccnt"), tblGLAcSub(shell::shell().database()) {
     setObjectName("frmGLAccounts");
-    setWindowTitle(_("GL Accounts"));
     tblGLAccnt.name = "tblGLAccnt";
     tblGLAcSub.name = "tblGLAcSub";
     shell::installEditError(tblGLAccnt);
@@ -59,11 +56,13 @@ TfrmGLAccounts::TfrmGLAccounts(QWidget* parent)
     dsGLAccnt->setDataset(&tblGLAccnt);
 
     auto* central = new QWidget(this);
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(buildButtonBar());
     DBGrid1 = new ui::DBGrid(central);
     DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("GL Accounts"), _("GL Accounts (Filtered)")});
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    buildButtonBar();
+    layout->addWidget(frame_->buttonBar());
     DBGrid1->setDataSource(dsGLAccnt);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -72,7 +71,9 @@ TfrmGLAccounts::TfrmGLAccounts(QWidget* parent)
     setCentralWidget(central);
     buildMenus();
     buildPopupMenu();
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmGLAccounts::DBGrid1TitleClick);
+    frame_->setFilterItem(mnuFilter);
+    // The type column has no order of its own: its title offers the orders there are.
+    frame_->setSortColumns({{0, mnuSortAccountno}, {1, mnuSortName}}, mnuSortBy);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmGLAccounts::mnuEditClick);
 
     cboSubaccount->setCurrentIndex(0);
@@ -84,38 +85,26 @@ TfrmGLAccounts::~TfrmGLAccounts() {
     dsGLAccnt->setDataset(nullptr);
 }
 
-QWidget* TfrmGLAccounts::buildButtonBar() {
-    auto* bar = new QWidget(this);
-    auto* row = new QHBoxLayout(bar);
-    const auto button = [&](const QString& caption, void (TfrmGLAccounts::*handler)()) {
-        auto* b = new QPushButton(caption, bar);
-        row->addWidget(b);
-        connect(b, &QPushButton::clicked, this, handler);
-        return b;
+void TfrmGLAccounts::buildButtonBar() {
+    const auto button = [this](const char* name, const QString& caption, void (TfrmGLAccounts::*handler)()) {
+        return frame_->addButton(name, caption, [this, handler] { (this->*handler)(); });
     };
-    btnNew = button(_("New"), &TfrmGLAccounts::mnuNewClick);
-    btnEdit = button(_("Edit"), &TfrmGLAccounts::mnuEditClick);
-    btnDelete = button(_("Delete"), &TfrmGLAccounts::mnuDeleteClick);
-    btnFind = new QPushButton(_("Find"), bar);
-    row->addWidget(btnFind);
-    connect(btnFind, &QPushButton::clicked, this, [this] { btnFindClick(); });
-    btnFilter = button(_("Filter"), &TfrmGLAccounts::mnuFilterClick);
-    imgFilterOff = new QToolButton(bar);
-    imgFilterOff->setText("x");
-    imgFilterOff->setToolTip(_("Filter"));
-    imgFilterOff->hide();
-    row->addWidget(imgFilterOff);
-    connect(imgFilterOff, &QToolButton::clicked, this, &TfrmGLAccounts::imgFilterOffClick);
-    btnTotals = button(_("Totals"), &TfrmGLAccounts::mnuTotalsClick);
-    btnHistory = button(_("History"), &TfrmGLAccounts::mnuHistoryClick);
-    btnBudget = button(_("Budget"), &TfrmGLAccounts::mnuBudgetClick);
-    row->addStretch();
-    cboSubaccount = new QComboBox(bar);
+    btnNew = button("btnNew", _("New"), &TfrmGLAccounts::mnuNewClick);
+    btnEdit = button("btnEdit", _("Edit"), &TfrmGLAccounts::mnuEditClick);
+    btnDelete = button("btnDelete", _("Delete"), &TfrmGLAccounts::mnuDeleteClick);
+    btnFind = frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
+    btnFilter = button("btnFilter", _("Filter"), &TfrmGLAccounts::mnuFilterClick);
+    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
+    imgFilterOff->setToolTip(_("Filter off"));
+    btnTotals = button("btnTotals", _("Totals"), &TfrmGLAccounts::mnuTotalsClick);
+    btnHistory = button("btnHistory", _("History"), &TfrmGLAccounts::mnuHistoryClick);
+    btnBudget = button("btnBudget", _("Budget"), &TfrmGLAccounts::mnuBudgetClick);
+    frame_->addStretch();
+    cboSubaccount = new QComboBox;
     cboSubaccount->setObjectName("cboSubaccount");
     cboSubaccount->addItems({_("Main"), _("Subaccount 1"), _("Subaccount 2"), _("Subaccount 3")});
-    row->addWidget(cboSubaccount);
+    frame_->addWidget(cboSubaccount);
     connect(cboSubaccount, &QComboBox::activated, this, &TfrmGLAccounts::cboSubaccountChange);
-    return bar;
 }
 
 void TfrmGLAccounts::buildMenus() {
@@ -224,15 +213,14 @@ void TfrmGLAccounts::showEvent(QShowEvent* event) {
 }
 
 void TfrmGLAccounts::FormShow() {
+    frame_->fitRowsOnFirstShow(12);
     DBGrid1->setFocus();
     shownTable().first();
     setFilterTick(mnuFilter->isChecked());
 }
 
 void TfrmGLAccounts::setFilterTick(bool on) {
-    mnuFilter->setChecked(on);
-    setWindowTitle(on ? _("GL Accounts (Filtered)") : _("GL Accounts"));
-    imgFilterOff->setVisible(on);
+    frame_->showFiltered(on);
 }
 
 void TfrmGLAccounts::cboSubaccountChange() {
@@ -263,6 +251,7 @@ void TfrmGLAccounts::applySort() {
     const bool byName = mnuSortName->isChecked();
     shownTable().setIndexName(byName ? list.nameIndex() : list.numberField());
     shownTable().first();
+    frame_->showSortColumn(byName ? 1 : 0);
 }
 
 void TfrmGLAccounts::mnuSortAccountnoClick() {
@@ -273,15 +262,6 @@ void TfrmGLAccounts::mnuSortAccountnoClick() {
 void TfrmGLAccounts::mnuSortNameClick() {
     mnuSortName->setChecked(true);
     applySort();
-}
-
-void TfrmGLAccounts::DBGrid1TitleClick(int column) {
-    if (column == 0)
-        mnuSortAccountnoClick();
-    else if (column == 1)
-        mnuSortNameClick();
-    else  // the Type column has no order of its own: offer the orders there are
-        mnuSortBy->popup(QCursor::pos());
 }
 
 void TfrmGLAccounts::mnuNewClick() {

@@ -20,6 +20,7 @@ class QToolButton;
 namespace vorlix::ui {
 class DataSource;
 class DBGrid;
+class ListWindowFrame;
 }  // namespace vorlix::ui
 
 namespace vorlix::ledger {
@@ -89,12 +90,13 @@ private:
     int currentMode() const;
     void buildMenus();
     void buildPopupMenu();
-    QWidget* buildButtonBar();
+    void buildButtonBar();
     void applySort();
-    void DBGrid1TitleClick(int column);
     void resetFilter();
     AccountRef currentAccount();
     GLAccountCriteria currentRowCriteria();
+
+    ui::ListWindowFrame* frame_;
 };
 
 }  // namespace vorlix::ledger

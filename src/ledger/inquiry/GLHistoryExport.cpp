@@ -10,8 +10,8 @@ namespace vorlix::ledger {
 namespace {
 
 QStringList historyLine(engine::Dataset& row) {
-    const auto text = [&row](const char* field) { return CsvQuote(row.fieldByName(field).asString()); };
-    const auto integer = [&row](const char* field) { return csvInteger(row.fieldByName(field)); };
+    const auto text = [&row](const char* field) { return report::CsvQuote(row.fieldByName(field).asString()); };
+    const auto integer = [&row](const char* field) { return report::csvInteger(row.fieldByName(field)); };
     const engine::Field& date = row.fieldByName("TransDate");
     return {text("GLAccount"),
             text("SubAccount1"),
@@ -26,13 +26,13 @@ QStringList historyLine(engine::Dataset& row) {
             text("SourceType"),
             integer("JVNumber"),
             date.isNull() ? QString() : engine::formatDate(date.asDate(), shell::ShortDateFormat),
-            csvAmount(row.fieldByName("Amount")),
+            report::csvAmount(row.fieldByName("Amount")),
             text("TransDescription")};
 }
 
 }  // namespace
 
-CsvExport glHistoryCsvExport() {
+report::CsvExport glHistoryCsvExport() {
     return {_("GLHistory"),
             {_("GLAccount"), _("Sub1"), _("Sub2"), _("Sub3"), _("AccountName"), _("Sub1Name"), _("Sub2Name"),
              _("Sub3Name"), _("GLYear"), _("Period"), _("Source"), _("JV no."), _("Date"), _("Amount"),

@@ -4,12 +4,12 @@
 // the amount as a plain number and the description.
 #pragma once
 
-#include "ledger/inquiry/GLCsvExport.h"
+#include "report/CsvExport.h"
 
 namespace vorlix::ledger {
 
 // The export's header, proposed file name and line layout. REQUIRES: the rows
 // it is used on come from the GL history query (prepareGLHistoryQuery).
-CsvExport glHistoryCsvExport();
+report::CsvExport glHistoryCsvExport();
 
 }  // namespace vorlix::ledger

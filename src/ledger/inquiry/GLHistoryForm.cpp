@@ -14,13 +14,13 @@
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
+#include "ui/ListWindowFrame.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QComboBox>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -62,20 +62,22 @@ void TfrmGLHistory::resetFilterDialog() {
 }
 
 void TfrmGLHistory::FormCreate() {
-    setWindowTitle(_("GL History"));
     qryGLHist.name = "qryGLHist";
     qryGLHist.sql = glHistorySql();
     prepareGLHistoryQuery(qryGLHist, listDateFormat(shell::ShortDateFormat), kGridAmountFormat);
     dsGLHist = new ui::DataSource(this);
     dsGLHist->setObjectName("dsGLHist");
 
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("GL History"), _("GL History (Filtered)")});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
     layout->setMenuBar(buildMenus());
-    layout->addWidget(buildButtonBar());
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
+    frame_->setFilterItem(mnuFilter);
+    buildButtonBar();
+    layout->addWidget(frame_->buttonBar());
     layout->addWidget(DBGrid1);
     setupGrid();
 
@@ -183,42 +185,23 @@ QMenuBar* TfrmGLHistory::buildMenus() {
     return bar;
 }
 
-QWidget* TfrmGLHistory::buildButtonBar() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName("panelButtons");
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 4, 4, 4);
-    const auto button = [&](const char* name, const QString& text, void (TfrmGLHistory::*handler)()) {
-        auto* b = new QPushButton(text, panel);
-        b->setObjectName(name);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, handler);
-        row->addWidget(b);
+void TfrmGLHistory::buildButtonBar() {
+    const auto button = [this](const char* name, const QString& text, void (TfrmGLHistory::*handler)()) {
+        frame_->addButton(name, text, [this, handler] { (this->*handler)(); });
     };
     button("btnCopy", _("Copy"), &TfrmGLHistory::mnuCopyJVClick);
     button("btnFilter", _("Filter"), &TfrmGLHistory::mnuFilterClick);
-    imgFilterOff = new QToolButton(panel);
-    imgFilterOff->setObjectName("imgFilterOff");
-    imgFilterOff->setText(QStringLiteral("✕"));
+    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
     imgFilterOff->setToolTip(_("Filter off"));
-    imgFilterOff->setAutoRaise(true);
-    imgFilterOff->setVisible(false);
-    connect(imgFilterOff, &QToolButton::clicked, this, &TfrmGLHistory::imgFilterOffClick);
-    row->addWidget(imgFilterOff);
     button("btnSource", _("Source"), &TfrmGLHistory::mnuSourceClick);
     button("btnJV", _("JV"), &TfrmGLHistory::mnuJVClick);
-    row->addStretch();
-    row->addWidget(new QLabel(_("Max:"), panel));
-    cboMax = new QComboBox(panel);
+    frame_->addStretch();
+    frame_->addWidget(new QLabel(_("Max:")));
+    cboMax = new QComboBox;
     cboMax->setObjectName("cboMax");
     cboMax->addItems(glHistoryLimitItems());
     connect(cboMax, &QComboBox::activated, this, &TfrmGLHistory::cboMaxChange);
-    row->addWidget(cboMax);
-    ui::onDoubleClick(*panel, [this] {
-        if (firstClientSize_.isValid())
-            resize(firstClientSize_);
-    });
-    return panel;
+    frame_->addWidget(cboMax);
 }
 
 void TfrmGLHistory::showEvent(QShowEvent* event) {
@@ -228,16 +211,10 @@ void TfrmGLHistory::showEvent(QShowEvent* event) {
 
 void TfrmGLHistory::FormShow() {
     DBGrid1->setFocus();
-    if (!firstClientSize_.isValid()) {
-        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize() + (DBGrid1->showGrid() ? 1 : 0);
-        firstClientSize_ = QSize(width(), height() + kRowsShown * rowHeight - DBGrid1->viewport()->height());
-        resize(firstClientSize_);
-    }
+    frame_->fitRowsOnFirstShow(kRowsShown);
     if (qryGLHist.active())
         dsGLHist->guarded([this] { qryGLHist.first(); });
-    const bool filtered = mnuFilter->isChecked();
-    setWindowTitle(filtered ? _("GL History (Filtered)") : _("GL History"));
-    imgFilterOff->setVisible(filtered);
+    frame_->showFiltered(mnuFilter->isChecked());
 }
 
 void TfrmGLHistory::reopenWith(int line, const QString& text) {
@@ -290,8 +267,7 @@ void TfrmGLHistory::showSortOrder(GLHistorySort sort) {
         if (auto* entry = qobject_cast<QMenu*>(direction->parent());
             entry && entry->menuAction()->isCheckable())
             entry->menuAction()->setChecked(entry == chosen->parent());
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-        DBGrid1->datasetModel().setColumnBoldTitle(c, c == glHistorySortColumn(sort));
+    frame_->showSortColumn(glHistorySortColumn(sort));
 }
 
 void TfrmGLHistory::DBGrid1TitleClick(int column) {
@@ -350,7 +326,7 @@ void TfrmGLHistory::mnuPrintClick() {
 
 void TfrmGLHistory::mnuExportClick() {
     if (qryGLHist.active())
-        dsGLHist->guarded([this] { exportCsv(qryGLHist, glHistoryCsvExport()); });
+        dsGLHist->guarded([this] { report::exportCsv(qryGLHist, glHistoryCsvExport()); });
 }
 
 bool TfrmGLHistory::hasRow() {

@@ -25,6 +25,7 @@ class QToolButton;
 namespace vorlix::ui {
 class DataSource;
 class DBGrid;
+class ListWindowFrame;
 }  // namespace vorlix::ui
 
 namespace vorlix::ledger {
@@ -86,7 +87,7 @@ class TfrmGLHistory : public QWidget, public GLInquiryWindow, public shell::Menu
   private:
     void FormCreate();
     QMenuBar* buildMenus();
-    QWidget* buildButtonBar();
+    void buildButtonBar();
     void setupGrid();
     // Closes the query, writes `text` into line `line` and opens it again.
     void reopenWith(int line, const QString& text);
@@ -99,7 +100,7 @@ class TfrmGLHistory : public QWidget, public GLInquiryWindow, public shell::Menu
     ui::DataSource* dsGLHist = nullptr;
     std::array<QAction*, kGLHistorySortCount> sortActions_{};
     GLHistorySort sortOrder_ = GLHistorySort::PeriodDesc;
-    QSize firstClientSize_;
+    ui::ListWindowFrame* frame_ = nullptr;
 };
 
 }  // namespace vorlix::ledger

@@ -3,7 +3,7 @@
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
-#include "ledger/inquiry/GLCsvExport.h"
+#include "report/CsvExport.h"
 #include "ledger/inquiry/MyDBGrid.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -12,20 +12,19 @@
 #include "ui/Dialogs.h"
 #include "ui/EventActions.h"
 #include "ui/Formats.h"
+#include "ui/ListWindowFrame.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -66,14 +65,18 @@ GLPeriodListForm::~GLPeriodListForm() {
 }
 
 void GLPeriodListForm::FormCreate() {
-    setWindowTitle(caption());
     buildMenus();
     auto* central = new QWidget(this);
+    buildGrid();
+    frame_ = new ui::ListWindowFrame(*this, *TotalsGrid, {caption(), filteredCaption()});
+    frame_->setFilterItem(mnuFilter);
+    // The other columns have no order of their own: their titles offer the orders there are.
+    frame_->setSortColumns({{kAccountColumn, mnuSortAccountno}, {kNameColumn, mnuSortName}}, mnuSortBy);
+    buildButtonBar();
     auto* layout = new QVBoxLayout(central);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    layout->addWidget(buildButtonBar());
-    buildGrid();
+    layout->addWidget(frame_->buttonBar());
     layout->addWidget(TotalsGrid);
     setCentralWidget(central);
 
@@ -133,29 +136,14 @@ void GLPeriodListForm::buildMenus() {
     });
 }
 
-QWidget* GLPeriodListForm::buildButtonBar() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName("panelButtons");
-    buttonRow_ = new QHBoxLayout(panel);
-    buttonRow_->setContentsMargins(4, 4, 4, 4);
+void GLPeriodListForm::buildButtonBar() {
     addLeadingButtons();
     addButton("btnFind", _("Find"), [this] { btnFindClick(); });
     addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
-    imgFilterOff = new QToolButton(panel);
-    imgFilterOff->setObjectName("imgFilterOff");
-    imgFilterOff->setText(QStringLiteral("✕"));
+    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
     imgFilterOff->setToolTip(_("Filter off"));
-    imgFilterOff->setAutoRaise(true);
-    imgFilterOff->setVisible(false);
-    connect(imgFilterOff, &QToolButton::clicked, this, &GLPeriodListForm::imgFilterOffClick);
-    buttonRow_->addWidget(imgFilterOff);
     addTrailingButtons();
-    buttonRow_->addStretch();
-    ui::onDoubleClick(*panel, [this] {
-        if (firstClientSize_.isValid())
-            resize(firstClientSize_);
-    });
-    return panel;
+    frame_->addStretch();
 }
 
 void GLPeriodListForm::buildGrid() {
@@ -182,9 +170,6 @@ void GLPeriodListForm::buildGrid() {
     TotalsGrid->setDesignColumns(std::move(columns));
     TotalsGrid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     TotalsGrid->verticalHeader()->hide();
-    TotalsGrid->horizontalHeader()->setSectionsClickable(true);
-    connect(TotalsGrid->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &GLPeriodListForm::DBGrid1TitleClick);
     connect(TotalsGrid, &QAbstractItemView::doubleClicked, this, [this] { rowCommand(); });
     TotalsGrid->installEventFilter(this);
     TotalsGrid->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -210,12 +195,7 @@ QAction* GLPeriodListForm::addPopupItem(const char* name, const QString& text,
 
 QPushButton* GLPeriodListForm::addButton(const char* name, const QString& text,
                                          std::function<void()> handler) {
-    auto* b = new QPushButton(text, buttonRow_->parentWidget());
-    b->setObjectName(name);
-    b->setFocusPolicy(Qt::NoFocus);
-    connect(b, &QPushButton::clicked, this, [handler = std::move(handler)] { handler(); });
-    buttonRow_->addWidget(b);
-    return b;
+    return frame_->addButton(name, text, std::move(handler));
 }
 
 void GLPeriodListForm::showEvent(QShowEvent* event) {
@@ -224,19 +204,10 @@ void GLPeriodListForm::showEvent(QShowEvent* event) {
 }
 
 void GLPeriodListForm::FormShow() {
-    if (!firstClientSize_.isValid() && isVisible())
-        sizeForFirstShowing();
+    frame_->fitRowsOnFirstShow(width() == kFullClientWidth ? 12 : 11);
     if (qryGLAccnt.active())
         qryGLAccnt.first();
-    setWindowTitle(filterOn_ ? filteredCaption() : caption());
-    imgFilterOff->setVisible(filterOn_);
-}
-
-void GLPeriodListForm::sizeForFirstShowing() {
-    const int rows = width() == kFullClientWidth ? 12 : 11;
-    const int rowHeight = TotalsGrid->verticalHeader()->defaultSectionSize();
-    resize(width(), height() + rows * rowHeight - TotalsGrid->viewport()->height());
-    firstClientSize_ = size();
+    frame_->showFiltered(filterOn_);
 }
 
 bool GLPeriodListForm::eventFilter(QObject* watched, QEvent* event) {
@@ -308,19 +279,7 @@ void GLPeriodListForm::sortBy(GLListOrder order) {
     ui::WaitCursor hourglass;
     (order == GLListOrder::AccountNo ? mnuSortAccountno : mnuSortName)->setChecked(true);
     reopenQuery([&] { qryGLAccnt.sql[kOrderLine] = glPeriodListOrderLine(order, design_.rows.alias); });
-    TotalsGrid->datasetModel().setColumnBoldTitle(kAccountColumn, order == GLListOrder::AccountNo);
-    TotalsGrid->datasetModel().setColumnBoldTitle(kNameColumn, order == GLListOrder::Name);
-}
-
-void GLPeriodListForm::DBGrid1TitleClick(int column) {
-    if (column == kAccountColumn || column == kNameColumn) {
-        const GLListOrder order = column == kAccountColumn ? GLListOrder::AccountNo : GLListOrder::Name;
-        // Sorting waits until the click has ended.
-        QTimer::singleShot(0, this, [this, order] { sortBy(order); });
-        return;
-    }
-    // The other columns have no order of their own: offer the orders there are.
-    mnuSortBy->popup(QCursor::pos());
+    frame_->showSortColumn(order == GLListOrder::AccountNo ? kAccountColumn : kNameColumn);
 }
 
 QString GLPeriodListForm::findBaseFilter() const {
@@ -366,7 +325,7 @@ void GLPeriodListForm::mnuRefreshClick() {
 void GLPeriodListForm::mnuExportClick() {
     if (!qryGLAccnt.active())
         return;
-    exportCsv(qryGLAccnt, {exportName(), glPeriodListExportHeader(), glPeriodListExportLine});
+    report::exportCsv(qryGLAccnt, {exportName(), glPeriodListExportHeader(), glPeriodListExportLine});
 }
 
 void GLPeriodListForm::locateAccount(qint64 glAccountId) {

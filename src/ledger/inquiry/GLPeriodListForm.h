@@ -20,14 +20,14 @@
 #include <functional>
 
 class QAction;
-class QHBoxLayout;
 class QMenu;
 class QPushButton;
 class QToolButton;
 
 namespace vorlix::ui {
 class DataSource;
-}
+class ListWindowFrame;
+}  // namespace vorlix::ui
 
 namespace vorlix::ledger {
 
@@ -63,9 +63,6 @@ public:
     void mnuFilterClick();
     void imgFilterOffClick();
     void sortBy(GLListOrder order);
-    // A click on a column title: the account no. and name titles sort (after
-    // the click has ended), any other opens View > Sort by.
-    void DBGrid1TitleClick(int column);
     // Reopens the query and goes back to the row shown (or to the same place
     // when it is gone).
     void mnuRefreshClick();
@@ -128,9 +125,8 @@ protected:
 
 private:
     void buildMenus();
-    QWidget* buildButtonBar();
+    void buildButtonBar();
     void buildGrid();
-    void sizeForFirstShowing();
     void resetFilterDialog();
     QString findBaseFilter() const;
 
@@ -139,8 +135,7 @@ private:
 
     Design design_;
     bool filterOn_ = false;
-    QHBoxLayout* buttonRow_ = nullptr;
-    QSize firstClientSize_;
+    ui::ListWindowFrame* frame_ = nullptr;
 };
 
 }  // namespace vorlix::ledger

@@ -1,7 +1,7 @@
 #include "ledger/inquiry/GLPeriodListQuery.h"
 
 #include "ledger/accounts/GLAccountCaptions.h"
-#include "ledger/inquiry/GLCsvExport.h"
+#include "report/CsvExport.h"
 #include "ledger/inquiry/GLPeriodColumns.h"
 #include "engine/Query.h"
 #include "ui/Formats.h"
@@ -134,16 +134,16 @@ QStringList glPeriodListExportHeader() {
 }
 
 QStringList glPeriodListExportLine(engine::Dataset& row) {
-    const auto quoted = [&row](const char* name) { return CsvQuote(row.fieldByName(name).asString()); };
+    const auto quoted = [&row](const char* name) { return report::CsvQuote(row.fieldByName(name).asString()); };
     QStringList line{quoted("GLAccount"),       quoted("SubAccount1"),    quoted("SubAccount2"),
                      quoted("SubAccount3"),     quoted("AccountName"),    quoted("SubAccount1Name"),
                      quoted("SubAccount2Name"), quoted("SubAccount3Name")};
     line << accountTypeWord(int(row.fieldByName("AccountType").asInteger()));
-    line << csvInteger(row.fieldByName("GLYear"));
-    line << csvAmount(row.fieldByName("OpeningBal"));
+    line << report::csvInteger(row.fieldByName("GLYear"));
+    line << report::csvAmount(row.fieldByName("OpeningBal"));
     for (int k = 1; k <= 12; ++k)
-        line << csvAmount(row.fieldByName(amountName(k)));
-    line << csvAmount(row.fieldByName("AmountTot"));
+        line << report::csvAmount(row.fieldByName(amountName(k)));
+    line << report::csvAmount(row.fieldByName("AmountTot"));
     return line;
 }
 

@@ -92,7 +92,7 @@ public:
     void btnGLAccountsClick();
     void mnuHistoryClick();
     // The calendar pop-up for the date (also the date edit's double click and
-    // Ctrl+Enter); OK puts the header in edit and takes the chosen day.
+    // Ctrl+Enter, see shell::DateEdit); OK puts the header in edit and takes the chosen day.
     void btnTransDateClick();
     // The picker of the current grid column: the GL account picker from
     // "GL Account" and "Name", the sub-account picker from "Sub1".."Sub3",
@@ -107,7 +107,6 @@ public:
     bool FormKeyDown(QKeyEvent* event);   // Page Down, Delete on the account columns, Alt alone
     bool DBGrid1KeyDown(QKeyEvent* event);
     bool DBGrid1KeyPress(QKeyEvent* event);
-    bool editTransDateKeyPress(QKeyEvent* event);  // Ctrl+Enter, "+" and "-"
 
     QLabel* lblTotals = nullptr;
 
@@ -166,7 +165,6 @@ private:
     void pickAccount(bool byName, QChar firstKey);
     void pickSubAccount(int list, QChar firstKey);
     void placeUnderCurrentLine(QWidget& picker, int column, bool keepOnScreen);
-    void stepTransDate(int days);
 };
 
 }  // namespace vorlix::ledger

@@ -22,13 +22,13 @@
 #include "ui/DialogPlacement.h"
 #include "ui/Dialogs.h"
 #include "ui/Formats.h"
+#include "ui/ListWindowFrame.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QCloseEvent>
-#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
@@ -77,11 +77,14 @@ void TfrmJVs::FormCreate() {
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
-    buildMenus();
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    layout->addWidget(buildButtonBar());
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Journal Vouchers"), _("Journal Vouchers (Filtered)")});
+    buildMenus();
+    frame_->setFilterItem(mnuFilter);
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    buildButtonBar();
+    layout->addWidget(frame_->buttonBar());
     layout->addWidget(DBGrid1);
 
     ui::translateComponent(this);
@@ -121,7 +124,7 @@ void TfrmJVs::setupGrid() {
         {"Posted", _("Posted"), w(41), centre, centre},
     });
     DBGrid1->setColumnTitle(ColJVNumber, QStringLiteral("Asiento"));
-    DBGrid1->datasetModel().setColumnBoldTitle(ColPeriod, true);
+    frame_->showSortColumn(ColPeriod);
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
@@ -208,18 +211,9 @@ void TfrmJVs::buildMenus() {
     popup("popPrint", "Print...", &TfrmJVs::mnuPrintJVClick);
 }
 
-QWidget* TfrmJVs::buildButtonBar() {
-    auto* panel = new QWidget(this);
-    panel->setObjectName("panelButtons");
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(4, 4, 4, 4);
-    const auto button = [&](const char* name, const char* text, auto handler) {
-        auto* b = new QPushButton(text, panel);
-        b->setObjectName(name);
-        b->setFocusPolicy(Qt::NoFocus);
-        connect(b, &QPushButton::clicked, this, handler);
-        row->addWidget(b);
-        return b;
+void TfrmJVs::buildButtonBar() {
+    const auto button = [this](const char* name, const char* text, void (TfrmJVs::*handler)()) {
+        frame_->addButton(name, text, [this, handler] { (this->*handler)(); });
     };
     button("btnNew", N_("New"), &TfrmJVs::mnuNewClick);
     button("btnEdit", N_("Edit"), &TfrmJVs::mnuEditClick);
@@ -227,25 +221,12 @@ QWidget* TfrmJVs::buildButtonBar() {
     button("btnCopy", N_("Copy"), &TfrmJVs::mnuCopyClick);
     button("btnRecurring", N_("Recurring"), &TfrmJVs::mnuCopyRecurringClick);
     button("btnFilter", N_("Filter"), &TfrmJVs::mnuFilterClick);
-    imgFilterOff = new QToolButton(panel);
-    imgFilterOff->setObjectName("imgFilterOff");
-    imgFilterOff->setText(QStringLiteral("✕"));
+    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
     imgFilterOff->setToolTip("Filter off");
-    imgFilterOff->setAutoRaise(true);
-    imgFilterOff->setVisible(false);
-    connect(imgFilterOff, &QToolButton::clicked, this, &TfrmJVs::imgFilterOffClick);
-    row->addWidget(imgFilterOff);
     button("btnFind", N_("Find"), &TfrmJVs::mnuFindClick);
     button("btnPrint", N_("Print"), &TfrmJVs::mnuPrintJVClick);
     button("btnHistory", N_("History"), &TfrmJVs::mnuHistoryClick);
-    row->addStretch();
-    ui::onDoubleClick(*panel, [this] { restoreSize(); });
-    return panel;
-}
-
-void TfrmJVs::restoreSize() {
-    if (firstClientSize_.isValid())
-        resize(firstClientSize_);
+    frame_->addStretch();
 }
 
 void TfrmJVs::showEvent(QShowEvent* event) {
@@ -254,20 +235,10 @@ void TfrmJVs::showEvent(QShowEvent* event) {
 }
 
 void TfrmJVs::FormShow() {
-    if (!firstClientSize_.isValid()) {
-        // Room for the title row and twelve voucher rows.
-        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize() + (DBGrid1->showGrid() ? 1 : 0);
-        const int gridFrame = DBGrid1->height() - DBGrid1->viewport()->height() +
-                              DBGrid1->horizontalHeader()->sizeHint().height();
-        const int others = height() - DBGrid1->height();
-        firstClientSize_ = QSize(width(), others + gridFrame + 12 * rowHeight);
-        resize(firstClientSize_);
-    }
+    frame_->fitRowsOnFirstShow(12);
     if (tblJV.active())
         tblJV.first();
-    const bool filtered = mnuFilter->isChecked();
-    setWindowTitle(filtered ? _("Journal Vouchers (Filtered)") : _("Journal Vouchers"));
-    imgFilterOff->setVisible(filtered);
+    frame_->showFiltered(mnuFilter->isChecked());
 }
 
 void TfrmJVs::sortBy(SortOrder order) {
@@ -276,8 +247,7 @@ void TfrmJVs::sortBy(SortOrder order) {
     sortActions_[order]->setChecked(true);
     tblJV.setIndexName(kOrders[order].indexName);
     tblJV.first();
-    for (Column c : {ColPeriod, ColJVNumber, ColDate, ColDescription})
-        DBGrid1->datasetModel().setColumnBoldTitle(c, c == kOrders[order].boldColumn);
+    frame_->showSortColumn(kOrders[order].boldColumn);
 }
 
 void TfrmJVs::DBGrid1TitleClick(int column) {

@@ -18,6 +18,7 @@ class QToolButton;
 namespace vorlix::ui {
 class DataSource;
 class DBGrid;
+class ListWindowFrame;
 }  // namespace vorlix::ui
 
 namespace vorlix::ledger {
@@ -75,9 +76,8 @@ protected:
 private:
     void FormCreate();
     void buildMenus();
-    QWidget* buildButtonBar();
+    void buildButtonBar();
     void setupGrid();
-    void restoreSize();
 
     ui::DataSource* dsJV = nullptr;
     std::array<QAction*, 6> sortActions_{};
@@ -85,7 +85,7 @@ private:
     TfrmJVsFilter* frmJVsFilter_ = nullptr;
     TfrmJVsFind* frmJVsFind_ = nullptr;
     TfrmCopyRecurringJVs* frmCopyRecurringJVs_ = nullptr;
-    QSize firstClientSize_;
+    ui::ListWindowFrame* frame_ = nullptr;
 };
 
 }  // namespace vorlix::ledger

@@ -1,4 +1,5 @@
 #include "ledger_reports/designer/FinancialStmtForm.h"
+#include "ledger_reports/wizard/GLReportsForm.h"
 
 #include "engine/Query.h"
 #include "ledger_reports/designer/ChoiceDelegate.h"
@@ -308,11 +309,9 @@ void TfrmFinancialStmt::focusMoved(QWidget* from, QWidget* to) {
 }
 
 void TfrmFinancialStmt::showInStatementList() {
-    // The GL reports window, when open, stands on the saved statement; without
-    // it (or its slot) nothing happens.
-    QWidget* reports = ui::windowRegistry().find("frmGLReports");
-    if (reports != nullptr && reports->metaObject()->indexOfMethod("showStatement(int)") >= 0)
-        QMetaObject::invokeMethod(reports, "showStatement", Q_ARG(int, data_->stmtID()));
+    // The GL reports window, when open, stands on the saved statement.
+    if (auto* reports = qobject_cast<TfrmGLReports*>(ui::windowRegistry().find("frmGLReports")))
+        reports->showStatement(data_->stmtID());
 }
 
 void TfrmFinancialStmt::showLineProperties() {

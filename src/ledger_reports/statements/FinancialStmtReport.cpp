@@ -6,6 +6,7 @@
 #include "engine/Table.h"
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "ledger_reports/statements/ForexRevaluation.h"
+#include "ledger_reports/common/CompanyName.h"
 #include "ledger_reports/common/MemoryTable.h"
 #include "report/PreviewForm.h"
 #include "report/ReportDataField.h"
@@ -39,13 +40,6 @@ void setPoints(report::ReportElement& element, int points, bool bold = false) {
 
 QRectF textRect(double left, double top, double width, double height = 14) {
     return QRectF(mm(left), mm(top), mm(width), mm(height));
-}
-
-QString companyName(engine::Database& db) {
-    engine::Query company(db);
-    company.sql = {"SELECT CompanyName FROM Company"};
-    company.open();
-    return company.eof() ? QString() : company.fieldByName("CompanyName").asString();
 }
 
 }  // namespace

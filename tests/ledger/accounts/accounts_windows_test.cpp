@@ -10,10 +10,12 @@
 #include "report/ReportGenerator.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
 #include <QRadioButton>
@@ -62,6 +64,23 @@ TEST_F(AccountWindows, FilterDialogBuildsTheListFilterAndCancelRestoresChoices) 
     filter.btnOKClick();
     EXPECT_FALSE(list.tblGLAccnt.filtered());
     EXPECT_EQ(list.windowTitle(), "GL Accounts");
+}
+
+TEST_F(AccountWindows, SortedColumnTitleIsBoldAlsoOnSubAccountListsAndFirstShowFitsTwelveRows) {
+    ledger::TfrmGLAccounts list;
+    const auto bold = [&](int column) {
+        return list.DBGrid1->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+    };
+    EXPECT_TRUE(bold(0));
+    list.mnuSortNameClick();
+    EXPECT_FALSE(bold(0));
+    EXPECT_TRUE(bold(1));
+    list.cboSubaccount->setCurrentIndex(2);
+    list.cboSubaccountChange();
+    EXPECT_TRUE(bold(1)) << "the name order stays, with its title";
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.DBGrid1->viewport()->height(), 12 * list.DBGrid1->verticalHeader()->defaultSectionSize());
 }
 
 TEST_F(AccountWindows, PrintedSubAccountListHasItsTitleAndTwoColumns) {

@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
 #include <QFont>
 #include <QToolButton>
 
@@ -108,7 +109,7 @@ TEST_F(GLTotals, SortByNameBoldsItsTitleAndTheAccountTitleSortsBack) {
     EXPECT_TRUE(boldTitle(list, 2));
     EXPECT_FALSE(boldTitle(list, 1));
 
-    list.DBGrid1TitleClick(1);
+    Q_EMIT list.TotalsGrid->horizontalHeader()->sectionClicked(1);
     QApplication::processEvents();  // the sort runs after the click
     EXPECT_TRUE(list.mnuSortAccountno->isChecked());
     EXPECT_EQ(list.qryGLAccnt.fieldByName("GLAccount").asString(), "1000");
