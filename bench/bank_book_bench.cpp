@@ -52,9 +52,9 @@ void BM_BankBookRefresh(benchmark::State& state) {
 void BM_RawSumAndLast300(benchmark::State& state) {
     sqlite3* raw = data().data.raw;
     sqlite3_stmt *sum = nullptr, *last = nullptr;
-    bench::checkSqlite(sqlite3_prepare_v2(raw, "SELECT SUM(Amount) FROM GLHist WHERE GLAccountID = 1", -1, &sum,
-                                          nullptr),
-                       raw);
+    bench::checkSqlite(
+        sqlite3_prepare_v2(raw, "SELECT SUM(Amount) FROM GLHist WHERE GLAccountID = 1", -1, &sum, nullptr),
+        raw);
     bench::checkSqlite(sqlite3_prepare_v2(raw,
                                           "SELECT * FROM GLHist WHERE GLAccountID = 1 "
                                           "ORDER BY TransDate DESC, GLHistID DESC LIMIT 300",

@@ -108,10 +108,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc = bench::runComparisons(
-        argc, argv,
-        {{"bank-rec-refresh-100k", "BM_RecRefresh", "BM_RawOutstandingSum", 0.3},
-         {"bank-rec-select-all-50k", "BM_RecSelectAll", "BM_RawSelectAll", 0.3}});
+    const int rc =
+        bench::runComparisons(argc, argv,
+                              {{"bank-rec-refresh-100k", "BM_RecRefresh", "BM_RawOutstandingSum", 0.3},
+                               {"bank-rec-select-all-50k", "BM_RecSelectAll", "BM_RawSelectAll", 0.3}});
     reconciliation.reset();  // the window goes before the application
     return rc;
 }

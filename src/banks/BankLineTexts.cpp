@@ -24,7 +24,8 @@ QString paymentDepositText(const QString& source, const QString& description) {
     return {};
 }
 
-std::optional<QString> PartyNames::of(const QString& source, const QVariant& vendorId, const QVariant& customerId) {
+std::optional<QString> PartyNames::of(const QString& source, const QVariant& vendorId,
+                                      const QVariant& customerId) {
     if (source == "AP")
         return read("Vendor", "Vendor", vendorId);
     if (source == "AR")

@@ -45,9 +45,10 @@ void registerBanks() {
     });
     registry.registerWindow("frmBankBook", [] { return new TfrmBankBook; });
     registry.registerWindow("frmBankRec", [] { return new TfrmBankRec; });
-    registry.registerOpener("BankBook", bankWindowOpener<TfrmBankBook>("frmBankBook", "BankBook", N_("Bank Book")));
-    registry.registerOpener("BankRec",
-                            bankWindowOpener<TfrmBankRec>("frmBankRec", "BankRec", N_("Bank Reconciliation")));
+    registry.registerOpener("BankBook",
+                            bankWindowOpener<TfrmBankBook>("frmBankBook", "BankBook", N_("Bank Book")));
+    registry.registerOpener(
+        "BankRec", bankWindowOpener<TfrmBankRec>("frmBankRec", "BankRec", N_("Bank Reconciliation")));
 }
 
 }  // namespace vorlix::banks

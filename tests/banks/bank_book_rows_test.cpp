@@ -62,8 +62,11 @@ TEST_P(BankBookRows, DateFormatFollowsTheFirstLetterOfTheShortFormat) {
     const struct {
         const char* format;
         const char* shown;
-    } cases[] = {{"M/d/yyyy", "Mar 5, 2021"}, {"mm/dd/yy", "Mar 5, 2021"}, {"dd/MM/yyyy", "05 Mar 2021"},
-                 {"yyyy-MM-dd", "05 Mar 2021"}, {"", "05 Mar 2021"}};
+    } cases[] = {{"M/d/yyyy", "Mar 5, 2021"},
+                 {"mm/dd/yy", "Mar 5, 2021"},
+                 {"dd/MM/yyyy", "05 Mar 2021"},
+                 {"yyyy-MM-dd", "05 Mar 2021"},
+                 {"", "05 Mar 2021"}};
     for (const auto& c : cases)
         EXPECT_EQ(bankDateText(QDate(2021, 3, 5), monthFirst(c.format)), c.shown) << c.format;
 }

@@ -81,11 +81,13 @@ TEST_P(BankBookWindow, WithoutDefaultCurrencyTheMenuOpensNoBankAndAnEmptyGrid) {
 
 TEST_P(BankBookWindow, SourceAndJVOfARow) {
     addVoucher(7, 2021, 3, 1003, 875);
-    addLine({QDate(2021, 3, 1), "-20", "AP", "Inv", "AP Invoice: 0000000042 paper", 4, {}, 2021, 3, 1, {}, 42});
+    addLine(
+        {QDate(2021, 3, 1), "-20", "AP", "Inv", "AP Invoice: 0000000042 paper", 4, {}, 2021, 3, 1, {}, 42});
     addLine({QDate(2021, 3, 2), "875", "GL", "JV", "Transfer", {}, {}, 2021, 3, 1, 7, {}, 1003});
     addLine({QDate(2021, 3, 3), "5", "GL", "JV", "Gone", {}, {}, 2021, 3, 1, 9, {}, 1004});
     insert("Vendor", {{"VendorID", 4}, {"VendorNo", "V04"}, {"VendorName", "Paper Co"}});
-    ScopedOpener purged("APInvoice", [](qint64 id) { return id == 42 ? OpenResult::NotFound : OpenResult::Shown; });
+    ScopedOpener purged("APInvoice",
+                        [](qint64 id) { return id == 42 ? OpenResult::NotFound : OpenResult::Shown; });
     ASSERT_EQ(ui::windowRegistry().openDocument("BankBook", 1), OpenResult::Shown);
     TfrmBankBook* window = book();
 
@@ -103,7 +105,8 @@ TEST_P(BankBookWindow, SourceAndJVOfARow) {
 
     window->StringGrid1->setCurrentCell(2, 0);
     window->mnuSourceClick();  // Source of a "GL" row is its voucher
-    EXPECT_EQ(company.dialogs().lastLine(), "information: JV '1004' not found...\nIt may have been deleted or purged.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: JV '1004' not found...\nIt may have been deleted or purged.");
     EXPECT_EQ(openVoucher(), nullptr);
 }
 

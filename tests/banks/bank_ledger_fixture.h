@@ -28,11 +28,19 @@ class BankLedgerTest : public BankTest {
         t.open();
         t.insert();
         const std::pair<const char*, QVariant> values[] = {
-            {"GLAccountID", l.account}, {"GLYear", l.year},     {"GLPeriod", l.period},
-            {"Source", l.source},       {"TransType", l.transType}, {"JVNumber", l.jvNumber ? l.jvNumber : 1000 + int(++lines_)},
-            {"TransDate", l.date},      {"Amount", QString(l.amount).toDouble()},
-            {"TransDescription", l.description}, {"VendorID", l.vendorId}, {"CustomerID", l.customerId},
-            {"JVID", l.jvId},           {"APInvoiceID", l.apInvoiceId}};
+            {"GLAccountID", l.account},
+            {"GLYear", l.year},
+            {"GLPeriod", l.period},
+            {"Source", l.source},
+            {"TransType", l.transType},
+            {"JVNumber", l.jvNumber ? l.jvNumber : 1000 + int(++lines_)},
+            {"TransDate", l.date},
+            {"Amount", QString(l.amount).toDouble()},
+            {"TransDescription", l.description},
+            {"VendorID", l.vendorId},
+            {"CustomerID", l.customerId},
+            {"JVID", l.jvId},
+            {"APInvoiceID", l.apInvoiceId}};
         for (const auto& [field, value] : values)
             t.fieldByName(field).setValue(value);
         t.post();

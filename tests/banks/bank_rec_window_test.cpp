@@ -12,8 +12,8 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QPointer>
 #include <QMouseEvent>
+#include <QPointer>
 
 namespace vorlix::banks {
 namespace {
@@ -26,7 +26,8 @@ class BankRecWindow : public BankLedgerTest {
   protected:
     BankRecWindow() {
         addBank(1, "Main", 1);
-        insert("GLActual", {{"GLAccountID", 1}, {"GLYear", 2021}, {"ActualBudget", "A"}, {"OpeningBal", 500}});
+        insert("GLActual",
+               {{"GLAccountID", 1}, {"GLYear", 2021}, {"ActualBudget", "A"}, {"OpeningBal", 500}});
         registerBanks();
     }
     ~BankRecWindow() override {
@@ -67,18 +68,21 @@ TEST_P(BankRecWindow, TicksMoveOutstandingAndAdjustedBalance) {
 
     const QRect cell = w->DBGrid1->visualRect(w->DBGrid1->model()->index(0, 0));
     for (QEvent::Type type : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
-        QMouseEvent click(type, cell.center(), w->DBGrid1->viewport()->mapToGlobal(cell.center()), Qt::LeftButton,
-                          type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+        QMouseEvent click(type, cell.center(), w->DBGrid1->viewport()->mapToGlobal(cell.center()),
+                          Qt::LeftButton, type == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton,
+                          Qt::NoModifier);
         QApplication::sendEvent(w->DBGrid1->viewport(), &click);
     }
-    EXPECT_EQ(w->lblBalance->text(), "Balance: 500.00       Outstanding: 100.00       Adjusted Balance: 400.00");
+    EXPECT_EQ(w->lblBalance->text(),
+              "Balance: 500.00       Outstanding: 100.00       Adjusted Balance: 400.00");
     EXPECT_EQ(rows(*w)[0], "Yes|01 Mar 2021|AP Pmt|(75.00)");
     key(*w, 0, Qt::Key_Y, "y");  // already ticked: nothing
     EXPECT_EQ(w->figures().outstanding, engine::Currency::fromDouble(100));
     key(*w, 0, Qt::Key_N, "n");
     EXPECT_EQ(w->lblBalance->text(), before);
     key(*w, 1, Qt::Key_Y, "Y");
-    EXPECT_EQ(w->lblBalance->text(), "Balance: 500.00       Outstanding: (75.00)       Adjusted Balance: 575.00");
+    EXPECT_EQ(w->lblBalance->text(),
+              "Balance: 500.00       Outstanding: (75.00)       Adjusted Balance: 575.00");
     // Stored at once: a new window reads the same.
     w->close();
     QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
@@ -113,9 +117,11 @@ TEST_P(BankRecWindow, ReconcileAndUnreconcileAll) {
     EXPECT_EQ(w->lblBalance->text(), figures);
 
     w->btnSelectAllClick();
-    EXPECT_EQ(w->lblBalance->text(), "Balance: 500.00       Outstanding: 0.00       Adjusted Balance: 500.00");
+    EXPECT_EQ(w->lblBalance->text(),
+              "Balance: 500.00       Outstanding: 0.00       Adjusted Balance: 500.00");
     w->btnSelectNoneClick();
-    EXPECT_EQ(w->lblBalance->text(), "Balance: 500.00       Outstanding: 55.00       Adjusted Balance: 445.00");
+    EXPECT_EQ(w->lblBalance->text(),
+              "Balance: 500.00       Outstanding: 55.00       Adjusted Balance: 445.00");
 
     w->cboBank->setBankID(0);
     w->mnuRefreshClick();
@@ -154,7 +160,8 @@ TEST_P(BankRecWindow, SourceAndJVCheckTheirRights) {
 
     w->tblGLHist.next();
     w->mnuSourceClick();
-    EXPECT_EQ(company.dialogs().lastLine(), "warning: JV '1004' not found...\nIt may have been unposted and deleted.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "warning: JV '1004' not found...\nIt may have been unposted and deleted.");
 }
 
 VORLIX_BOTH_BACKENDS(BankRecWindow);

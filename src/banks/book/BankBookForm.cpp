@@ -5,10 +5,10 @@
 #include "banks/BankLineTexts.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "ui/ColumnWidth.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/EventActions.h"
-#include "ui/ColumnWidth.h"
 #include "ui/Formats.h"
 #include "ui/Translate.h"
 #include "ui/WaitCursor.h"
@@ -74,21 +74,18 @@ void TfrmBankBook::FormCreate() {
 
     StringGrid1 = new QTableWidget(1, ColumnCount, this);
     StringGrid1->setObjectName("StringGrid1");
-    StringGrid1->setHorizontalHeaderLabels({_("Date"), _("Payment/Deposit"), _("Description"), _("Amount"),
-                                            _("Balance")});
+    StringGrid1->setHorizontalHeaderLabels(
+        {_("Date"), _("Payment/Deposit"), _("Description"), _("Amount"), _("Balance")});
     const int widths[] = {74, 125, 340, 82, 82};
     // Never narrower than the widest date, amount or title under the running font.
     const QFontMetrics metrics = StringGrid1->fontMetrics();
-    const QStringList widest[] = {{"Mmm 00, 0000", "00 Mmm 0000"},
-                                  {"0000000000"},
-                                  {},
-                                  {"(0,000,000.000)"},
-                                  {"(0,000,000.000)"}};
+    const QStringList widest[] = {
+        {"Mmm 00, 0000", "00 Mmm 0000"}, {"0000000000"}, {}, {"(0,000,000.000)"}, {"(0,000,000.000)"}};
     int width = 0;
     for (int c = 0; c < ColumnCount; ++c) {
         const QStringList texts = widest[c] + QStringList{StringGrid1->horizontalHeaderItem(c)->text()};
-        StringGrid1->setColumnWidth(c, std::max(ui::scaled(widths[c], shell::ScreenScale),
-                                                ui::cellWidth(metrics, texts)));
+        StringGrid1->setColumnWidth(
+            c, std::max(ui::scaled(widths[c], shell::ScreenScale), ui::cellWidth(metrics, texts)));
         width += StringGrid1->columnWidth(c);
     }
     StringGrid1->horizontalHeader()->setDefaultAlignment(Qt::AlignLeft | Qt::AlignVCenter);
@@ -96,9 +93,9 @@ void TfrmBankBook::FormCreate() {
         StringGrid1->horizontalHeaderItem(c)->setTextAlignment(Qt::AlignCenter);
     StringGrid1->verticalHeader()->hide();
     StringGrid1->verticalHeader()->setDefaultSectionSize(ui::scaled(font().pointSize() <= 8   ? 17
-                                                                     : font().pointSize() == 9 ? 19
-                                                                                               : 21,
-                                                                     shell::ScreenScale));
+                                                                    : font().pointSize() == 9 ? 19
+                                                                                              : 21,
+                                                                    shell::ScreenScale));
     StringGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     StringGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     StringGrid1->setSelectionMode(QAbstractItemView::SingleSelection);
@@ -123,7 +120,8 @@ void TfrmBankBook::buildMenus() {
     QMenu* view = bar->addMenu(_("&View"));
     item(view, "mnuSource", _("&Source"), &TfrmBankBook::mnuSourceClick);
     item(view, "mnuJV", _("&JV"), &TfrmBankBook::mnuJVClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmBankBook::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmBankBook::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     item(help, "mnuBankBookHelp", _("Bank Book &Help"),
          [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
@@ -168,7 +166,9 @@ void TfrmBankBook::mnuRefreshClick() {
 void TfrmBankBook::showRows() {
     StringGrid1->clearContents();
     StringGrid1->setRowCount(std::max<int>(1, int(rows_.size())));
-    const auto money = [](engine::Currency c) { return engine::formatNumber(c.toDouble(), ui::kAmountFormat); };
+    const auto money = [](engine::Currency c) {
+        return engine::formatNumber(c.toDouble(), ui::kAmountFormat);
+    };
     for (int r = 0; r < int(rows_.size()); ++r) {
         const BankBookRow& row = rows_[r];
         StringGrid1->setItem(r, Date, cell(row.date, false));

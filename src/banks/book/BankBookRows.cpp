@@ -11,12 +11,13 @@ std::vector<BankBookRow> bankBookRows(engine::Database& db, qint64 glAccountId, 
     // The newest lines read backwards, so that an account of a million lines
     // costs one indexed sum and a short read, not a walk over all of them.
     engine::Query last(db);
-    last.setSql(QString("SELECT GLHistID, GLAccountID, TransDate, Source, Amount, TransDescription, VendorID, "
-                        "CustomerID, JVID, JVNumber, TransType, APInvoiceID, ChequeID, ARInvoiceID, PaymentID, "
-                        "AdjustmentID, GLYear, GLPeriod FROM GLHist\n"
-                        "WHERE GLAccountID=:SelectedGLAccountID\n"
-                        "ORDER BY TransDate DESC, GLHistID DESC TOP %1")
-                    .arg(shown));
+    last.setSql(
+        QString("SELECT GLHistID, GLAccountID, TransDate, Source, Amount, TransDescription, VendorID, "
+                "CustomerID, JVID, JVNumber, TransType, APInvoiceID, ChequeID, ARInvoiceID, PaymentID, "
+                "AdjustmentID, GLYear, GLPeriod FROM GLHist\n"
+                "WHERE GLAccountID=:SelectedGLAccountID\n"
+                "ORDER BY TransDate DESC, GLHistID DESC TOP %1")
+            .arg(shown));
     last.setParam("SelectedGLAccountID", glAccountId);
     last.open();
     std::vector<BankBookRow> rows;
@@ -29,10 +30,10 @@ std::vector<BankBookRow> bankBookRows(engine::Database& db, qint64 glAccountId, 
         row.date = bankDateText(last.fieldByName("TransDate").asDate(), monthFirst);
         row.paymentDeposit = paymentDepositText(source, row.line.description);
         if (source == "AP" || source == "AR")
-            row.description = parties
-                                  .of(source, last.fieldByName("VendorID").value(),
-                                      last.fieldByName("CustomerID").value())
-                                  .value_or(QString());
+            row.description =
+                parties
+                    .of(source, last.fieldByName("VendorID").value(), last.fieldByName("CustomerID").value())
+                    .value_or(QString());
         else
             row.description = row.line.description;
         row.line.description = row.description;

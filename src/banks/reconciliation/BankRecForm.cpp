@@ -118,8 +118,12 @@ void TfrmBankRec::FormCreate() {
 void TfrmBankRec::setupHistory() {
     tblGLHist.name = "tblGLHist";
     tblGLHist.setIndexName("TransDate");
-    for (auto [name, size] : {std::pair{"Select", 3}, {"DateText", 12}, {"Period", 7}, {"SourceType", 6},
-                              {"PaymentDeposit", 25}, {"DescriptionText", 60}})
+    for (auto [name, size] : {std::pair{"Select", 3},
+                              {"DateText", 12},
+                              {"Period", 7},
+                              {"SourceType", 6},
+                              {"PaymentDeposit", 25},
+                              {"DescriptionText", 60}})
         tblGLHist.addCalculatedField(calculated(name, size));
     tblGLHist.onCalcFields = [this](engine::Dataset& row) { calcFields(row); };
 }
@@ -132,12 +136,13 @@ void TfrmBankRec::calcFields(engine::Dataset& row) {
     row.fieldByName("DateText").setValue(bankDateText(row.fieldByName("TransDate").asDate(), monthFirst_));
     row.fieldByName("Period").setValue(row.fieldByName("GLPeriod").asString() + "/" +
                                        row.fieldByName("GLYear").asString());
-    row.fieldByName("SourceType").setValue(source == "AP" && type == "Chq" ? QString("AP Pmt")
-                                                                          : source + " " + type);
+    row.fieldByName("SourceType")
+        .setValue(source == "AP" && type == "Chq" ? QString("AP Pmt") : source + " " + type);
     row.fieldByName("PaymentDeposit").setValue(paymentDepositText(source, description));
     row.fieldByName("DescriptionText")
-        .setValue(parties_->of(source, row.fieldByName("VendorID").value(), row.fieldByName("CustomerID").value())
-                      .value_or(description));
+        .setValue(
+            parties_->of(source, row.fieldByName("VendorID").value(), row.fieldByName("CustomerID").value())
+                .value_or(description));
 }
 
 QWidget* TfrmBankRec::buildButtons() {
@@ -178,7 +183,8 @@ void TfrmBankRec::buildMenus() {
     QMenu* view = bar->addMenu(_("&View"));
     item(view, "mnuSource", _("&Source"), &TfrmBankRec::mnuSourceClick);
     item(view, "mnuJV", _("&JV"), &TfrmBankRec::mnuJVClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmBankRec::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmBankRec::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     item(help, "mnuBankRecHelp", _("Bank Reconciliation &Help"),
          [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
@@ -305,7 +311,8 @@ void TfrmBankRec::mnuSourceClick() {
 void TfrmBankRec::mnuJVClick() {
     if (tblGLHist.active() && !tblGLHist.isEmpty())
         dsGLHist->guarded([&] {
-            ledger::openLineVoucher(ledger::LedgerLine::fromCurrent(tblGLHist), ledger::kReconciliationVoucherView);
+            ledger::openLineVoucher(ledger::LedgerLine::fromCurrent(tblGLHist),
+                                    ledger::kReconciliationVoucherView);
         });
 }
 
@@ -317,7 +324,8 @@ bool TfrmBankRec::eventFilter(QObject* watched, QEvent* event) {
             toggleCurrent();
         }
     } else if (watched == DBGrid1 && event->type() == QEvent::KeyPress &&
-               DBGrid1->currentIndex().column() == kSelectColumn && tblGLHist.active() && !tblGLHist.isEmpty()) {
+               DBGrid1->currentIndex().column() == kSelectColumn && tblGLHist.active() &&
+               !tblGLHist.isEmpty()) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         const bool ticked = tblGLHist.fieldByName("Reconciling").asBoolean();
         if ((key == Qt::Key_Y && !ticked) || (key == Qt::Key_N && ticked)) {

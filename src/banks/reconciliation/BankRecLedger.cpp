@@ -14,7 +14,9 @@ constexpr const char* kUnticked = "(Reconciling IS NULL OR Reconciling = false)"
 }  // namespace
 
 QString BankRecFigures::text() const {
-    const auto money = [](engine::Currency c) { return engine::formatNumber(c.toDouble(), ui::kAmountFormat); };
+    const auto money = [](engine::Currency c) {
+        return engine::formatNumber(c.toDouble(), ui::kAmountFormat);
+    };
     return _("Balance: ") + money(balance) + _("       Outstanding: ") + money(outstanding) +
            _("       Adjusted Balance: ") + money(adjustedBalance());
 }

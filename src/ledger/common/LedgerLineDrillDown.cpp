@@ -1,11 +1,11 @@
 // Source and JV of a posted ledger line: see LedgerLineDrillDown.h.
 #include "ledger/common/LedgerLineDrillDown.h"
 
+#include "engine/Dataset.h"
+#include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/vouchers/JVForm.h"
 #include "ledger/vouchers/JVTotals.h"
-#include "engine/Dataset.h"
-#include "engine/Query.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
@@ -121,9 +121,9 @@ void openLineVoucher(const LedgerLine& line, const VoucherView& view) {
         }
         if (view.creditsInParentheses) {
             const engine::Currency amount = window->tblJV().fieldByName("JVAmount").asCurrency();
-            window->lblTotals->setText(_("Debits: ") + engine::formatNumber(amount.toDouble(), ui::kAmountFormat) +
-                                       _("   Credits: ") +
-                                       engine::formatNumber((-amount).toDouble(), ui::kAmountFormat));
+            window->lblTotals->setText(
+                _("Debits: ") + engine::formatNumber(amount.toDouble(), ui::kAmountFormat) +
+                _("   Credits: ") + engine::formatNumber((-amount).toDouble(), ui::kAmountFormat));
         }
         window->show();
     });

@@ -30,12 +30,13 @@ struct LedgerLine {
 
 // How a window reports its voucher view.
 struct VoucherView {
-    const char* notFoundHint;     // the second line of the not-found message
-    bool warnWhenNotFound;        // a warning box instead of an information box
-    bool creditsInParentheses;    // the totals' credits as an amount, not as a "CR" balance
+    const char* notFoundHint;   // the second line of the not-found message
+    bool warnWhenNotFound;      // a warning box instead of an information box
+    bool creditsInParentheses;  // the totals' credits as an amount, not as a "CR" balance
 };
 inline constexpr VoucherView kHistoryVoucherView{N_("It may have been deleted or purged."), false, false};
-inline constexpr VoucherView kReconciliationVoucherView{N_("It may have been unposted and deleted."), true, true};
+inline constexpr VoucherView kReconciliationVoucherView{N_("It may have been unposted and deleted."), true,
+                                                        true};
 
 // The document window of a line: which opener shows it, the right that guards
 // it (with the caption of the refusal) and the document's id. nullopt for a
