@@ -5,6 +5,7 @@
 #include "banks/BankRegistration.h"
 #include "banks/book/BankBookForm.h"
 #include "ledger/vouchers/JVForm.h"
+#include "shell/mainwindow/ModuleCommands.h"
 #include "support/company/ScopedOpener.h"
 
 #include <QApplication>
@@ -64,19 +65,21 @@ TEST_P(BankBookWindow, OpenerShowsTheBanksLastLinesWithTheLastSelected) {
 TEST_P(BankBookWindow, WithoutDefaultCurrencyTheMenuOpensNoBankAndAnEmptyGrid) {
     addLine({QDate(2021, 3, 5), "10"});
     setDefaultCurrency(QVariant());
-    auto* window = qobject_cast<TfrmBankBook*>(ui::windowRegistry().findOrCreate("frmBankBook"));
-    ASSERT_TRUE(window);
-    window->SetDefaultBankID();
-    window->show();
+    shell::runModuleCommand(*shell::findModuleCommand("mnuBankBookClick"));
+    TfrmBankBook* window = book();
+    ASSERT_TRUE(window && window->isVisible());
     EXPECT_EQ(window->cboBank->bankID(), 0);
     EXPECT_EQ(window->StringGrid1->rowCount(), 1);
     EXPECT_EQ(gridRow(0), QStringList({"", "", "", "", ""}));
     company.context().tblCompany().edit();
     company.context().tblCompany().fieldByName("DefaultCurrencyID").setValue(1);
     company.context().tblCompany().post();
-    ASSERT_EQ(ui::windowRegistry().openDocument("BankBook", 0), OpenResult::Shown);
+    shell::runModuleCommand(*shell::findModuleCommand("mnuBankBookClick"));
     EXPECT_EQ(window->cboBank->currentText(), "Main");
     EXPECT_EQ(gridRow(0)[3], "10.00");
+    window->SetBankID(0);
+    ASSERT_EQ(ui::windowRegistry().openDocument("BankBook", 0), OpenResult::Shown);  // the default bank again
+    EXPECT_EQ(window->cboBank->currentText(), "Main");
 }
 
 TEST_P(BankBookWindow, SourceAndJVOfARow) {
