@@ -186,12 +186,13 @@ StoredRow TableSql::insert(const QVariantList& values) const {
                       connection_.returningRowId(rowIdColumn_);
     }
     Statement& st = connection_.prepare(insertText_);
+    static const QVariant null;  // for fields past the values given, without copying the others
     int autoInc = -1, column = 0;
     for (int i = 0; i < int(def_.fields.size()); ++i) {
         if (isAutoInc(i))
             autoInc = i;  // assigned by the database
         else
-            st.bind(column++, values.value(i));
+            st.bind(column++, i < values.size() ? values.at(i) : null);
     }
     const QVariant rowId = st.step() ? st.column(0) : QVariant(connection_.insertedRowId());
     st.reset();
