@@ -81,8 +81,14 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
 StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
     row.values.reserve(qsizetype(def_.fields.size()));
-    for (int i = 0; i < int(def_.fields.size()); ++i)
-        row.values << readFieldValue(def_.fields[i], st.column(i));
+    for (int i = 0; i < int(def_.fields.size()); ++i) {
+        QVariant value = st.column(i);
+        // Backends read a company table's columns in their fields' types: a
+        // conversion only when that is not so.
+        if (value.isValid() && !inStoredForm(def_.fields[i], value))
+            value = readFieldValue(def_.fields[i], std::move(value));
+        row.values.append(std::move(value));
+    }
     row.rowId = st.column(int(def_.fields.size())).toLongLong();
     return row;
 }
