@@ -3,7 +3,7 @@
 // windows it opens and the opener behind the right.
 #include "apinvoice_fixture.h"
 
-#include "ledger/inquiry/GLHistoryDrillDown.h"
+#include "ledger/common/LedgerLineDrillDown.h"
 #include "ledger/inquiry/GLHistoryForm.h"
 #include "ledger/inquiry/GLHistoryRegistration.h"
 #include "payables/PayablesRegistration.h"
@@ -352,12 +352,12 @@ TEST_P(APInvoiceWindow, GLHistoryOpensOnTheLinesAccount) {
 TEST_P(APInvoiceWindow, OpenerAndHistorySourceNeedTheInvoicesRight) {
     registerPayables();
     addStoredInvoice(7, 1006, "S7", 100);
-    ledger::GLHistoryRow row;
+    ledger::LedgerLine row;
     row.jvNumber = 1;
     row.source = "AP";
     row.transType = "Inv";
     row.apInvoiceId = 7;
-    ledger::openHistorySource(row);
+    ledger::openLineSource(row);
     auto* shown = qobject_cast<TfrmAPInvoice*>(ui::windowRegistry().find("frmAPInvoice"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), "Invoice S7");
