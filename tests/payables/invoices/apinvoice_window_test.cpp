@@ -3,6 +3,8 @@
 // windows it opens and the opener behind the right.
 #include "apinvoice_fixture.h"
 
+#include "ledger/accounts/AccountsRegistration.h"
+#include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/common/LedgerLineDrillDown.h"
 #include "ledger/inquiry/GLHistoryForm.h"
 #include "ledger/inquiry/GLHistoryRegistration.h"
@@ -336,8 +338,9 @@ TEST_P(APInvoiceWindow, HiddenDescriptionMovesTheLowerBlockUpByTheScaledRow) {
     }
 }
 
-TEST_P(APInvoiceWindow, GLHistoryOpensOnTheLinesAccount) {
+TEST_P(APInvoiceWindow, GLHistoryAndGLAccountsOpenOnTheLinesAccount) {
     ledger::registerGLHistoryWindows();
+    ledger::registerAccountWindows();
     addStoredInvoice(7, 1006, "S7", 100);
     addStoredLine(7, 1, 2, 100);
     auto* w = new TfrmAPInvoice;
@@ -347,6 +350,10 @@ TEST_P(APInvoiceWindow, GLHistoryOpensOnTheLinesAccount) {
     auto* history = qobject_cast<ledger::TfrmGLHistory*>(ui::windowRegistry().find("frmGLHistory"));
     ASSERT_NE(history, nullptr);
     EXPECT_EQ(history->qryGLHist.sql[10], "WHERE (H.GLAccountID = 2)");
+    w->btnGLAccountsClick();
+    auto* accounts = qobject_cast<ledger::TfrmGLAccounts*>(ui::windowRegistry().find("frmGLAccounts"));
+    ASSERT_NE(accounts, nullptr);
+    EXPECT_EQ(accounts->tblGLAccnt.fieldByName("GLAccountID").asInteger(), 2);
 }
 
 TEST_P(APInvoiceWindow, OpenerAndHistorySourceNeedTheInvoicesRight) {
