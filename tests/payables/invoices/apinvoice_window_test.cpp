@@ -276,8 +276,18 @@ TEST_P(APInvoiceWindow, CallerFillsTheInvoiceWithItsHandlersDetached) {
 
 TEST_P(APInvoiceWindow, KeysOpenPickersMoveFocusAndExplainReadOnlyFields) {
     TfrmAPInvoice* w = newWindow();
-    w->activateWindow();
-    w->tblAPInv.fieldByName("VendorID").setValue(1007);
+    static ui::PickRequest vendorAsked;
+    ui::registerPicker("Vendor", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+        vendorAsked = request;
+        return QVariant(1007);
+    });
+    auto* vendorName = child<QLineEdit>(w, "editVendorName");
+    vendorName->setFocus();
+    key(vendorName, Qt::Key_V, "V");
+    EXPECT_EQ(vendorAsked.firstKey, "V");
+    EXPECT_EQ(vendorAsked.order, "VendorName1");
+    EXPECT_EQ(w->tblAPInv.fieldByName("VendorID").asInteger(), 1007);
+    EXPECT_EQ(vendorName->text(), "Vendor 1007");
     static ui::PickRequest asked;
     ui::registerPicker("GLAccount", [](const ui::PickRequest& request) -> std::optional<QVariant> {
         asked = request;
