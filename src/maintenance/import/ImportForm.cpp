@@ -31,7 +31,9 @@ TfrmImport::TfrmImport(QWidget* parent) : QDialog(parent) {
     btnBrowseFrom = new QPushButton(_("Browse..."));
     btnBrowseFrom->setObjectName("btnBrowseFrom");
     btnBrowseFrom->setAutoDefault(false);
-    Label1 = new QLabel(_("Example: ") + "C:\\Vorlixqa20136\\Data1");
+    Label1 = new QLabel;
+    const QString examplePath = QStringLiteral("C:\\Vorlixqa20136\\Data1");
+    Label1->setText(_("Example: ") + examplePath);
     btnOK = new QPushButton(_("OK"));
     btnOK->setObjectName("btnOK");
     btnOK->setDefault(true);
