@@ -10,6 +10,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
+#include <QFontMetrics>
 #include <QGridLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -18,6 +19,8 @@
 #include <QPushButton>
 #include <QStatusBar>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace vorlix::maintenance {
 
@@ -48,6 +51,11 @@ TfrmImport::TfrmImport(QWidget* parent) : QDialog(parent) {
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(qRound(165 * shell::ScreenScale));
     StatusPanel2 = new QLabel;
+    // Room for the longest step, in whichever language.
+    const QFontMetrics metrics = StatusPanel2->fontMetrics();
+    StatusPanel2->setMinimumWidth(std::max(metrics.horizontalAdvance(_("Deleting ")),
+                                           metrics.horizontalAdvance(_("Importing "))) +
+                                  metrics.horizontalAdvance("ItemSubtype.DAT") + metrics.averageCharWidth() * 2);
     StatusBar1->addWidget(ProgressBar1);
     StatusBar1->addWidget(StatusPanel2, 1);
 
@@ -71,7 +79,11 @@ TfrmImport::TfrmImport(QWidget* parent) : QDialog(parent) {
     connect(btnBrowseFrom, &QPushButton::clicked, this, &TfrmImport::btnBrowseFromClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmImport::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-    setFixedSize(QSize(qRound(313 * shell::ScreenScale), qRound(165 * shell::ScreenScale)).expandedTo(sizeHint()));
+    // The title bar keeps room for its icon and buttons besides the caption.
+    const int titleWidth = fontMetrics().horizontalAdvance(windowTitle()) + 120;
+    setFixedSize(QSize(qRound(313 * shell::ScreenScale), qRound(165 * shell::ScreenScale))
+                     .expandedTo(sizeHint())
+                     .expandedTo(QSize(titleWidth, 0)));
     editDatabaseFrom->setFocus();
 }
 
