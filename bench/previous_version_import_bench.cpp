@@ -91,6 +91,7 @@ void BM_PreviousVersionImport(benchmark::State& state) {
     const QString folder = oldCompany().path();
     maintenance::ImportHooks hooks;
     hooks.confirm = [](const QString&) { return true; };
+    hooks.started = [] {};
     hooks.status = [](const QString&) {};
     hooks.progress = [](int, int) {};
     hooks.warning = [](const QString&) {};

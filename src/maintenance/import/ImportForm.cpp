@@ -104,12 +104,12 @@ void TfrmImport::setWorking() {
 void TfrmImport::btnOKClick() {
     ImportHooks hooks;
     std::unique_ptr<ui::WaitCursor> hourglass;
-    hooks.confirm = [this, &hourglass](const QString& question) {
-        if (ui::dialogs().okCancel(question, ui::Answer::Cancel) != ui::Answer::Ok)
-            return false;
+    hooks.confirm = [](const QString& question) {
+        return ui::dialogs().okCancel(question, ui::Answer::Cancel) == ui::Answer::Ok;
+    };
+    hooks.started = [this, &hourglass] {
         setWorking();
         hourglass = std::make_unique<ui::WaitCursor>();
-        return true;
     };
     hooks.status = [this](const QString& text) {
         StatusPanel2->setText(text);

@@ -95,6 +95,7 @@ ImportRun::Outcome ImportRun::run(const QString& folderText) {
     const QString staging = QDir(shell::DatabaseFolder).absolutePath() + ".import";
     {
         MaintenanceGuard guard(shell_, "frmImport");
+        hooks_.started();
         if (local)
             fillStaging(staging, folder);
         else

@@ -38,6 +38,8 @@ class ImportRefused : public MaintenanceRefused {
 struct ImportHooks {
     // "This will delete current data..." answered; false ends the run silently.
     std::function<bool(const QString& question)> confirm;
+    // The company is the run's alone: the tables are about to be touched.
+    std::function<void()> started;
     // "Deleting Customer.DAT", "Importing GLAccnt.DAT".
     std::function<void(const QString& status)> status;
     // The bar, 0..maximum; it fills once while emptying and once while importing.

@@ -68,6 +68,7 @@ class ImportRunTest : public ::testing::TestWithParam<engine::Backend> {
             questions << q;
             return confirmAnswer;
         };
+        hooks.started = [this] { ++starts; };
         hooks.status = [this](const QString& s) { statuses << s; };
         hooks.progress = [this](int value, int maximum) {
             if (value == 0)
@@ -100,7 +101,7 @@ class ImportRunTest : public ::testing::TestWithParam<engine::Backend> {
     bool confirmAnswer = true;
     QString failAtSwapStep;
     QStringList questions, statuses, warnings, summary;
-    int fills = 0, lastValue = -1;
+    int fills = 0, lastValue = -1, starts = 0;
     ImportRun::Outcome outcome = ImportRun::Outcome::Cancelled;
 };
 
@@ -171,6 +172,7 @@ TEST_P(ImportRunTest, CancelOrAnotherWorkstationChangesNothing) {
         elsewhere.open();
         EXPECT_EQ(runImport(old.path()), "No one else can be using Vorlix Contable");
     }
+    EXPECT_EQ(starts, 0);
     EXPECT_TRUE(company.context().tblCompany().active());
     EXPECT_EQ(rowCounts(), before);
 }

@@ -51,6 +51,8 @@ TEST_F(ImportWindow, RefusalsKeepItOpenWithTheFocusOnTheFolder) {
     company.dialogs().answer(ui::Answer::Ok);
     EXPECT_EQ(ok(old.path()), -1);
     list.hide();
+    EXPECT_TRUE(dialog.btnOK->isEnabled());
+    EXPECT_FALSE(dialog.editDatabaseFrom->isReadOnly());
     EXPECT_EQ(company.dialogs().log(),
               (QStringList{"error: Database folder name must be entered",
                            "okCancel: This will delete current data and import old data...\nDo you want to continue?",
