@@ -18,6 +18,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 namespace vorlix::maintenance {
 
@@ -92,18 +93,26 @@ ImportRun::Outcome ImportRun::run(const QString& folderText) {
         return Outcome::Cancelled;
 
     const bool local = !shell_.session().remote();
-    const QString staging = QDir(shell::DatabaseFolder).absolutePath() + ".import";
+    // A name of its own beside the company, so that no folder of the user's is
+    // ever emptied; it goes with everything in it when the run ends.
+    std::unique_ptr<QTemporaryDir> staging;
+    if (local) {
+        staging = std::make_unique<QTemporaryDir>(QDir(shell::DatabaseFolder).absolutePath() + ".import-XXXXXX");
+        if (!staging->isValid())
+            throw engine::EngineError(engine::IoError, N_("The folder '%1' could not be created"),
+                                      {staging->path()});
+    }
     {
         MaintenanceGuard guard(shell_, "frmImport");
         hooks_.started();
         if (local)
-            fillStaging(staging, folder);
+            fillStaging(staging->path(), folder);
         else
             fillTables(shell_.database(), folder);
     }
     closeCompany();
     if (local)
-        swapIn(staging, companyName);
+        swapIn(*staging, companyName);
     else
         reopen(companyName);
     shell::Login(shell_).run();
@@ -186,20 +195,12 @@ void ImportRun::fillTables(engine::Database& target, const QString& oldFolder) {
 }
 
 void ImportRun::fillStaging(const QString& staging, const QString& oldFolder) {
-    QDir(staging).removeRecursively();  // left by a run that was killed
-    if (!QDir().mkpath(staging))
-        throw engine::EngineError(engine::IoError, N_("The folder '%1' could not be created"), {staging});
-    try {
-        engine::Database target(shell_.session(), "importDatabase");
-        target.setDirectory(staging);
-        target.open();
-        shell::CompanyTables(target).CreateCompanyTables();
-        fillTables(target, oldFolder);
-        target.close();
-    } catch (...) {
-        QDir(staging).removeRecursively();
-        throw;
-    }
+    engine::Database target(shell_.session(), "importDatabase");
+    target.setDirectory(staging);
+    target.open();
+    shell::CompanyTables(target).CreateCompanyTables();
+    fillTables(target, oldFolder);
+    target.close();
 }
 
 void ImportRun::closeCompany() {
@@ -209,20 +210,20 @@ void ImportRun::closeCompany() {
 
 // The former file waits in the staging folder until the imported company has
 // opened; any failure before that puts it back and opens it again.
-void ImportRun::swapIn(const QString& staging, const QString& companyName) {
+void ImportRun::swapIn(QTemporaryDir& staging, const QString& companyName) {
     const QString live = QDir(shell::DatabaseFolder).filePath(engine::Database::kFileName);
-    const QString former = QDir(staging).filePath("former.DAT");
+    const QString former = staging.filePath("former.DAT");
     const auto putBack = [&] {
-        if (QFile::exists(former)) {
-            QFile::remove(live);
-            QFile::rename(former, live);
-        }
-        QDir(staging).removeRecursively();
+        if (!QFile::exists(former))
+            return;
+        QFile::remove(live);
+        if (!QFile::rename(former, live))
+            staging.setAutoRemove(false);  // the former company must never go with the staging folder
     };
     try {
         renameOrThrow(live, former);
         hooks_.swapStep("former aside");
-        renameOrThrow(QDir(staging).filePath(engine::Database::kFileName), live);
+        renameOrThrow(staging.filePath(engine::Database::kFileName), live);
         hooks_.swapStep("new in place");
     } catch (...) {
         putBack();
@@ -238,7 +239,6 @@ void ImportRun::swapIn(const QString& staging, const QString& companyName) {
         throw std::runtime_error(
             _("The imported company could not be opened; the former company was kept.").toStdString());
     }
-    QDir(staging).removeRecursively();
 }
 
 void ImportRun::reopen(const QString& companyName) {

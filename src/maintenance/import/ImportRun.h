@@ -18,6 +18,8 @@
 #include <QStringList>
 #include <functional>
 
+class QTemporaryDir;
+
 namespace vorlix::engine {
 class Database;
 }
@@ -74,7 +76,7 @@ class ImportRun {
     void fillTables(engine::Database& target, const QString& oldFolder);
     void fillStaging(const QString& staging, const QString& oldFolder);
     void closeCompany();
-    void swapIn(const QString& staging, const QString& companyName);
+    void swapIn(QTemporaryDir& staging, const QString& companyName);
     void reopen(const QString& companyName);
     void step(int value);
 

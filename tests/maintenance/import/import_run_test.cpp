@@ -62,6 +62,12 @@ class ImportRunTest : public ::testing::TestWithParam<engine::Backend> {
         return counts;
     }
 
+    // Folders the run left beside the company.
+    static QStringList stagingFolders() {
+        const QFileInfo company(shell::DatabaseFolder);
+        return company.dir().entryList({company.fileName() + ".import*"}, QDir::Dirs);
+    }
+
     ImportHooks recordingHooks() {
         ImportHooks hooks;
         hooks.confirm = [this](const QString& q) {
@@ -207,7 +213,7 @@ TEST_P(ImportRunTest, CompleteRunReplacesTheCompanyAndLogsInAsAnImportedUser) {
     EXPECT_EQ(lastValue, 56);
     EXPECT_EQ(warnings.size(), 56 - 4);  // every old table the folder does not hold
     if (GetParam() == engine::Backend::SQLite) {
-        EXPECT_FALSE(QFileInfo::exists(QDir(shell::DatabaseFolder).absolutePath() + ".import"));
+        EXPECT_EQ(stagingFolders(), QStringList());
     }
 }
 
@@ -252,7 +258,7 @@ TEST_P(ImportRunTest, FailuresLeaveTheOpenCompanyAsItWas) {
         EXPECT_TRUE(company.context().tblCompany().active());
         EXPECT_EQ(rowCounts(), before);
         if (GetParam() == engine::Backend::SQLite) {
-            EXPECT_FALSE(QFileInfo::exists(QDir(shell::DatabaseFolder).absolutePath() + ".import"));
+            EXPECT_EQ(stagingFolders(), QStringList());
         }
     }
 }
