@@ -57,7 +57,8 @@ const test::OldCompanyFolder& oldCompany() {
     using namespace shell::tables;
     static const std::unique_ptr<test::OldCompanyFolder> folder = [] {
         auto f = std::make_unique<test::OldCompanyFolder>();
-        f->table("Company.DAT", test::columnsOf(CompanyTable()), {{{"CompanyNo", 1}, {"CompanyName", "Old Co"}}});
+        f->table("Company.DAT", test::columnsOf(CompanyTable()),
+                 {{{"CompanyNo", 1}, {"CompanyName", "Old Co"}}});
         f->table("GLAccnt.DAT", test::columnsOf(GLAccntTable()), kAccounts, [](qint64 i) {
             return QVariantMap{{"GLAccountID", i + 1},
                                {"GLAccount", QString::number(10001 + i)},
@@ -130,9 +131,10 @@ void step(sqlite3_stmt* st, sqlite3* db) {
 }
 
 void rawInserts(sqlite3* db) {
-    sqlite3_stmt* account =
-        prepare(db, "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType) VALUES (?,?,?,4)");
-    sqlite3_stmt* customer = prepare(db, "INSERT INTO Customer (CustomerID, CustomerNo, CurrencyID) VALUES (?,?,1)");
+    sqlite3_stmt* account = prepare(
+        db, "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType) VALUES (?,?,?,4)");
+    sqlite3_stmt* customer =
+        prepare(db, "INSERT INTO Customer (CustomerID, CustomerNo, CurrencyID) VALUES (?,?,1)");
     sqlite3_stmt* history =
         prepare(db,
                 "INSERT INTO GLHist (GLAccountID, GLYear, GLPeriod, Source, TransType, JVNumber, TransDate, "
@@ -156,7 +158,8 @@ void rawInserts(sqlite3* db) {
         sqlite3_bind_int(history, 1, r.account);
         sqlite3_bind_int(history, 2, r.period);
         sqlite3_bind_int64(history, 3, i / 4);
-        sqlite3_bind_text(history, 4, r.date.toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(history, 4, r.date.toString(Qt::ISODate).toUtf8().constData(), -1,
+                          SQLITE_TRANSIENT);
         sqlite3_bind_double(history, 5, r.amount);
         step(history, db);
     }

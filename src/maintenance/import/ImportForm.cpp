@@ -53,9 +53,9 @@ TfrmImport::TfrmImport(QWidget* parent) : QDialog(parent) {
     StatusPanel2 = new QLabel;
     // Room for the longest step, in whichever language.
     const QFontMetrics metrics = StatusPanel2->fontMetrics();
-    StatusPanel2->setMinimumWidth(std::max(metrics.horizontalAdvance(_("Deleting ")),
-                                           metrics.horizontalAdvance(_("Importing "))) +
-                                  metrics.horizontalAdvance("ItemSubtype.DAT") + metrics.averageCharWidth() * 2);
+    StatusPanel2->setMinimumWidth(
+        std::max(metrics.horizontalAdvance(_("Deleting ")), metrics.horizontalAdvance(_("Importing "))) +
+        metrics.horizontalAdvance("ItemSubtype.DAT") + metrics.averageCharWidth() * 2);
     StatusBar1->addWidget(ProgressBar1);
     StatusBar1->addWidget(StatusPanel2, 1);
 

@@ -50,19 +50,20 @@ void renameOrThrow(const QString& from, const QString& to) {
 
 }  // namespace
 
-ImportRun::ImportRun(shell::ShellContext& shell, ImportHooks hooks) : shell_(shell), hooks_(std::move(hooks)) {}
+ImportRun::ImportRun(shell::ShellContext& shell, ImportHooks hooks)
+    : shell_(shell), hooks_(std::move(hooks)) {}
 
 const QStringList& ImportRun::emptyingOrder() {
     static const QStringList files = {
-        "JVDet.DAT",    "JV.DAT",       "JVCtl.DAT",    "APInvChq.DAT", "APInvDet.DAT",    "APInv.DAT",
-        "APInvCtl.DAT", "APCheq.DAT",   "APChqCtl.DAT", "ARInvPmt.DAT", "ARInvDet.DAT",    "ARInv.DAT",
-        "ARInvCtl.DAT", "ARPmt.DAT",    "ARPmtCtl.DAT", "VBalance.DAT", "VContact.DAT",    "Vendor.DAT",
-        "VendCtl.DAT",  "CBalance.DAT", "CContact.DAT", "Customer.DAT", "CustCtl.DAT",     "Salesman.DAT",
-        "CusType.DAT",  "Bank.DAT",     "Company.DAT",  "Currency.DAT", "Item.DAT",        "ItemCtl.DAT",
-        "ItemType.DAT", "ItemSubtype.DAT", "Tax.DAT",   "GLActual.DAT", "GLBudget.DAT",    "GLHist.DAT",
-        "GLAccnt.DAT",  "GLAcSub1.DAT", "GLAcSub2.DAT", "GLAcSub3.DAT", "FStmtLAc.DAT",    "FStmtLTo.DAT",
-        "FStmtLin.DAT", "FStmt.DAT",    "FStmtCtl.DAT", "Users.DAT",    "Warehse.DAT",     "IBalance.DAT",
-        "IHist.DAT",    "IReceipt.DAT", "IRecDet.DAT",  "IAdjust.DAT",  "IAdjDet.DAT",     "Logo.DAT",
+        "JVDet.DAT",    "JV.DAT",          "JVCtl.DAT",    "APInvChq.DAT", "APInvDet.DAT", "APInv.DAT",
+        "APInvCtl.DAT", "APCheq.DAT",      "APChqCtl.DAT", "ARInvPmt.DAT", "ARInvDet.DAT", "ARInv.DAT",
+        "ARInvCtl.DAT", "ARPmt.DAT",       "ARPmtCtl.DAT", "VBalance.DAT", "VContact.DAT", "Vendor.DAT",
+        "VendCtl.DAT",  "CBalance.DAT",    "CContact.DAT", "Customer.DAT", "CustCtl.DAT",  "Salesman.DAT",
+        "CusType.DAT",  "Bank.DAT",        "Company.DAT",  "Currency.DAT", "Item.DAT",     "ItemCtl.DAT",
+        "ItemType.DAT", "ItemSubtype.DAT", "Tax.DAT",      "GLActual.DAT", "GLBudget.DAT", "GLHist.DAT",
+        "GLAccnt.DAT",  "GLAcSub1.DAT",    "GLAcSub2.DAT", "GLAcSub3.DAT", "FStmtLAc.DAT", "FStmtLTo.DAT",
+        "FStmtLin.DAT", "FStmt.DAT",       "FStmtCtl.DAT", "Users.DAT",    "Warehse.DAT",  "IBalance.DAT",
+        "IHist.DAT",    "IReceipt.DAT",    "IRecDet.DAT",  "IAdjust.DAT",  "IAdjDet.DAT",  "Logo.DAT",
         "VendType.DAT", "VendGLAC.DAT",
     };
     return files;
@@ -72,15 +73,15 @@ const QStringList& ImportRun::emptyingOrder() {
 // looks account numbers up, items, customers and vendors before their documents.
 const QStringList& ImportRun::importOrder() {
     static const QStringList files = {
-        "FStmtCtl.DAT", "FStmt.DAT",    "FStmtLin.DAT", "FStmtLTo.DAT", "FStmtLAc.DAT",    "GLAccnt.DAT",
-        "GLAcSub1.DAT", "GLAcSub2.DAT", "GLAcSub3.DAT", "GLHist.DAT",   "GLBudget.DAT",    "GLActual.DAT",
+        "FStmtCtl.DAT", "FStmt.DAT",    "FStmtLin.DAT", "FStmtLTo.DAT",    "FStmtLAc.DAT", "GLAccnt.DAT",
+        "GLAcSub1.DAT", "GLAcSub2.DAT", "GLAcSub3.DAT", "GLHist.DAT",      "GLBudget.DAT", "GLActual.DAT",
         "Tax.DAT",      "ItemCtl.DAT",  "ItemType.DAT", "ItemSubtype.DAT", "Item.DAT",     "Currency.DAT",
-        "Company.DAT",  "Bank.DAT",     "CusType.DAT",  "Salesman.DAT", "CustCtl.DAT",     "Customer.DAT",
-        "CContact.DAT", "CBalance.DAT", "VendCtl.DAT",  "Vendor.DAT",   "VContact.DAT",    "VBalance.DAT",
-        "ARPmtCtl.DAT", "ARPmt.DAT",    "ARInvCtl.DAT", "ARInv.DAT",    "ARInvDet.DAT",    "ARInvPmt.DAT",
-        "APChqCtl.DAT", "APCheq.DAT",   "APInvCtl.DAT", "APInv.DAT",    "APInvDet.DAT",    "APInvChq.DAT",
-        "JVCtl.DAT",    "JV.DAT",       "JVDet.DAT",    "Users.DAT",    "Warehse.DAT",     "IBalance.DAT",
-        "IHist.DAT",    "IReceipt.DAT", "IRecDet.DAT",  "IAdjust.DAT",  "IAdjDet.DAT",     "Logo.DAT",
+        "Company.DAT",  "Bank.DAT",     "CusType.DAT",  "Salesman.DAT",    "CustCtl.DAT",  "Customer.DAT",
+        "CContact.DAT", "CBalance.DAT", "VendCtl.DAT",  "Vendor.DAT",      "VContact.DAT", "VBalance.DAT",
+        "ARPmtCtl.DAT", "ARPmt.DAT",    "ARInvCtl.DAT", "ARInv.DAT",       "ARInvDet.DAT", "ARInvPmt.DAT",
+        "APChqCtl.DAT", "APCheq.DAT",   "APInvCtl.DAT", "APInv.DAT",       "APInvDet.DAT", "APInvChq.DAT",
+        "JVCtl.DAT",    "JV.DAT",       "JVDet.DAT",    "Users.DAT",       "Warehse.DAT",  "IBalance.DAT",
+        "IHist.DAT",    "IReceipt.DAT", "IRecDet.DAT",  "IAdjust.DAT",     "IAdjDet.DAT",  "Logo.DAT",
         "VendType.DAT", "VendGLAC.DAT",
     };
     return files;
@@ -97,7 +98,8 @@ ImportRun::Outcome ImportRun::run(const QString& folderText) {
     // ever emptied; it goes with everything in it when the run ends.
     std::unique_ptr<QTemporaryDir> staging;
     if (local) {
-        staging = std::make_unique<QTemporaryDir>(QDir(shell::DatabaseFolder).absolutePath() + ".import-XXXXXX");
+        staging =
+            std::make_unique<QTemporaryDir>(QDir(shell::DatabaseFolder).absolutePath() + ".import-XXXXXX");
         if (!staging->isValid())
             throw engine::EngineError(engine::IoError, N_("The folder '%1' could not be created"),
                                       {staging->path()});
@@ -121,9 +123,9 @@ ImportRun::Outcome ImportRun::run(const QString& folderText) {
 
 QString ImportRun::checkFolder(const QString& folder) const {
     if (shell::SampleCompanyOpen)
-        throw ImportRefused(_("You cannot import previous version data to the Sample Data company.") + "\n" +
-                                sampleTip(),
-                            true);
+        throw ImportRefused(
+            _("You cannot import previous version data to the Sample Data company.") + "\n" + sampleTip(),
+            true);
     if (folder.isEmpty())
         throw ImportRefused(_("Database folder name must be entered"), true);
     if (isCurrentDatabase(folder))
@@ -139,19 +141,21 @@ QString ImportRun::oldCompanyName(const QString& folder) const {
     const QString cannotRead = _("Database data could not be read from ") + "'" + folder + "'";
     QString name;
     try {
-        std::unique_ptr<engine::OldTable> company = engine::openOldCompanyFolder(folder)->openTable("Company.DAT");
+        std::unique_ptr<engine::OldTable> company =
+            engine::openOldCompanyFolder(folder)->openTable("Company.DAT");
         if (!company)
-            throw ImportRefused(cannotRead + "..." + "\n\n" +
-                                    _("Company.DAT is missing or cannot be read as a table."),
-                                false);
+            throw ImportRefused(
+                cannotRead + "..." + "\n\n" + _("Company.DAT is missing or cannot be read as a table."),
+                false);
         if (company->next())
             name = company->value("CompanyName").toString();
     } catch (const engine::EngineError& e) {
         if (e.code() == engine::TableInUse)
-            throw ImportRefused(cannotRead + "\n" + ui::errorMessage(e) + "..." + "\n\n" +
-                                    _("Most likely because the old version of the program is running and needs to "
-                                      "be closed."),
-                                false);
+            throw ImportRefused(
+                cannotRead + "\n" + ui::errorMessage(e) + "..." + "\n\n" +
+                    _("Most likely because the old version of the program is running and needs to "
+                      "be closed."),
+                false);
         throw ImportRefused(cannotRead + "..." + "\n\n" + ui::errorMessage(e), false);
     }
     if (name.left(11) == shell::kSampleCompanyName)

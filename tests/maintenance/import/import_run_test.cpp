@@ -6,6 +6,7 @@
 #include "support/company/TestCompany.h"
 
 #include "engine/Table.h"
+#include "shell/CompanyTables.h"
 #include "shell/Globals.h"
 #include "shell/security/LoginForm.h"
 #include "shell/tables/CompanyTableDefs.h"
@@ -111,6 +112,20 @@ class ImportRunTest : public ::testing::TestWithParam<engine::Backend> {
     ImportRun::Outcome outcome = ImportRun::Outcome::Cancelled;
 };
 
+// Both orders name every company table once, so that none is left holding the former data.
+TEST(ImportOrders, EachNamesEveryCompanyTableOnce) {
+    QStringList tables;
+    for (const engine::TableDef& def : shell::CompanyTables::definitions())
+        tables << def.name.toLower() + ".dat";
+    tables.sort();
+    for (QStringList order : {ImportRun::emptyingOrder(), ImportRun::importOrder()}) {
+        for (QString& file : order)
+            file = file.toLower();
+        order.sort();
+        EXPECT_EQ(order, tables);
+    }
+}
+
 const char* kTip = "Tip: To reset the sample data you can delete the database folder and it will be rebuilt";
 
 TEST_P(ImportRunTest, RefusalsChangeNothing) {
@@ -170,7 +185,8 @@ TEST_P(ImportRunTest, CancelOrAnotherWorkstationChangesNothing) {
     confirmAnswer = false;
     EXPECT_EQ(runImport(old.path()), "");
     EXPECT_EQ(outcome, ImportRun::Outcome::Cancelled);
-    EXPECT_EQ(questions, QStringList{"This will delete current data and import old data...\nDo you want to continue?"});
+    EXPECT_EQ(questions,
+              QStringList{"This will delete current data and import old data...\nDo you want to continue?"});
 
     confirmAnswer = true;
     {
@@ -229,8 +245,9 @@ TEST_P(ImportRunTest, FailuresLeaveTheOpenCompanyAsItWas) {
     const std::vector<Case> cases = {
         {"duplicate customer",
          [](test::OldCompanyFolder& o) {
-             o.table("Customer.DAT", test::columnsOf(CustomerTable()),
-                     {{{"CustomerID", 1}, {"CustomerNo", "ab1"}}, {{"CustomerID", 2}, {"CustomerNo", "AB1"}}});
+             o.table(
+                 "Customer.DAT", test::columnsOf(CustomerTable()),
+                 {{{"CustomerID", 1}, {"CustomerNo", "ab1"}}, {{"CustomerID", 2}, {"CustomerNo", "AB1"}}});
          },
          "", "Customer.DAT"},
         {"unknown account",
@@ -249,7 +266,8 @@ TEST_P(ImportRunTest, FailuresLeaveTheOpenCompanyAsItWas) {
             continue;  // the server company is written in place, no file to swap
         SCOPED_TRACE(c.name);
         test::OldCompanyFolder faulty;
-        faulty.table("Company.DAT", test::columnsOf(CompanyTable()), {{{"CompanyNo", 1}, {"CompanyName", "Old"}}});
+        faulty.table("Company.DAT", test::columnsOf(CompanyTable()),
+                     {{{"CompanyNo", 1}, {"CompanyName", "Old"}}});
         c.fault(faulty);
         failAtSwapStep = c.swapStep;
         const auto before = rowCounts();

@@ -24,7 +24,8 @@ struct ImportWindow : ::testing::Test {
     ImportWindow() {
         shell::SampleCompanyOpen = false;
         company.context().tblCompany().open();
-        old.table("Company.DAT", test::columnsOf(CompanyTable()), {{{"CompanyNo", 1}, {"CompanyName", "Old Co"}}});
+        old.table("Company.DAT", test::columnsOf(CompanyTable()),
+                  {{{"CompanyNo", 1}, {"CompanyName", "Old Co"}}});
         ui::windowRegistry().add(&dialog);
         dialog.show();
     }
@@ -54,9 +55,10 @@ TEST_F(ImportWindow, RefusalsKeepItOpenWithTheFocusOnTheFolder) {
     EXPECT_TRUE(dialog.btnOK->isEnabled());
     EXPECT_FALSE(dialog.editDatabaseFrom->isReadOnly());
     EXPECT_EQ(company.dialogs().log(),
-              (QStringList{"error: Database folder name must be entered",
-                           "okCancel: This will delete current data and import old data...\nDo you want to continue?",
-                           "error: All forms must be closed before running this option"}));
+              (QStringList{
+                  "error: Database folder name must be entered",
+                  "okCancel: This will delete current data and import old data...\nDo you want to continue?",
+                  "error: All forms must be closed before running this option"}));
     EXPECT_TRUE(company.context().tblCompany().active());
 }
 
