@@ -148,7 +148,15 @@ TEST_P(ImportRunTest, RefusalsChangeNothing) {
         {sampleOld.path(),
          QString("No puede importar desde la empresa de datos de muestra \"Sample Data\".\n\n") + kTip},
     };
+    QTemporaryDir otherCompany;
     if (local) {
+        engine::Session session;
+        engine::Database other(session);
+        other.setDirectory(otherCompany.path());
+        other.open();
+        shell::CompanyTables(other).CreateTableCompany();
+        other.close();
+        cases.push_back({otherCompany.path(), "Database to import from cannot be current database"});
         cases.push_back({shell::DatabaseFolder + "/", "Database to import from cannot be current database"});
         cases.push_back({shell::DatabaseFolder + "/../" + QFileInfo(shell::DatabaseFolder).fileName(),
                          "Database to import from cannot be current database"});
