@@ -1,0 +1,25 @@
+// The two comma-separated exports of the customer and vendor lists: the list
+// itself (number, name, address, phone, contact, balance) and the list for
+// address labels (nine columns).
+#pragma once
+
+#include "report/CsvExport.h"
+
+namespace vorlix::shell {
+
+// Which list: "Customer" or "Vendor" fields and translated titles.
+struct PersonListNames {
+    QString proposedName;  // "Customers"
+    QString numberTitle;   // "Customer no."
+    QString nameTitle;     // "Customer name" (labels)
+    const char* numberField;  // "CustomerNo"
+    const char* nameField;    // "CustomerName"
+};
+
+// Header "<no.>,Name,Address,Phone,Contact,Balance"; the rows need the
+// calculated "Address" and the looked-up "Balance" fields.
+report::CsvExport listExport(const PersonListNames& names);
+// Header "<no.>,Contact,<name>,Address line 1,Address line 2,City,Province,Postal code,Country".
+report::CsvExport labelsExport(const PersonListNames& names);
+
+}  // namespace vorlix::shell
