@@ -2,7 +2,6 @@
 // E-mail All, the copied address, Find through the customer picker and the
 // commands handed to windows of later subsystems.
 #include "engine/EngineError.h"
-#include "receivables/customers/CustomersListDelete.h"
 #include "receivables/customers/CustomersListFilter.h"
 #include "receivables/customers/CustomersListFilterForm.h"
 #include "receivables/customers/CustomersListForm.h"
@@ -41,8 +40,6 @@ TEST(CustomersFilterText, JoinsTheChosenPartsInOrder) {
     };
     for (const auto& c : cases)
         EXPECT_EQ(customersFilterText(c.choice), c.text);
-    EXPECT_EQ(customerDocumentsFilter(1001, true, "(Owing <> 0)"), "(CustomerID = 1001) AND (Owing <> 0)");
-    EXPECT_EQ(customerDocumentsFilter(1001, false, "(Owing <> 0)"), "(CustomerID = 1001)");
 }
 
 class CustomersList : public ReceivablesTest {
@@ -176,11 +173,10 @@ TEST_P(CustomersList, ContactLockedByAnotherWorkstationLeavesEverythingInPlace) 
     held.open();
     held.locate({"FirstName"}, {"Bob"});
     held.edit();
-    EXPECT_THROW(CustomerDelete(db()).run(3, "1003", "Cog Inc", [this] {
-        list.tblCustomer.locate({"CustomerID"}, {3});
-        list.tblCustomer.deleteRecord();
-    }),
-                 engine::EngineError);
+    list.tblCustomer.locate({"CustomerID"}, {3});
+    company.dialogs().answer(ui::Answer::Ok);
+    list.mnuDeleteClick();
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: ")) << company.dialogs().lastLine().toStdString();
     held.cancel();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CContact WHERE CustomerID = 3"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBalance WHERE CustomerID = 3"), 1);

@@ -82,7 +82,7 @@ TEST_P(ReceivablesWindowsSpanish, CustomersListFilterAndImportAreTranslated) {
     list.show();
     QApplication::processEvents();
     EXPECT_EQ(list.windowTitle(), "Clientes");
-    EXPECT_EQ(list.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "Nº cliente");
+    EXPECT_EQ(list.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "N.º de cliente");
     EXPECT_EQ(list.mnuEmailAll->text(), "Enviar correo a &todos...");
     keep(list, "frmCustomers");
     company.dialogs().modalActing([](QDialog& d) {

@@ -11,8 +11,8 @@ class CustomerDocumentsList {
 public:
     virtual ~CustomerDocumentsList() = default;
     // Presets the list's filter dialog to the customer, ticks Filter, filters
-    // on customerDocumentsFilter(id, <the list's Outstanding tick>, ...) and
-    // brings the list up.
+    // on shell::documentsFilter("CustomerID", id, <its Outstanding tick>,
+    // ...) and brings the list up.
     virtual void showCustomer(qint64 customerId, const QString& customerName) = 0;
 };
 

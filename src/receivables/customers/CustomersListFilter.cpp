@@ -18,9 +18,4 @@ QString customersFilterText(const CustomersFilterChoice& choice) {
     return parts.join(" AND ");
 }
 
-QString customerDocumentsFilter(qint64 customerId, bool outstandingOnly, const QString& outstandingPart) {
-    const QString customer = QStringLiteral("(CustomerID = %1)").arg(customerId);
-    return outstandingOnly ? customer + " AND " + outstandingPart : customer;
-}
-
 }  // namespace vorlix::receivables

@@ -22,9 +22,4 @@ struct CustomersFilterChoice {
 // chosen; empty when nothing restricts the list.
 QString customersFilterText(const CustomersFilterChoice& choice);
 
-// The filter of one customer's invoices or payments in a documents list:
-// "(CustomerID = id)", with " AND " + `outstandingPart` when the list shows
-// only outstanding documents ("(Owing <> 0)", "(Reconciled <> true)").
-QString customerDocumentsFilter(qint64 customerId, bool outstandingOnly, const QString& outstandingPart);
-
 }  // namespace vorlix::receivables

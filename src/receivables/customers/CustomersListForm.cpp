@@ -4,13 +4,13 @@
 #include "platform/Links.h"
 #include "receivables/customers/CustomerDocumentsList.h"
 #include "receivables/customers/CustomerImportForm.h"
-#include "receivables/customers/CustomersListDelete.h"
 #include "receivables/customers/CustomersListFilterForm.h"
 #include "receivables/customers/CustomersListReport.h"
 #include "report/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ListAddressTexts.h"
+#include "shell/lists/ListDelete.h"
 #include "shell/lists/ListExports.h"
 #include "shell/lists/ListMailAll.h"
 #include "shell/services/DialerForm.h"
@@ -48,6 +48,12 @@ namespace {
 
 constexpr int kHelpContext = 210;
 enum Column { ColCustomerNo, ColName };
+
+const shell::ListDeleteRule& customerDelete() {
+    static const shell::ListDeleteRule rule{
+        "Customer", "CustomerID", {{"ARInv", _("Invoice(s) exist for this customer")}}, "CBalance", {"CContact"}};
+    return rule;
+}
 
 shell::PersonListNames customerNames() {
     return {_("Customers"), _("Customer no."), _("Customer name"), "CustomerNo", "CustomerName"};
@@ -315,11 +321,12 @@ void TfrmCustomers::mnuDeleteClick() {
         return;
     const QString number = tblCustomer.fieldByName("CustomerNo").asString();
     const QString name = tblCustomer.fieldByName("CustomerName").asString();
-    if (ui::dialogs().okCancel(CustomerDelete::question(number, name)) != ui::Answer::Ok)
+    if (ui::dialogs().okCancel(shell::deleteQuestion(number, name)) != ui::Answer::Ok)
         return;
     repaint();
     try {
-        if (CustomerDelete(tblCustomer.database()).run(id, number, name, [this] { tblCustomer.deleteRecord(); }))
+        if (shell::deleteWithDetails(tblCustomer.database(), customerDelete(), id, number, name,
+                                     [this] { tblCustomer.deleteRecord(); }))
             tblCustomer.flushBuffers();
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));

@@ -24,4 +24,9 @@ QString countryFilterPart(const QString& country) {
     return "(UPPER(Country) LIKE '" + pattern + "')";
 }
 
+QString documentsFilter(const char* idField, qint64 id, bool outstandingOnly, const QString& outstandingPart) {
+    const QString owner = QStringLiteral("(%1 = %2)").arg(QLatin1String(idField)).arg(id);
+    return outstandingOnly ? owner + " AND " + outstandingPart : owner;
+}
+
 }  // namespace vorlix::shell

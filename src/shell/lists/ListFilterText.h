@@ -15,4 +15,10 @@ QString idFilterPart(const char* field, qint64 id);
 // quote doubled. Empty for an empty text.
 QString countryFilterPart(const QString& country);
 
+// The filter a documents list (invoices, payments, receipts) takes to show one
+// customer's or vendor's documents: "(CustomerID = 1001)", with " AND " +
+// `outstandingPart` when the list shows only outstanding documents
+// ("(Owing <> 0)", "(Reconciled <> true)").
+QString documentsFilter(const char* idField, qint64 id, bool outstandingOnly, const QString& outstandingPart = {});
+
 }  // namespace vorlix::shell

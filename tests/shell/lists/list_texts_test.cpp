@@ -30,6 +30,10 @@ TEST(ListFilterText, CountryPatternsTakeWildcardsCapitalsAndDoubledQuotes) {
         EXPECT_EQ(countryFilterPart(QString::fromUtf8(c.typed)), QString::fromUtf8(c.part)) << c.typed;
     EXPECT_EQ(idFilterPart("CurrencyID", 0), "");
     EXPECT_EQ(idFilterPart("CurrencyID", 1), "(CurrencyID = 1)");
+    EXPECT_EQ(documentsFilter("VendorID", 10005, true, "(Owing <> 0)"), "(VendorID = 10005) AND (Owing <> 0)");
+    EXPECT_EQ(documentsFilter("VendorID", 10005, true, "(Reconciled <> true)"),
+              "(VendorID = 10005) AND (Reconciled <> true)");
+    EXPECT_EQ(documentsFilter("VendorID", 10005, false, "(Owing <> 0)"), "(VendorID = 10005)");
 }
 
 TEST(ListAddressTexts, CopiedAddressSkipsEmptyLinesAndJoinsTheCityLine) {
