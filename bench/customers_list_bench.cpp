@@ -191,11 +191,11 @@ void BM_RawCustomersFirstPage(benchmark::State& state) {
 void BM_CustomersExport(benchmark::State& state) {
     data();
     receivables::TfrmCustomers list;
-    const report::CsvExport layout =
-        shell::listExport({"Customers", "Customer no.", "Customer name", "CustomerNo", "CustomerName"});
+    const shell::PersonListNames names{"Customers",  "Customer no.", "Customer name", "CustomerNo",
+                                       "CustomerName", "CustomerID",  "CBalance"};
     const QString path = scratch().filePath("export.csv");
     for (auto _ : state)
-        report::writeCsv(list.tblCustomer, layout, path);
+        report::writeCsv(list.tblCustomer, shell::listExport(list.tblCustomer.database(), names), path);
 }
 
 void BM_RawCustomersExport(benchmark::State& state) {

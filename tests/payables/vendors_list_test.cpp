@@ -165,7 +165,7 @@ TEST_P(VendorsList, FindHandsTheFilterToThePickerAndNamesAVendorOutsideTheList) 
 TEST_P(VendorsList, ExportAndReportFollowTheList) {
     list.mnuSortVendorNoClick();
     const QString path = dir.filePath("v.csv");
-    report::writeCsv(list.tblVendor, shell::listExport({"Vendors", "Vendor no.", "Vendor name", "VendorNo", "VendorName"}),
+    report::writeCsv(list.tblVendor, shell::listExport(db(), {"Vendors", "Vendor no.", "Vendor name", "VendorNo", "VendorName", "VendorID", "VBalance"}),
                      path);
     QFile f(path);
     f.open(QIODevice::ReadOnly);

@@ -90,7 +90,7 @@ class CustomersList : public ReceivablesTest {
         return QString::fromUtf8(f.readAll());
     }
     static shell::PersonListNames names() {
-        return {"Customers", "Customer no.", "Customer name", "CustomerNo", "CustomerName"};
+        return {"Customers", "Customer no.", "Customer name", "CustomerNo", "CustomerName", "CustomerID", "CBalance"};
     }
 
     TfrmCustomers list;
@@ -185,7 +185,7 @@ TEST_P(CustomersList, ContactLockedByAnotherWorkstationLeavesEverythingInPlace) 
 
 TEST_P(CustomersList, ExportsWriteTheListedRowsInOrderWithQuotedTextsAndBareBalances) {
     list.mnuSortCustomerNoClick();
-    EXPECT_EQ(exported(shell::listExport(names())),
+    EXPECT_EQ(exported(shell::listExport(db(), names())),
               "Customer no.,Name,Address,Phone,Contact,Balance\r\n"
               "\"1001\",\"Acme Ltd.\",\"1 Main St, Springfield, IL  62701, USA\",\"555-1234\",,1234.5\r\n"
               "\"1002\",\"Bolt \"\"Big\"\" Co\",\", Germany\",,,\r\n"

@@ -73,6 +73,8 @@ public:
             params << QStringLiteral(":p%1").arg(i);
         insert_.setSql("INSERT INTO " + kind.table + " (" + fields.join(", ") + ") VALUES (" + params.join(", ") +
                        ")");
+        for (int c = 0; c < kColumns; ++c)
+            columnParams_[size_t(c)] = params[2 + c].mid(1);
         insert_.setParam("p1", currencyId);
         int p = 2 + kColumns;
         for (const QVariant& value : kind.fixedValues)
@@ -90,9 +92,8 @@ public:
         if (!tx_)
             tx_ = std::make_unique<engine::Transaction>(db_, QStringList{kind_.table});
         insert_.setParam("p0", id);
-        for (int c = 0; c < kColumns; ++c)
-            insert_.setParam(QStringLiteral("p%1").arg(2 + c),
-                             line[size_t(c)].isEmpty() ? QVariant() : QVariant(line[size_t(c)]));
+        for (size_t c = 0; c < kColumns; ++c)
+            insert_.setParam(columnParams_[c], line[c].isEmpty() ? QVariant() : QVariant(line[c]));
         insert_.execSql();
         numbers_.insert(line[0].toCaseFolded());
         ++written_;
@@ -112,6 +113,7 @@ private:
     engine::Database& db_;
     const PersonImportKind& kind_;
     engine::Query insert_;
+    std::array<QString, kColumns> columnParams_;
     std::unique_ptr<engine::Transaction> tx_;
     QSet<QString> numbers_;
     qint64 written_ = 0;

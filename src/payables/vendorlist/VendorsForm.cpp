@@ -61,7 +61,7 @@ shell::ListDeleteRule vendorDelete() {
 }
 
 shell::PersonListNames vendorNames() {
-    return {_("Vendors"), _("Vendor no."), _("Vendor name"), "VendorNo", "VendorName"};
+    return {_("Vendors"), _("Vendor no."), _("Vendor name"), "VendorNo", "VendorName", "VendorID", "VBalance"};
 }
 
 }  // namespace
@@ -73,6 +73,8 @@ TfrmVendors::TfrmVendors(QWidget* parent)
     setObjectName("frmVendors");
     tblVBalance.name = "tblVBalance";
     tblVBalance.readOnly = true;
+    // The grid asks for the balances of the rows it paints again and again.
+    tblVBalance.cacheLookups = true;
     tblVBalance.open();
     tblVendor.name = "tblVendor";
     shell::installEditError(tblVendor);
@@ -319,6 +321,7 @@ void TfrmVendors::mnuSortNameClick() {
 void TfrmVendors::mnuRefreshClick() {
     ui::WaitCursor wait;
     tblVBalance.refresh();
+    tblVBalance.forgetLookups();
     tblVendor.refresh();
 }
 
@@ -401,7 +404,7 @@ void TfrmVendors::mnuPrintClick() {
 }
 
 void TfrmVendors::mnuExportClick() {
-    report::exportCsv(tblVendor, shell::listExport(vendorNames()));
+    report::exportCsv(tblVendor, shell::listExport(tblVendor.database(), vendorNames()));
 }
 
 void TfrmVendors::mnuExportLabelsClick() {

@@ -56,7 +56,7 @@ const shell::ListDeleteRule& customerDelete() {
 }
 
 shell::PersonListNames customerNames() {
-    return {_("Customers"), _("Customer no."), _("Customer name"), "CustomerNo", "CustomerName"};
+    return {_("Customers"), _("Customer no."), _("Customer name"), "CustomerNo", "CustomerName", "CustomerID", "CBalance"};
 }
 
 }  // namespace
@@ -68,6 +68,8 @@ TfrmCustomers::TfrmCustomers(QWidget* parent)
     setObjectName("frmCustomers");
     tblCBalance.name = "tblCBalance";
     tblCBalance.readOnly = true;
+    // The grid asks for the balances of the rows it paints again and again.
+    tblCBalance.cacheLookups = true;
     tblCBalance.open();
     tblCustomer.name = "tblCustomer";
     shell::installEditError(tblCustomer);
@@ -297,6 +299,7 @@ void TfrmCustomers::mnuSortNameClick() {
 void TfrmCustomers::mnuRefreshClick() {
     ui::WaitCursor wait;
     tblCBalance.refresh();
+    tblCBalance.forgetLookups();
     tblCustomer.refresh();
 }
 
@@ -379,7 +382,7 @@ void TfrmCustomers::mnuPrintClick() {
 }
 
 void TfrmCustomers::mnuExportClick() {
-    report::exportCsv(tblCustomer, shell::listExport(customerNames()));
+    report::exportCsv(tblCustomer, shell::listExport(tblCustomer.database(), customerNames()));
 }
 
 void TfrmCustomers::mnuExportLabelsClick() {

@@ -1,6 +1,10 @@
 #include "shell/lists/ListExports.h"
 
 #include "engine/Dataset.h"
+#include "engine/Query.h"
+
+#include <QHash>
+#include <memory>
 #include "ui/Translate.h"
 
 namespace vorlix::shell {
@@ -18,12 +22,18 @@ report::CsvExport textColumns(const QString& proposedName, QStringList header, Q
 
 }  // namespace
 
-report::CsvExport listExport(const PersonListNames& names) {
+report::CsvExport listExport(engine::Database& db, const PersonListNames& names) {
+    auto balances = std::make_shared<QHash<qint64, QString>>();
+    engine::Query query(db);
+    query.setSql(QStringLiteral("SELECT %1, Balance FROM %2").arg(names.idField, names.balanceTable));
+    query.open();
+    for (query.first(); !query.eof(); query.next())
+        balances->insert(query.field(0).asInteger(), report::csvAmount(query.field(1)));
     report::CsvExport layout = textColumns(
         names.proposedName, {names.numberTitle, _("Name"), _("Address"), _("Phone"), _("Contact"), _("Balance")},
         {names.numberField, names.nameField, "Address", "Phone", "Contact"});
-    layout.line = [texts = layout.line](engine::Dataset& row) {
-        return texts(row) << report::csvAmount(row.fieldByName("Balance"));
+    layout.line = [texts = layout.line, balances, idField = QString(names.idField)](engine::Dataset& row) {
+        return texts(row) << balances->value(row.fieldByName(idField).asInteger());
     };
     return layout;
 }
