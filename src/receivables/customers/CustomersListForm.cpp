@@ -111,6 +111,25 @@ TfrmCustomers* TfrmCustomers::find() {
     return qobject_cast<TfrmCustomers*>(ui::windowRegistry().find("frmCustomers"));
 }
 
+TfrmCustomers* TfrmCustomers::open(qint64 customerId) {
+    if (!shell::shell().HasAccess("Customers", _("Customers")))
+        return nullptr;
+    ui::WaitCursor wait;
+    auto* window = qobject_cast<TfrmCustomers*>(ui::windowRegistry().findOrCreate("frmCustomers"));
+    if (!window)
+        return nullptr;
+    window->resetFromMenu(true);
+    if (window->isMinimized())
+        window->showNormal();
+    if (window->isVisible())
+        window->FormShow();
+    window->show();
+    window->raise();
+    if (!window->tblCustomer.locate({"CustomerID"}, {customerId}))
+        window->tblCustomer.first();
+    return window;
+}
+
 void TfrmCustomers::buildMenus() {
     const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
         QAction* a = menu->addAction(text);

@@ -33,6 +33,11 @@ public:
 
     // The open list, nullptr when none.
     static TfrmCustomers* find();
+    // Opens the list as the invoice and payment entries and the picker's "Add
+    // or edit customers" do, after the right "Customers": filter reset, brought
+    // up, positioned on `customerId` (first row when not listed). nullptr when
+    // the right is refused.
+    static TfrmCustomers* open(qint64 customerId);
 
     engine::Table tblCBalance;
     engine::Table tblCustomer;
