@@ -61,6 +61,28 @@ TEST_P(VendorImportTest, EmptyCounterGivesOneTwoThreeSkipsHalfLinesAndAsksAboutR
     EXPECT_EQ(count("SELECT COUNT(*) FROM VendCtl WHERE NextVendorNo IS NULL OR NextVendorNo = 0"), 1);
 }
 
+TEST_P(VendorImportTest, LongFilesKeepFileOrderAndEveryColumn) {
+    QByteArray file;
+    for (int i = 1; i <= 60; ++i)
+        file += QStringLiteral("V%1,Vendor %1,%1 Dock Rd,Unit 2,Halifax,NS,B3H,Canada,Bob,555,v@x.ca,www.x.ca\n")
+                    .arg(i, 2, 10, QChar('0'))
+                    .toUtf8();
+    EXPECT_EQ(ledger::PersonImport(db(), vendorImportKind()).run(writeFile(file)), 60);
+    engine::Query q(db());
+    q.setSql("SELECT VendorID, VendorNo, VendorName, AddressLine2, WebPage, CurrencyID FROM Vendor ORDER BY VendorID");
+    q.open();
+    int line = 0;
+    for (q.first(); !q.eof(); q.next()) {
+        ++line;
+        const QString number = QStringLiteral("%1").arg(line, 2, 10, QChar('0'));
+        EXPECT_EQ(q.field(0).asInteger(), line) << "ids follow the file's lines";
+        EXPECT_EQ(q.field(1).asString(), "V" + number);
+        EXPECT_EQ(q.field(2).asString(), "Vendor " + number);
+        EXPECT_EQ(q.field(3).asString() + q.field(4).asString() + q.field(5).asString(), "Unit 2www.x.ca1");
+    }
+    EXPECT_EQ(line, 60);
+}
+
 TEST_P(VendorImportTest, DialogRefusesBeforeAnythingIsWritten) {
     TfrmImportVendors dialog;
     EXPECT_EQ(dialog.windowTitle(), "Import Vendors");

@@ -62,23 +62,14 @@ std::vector<Line> readStaging(engine::Database& db, engine::Table& staging, cons
     return lines;
 }
 
-// Writes rows in batches through one prepared statement and knows which numbers are taken.
+// Writes rows in batches, several rows per statement, and knows which numbers are taken.
 class Writer {
 public:
-    Writer(engine::Database& db, const PersonImportKind& kind, qint64 currencyId) : db_(db), kind_(kind), insert_(db) {
-        QStringList fields{kind.idField, "CurrencyID"};
-        fields << columnNames(kind) << kind.fixedValues.keys();
-        QStringList params;
-        for (int i = 0; i < fields.size(); ++i)
-            params << QStringLiteral(":p%1").arg(i);
-        insert_.setSql("INSERT INTO " + kind.table + " (" + fields.join(", ") + ") VALUES (" + params.join(", ") +
-                       ")");
-        for (int c = 0; c < kColumns; ++c)
-            columnParams_[size_t(c)] = params[2 + c].mid(1);
-        insert_.setParam("p1", currencyId);
-        int p = 2 + kColumns;
-        for (const QVariant& value : kind.fixedValues)
-            insert_.setParam(QStringLiteral("p%1").arg(p++), value);
+    Writer(engine::Database& db, const PersonImportKind& kind, qint64 currencyId)
+        : db_(db), kind_(kind), insertOne_(db), insertMany_(db) {
+        fields_ << kind.idField << "CurrencyID" << columnNames(kind) << kind.fixedValues.keys();
+        prepare(insertOne_, 1, currencyId);
+        prepare(insertMany_, kRowsPerStatement, currencyId);
         engine::Query existing(db);
         existing.setSql("SELECT " + kind.numberField + " FROM " + kind.table);
         existing.open();
@@ -89,19 +80,17 @@ public:
     bool taken(const QString& number) const { return numbers_.contains(number.toCaseFolded()); }
 
     void add(qint64 id, const Line& line) {
-        if (!tx_)
-            tx_ = std::make_unique<engine::Transaction>(db_, QStringList{kind_.table});
-        insert_.setParam("p0", id);
-        for (size_t c = 0; c < kColumns; ++c)
-            insert_.setParam(columnParams_[c], line[c].isEmpty() ? QVariant() : QVariant(line[c]));
-        insert_.execSql();
+        pending_.push_back({id, line});
         numbers_.insert(line[0].toCaseFolded());
         ++written_;
+        if (pending_.size() == size_t(kRowsPerStatement))
+            writePending();
         if (++batchRows_ >= kBatchRows)
             commit();
     }
 
     void commit() {
+        writePending();
         if (tx_)
             tx_->commit();
         tx_.reset();
@@ -110,10 +99,64 @@ public:
     qint64 written() const { return written_; }
 
 private:
+    static constexpr int kRowsPerStatement = 25;
+
+    // "INSERT INTO T (fields) VALUES (...), (...)" with `rows` rows of
+    // parameters; the currency and the fixed values are bound here once.
+    void prepare(engine::Query& insert, int rows, qint64 currencyId) {
+        QStringList tuples;
+        for (int r = 0; r < rows; ++r) {
+            QStringList params;
+            for (int i = 0; i < fields_.size(); ++i)
+                params << ":" + paramName(r, i);
+            tuples << "(" + params.join(", ") + ")";
+        }
+        insert.setSql("INSERT INTO " + kind_.table + " (" + fields_.join(", ") + ") VALUES " + tuples.join(", "));
+        for (int r = 0; r < rows; ++r) {
+            insert.setParam(paramName(r, 1), currencyId);
+            int i = 2 + kColumns;
+            for (const QVariant& value : kind_.fixedValues)
+                insert.setParam(paramName(r, i++), value);
+        }
+    }
+    const QString& paramName(int row, int field) {
+        const size_t at = size_t(row) * size_t(fields_.size()) + size_t(field);
+        if (names_.size() <= at)
+            names_.resize(at + 1);
+        if (names_[at].isEmpty())
+            names_[at] = QStringLiteral("r%1_%2").arg(row).arg(field);
+        return names_[at];
+    }
+    void bindRow(engine::Query& insert, int row, qint64 id, const Line& line) {
+        insert.setParam(paramName(row, 0), id);
+        for (int c = 0; c < kColumns; ++c)
+            insert.setParam(paramName(row, 2 + c),
+                            line[size_t(c)].isEmpty() ? QVariant() : QVariant(line[size_t(c)]));
+    }
+    void writePending() {
+        if (pending_.empty())
+            return;
+        if (!tx_)
+            tx_ = std::make_unique<engine::Transaction>(db_, QStringList{kind_.table});
+        if (pending_.size() == size_t(kRowsPerStatement)) {
+            for (int r = 0; r < kRowsPerStatement; ++r)
+                bindRow(insertMany_, r, pending_[size_t(r)].first, pending_[size_t(r)].second);
+            insertMany_.execSql();
+        } else {
+            for (const auto& [id, line] : pending_) {
+                bindRow(insertOne_, 0, id, line);
+                insertOne_.execSql();
+            }
+        }
+        pending_.clear();
+    }
+
     engine::Database& db_;
     const PersonImportKind& kind_;
-    engine::Query insert_;
-    std::array<QString, kColumns> columnParams_;
+    QStringList fields_;
+    std::vector<QString> names_;
+    engine::Query insertOne_, insertMany_;
+    std::vector<std::pair<qint64, Line>> pending_;
     std::unique_ptr<engine::Transaction> tx_;
     QSet<QString> numbers_;
     qint64 written_ = 0;
