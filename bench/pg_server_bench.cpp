@@ -6,8 +6,8 @@
 // without it the program says so and measures nothing.
 //
 // Sizes: 20,000 vouchers of five lines (2,000 with VORLIX_BENCH_QUICK), posted
-// again at a tenth of that to show posting grows in proportion; 2,000 single
-// saves (300); 4 x 500 concurrent saves (4 x 100); 1,000,000 rows in the big
+// again at a tenth of that to show posting grows in proportion; 10,000 single
+// saves (300), a workstation's run; 4 x 500 concurrent saves (4 x 100); 1,000,000 rows in the big
 // table and the history (100,000).
 #include "BenchSupport.h"
 
@@ -28,6 +28,7 @@
 #include <atomic>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <memory>
@@ -52,7 +53,7 @@ constexpr int kVisibleRows = 30;
 constexpr int kMaxEntry = 5;  // "1,500,000"
 
 int postedVouchers() { return bench::quick() ? 2'000 : 20'000; }
-int savedVouchers() { return bench::quick() ? 300 : 2'000; }
+int savedVouchers() { return bench::quick() ? 300 : 10'000; }
 int savesPerWorkstation() { return bench::quick() ? 100 : 500; }
 int bigRows() { return bench::quick() ? 100'000 : 1'000'000; }
 
@@ -307,24 +308,30 @@ struct SavingCompany {
     }
 };
 
+// Saves vouchers 1..savedVouchers() one by one; answers the time of the last
+// tenth over the first.
+double lastOverFirstTenth(const std::function<void(int)>& save) {
+    std::vector<double> seconds;
+    for (int v = 1; v <= savedVouchers(); ++v) {
+        const auto start = std::chrono::steady_clock::now();
+        save(v);
+        seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+    }
+    const int tenth = savedVouchers() / 10;
+    const double first = std::accumulate(seconds.begin(), seconds.begin() + tenth, 0.0);
+    const double last = std::accumulate(seconds.end() - tenth, seconds.end(), 0.0);
+    return last / first;
+}
+
 void BM_PgSaveVouchers(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto c = std::make_unique<SavingCompany>();
         EntryWindow window(c->company.db());
         state.ResumeTiming();
-        // The first and the last quarter timed apart: a workstation must keep its speed.
-        const int quarter = savedVouchers() / 4;
-        std::vector<double> seconds;
-        for (int v = 1; v <= savedVouchers(); ++v) {
-            const auto start = std::chrono::steady_clock::now();
-            window.save(v);
-            seconds.push_back(std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
-        }
+        // The first and the last tenth timed apart: a workstation must keep its speed.
+        state.counters["last_over_first_tenth"] = lastOverFirstTenth([&](int v) { window.save(v); });
         state.PauseTiming();
-        const double first = std::accumulate(seconds.begin(), seconds.begin() + quarter, 0.0);
-        const double last = std::accumulate(seconds.end() - quarter, seconds.end(), 0.0);
-        state.counters["last_over_first_quarter"] = last / first;
         engine::Query prepared(c->company.db());
         prepared.setSql("SELECT COUNT(*) AS N FROM pg_prepared_statements");
         prepared.open();
@@ -379,8 +386,8 @@ void BM_PgRawSaves(benchmark::State& state) {
         PgConn raw(c->company.directory());
         prepareRawSave(raw);
         state.ResumeTiming();
-        for (int v = 1; v <= savedVouchers(); ++v)
-            rawSave(raw, v);
+        // The same measure for the raw saves, so that the server's own slowing is seen apart.
+        state.counters["last_over_first_tenth"] = lastOverFirstTenth([&](int v) { rawSave(raw, v); });
         state.PauseTiming();
         c.reset();
         state.ResumeTiming();

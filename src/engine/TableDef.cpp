@@ -17,13 +17,6 @@ constexpr const char* kTypeNames[] = {N_("String"),  N_("Smallint"), N_("Integer
                                       N_("Boolean"), N_("Float"),    N_("Currency"), N_("Date"),
                                       N_("Memo"),    N_("Graphic")};
 
-std::optional<FieldType> fieldTypeFromName(const QString& name) {
-    for (int i = 0; i < int(std::size(kTypeNames)); ++i)
-        if (name.compare(kTypeNames[i], Qt::CaseInsensitive) == 0)
-            return FieldType(i);
-    return std::nullopt;
-}
-
 QJsonObject indexToJson(const IndexDef& ix) {
     QJsonArray descending;
     for (bool d : ix.descendingFields)
@@ -47,6 +40,13 @@ IndexDef indexFromJson(const QJsonObject& o) {
 }
 
 }  // namespace
+
+std::optional<FieldType> fieldTypeFromName(const QString& name) {
+    for (int i = 0; i < int(std::size(kTypeNames)); ++i)
+        if (name.compare(kTypeNames[i], Qt::CaseInsensitive) == 0)
+            return FieldType(i);
+    return std::nullopt;
+}
 
 QString fieldTypeName(FieldType t) {
     return kTypeNames[int(t)];

@@ -15,6 +15,7 @@ namespace vorlix::engine {
 enum class FieldType { String, Smallint, Integer, AutoInc, Boolean, Float, Currency, Date, Memo, Graphic };
 
 QString fieldTypeName(FieldType t);  // "String", "Smallint", ...
+std::optional<FieldType> fieldTypeFromName(const QString& name);  // case-insensitive; nullopt when unknown
 
 struct FieldDef {
     QString name;

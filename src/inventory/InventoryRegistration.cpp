@@ -1,6 +1,7 @@
 #include "inventory/InventoryRegistration.h"
 
 #include "inventory/InventoryMasters.h"
+#include "inventory/adjustments/AdjustmentsRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "inventory/items/ItemsForm.h"
 #include "inventory/reports/InvReportsForm.h"
@@ -34,6 +35,7 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 }  // namespace
 
 void registerInventory() {
+    registerAdjustments();
     ui::registerPicker("Item", pickItem);
     ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
     ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {

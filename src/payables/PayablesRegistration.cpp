@@ -4,7 +4,7 @@
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
 #include "payables/vendorlist/VendorsForm.h"
-#include "shell/ShellContext.h"
+#include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
@@ -15,38 +15,14 @@ namespace vorlix::payables {
 
 namespace {
 
-std::optional<QVariant> pickVendor(const ui::PickRequest& request) {
-    TfrmVendorSearch& picker = TfrmVendorSearch::instance();
-    picker.setWindowTitle(request.caption.isEmpty() ? _("Vendor") : request.caption);
-    picker.setBaseFilter(request.baseFilter);
-    picker.setOrder(request.order == "VendorNo" ? "VendorNo" : "VendorName1");
-    picker.AllowSuspended = request.allowSuspended;
-    picker.SetVendorID(request.currentId.toLongLong());
-    picker.FirstKey = request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
-    if (ui::dialogs().runModal(picker) != QDialog::Accepted)
-        return std::nullopt;
-    return QVariant(picker.GetVendorID());
-}
-
 ui::WindowRegistry::OpenResult openVendor(qint64 id) {
-    using Result = ui::WindowRegistry::OpenResult;
-    if (!shell::shell().HasAccess("Vendors", _("Vendors")))
-        return Result::Refused;
-    auto* window = new TfrmVendor;
-    const bool started = id == 0 ? window->startNew() : window->startEdit(id);
-    if (!started) {
-        if (id != 0)
-            window->deleteLater();
-        return id == 0 ? Result::Refused : Result::NotFound;
-    }
-    window->show();
-    return Result::Shown;
+    return shell::openEntryWindow<TfrmVendor>("Vendors", _("Vendors"), id);
 }
 
 }  // namespace
 
 void registerPayables() {
-    ui::registerPicker("Vendor", pickVendor);
+    ui::registerPicker("Vendor", [](const ui::PickRequest& request) { return TfrmVendorSearch::instance().pick(request); });
     ui::windowRegistry().registerWindow(vendorTypeMaster().listWindow,
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);

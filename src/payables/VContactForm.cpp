@@ -1,13 +1,13 @@
 #include "payables/VContactForm.h"
 
-#include "payables/NotesPage.h"
-#include "payables/VendorForm.h"
 #include "platform/Links.h"
 #include "shell/ShellContext.h"
+#include "shell/masters/PartyContactsPage.h"
 #include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/ButtonPanel.h"
+#include "ui/NotesPage.h"
 #include "ui/DBEdit.h"
 #include "ui/DBMemo.h"
 #include "ui/Dialogs.h"
@@ -75,7 +75,7 @@ TfrmVContact::TfrmVContact(QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->addTab(buildGeneralTab(), "General");
-    PageControl1->addTab(makeNotesPage(dsVContact, "Notes", memoNotes), "Notes");
+    PageControl1->addTab(ui::makeNotesPage(dsVContact, "Notes", memoNotes), "Notes");
     btnOK = new QPushButton("&OK");
     btnOK->setObjectName("btnOK");
     btnCancel = new QPushButton("&Cancel");
@@ -185,22 +185,6 @@ bool TfrmVContact::pending() const {
     return tblVContact.state() == engine::DatasetState::Edit || tblVContact.state() == engine::DatasetState::Insert;
 }
 
-void TfrmVContact::showInVendorWindows(qint64 contactId) const {
-    const qint64 vendorId = tblVContact.fieldByName("VendorID").asInteger();
-    for (QWidget* window : ui::windowRegistry().windows()) {
-        const QString name = window->objectName();
-        auto* vendorWindow = qobject_cast<TfrmVendor*>(window);
-        if (vendorWindow == nullptr || (name != "frmVendor" && !name.startsWith("frmVendor_")))
-            continue;
-        try {
-            if (vendorWindow->vendorId() == vendorId)
-                vendorWindow->showContact(contactId);
-        } catch (const std::exception&) {
-            // a window that cannot follow keeps its row
-        }
-    }
-}
-
 bool TfrmVContact::btnOKClick() {
     if (pending()) {
         try {
@@ -219,7 +203,8 @@ bool TfrmVContact::btnOKClick() {
             ui::dialogs().error(ui::errorMessage(e));
             return false;
         }
-        showInVendorWindows(tblVContact.fieldByName("ContactID").asInteger());
+        shell::PartyContactsPage::showInWindows("frmVendor", tblVContact.fieldByName("VendorID").asInteger(),
+                                                tblVContact.fieldByName("ContactID").asInteger());
     }
     finish();
     return true;

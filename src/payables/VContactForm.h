@@ -57,7 +57,6 @@ class TfrmVContact : public ui::EntryWindow {
     QWidget* buildGeneralTab();
     QToolButton* linkButton(const char* field, const char* text);
     bool pending() const;
-    void showInVendorWindows(qint64 contactId) const;
 
     std::vector<std::pair<QToolButton*, QString>> linkButtons_;  // enabled while their field has a value
 };

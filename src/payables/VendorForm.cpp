@@ -1,25 +1,24 @@
 #include "payables/VendorForm.h"
 
-#include "payables/NotesPage.h"
 #include "payables/VendorAccountsPage.h"
-#include "payables/VendorContactsPage.h"
+#include "payables/VContactForm.h"
 #include "payables/VendorTypeMaster.h"
-#include "platform/Links.h"
-#include "platform/WebPage.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/currencies/CurrenciesForm.h"
 #include "shell/masters/MasterListForm.h"
-#include "shell/services/DialerForm.h"
+#include "shell/masters/PartyAddressPage.h"
+#include "shell/masters/PartyContactsPage.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/ButtonPanel.h"
-#include "ui/DBCheckBox.h"
+#include "ui/NotesPage.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
 #include "ui/Dialogs.h"
 #include "ui/EntryClose.h"
+#include "ui/EntryParts.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
@@ -40,39 +39,8 @@ namespace {
 
 constexpr int kHelpContext = 110;
 enum Page { AddressPage, TermsPage, ContactsPage, AccountsPage, NotesPage };
-
-ui::DBEdit* boundEdit(ui::DataSource& source, const char* name, const char* field, int chars) {
-    auto* edit = new ui::DBEdit;
-    edit->setObjectName(name);
-    edit->setDataSource(&source);
-    edit->setDataField(field);
-    edit->setMinimumWidth(edit->fontMetrics().averageCharWidth() * chars + 12);
-    return edit;
-}
-
-QToolButton* smallButton(const char* name, const char* text) {
-    auto* button = new QToolButton;
-    button->setObjectName(name);
-    button->setText(text);
-    return button;
-}
-
-QWidget* rowOf(std::initializer_list<QWidget*> widgets, bool stretch = true) {
-    auto* line = new QWidget;
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : widgets)
-        row->addWidget(w);
-    if (stretch)
-        row->addStretch();
-    return line;
-}
-
-void makeBold(QWidget* w) {
-    QFont font = w->font();
-    font.setBold(true);
-    w->setFont(font);
-}
+const shell::PartyContactsKind kContacts{"VContact.DAT", "VendorID", "VendorIDFullName",
+                                         N_("New vendor must be saved before entering contacts...")};
 
 }  // namespace
 
@@ -87,16 +55,7 @@ TfrmVendor::TfrmVendor(QWidget* parent)
     tblVendor.name = "tblVendor";
     tblVendor.open();
     shell::installEditError(tblVendor);
-    tblVendor.fieldByName("WebPage").onSetText = [](engine::Field& f, const QString& text) {
-        const QString stored = platform::storedWebPage(text);
-        if (stored.isEmpty())
-            f.clear();
-        else
-            f.setValue(stored);
-    };
-    tblVendor.fieldByName("ZipCode").onSetText = [](engine::Field& f, const QString& text) {
-        f.setValue(text.toUpper());
-    };
+    shell::PartyAddressPage::installFieldRules(tblVendor, {"ZipCode"});
     tblVendor.fieldByName("CurrencyID").onValidate = [this](engine::Field&) { tblVendorCurrencyIDValidate(); };
     dsVendor.setDataset(&tblVendor);
     connect(&dsVendor, &ui::DataSource::recordChanged, this, &TfrmVendor::dsVendorDataChange);
@@ -105,13 +64,24 @@ TfrmVendor::TfrmVendor(QWidget* parent)
 
     PageControl1 = new QTabWidget(this);
     PageControl1->setObjectName("PageControl1");
-    PageControl1->addTab(buildAddressTab(), "Address");
+    addressPage = new shell::PartyAddressPage(dsVendor, "VendorNo", "VendorName", N_("Vendor no.:"));
+    editVendorNo = addressPage->editNo;
+    editVendorName = addressPage->editName;
+    editPhone = addressPage->editPhone;
+    editEMail = addressPage->editEMail;
+    editWebPage = addressPage->editWebPage;
+    btnPhone = addressPage->btnPhone;
+    btnEmail = addressPage->btnEmail;
+    btnWebPage = addressPage->btnWebPage;
+    PageControl1->addTab(addressPage, "Address");
     PageControl1->addTab(buildTermsTab(), "Terms, etc.");
-    contactsPage = new VendorContactsPage(*this);
+    contactsPage = new shell::PartyContactsPage(
+        tblVendor, kContacts, [this](const char* question) { return savedBeforeDetail(question); },
+        [this](qint64 contactId) { return openContact(contactId); });
     PageControl1->addTab(contactsPage, "Contacts");
     accountsPage = new VendorAccountsPage(*this);
     PageControl1->addTab(accountsPage, "GL Accounts");
-    PageControl1->addTab(makeNotesPage(dsVendor, "Notes", memoNotes), "Notes");
+    PageControl1->addTab(ui::makeNotesPage(dsVendor, "Notes", memoNotes), "Notes");
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmVendor::pageChanged);
 
     btnOK = new QPushButton("&OK");
@@ -127,11 +97,9 @@ TfrmVendor::TfrmVendor(QWidget* parent)
     connect(btnOK, &QPushButton::clicked, this, &TfrmVendor::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmVendor::btnCancelClick);
     connect(btnHelp, &QPushButton::clicked, this, &TfrmVendor::btnHelpClick);
-    for (QWidget* w : PageControl1->widget(AddressPage)->findChildren<QLineEdit*>())
-        makeBold(w);
     for (QWidget* w : PageControl1->widget(TermsPage)->findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
-            makeBold(w);
+            ui::makeBold(w);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
     setDesignSize(sizeHint());
@@ -142,73 +110,32 @@ TfrmVendor::~TfrmVendor() {
     dsVendor.setDataset(nullptr);
 }
 
-QWidget* TfrmVendor::buildAddressTab() {
-    auto* page = new QWidget;
-    auto* form = new QFormLayout(page);
-    editVendorNo = boundEdit(dsVendor, "editVendorNo", "VendorNo", 10);
-    auto* chkSuspended = new ui::DBCheckBox;
-    chkSuspended->setObjectName("chkSuspended");
-    chkSuspended->setText("Suspended");
-    chkSuspended->setToolTip("Check here to prevent further invoices from being entered");
-    chkSuspended->setDataSource(&dsVendor);
-    chkSuspended->setDataField("Suspended");
-    form->addRow("Vendor no.:", rowOf({editVendorNo, chkSuspended}));
-    editVendorName = boundEdit(dsVendor, "editVendorName", "VendorName", 40);
-    form->addRow("Name:", editVendorName);
-    form->addRow("Address:", boundEdit(dsVendor, "editAddressLine1", "AddressLine1", 35));
-    form->addRow("", boundEdit(dsVendor, "editAddressLine2", "AddressLine2", 35));
-    ui::DBEdit* editStateProv = boundEdit(dsVendor, "editStateProv", "StateProv", 14);
-    editStateProv->setToolTip("State/Province/County");
-    form->addRow("City:", rowOf({boundEdit(dsVendor, "editCity", "City", 20), editStateProv,
-                                 boundEdit(dsVendor, "editZipCode", "ZipCode", 10)}));
-    form->addRow("Country:", boundEdit(dsVendor, "editCountry", "Country", 20));
-    form->addRow("Contact:", boundEdit(dsVendor, "editContact", "Contact", 40));
-    editPhone = boundEdit(dsVendor, "editPhone", "Phone", 20);
-    editPhone->setToolTip("Main phone");
-    btnPhone = smallButton("btnPhone", "...");
-    btnPhone->setToolTip("Dial");
-    form->addRow("Phone:", rowOf({editPhone, btnPhone}));
-    form->addRow("Fax:", boundEdit(dsVendor, "editFax", "Fax", 20));
-    editEMail = boundEdit(dsVendor, "editEMail", "EMail", 40);
-    btnEmail = smallButton("btnEmail", "@");
-    btnEmail->setToolTip("Send e-mail");
-    form->addRow("Email:", rowOf({editEMail, btnEmail}));
-    editWebPage = boundEdit(dsVendor, "editWebPage", "WebPage", 30);
-    btnWebPage = smallButton("btnWebPage", "...");
-    btnWebPage->setToolTip("Open web page");
-    form->addRow("Web Page:", rowOf({editWebPage, btnWebPage}));
-    connect(btnPhone, &QToolButton::clicked, this, &TfrmVendor::btnPhoneClick);
-    connect(btnEmail, &QToolButton::clicked, this, &TfrmVendor::btnEmailClick);
-    connect(btnWebPage, &QToolButton::clicked, this, &TfrmVendor::btnWebPageClick);
-    return page;
-}
-
 QWidget* TfrmVendor::buildTermsTab() {
     auto* page = new QWidget;
     auto* form = new QFormLayout(page);
-    form->addRow("Tax no./Business no.:", boundEdit(dsVendor, "editTaxNo", "TaxNo", 12));
-    ui::DBEdit* editDescription = boundEdit(dsVendor, "editDefaultInvDescription", "DefaultInvDescription", 40);
+    form->addRow("Tax no./Business no.:", ui::boundEdit(dsVendor, "editTaxNo", "TaxNo", 12));
+    ui::DBEdit* editDescription = ui::boundEdit(dsVendor, "editDefaultInvDescription", "DefaultInvDescription", 40);
     editDescription->setToolTip("Default invoice description");
     form->addRow("Default Description:", editDescription);
-    form->addRow("Discount %:", boundEdit(dsVendor, "editDiscPC", "DiscPC", 6));
-    form->addRow("Discount days:", boundEdit(dsVendor, "editDiscDays", "DiscDays", 4));
-    form->addRow("Net days:", boundEdit(dsVendor, "editNetDays", "NetDays", 4));
-    form->addRow("Default number of days to due date:", boundEdit(dsVendor, "editDelayDays", "DelayDays", 4));
+    form->addRow("Discount %:", ui::boundEdit(dsVendor, "editDiscPC", "DiscPC", 6));
+    form->addRow("Discount days:", ui::boundEdit(dsVendor, "editDiscDays", "DiscDays", 4));
+    form->addRow("Net days:", ui::boundEdit(dsVendor, "editNetDays", "NetDays", 4));
+    form->addRow("Default number of days to due date:", ui::boundEdit(dsVendor, "editDelayDays", "DelayDays", 4));
     shell::TdmLookUps& lookUps = shell::lookUps();
     cboCurrency = new ui::DBLookupComboBox;
     cboCurrency->setObjectName("cboCurrency");
     cboCurrency->setDataSource(&dsVendor);
     cboCurrency->setDataField("CurrencyID");
     cboCurrency->setListSource(lookUps.dsCurrency, "CurrencyID", "CurrencyName");
-    btnCurrency = smallButton("btnCurrency", "...");
-    form->addRow("Currency:", rowOf({cboCurrency, btnCurrency}));
+    btnCurrency = ui::smallButton("btnCurrency", "...");
+    form->addRow("Currency:", ui::rowOf({cboCurrency, btnCurrency}));
     cboVendorType = new ui::DBLookupComboBox;
     cboVendorType->setObjectName("cboVendorType");
     cboVendorType->setDataSource(&dsVendor);
     cboVendorType->setDataField("VendorTypeID");
     cboVendorType->setListSource(lookUps.dsVendType, "VendorTypeID", "TypeName");
-    btnVendorType = smallButton("btnVendorType", "...");
-    form->addRow("Vendor Type:", rowOf({cboVendorType, btnVendorType}));
+    btnVendorType = ui::smallButton("btnVendorType", "...");
+    form->addRow("Vendor Type:", ui::rowOf({cboVendorType, btnVendorType}));
     for (ui::DBLookupComboBox* combo : {cboCurrency, cboVendorType})
         combo->setMinimumWidth(combo->fontMetrics().averageCharWidth() * 30);
     connect(btnCurrency, &QToolButton::clicked, this, &TfrmVendor::btnCurrencyClick);
@@ -295,22 +222,7 @@ void TfrmVendor::dsVendorDataChange() {
         return;
     const QString name = tblVendor.fieldByName("VendorName").asString();
     setWindowTitle(inserting() && name.isEmpty() ? _("New Vendor") : name);
-    btnPhone->setEnabled(!tblVendor.fieldByName("Phone").asString().isEmpty());
-    btnEmail->setEnabled(!tblVendor.fieldByName("EMail").asString().isEmpty());
-    btnWebPage->setEnabled(!tblVendor.fieldByName("WebPage").asString().isEmpty());
-}
-
-void TfrmVendor::btnPhoneClick() {
-    shell::TfrmDialer::dialFor(tblVendor.fieldByName("VendorName").asString(),
-                               tblVendor.fieldByName("Phone").asString());
-}
-
-void TfrmVendor::btnEmailClick() {
-    platform::openLink(platform::mailtoUrl(tblVendor.fieldByName("EMail").asString()));
-}
-
-void TfrmVendor::btnWebPageClick() {
-    platform::openLink(platform::webPageUrl(tblVendor.fieldByName("WebPage").asString()));
+    addressPage->updateLinks();
 }
 
 void TfrmVendor::btnCurrencyClick() {
@@ -349,8 +261,17 @@ bool TfrmVendor::savedBeforeDetail(const char* question) {
     return saveVendor();
 }
 
-void TfrmVendor::showContact(qint64 contactId) {
-    contactsPage->showContact(contactId);
+bool TfrmVendor::openContact(qint64 contactId) {
+    auto* window = new TfrmVContact;
+    window->VendorName = tblVendor.fieldByName("VendorName").asString();
+    window->VendorID = vendorId();
+    const bool started = contactId == 0 ? window->startNew() : window->startEdit(contactId);
+    if (started) {
+        window->show();
+        return true;
+    }
+    window->deleteLater();
+    return false;
 }
 
 bool TfrmVendor::btnOKClick() {

@@ -18,9 +18,13 @@ class DBLookupComboBox;
 class DBMemo;
 }  // namespace vorlix::ui
 
+namespace vorlix::shell {
+class PartyAddressPage;
+class PartyContactsPage;
+}  // namespace vorlix::shell
+
 namespace vorlix::payables {
 
-class VendorContactsPage;
 class VendorAccountsPage;
 
 class TfrmVendor : public ui::EntryWindow {
@@ -43,26 +47,22 @@ class TfrmVendor : public ui::EntryWindow {
     bool savedBeforeDetail(const char* question);
     // Puts the vendor into edit (the default accounts changed); false when refused.
     bool beginEdit();
-    // Moves the contacts grid onto a contact saved in its window.
-    void showContact(qint64 contactId);
 
     engine::Table tblVendor;
     ui::DataSource dsVendor;
 
     QTabWidget* PageControl1;
+    shell::PartyAddressPage* addressPage;
     ui::DBEdit *editVendorNo, *editVendorName, *editPhone, *editEMail, *editWebPage;
     ui::DBLookupComboBox *cboCurrency, *cboVendorType;
     QToolButton *btnPhone, *btnEmail, *btnWebPage, *btnCurrency, *btnVendorType;
     ui::DBMemo* memoNotes;
-    VendorContactsPage* contactsPage;
+    shell::PartyContactsPage* contactsPage;
     VendorAccountsPage* accountsPage;
     QPushButton *btnOK, *btnCancel, *btnHelp;
 
     void FormShow();
     void dsVendorDataChange();
-    void btnPhoneClick();
-    void btnEmailClick();
-    void btnWebPageClick();
     void btnCurrencyClick();
     void btnVendorTypeClick();
     // True when saved (or nothing to save) and the window closed; a refusal
@@ -77,13 +77,14 @@ class TfrmVendor : public ui::EntryWindow {
     void showEvent(QShowEvent* event) override;
 
   private:
-    QWidget* buildAddressTab();
     QWidget* buildTermsTab();
     void pageChanged(int index);
     bool pending() const;
     // Saves the vendor in edit or insert; false after showing the refusal.
     bool saveVendor();
     void tblVendorCurrencyIDValidate();
+    // A contact window of this vendor: contact `contactId`, or a new one for 0.
+    bool openContact(qint64 contactId);
 };
 
 }  // namespace vorlix::payables

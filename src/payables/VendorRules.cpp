@@ -1,21 +1,16 @@
 #include "payables/VendorRules.h"
 
-#include "engine/EngineError.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "shell/masters/PartyRules.h"
 #include "ui/Translate.h"
 
 namespace vorlix::payables {
 
 namespace {
 
-bool blankId(const engine::Field& f) {
-    return f.isNull() || f.asInteger() == 0;
-}
-
-QString requiredMessage(const char* caption) {
-    return _("Field ") + "'" + _(caption) + "'" + _(" must have a value");
-}
+const shell::PartyFields kVendorFields{"VendorNo", "VendorName", N_("Vendor no."), N_("Vendor Name"),
+                                       N_("Vendor no. must be unique")};
 
 QString undoHint() {
     return "\n" + _("Make changes or press Esc to undo");
@@ -34,28 +29,18 @@ void VendorRules::fillNewVendor(engine::Dataset& vendor, const VendorNumbers& nu
 }
 
 std::optional<VendorRules::Problem> VendorRules::checkRequired(const engine::Dataset& vendor) {
-    if (vendor.fieldByName("VendorNo").asString().trimmed().isEmpty())
-        return Problem{"VendorNo", requiredMessage(N_("Vendor no."))};
-    if (vendor.fieldByName("VendorName").asString().trimmed().isEmpty())
-        return Problem{"VendorName", requiredMessage(N_("Vendor Name"))};
-    if (blankId(vendor.fieldByName("CurrencyID")))
-        return Problem{"CurrencyID", requiredMessage(N_("Currency"))};
-    return std::nullopt;
+    return shell::checkPartyRequired(vendor, kVendorFields);
 }
 
 bool VendorRules::exists(const QString& table, const QString& field, const QVariant& value) const {
-    engine::Query q(db_);
-    q.sql = QStringList{"SELECT COUNT(*) AS Found FROM " + table, "WHERE " + field + " = :Value"};
-    q.setParam("Value", value);
-    q.open();
-    return q.fieldByName("Found").asInteger() > 0;
+    return shell::rowExists(db_, table, field, value);
 }
 
 std::optional<VendorRules::Problem> VendorRules::checkBeforePost(const engine::Dataset& vendor) const {
     if (!exists("Currency", "CurrencyID", vendor.fieldByName("CurrencyID").asInteger()))
         return Problem{"CurrencyID", _("Currency no longer exists")};
     const engine::Field& type = vendor.fieldByName("VendorTypeID");
-    if (!blankId(type) && !exists("VendType", "VendorTypeID", type.asInteger()))
+    if (!shell::blankId(type.value()) && !exists("VendType", "VendorTypeID", type.asInteger()))
         return Problem{"VendorTypeID", _("Vendor Type no longer exists")};
     return std::nullopt;
 }
@@ -65,21 +50,11 @@ std::optional<VendorRules::Problem> VendorRules::save(engine::Table& vendor) con
         return problem;
     if (auto problem = checkBeforePost(vendor))
         return problem;
-    try {
-        vendor.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        return Problem{"VendorNo", _("Vendor no. must be unique")};
-    }
-    vendor.flushBuffers();
-    return std::nullopt;
+    return shell::postParty(vendor, kVendorFields);
 }
 
 std::optional<QString> VendorRules::currencyChangeRefusal(qint64 vendorId) const {
-    if (!exists("APInv", "VendorID", vendorId))
-        return std::nullopt;
-    return _("Currency cannot be changed... ") + "\n" + _("Invoice(s) already exist");
+    return shell::currencyChangeRefusal(db_, "APInv", "VendorID", vendorId);
 }
 
 qint64 VendorRules::nextAccountSeq(qint64 vendorId) const {

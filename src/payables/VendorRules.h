@@ -5,6 +5,7 @@
 #pragma once
 
 #include "payables/VendorNumbering.h"
+#include "shell/masters/PartyRules.h"
 
 #include <QString>
 #include <QVariant>
@@ -22,10 +23,7 @@ class VendorRules {
   public:
     explicit VendorRules(engine::Database& db) : db_(db) {}
 
-    struct Problem {
-        QString field;    // the field whose control takes the focus
-        QString message;  // translated
-    };
+    using Problem = shell::PartyProblem;
 
     // A new vendor (in insert): its numbers, the company's default currency
     // when above 0, not suspended.

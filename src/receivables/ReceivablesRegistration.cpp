@@ -1,11 +1,26 @@
 #include "receivables/ReceivablesRegistration.h"
 
 #include "receivables/ReceivablesMasters.h"
+#include "receivables/customers/CustomerForm.h"
+#include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
+#include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
+#include "ui/Pickers.h"
+#include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
 namespace vorlix::receivables {
+
+namespace {
+
+// The "Customer" command of the invoice and payment lists: the customer's
+// window, shown only when the customer is found; id 0 begins a new customer.
+ui::WindowRegistry::OpenResult openCustomer(qint64 id) {
+    return shell::openEntryWindow<TfrmCustomer>("Customers", _("Customers"), id);
+}
+
+}  // namespace
 
 void registerReceivables() {
     for (const shell::MasterDescription* master : {&taxMaster(), &salesmanMaster(), &customerTypeMaster()})
@@ -18,6 +33,9 @@ void registerReceivables() {
         return shell::TfrmMasterList::showOn(taxMaster(), id) ? ui::WindowRegistry::OpenResult::Shown
                                                               : ui::WindowRegistry::OpenResult::Refused;
     });
+    ui::windowRegistry().registerOpener("Customer", openCustomer);
+    ui::registerPicker("Customer",
+                       [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
 }
 
 }  // namespace vorlix::receivables

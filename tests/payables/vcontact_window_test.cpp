@@ -2,7 +2,7 @@
 // its vendor, and a saved contact becomes current in every open window of its
 // vendor only.
 #include "payables/VContactForm.h"
-#include "payables/VendorContactsPage.h"
+#include "shell/masters/PartyContactsPage.h"
 #include "payables/VendorForm.h"
 #include "payables_fixture.h"
 #include "ui/DBEdit.h"
@@ -34,7 +34,7 @@ class ContactWindow : public PayablesTest {
         return window;
     }
     static QString currentLastName(TfrmVendor* window) {
-        return window->contactsPage->tblVContact.fieldByName("LastName").asString();
+        return window->contactsPage->tblContact.fieldByName("LastName").asString();
     }
 };
 

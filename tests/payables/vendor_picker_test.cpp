@@ -2,8 +2,8 @@
 // find boxes, the suspended refusal, OK without a row and the right to the
 // vendor list.
 #include "payables/PayablesRegistration.h"
-#include "payables/VendorPickerRules.h"
 #include "payables/VendorSearchForm.h"
+#include "shell/masters/PartyPickerRules.h"
 #include "payables_fixture.h"
 #include "shell/Globals.h"
 #include "ui/Pickers.h"
@@ -30,44 +30,46 @@ class VendorPicker : public PayablesTest {
         addVendor(10003, "2002", "Zeta Freight", {}, false, 1);
     }
     void chooseType(qint64 id) {
-        picker.cboVendorType->setCurrentIndex(picker.cboVendorType->findData(id));
-        picker.cboVendorTypeClick();
+        picker.cboType->setCurrentIndex(picker.cboType->findData(id));
+        picker.cboTypeClick();
     }
     void pressDeleteInTypeCombo() {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
-        QApplication::sendEvent(picker.cboVendorType, &key);
+        QApplication::sendEvent(picker.cboType, &key);
     }
     TfrmVendorSearch picker;
 };
 
-TEST(VendorPickerRules, FilterTextAndSuspendedRefusal) {
-    EXPECT_EQ(vendorPickerFilter("(CurrencyID = 3)", 2), "(CurrencyID = 3) AND (VendorTypeID = 2)");
-    EXPECT_EQ(vendorPickerFilter("(CurrencyID = 3)", 0), "(CurrencyID = 3)");
-    EXPECT_EQ(vendorPickerFilter("", 2), "VendorTypeID = 2");
-    EXPECT_EQ(vendorPickerFilter("", 0), "");
-    EXPECT_EQ(suspendedRefusal(false, true, "1001", "Quiet").value_or(""), "Vendor '1001: Quiet' has been suspended");
-    EXPECT_FALSE(suspendedRefusal(true, true, "1001", "Quiet"));
-    EXPECT_FALSE(suspendedRefusal(false, false, "1001", "Quiet"));
+TEST(PartyPickerRules, FilterTextAndSuspendedRefusal) {
+    using shell::partyTypeFilter, shell::suspendedRefusal;
+    EXPECT_EQ(partyTypeFilter("(CurrencyID = 3)", "VendorTypeID", 2), "(CurrencyID = 3) AND (VendorTypeID = 2)");
+    EXPECT_EQ(partyTypeFilter("(CurrencyID = 3)", "VendorTypeID", 0), "(CurrencyID = 3)");
+    EXPECT_EQ(partyTypeFilter("", "VendorTypeID", 2), "VendorTypeID = 2");
+    EXPECT_EQ(partyTypeFilter("", "VendorTypeID", 0), "");
+    EXPECT_EQ(suspendedRefusal("Vendor ", false, true, "1001", "Quiet").value_or(""),
+              "Vendor '1001: Quiet' has been suspended");
+    EXPECT_FALSE(suspendedRefusal("Vendor ", true, true, "1001", "Quiet"));
+    EXPECT_FALSE(suspendedRefusal("Vendor ", false, false, "1001", "Quiet"));
 }
 
 TEST_P(VendorPicker, TypeNarrowsTheCallersFilterAndDeleteRestoresIt) {
     picker.setBaseFilter("(CurrencyID = 3)");
     picker.FormShow();
     chooseType(2);
-    EXPECT_EQ(picker.tblVendor.filter(), "(CurrencyID = 3) AND (VendorTypeID = 2)");
-    EXPECT_EQ(picker.tblVendor.recordCount(), 1);
+    EXPECT_EQ(picker.table.filter(), "(CurrencyID = 3) AND (VendorTypeID = 2)");
+    EXPECT_EQ(picker.table.recordCount(), 1);
     pressDeleteInTypeCombo();
-    EXPECT_EQ(picker.cboVendorType->currentIndex(), -1);
-    EXPECT_EQ(picker.tblVendor.filter(), "(CurrencyID = 3)");
-    EXPECT_EQ(picker.tblVendor.recordCount(), 2);
+    EXPECT_EQ(picker.cboType->currentIndex(), -1);
+    EXPECT_EQ(picker.table.filter(), "(CurrencyID = 3)");
+    EXPECT_EQ(picker.table.recordCount(), 2);
 
     picker.setBaseFilter("");
     picker.FormShow();
     chooseType(2);
-    EXPECT_EQ(picker.tblVendor.recordCount(), 2);
+    EXPECT_EQ(picker.table.recordCount(), 2);
     pressDeleteInTypeCombo();
-    EXPECT_FALSE(picker.tblVendor.filtered());
-    EXPECT_EQ(picker.tblVendor.recordCount(), 4);
+    EXPECT_FALSE(picker.table.filtered());
+    EXPECT_EQ(picker.table.recordCount(), 4);
 }
 
 TEST_P(VendorPicker, HiddenIdGivesTheFirstRowAndAKeyFindingNothingIsDropped) {
@@ -79,13 +81,13 @@ TEST_P(VendorPicker, HiddenIdGivesTheFirstRowAndAKeyFindingNothingIsDropped) {
     picker.setBaseFilter("");
     picker.FirstKey = 'b';
     picker.FormShow();
-    EXPECT_EQ(picker.editFindVendorName->text(), "B");
+    EXPECT_EQ(picker.editFindName->text(), "B");
     EXPECT_EQ(picker.GetVendorID(), 10002);
-    EXPECT_FALSE(picker.findKeyPress(picker.editFindVendorName, 'x'));
-    EXPECT_EQ(picker.editFindVendorName->text(), "B");
+    EXPECT_FALSE(picker.findKeyPress(picker.editFindName, 'x'));
+    EXPECT_EQ(picker.editFindName->text(), "B");
     EXPECT_EQ(picker.GetVendorID(), 10002);
-    EXPECT_TRUE(picker.findKeyPress(picker.editFindVendorNo, '2'));
-    EXPECT_EQ(picker.tblVendor.indexName(), "VendorNo");
+    EXPECT_TRUE(picker.findKeyPress(picker.editFindNo, '2'));
+    EXPECT_EQ(picker.table.indexName(), "VendorNo");
     EXPECT_EQ(picker.GetVendorID(), 10002);
 }
 
@@ -113,7 +115,7 @@ TEST_P(VendorPicker, VendorListNeedsTheVendorsRight) {
     users.post();
     shell::SecurityActive = true;
     company.context().CurrentUserName = "clerk";
-    picker.btnVendorsClick();
+    picker.btnListClick();
     shell::SecurityActive = false;
     EXPECT_EQ(company.dialogs().log(), QStringList{"error: clerk is not allowed access to Vendors."});
     EXPECT_EQ(picker.result(), 0);

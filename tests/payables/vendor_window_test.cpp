@@ -3,7 +3,7 @@
 // and link buttons, and the contacts and default accounts of a vendor not yet saved.
 #include "payables/PayablesRegistration.h"
 #include "payables/VendorAccountsPage.h"
-#include "payables/VendorContactsPage.h"
+#include "shell/masters/PartyContactsPage.h"
 #include "payables/VContactForm.h"
 #include "payables/VendorForm.h"
 #include "payables_fixture.h"

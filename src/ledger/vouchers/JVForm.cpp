@@ -15,10 +15,10 @@
 #include "ledger/vouchers/JVsForm.h"
 #include "engine/Query.h"
 #include "shell/services/CalendarForm.h"
+#include "shell/services/DateEdit.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/SwallowAlt.h"
-#include "shell/services/TypedDates.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -73,7 +73,7 @@ bool ctrlHeld(const QKeyEvent* event) {
 struct TfrmJV::Ui {
     ui::DataSource dsJV, dsJVDet;
     ui::DBEdit* editJVNumber;
-    ui::DBEdit* editTransDate;
+    shell::DateEdit* editTransDate;
     QToolButton* btnTransDate;
     ui::DBEdit* editGLPeriod;
     ui::DBEdit* editGLYear;
@@ -185,8 +185,12 @@ QLayout* TfrmJV::buildHeader() {
         return e;
     };
     u.editJVNumber = edit("JVNumber", 8);
-    u.editTransDate = edit("TransDate", 11);
-    u.editTransDate->installEventFilter(this);
+    u.editTransDate = new shell::DateEdit(this);
+    u.editTransDate->setObjectName("editTransDate");
+    u.editTransDate->setDataSource(&u.dsJV);
+    u.editTransDate->setDataField("TransDate");
+    u.editTransDate->setFixedWidth(fontMetrics().horizontalAdvance('0') * 11 + 12);
+    u.editTransDate->calendarCaption = _("Transaction Date");
     u.btnTransDate = new QToolButton(this);
     u.btnTransDate->setObjectName("btnTransDate");
     u.btnTransDate->setText("...");
@@ -323,23 +327,13 @@ void TfrmJV::setUpHeaderFields() {
     jv.beforeInsert = [this](engine::Dataset&) { tblJVBeforeInsert(); };
     jv.beforeEdit = [this](engine::Dataset&) { tblJVBeforeEdit(); };
     jv.open();
-    jv.fieldByName("TransDate").displayFormat =
-        shell::ShortDateFormat.left(1).toUpper() == "M" ? "MMM d, yyyy" : "dd MMM yyyy";
+    shell::DateEdit::bindDateField(jv.fieldByName("TransDate"));
     jv.fieldByName("TransDate").onChange = [this](engine::Field& f) {
         if (f.isNull())
             return;
         const auto p = fiscalPeriodOf(f.asDate(), CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
         tblJV().fieldByName("GLPeriod").setValue(p.period);
         tblJV().fieldByName("GLYear").setValue(p.year);
-    };
-    // A typed date in the short date format (two-digit years allowed); the
-    // date as the edit shows it is read back as it is.
-    jv.fieldByName("TransDate").onSetText = [](engine::Field& f, const QString& text) {
-        const QString typed = text.trimmed();
-        if (typed.isEmpty())
-            return f.clear();
-        const QDate shown = QDate::fromString(typed, f.displayFormat);
-        f.setValue(shown.isValid() ? shown : shell::TextToDate(typed));
     };
     jv.fieldByName("TransDescription").onGetText = [this](const engine::Field& f, bool) {
         return tblJVTransDescriptionGetText(f.asString());
@@ -742,46 +736,7 @@ void TfrmJV::mnuHistoryClick() {
 // ---- Date -------------------------------------------------------------------
 
 void TfrmJV::btnTransDateClick() {
-    auto& calendar = ui::singleInstance<shell::TfrmCalendar>("frmCalendar");
-    calendar.setWindowTitle(_("Transaction Date"));
-    const engine::Field& date = tblJV().fieldByName("TransDate");
-    calendar.SetDate(date.isNull() ? QDate::currentDate() : date.asDate());
-    // Right under the date edit, kept on the screen.
-    ui::DBEdit* edit = ui_->editTransDate;
-    const QPoint clientOrigin = mapToGlobal(QPoint(0, 0)) + QPoint(shell::BorderOffset2, shell::BorderOffset2);
-    QPoint at = clientOrigin + edit->mapTo(this, QPoint(0, edit->height()));
-    if (screen() != nullptr)
-        at = shell::clipToScreen(at, calendar.size(), screen()->geometry());
-    calendar.move(at);
-    if (ui::dialogs().runModal(calendar) != QDialog::Accepted)
-        return;
-    const QDate chosen = calendar.GetDate().date();
-    if (ui_->dsJV.edit())
-        ui_->dsJV.guarded([&] { tblJV().fieldByName("TransDate").setValue(chosen); });
-    edit->setFocus();
-    edit->selectAll();
-}
-
-bool TfrmJV::editTransDateKeyPress(QKeyEvent* event) {
-    if (isEnter(event) && ctrlHeld(event)) {
-        btnTransDateClick();
-        return true;
-    }
-    if (event->text() == "+" || event->text() == "-") {
-        stepTransDate(event->text() == "+" ? 1 : -1);
-        return true;
-    }
-    return false;
-}
-
-void TfrmJV::stepTransDate(int days) {
-    ui_->dsJV.guarded([&] {
-        ui_->editTransDate->link().updateRecord();  // a date being typed is the one to step from
-        if (tblJV().state() == DatasetState::Browse)
-            tblJV().edit();
-        engine::Field& date = tblJV().fieldByName("TransDate");
-        date.setValue((date.isNull() ? QDate::currentDate() : date.asDate()).addDays(days));
-    });
+    ui_->editTransDate->openCalendar();
 }
 
 // ---- Keys -------------------------------------------------------------------
@@ -799,12 +754,6 @@ bool TfrmJV::eventFilter(QObject* watched, QEvent* event) {
     if (watched == u.DBGrid1 && keyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         return FormKeyDown(key) || DBGrid1KeyDown(key) || FormKeyPress(key) || DBGrid1KeyPress(key);
-    }
-    if (watched == u.editTransDate && keyPress && editTransDateKeyPress(static_cast<QKeyEvent*>(event)))
-        return true;
-    if (watched == u.editTransDate && doubleClick) {
-        btnTransDateClick();
-        return true;
     }
     if (watched == u.Panel2 && doubleClick) {
         Panel2DblClick();

@@ -49,7 +49,7 @@ public:
 
     ~TfrmJV() override;
 
-    // Creates (instance 1..3) and opens the line table and, unless the header is
+    // Holds the voucher (instance 1..3) and opens the line table and, unless the header is
     // being inserted, fills it from "JVDet.DAT". On failure shows the message
     // ("Maximum instances of this JV are already open." as information) and
     // answers false.
@@ -72,7 +72,7 @@ public:
     // The line table, its rules and totals (the members below are its state).
     JVLines& lines() { return lines_; }
 
-    int MemoryTableInstance() const { return lines_.instance(); }  // 0 until the line table exists, then 1..3
+    int MemoryTableInstance() const { return lines_.instance(); }  // 0 until the voucher is held, then 1..3
     engine::Currency& DebitTotal;     // sum of the saved lines' positive amounts
     engine::Currency& CreditTotal;    // zero or negative
     int& NextLineSeq;                 // Seq for the next new line
@@ -92,7 +92,7 @@ public:
     void btnGLAccountsClick();
     void mnuHistoryClick();
     // The calendar pop-up for the date (also the date edit's double click and
-    // Ctrl+Enter); OK puts the header in edit and takes the chosen day.
+    // Ctrl+Enter, see shell::DateEdit); OK puts the header in edit and takes the chosen day.
     void btnTransDateClick();
     // The picker of the current grid column: the GL account picker from
     // "GL Account" and "Name", the sub-account picker from "Sub1".."Sub3",
@@ -107,7 +107,6 @@ public:
     bool FormKeyDown(QKeyEvent* event);   // Page Down, Delete on the account columns, Alt alone
     bool DBGrid1KeyDown(QKeyEvent* event);
     bool DBGrid1KeyPress(QKeyEvent* event);
-    bool editTransDateKeyPress(QKeyEvent* event);  // Ctrl+Enter, "+" and "-"
 
     QLabel* lblTotals = nullptr;
 
@@ -166,7 +165,6 @@ private:
     void pickAccount(bool byName, QChar firstKey);
     void pickSubAccount(int list, QChar firstKey);
     void placeUnderCurrentLine(QWidget& picker, int column, bool keepOnScreen);
-    void stepTransDate(int days);
 };
 
 }  // namespace vorlix::ledger

@@ -6,6 +6,10 @@
 #include "engine/Query.h"
 #include "ui/Translate.h"
 
+#include <map>
+#include <mutex>
+#include <set>
+
 namespace vorlix::ledger {
 
 using engine::Currency;
@@ -49,6 +53,29 @@ engine::TableDef lineTableDef(const QString& name) {
     return def;
 }
 
+constexpr int kInstances = 3;  // windows that may hold one voucher at once
+constexpr int kVouchersPerTable = 100;  // vouchers entered in one line table before it is made anew
+
+// Per database: the instance numbers of the windows holding each voucher, and
+// the line-table slots of the live line sets.
+struct Holders {
+    std::mutex mutex;
+    std::map<std::pair<const engine::Database*, qint64>, std::set<int>> instances;
+    std::map<const engine::Database*, std::set<int>> slots;
+};
+
+Holders& holders() {
+    static Holders h;
+    return h;
+}
+
+int lowestFree(const std::set<int>& used) {
+    int n = 1;
+    while (used.count(n))
+        ++n;
+    return n;
+}
+
 }  // namespace
 
 JVInstancesExhausted::JVInstancesExhausted()
@@ -57,42 +84,93 @@ JVInstancesExhausted::JVInstancesExhausted()
 JVLines::JVLines(engine::Database& db) : db_(db) {}
 
 JVLines::~JVLines() {
-    table_.reset();  // a window closed without OK or Cancel leaves its table for the next open to drop
+    table_.reset();
+    releaseVoucher();
+    if (slot_ > 0) {
+        Holders& h = holders();
+        const std::lock_guard guard(h.mutex);
+        const auto it = h.slots.find(&db_);
+        it->second.erase(slot_);
+        if (it->second.empty())
+            h.slots.erase(it);
+    }
 }
 
-QString JVLines::tableNameFor(qint64 jvid, int instance) {
-    return QString("\\Memory\\JVDet%1%2").arg(jvid).arg(instance);
+QString JVLines::tableName() const {
+    return QString("\\Memory\\JVLines%1").arg(slot_);
 }
 
 void JVLines::open(qint64 jvid, bool fill) {
     drop();
-    jvid_ = jvid;
-    int n = 1;
-    for (;; ++n) {
-        const QString name = tableNameFor(jvid, n);
-        try {
-            if (db_.tableExists(name))
-                db_.dropTable(name);
-            break;
-        } catch (const engine::EngineError& e) {
-            if (e.code() != engine::TableInUse)
-                throw;
-            if (n == 3)
-                throw JVInstancesExhausted();
-        }
+    holdVoucher(jvid);
+    try {
+        prepareTable();
+        openLists();
+        table_ = std::make_unique<engine::Table>(db_, tableName());
+        table_->name = "tblJVDet";
+        addLineFields();
+        table_->open();
+        if (eventsAttached_)
+            attachEvents();
+        if (fill)
+            load();
+    } catch (...) {
+        drop();
+        throw;
     }
-    db_.createTable(lineTableDef(tableNameFor(jvid, n)));
-    instance_ = n;
+}
 
-    openLists();
-    table_ = std::make_unique<engine::Table>(db_, tableName());
-    table_->name = "tblJVDet";
-    addLineFields();
-    table_->open();
-    if (eventsAttached_)
-        attachEvents();
-    if (fill)
-        load();
+void JVLines::holdVoucher(qint64 jvid) {
+    Holders& h = holders();
+    const std::lock_guard guard(h.mutex);
+    std::set<int>& held = h.instances[{&db_, jvid}];
+    const int n = lowestFree(held);
+    if (n > kInstances)
+        throw JVInstancesExhausted();
+    held.insert(n);
+    jvid_ = jvid;
+    instance_ = n;
+}
+
+void JVLines::releaseVoucher() {
+    if (instance_ == 0)
+        return;
+    Holders& h = holders();
+    const std::lock_guard guard(h.mutex);
+    const auto it = h.instances.find({&db_, jvid_});
+    if (it != h.instances.end()) {
+        it->second.erase(instance_);
+        if (it->second.empty())
+            h.instances.erase(it);
+    }
+    instance_ = 0;
+}
+
+// The window's line table outlives its vouchers (and the window, for the next
+// one to take): it is emptied rather than made anew, so that no schema change
+// reaches the server per voucher and its statements stay prepared. A server
+// never vacuums a session's own tables, so the emptied rows would pile up and
+// slow every later voucher: the table is made anew after a run of vouchers.
+void JVLines::prepareTable() {
+    if (slot_ == 0) {
+        Holders& h = holders();
+        const std::lock_guard guard(h.mutex);
+        std::set<int>& used = h.slots[&db_];
+        slot_ = lowestFree(used);
+        used.insert(slot_);
+    }
+    const bool exists = db_.tableExists(tableName());
+    if (exists && vouchersInTable_ < kVouchersPerTable) {
+        engine::Query q(db_);
+        q.setSql("DELETE FROM \"" + tableName() + "\"");
+        q.execSql();
+    } else {
+        if (exists)
+            db_.dropTable(tableName());
+        db_.createTable(lineTableDef(tableName()));
+        vouchersInTable_ = 0;
+    }
+    ++vouchersInTable_;
 }
 
 // The account lists stay open while the window lives; their lookups are asked
@@ -149,13 +227,8 @@ void JVLines::load() {
 }
 
 void JVLines::drop() {
-    if (!isOpen())
-        return;
-    const QString name = tableName();
     table_.reset();
-    instance_ = 0;
-    if (db_.tableExists(name))
-        db_.dropTable(name);
+    releaseVoucher();
 }
 
 void JVLines::attachEvents() {

@@ -1,6 +1,7 @@
 // The lines of the voucher open in an entry window: a private memory table
-// "\Memory\JVDet" + JVID + instance (1..3, so that three windows can hold one
-// voucher), the per-line rules, the account entry checks and the running
+// "\Memory\JVLines" + slot, one per live line set and reused across its
+// vouchers; the instance (1..3) numbers the windows holding one voucher, a
+// fourth is refused. Also the per-line rules, the account entry checks and the running
 // totals. The header is reached through the hooks, so this class needs no
 // window and tests drive it directly.
 #pragma once
@@ -31,20 +32,19 @@ public:
     std::function<void(engine::Currency)> setHeaderAmount;  // JVAmount = debit total
     std::function<void()> totalsChanged;             // the label must show totalsText()
 
-    // Creates the line table under the first free instance and opens it; fills
-    // it from "JVDet.DAT" when `fill`. Throws JVInstancesExhausted when three
-    // windows hold the voucher, engine::EngineError otherwise.
+    // Holds the voucher under the first free instance and opens the line table
+    // emptied; fills it from "JVDet.DAT" when `fill`. Throws JVInstancesExhausted
+    // when three windows hold the voucher, engine::EngineError otherwise.
     void open(qint64 jvid, bool fill);
     // Replaces the table's rows by the voucher's lines in "JVDet.DAT".
     void load();
-    // Closes and drops the line table (nothing when it is not open).
+    // Closes the line table and lets the voucher go (nothing when it is not open).
     void drop();
     bool isOpen() const { return instance_ > 0; }
     int instance() const { return instance_; }
     qint64 jvid() const { return jvid_; }
-    // "\Memory\JVDet571" for voucher 57 in instance 1.
-    static QString tableNameFor(qint64 jvid, int instance);
-    QString tableName() const { return tableNameFor(jvid_, instance_); }
+    // "\Memory\JVLines1" for the first line set of the database; kept across vouchers.
+    QString tableName() const;
 
     engine::Table& table() { return *table_; }
 
@@ -98,12 +98,17 @@ private:
     void openLists();
     void addLineFields();
     void announceTotals();
+    void holdVoucher(qint64 jvid);
+    void releaseVoucher();
+    void prepareTable();
 
     engine::Database& db_;
     std::unique_ptr<engine::Table> table_;
     std::unique_ptr<engine::Table> accounts_, subAccounts_[3];
     qint64 jvid_ = 0;
     int instance_ = 0;
+    int slot_ = 0;  // the line table's number, taken at the first open
+    int vouchersInTable_ = 0;  // opened in the line table since it was made
     bool eventsAttached_ = true;
     bool droppingEmptyLine_ = false;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/Query.h"
 #include "engine/Session.h"
 #include "engine/Table.h"
 
@@ -41,21 +42,24 @@ JVNumbers takeNextJVNumbers(engine::Database& db) {
     engine::Table ctl(db, "JVCtl.DAT");
     ctl.exclusive = true;
     openWaiting(ctl);
-    if (ctl.isEmpty()) {
-        ctl.append();
-        ctl.fieldByName("NextJVID").setValue(0);
-        ctl.fieldByName("NextJVNumber").setValue(0);
-    } else {
-        ctl.first();
-        ctl.edit();
-    }
+    const bool empty = ctl.isEmpty();
     JVNumbers numbers;
-    numbers.jvid = ctl.fieldByName("NextJVID").asInteger();
-    numbers.jvNumber = usableJVNumber(ctl.fieldByName("NextJVNumber").asInteger());
-    ctl.fieldByName("NextJVID").setValue(numbers.jvid + 1);
-    ctl.fieldByName("NextJVNumber").setValue(numbers.jvNumber + 1);
-    ctl.post();
-    ctl.flushBuffers();
+    if (!empty) {
+        ctl.first();
+        numbers.jvid = ctl.fieldByName("NextJVID").asInteger();
+    }
+    numbers.jvNumber = usableJVNumber(empty ? 0 : ctl.fieldByName("NextJVNumber").asInteger());
+    if (empty) {
+        ctl.appendRecord({numbers.jvid + 1, numbers.jvNumber + 1});
+        return numbers;
+    }
+    // Held exclusively, the row read is the row written: one statement moves the
+    // counters on, without a record lock's round trips.
+    engine::Query move(db);
+    move.setSql("UPDATE JVCtl SET NextJVID = :NextJVID, NextJVNumber = :NextJVNumber");
+    move.setParam("NextJVID", numbers.jvid + 1);
+    move.setParam("NextJVNumber", numbers.jvNumber + 1);
+    move.execSql();
     return numbers;
 }
 

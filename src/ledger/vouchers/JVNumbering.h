@@ -20,7 +20,7 @@ struct JVNumbers {
 // as long as a record lock is waited for (retry count x wait); after that the
 // engine's TableInUse error reaches the caller and nothing is taken. Creates
 // its row with zero counters when the table is empty, hands out NextJVID and NextJVNumber (restarted at
-// 1001 when at most 1000 or above 10,000,000) and posts the incremented row.
+// 1001 when at most 1000 or above 10,000,000) and writes the incremented row.
 JVNumbers takeNextJVNumbers(engine::Database& db);
 
 // The voucher number the counter value stands for: 1001 when out of 1001..10,000,000.

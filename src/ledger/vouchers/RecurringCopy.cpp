@@ -1,12 +1,11 @@
 #include "ledger/vouchers/RecurringCopy.h"
 
-#include "ledger/vouchers/JVNumbering.h"
+#include "ledger/vouchers/JVNumberAllocator.h"
 
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ui/Dialogs.h"
 #include "ui/Translate.h"
 
 #include <stdexcept>
@@ -99,35 +98,7 @@ RecurringCopy::~RecurringCopy() {
 
 void RecurringCopy::openControlTable() {
     tblJVCtl_ = std::make_unique<engine::Table>(db_, "JVCtl");
-    tblJVCtl_->exclusive = true;
-    for (;;) {
-        try {
-            tblJVCtl_->open();
-            return;
-        } catch (const engine::EngineError&) {
-            if (ui::dialogs().retryCancel(_("Unable to open JV Control table exclusively.")) != ui::Answer::Retry)
-                throw;
-        }
-    }
-}
-
-bool RecurringCopy::numberUsed(const FiscalPeriod& to, int number) {
-    engine::Query qryJV2(db_);
-    qryJV2.setSql("SELECT JVID FROM JV\n"
-                  "WHERE GLYear = :GLYear AND GLPeriod = :GLPeriod AND JVNumber = :JVNumber");
-    qryJV2.setParam("GLYear", to.year);
-    qryJV2.setParam("GLPeriod", to.period);
-    qryJV2.setParam("JVNumber", number);
-    qryJV2.open();
-    return !qryJV2.isEmpty();
-}
-
-int RecurringCopy::takeVoucherNumber(const FiscalPeriod& to) {
-    int number = usableJVNumber(tblJVCtl_->fieldByName("NextJVNumber").asInteger());
-    while (numberUsed(to, number))
-        ++number;
-    tblJVCtl_->fieldByName("NextJVNumber").setValue(number + 1);
-    return number;
+    openJVControlExclusively(*tblJVCtl_);
 }
 
 int RecurringCopy::copyVouchers(const FiscalPeriod& from, const FiscalPeriod& to,
@@ -157,17 +128,11 @@ int RecurringCopy::copyVouchers(const FiscalPeriod& from, const FiscalPeriod& to
 
     engine::Table tblJV(db_, "JV");
     tblJV.open();
-    if (tblJVCtl_->isEmpty())
-        tblJVCtl_->appendRecord({0, 0});  // a control row starts with every counter at 0
+    JVNumberAllocator numbers(db_, *tblJVCtl_);
 
     int count = 0;
     for (qryJV.first(); !qryJV.eof(); qryJV.next()) {
-        tblJVCtl_->first();
-        tblJVCtl_->edit();
-        const qint64 jvid = tblJVCtl_->fieldByName("NextJVID").asInteger();
-        tblJVCtl_->fieldByName("NextJVID").setValue(jvid + 1);
-        const int number = takeVoucherNumber(to);
-        tblJVCtl_->post();
+        const auto [jvid, number] = numbers.AllocateJVNumber(to);
 
         tblJV.insert();
         tblJV.fieldByName("JVID").setValue(jvid);

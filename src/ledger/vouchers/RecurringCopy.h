@@ -64,9 +64,6 @@ public:
                      const std::function<void(int done, int total)>& progress = {});
 
 private:
-    int takeVoucherNumber(const FiscalPeriod& to);
-    bool numberUsed(const FiscalPeriod& to, int number);
-
     engine::Database& db_;
     std::unique_ptr<engine::Table> tblJVCtl_;
 };

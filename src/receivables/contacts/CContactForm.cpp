@@ -3,6 +3,7 @@
 #include "receivables/PersonControls.h"
 #include "receivables/contacts/ContactRules.h"
 #include "shell/ShellContext.h"
+#include "shell/masters/PartyContactsPage.h"
 #include "shell/services/EditError.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBEdit.h"
@@ -78,8 +79,10 @@ void TfrmCContact::startNew() {
     dsCContact.guarded([&] { tblCContact.insert(); });
 }
 
-void TfrmCContact::startEdit(qint64 contactId) {
-    dsCContact.guarded([&] { tblCContact.locate({"ContactID"}, {contactId}); });
+bool TfrmCContact::startEdit(qint64 contactId) {
+    bool found = false;
+    dsCContact.guarded([&] { found = tblCContact.locate({"ContactID"}, {contactId}); });
+    return found;
 }
 
 void TfrmCContact::showEvent(QShowEvent* event) {
@@ -120,6 +123,8 @@ bool TfrmCContact::btnOKClick() {
             ui::dialogs().error(ui::errorMessage(e));
             return false;
         }
+        shell::PartyContactsPage::showInWindows("frmCustomer", tblCContact.fieldByName("CustomerID").asInteger(),
+                                                tblCContact.fieldByName("ContactID").asInteger());
     }
     finish();
     return true;

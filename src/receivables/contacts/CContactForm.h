@@ -1,7 +1,8 @@
 // The window of one contact person of a customer, opened by the customer
 // window: the opener sets CustomerName (shown in the caption) and, for a new
 // contact, CustomerID, then calls startNew or startEdit and shows it. Several
-// may be open at once; each frees itself when closed.
+// may be open at once; each frees itself when closed. A saved contact becomes
+// the current one of every open customer window of its customer.
 #pragma once
 
 #include "engine/Table.h"
@@ -27,7 +28,7 @@ class TfrmCContact : public ui::EntryWindow {
     qint64 CustomerID = 0;
 
     void startNew();                   // a contact of CustomerID
-    void startEdit(qint64 contactId);  // positions the table on the contact
+    bool startEdit(qint64 contactId);  // positions the table on the contact; false when it is gone
 
     engine::Table tblCContact;
     ui::DataSource dsCContact;

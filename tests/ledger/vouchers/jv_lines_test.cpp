@@ -70,9 +70,26 @@ protected:
     }
 };
 
-TEST_F(JVLinesTest, MemoryTableIsNamedAfterVoucherAndInstance) {
-    EXPECT_EQ(lines.tableName(), "\\Memory\\JVDet571");
+TEST_F(JVLinesTest, LineTableIsKeptAcrossVouchersAndStartsEmpty) {
     EXPECT_EQ(lines.instance(), 1);
+    const QString name = lines.tableName();
+    EXPECT_EQ(enter(10, {}, 1), "");
+    lines.drop();
+    lines.open(58, true);
+    EXPECT_EQ(lines.tableName(), name);
+    EXPECT_TRUE(lines.table().isEmpty());
+    QString second;
+    {
+        JVLines other(f.db());
+        other.open(58, false);
+        second = other.tableName();
+        EXPECT_NE(second, name);
+        EXPECT_EQ(other.instance(), 2);
+    }
+    JVLines next(f.db());
+    next.open(58, false);
+    EXPECT_EQ(next.tableName(), second);  // a closed window's table is taken by the next one
+    EXPECT_EQ(next.instance(), 2);
 }
 
 TEST_F(JVLinesTest, FourthHolderOfOneVoucherIsRefused) {

@@ -1,15 +1,15 @@
-#include "payables/NotesPage.h"
+#include "ui/NotesPage.h"
 
 #include "ui/DBMemo.h"
 
 #include <QAction>
 #include <QVBoxLayout>
 
-namespace vorlix::payables {
+namespace vorlix::ui {
 
-QWidget* makeNotesPage(ui::DataSource& source, const QString& field, ui::DBMemo*& memo) {
+QWidget* makeNotesPage(DataSource& source, const QString& field, DBMemo*& memo) {
     auto* page = new QWidget;
-    memo = new ui::DBMemo;
+    memo = new DBMemo;
     memo->setObjectName("memoNotes");
     memo->setDataSource(&source);
     memo->setDataField(field);
@@ -19,7 +19,7 @@ QWidget* makeNotesPage(ui::DataSource& source, const QString& field, ui::DBMemo*
     popWordWrap->setCheckable(true);
     popWordWrap->setChecked(true);
     memo->addAction(popWordWrap);
-    ui::DBMemo* notes = memo;
+    DBMemo* notes = memo;
     QObject::connect(popWordWrap, &QAction::toggled, memo, [notes](bool wrap) {
         notes->setLineWrapMode(wrap ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
         notes->setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
@@ -30,4 +30,4 @@ QWidget* makeNotesPage(ui::DataSource& source, const QString& field, ui::DBMemo*
     return page;
 }
 
-}  // namespace vorlix::payables
+}  // namespace vorlix::ui

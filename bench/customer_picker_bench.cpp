@@ -1,0 +1,169 @@
+// The customer picker over 100,000 customers: opened positioned on an id, then
+// a name typed key by key into the name box, each key answered through the
+// name index with the grid's first page read, against raw indexed
+// SELECT ... LIMIT statements that read the same rows.
+#include "BenchSupport.h"
+
+#include "engine/sqlite/UnicodeFunctions.h"
+#include "receivables/customers/CustomerSearchForm.h"
+#include "shell/Globals.h"
+#include "shell/services/LookUpsData.h"
+#include "support/company/TestCompany.h"
+#include "ui/DBGrid.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+using namespace vorlix;
+
+namespace {
+
+constexpr int kCustomers = 100'000;
+constexpr int kPageRows = 10;
+constexpr qint64 kOpenOn = 10000 + kCustomers / 2;
+const char* const kTyped = "CUST 7";  // the name box's text after each key: "C", "CU", ...
+
+void check(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+// Names "Cust 00001".. in mixed order of ids, numbers "C00001"..
+std::string nameOf(int i) {
+    char text[32];
+    std::snprintf(text, sizeof text, "Cust %05d", (i * 7919) % kCustomers);
+    return text;
+}
+
+struct Customers {
+    test::TestCompany company{engine::Backend::SQLite};
+    shell::TdmLookUps lookups{company.db()};
+    sqlite3* raw = nullptr;
+
+    Customers() {
+        shell::dmLookUps = &lookups;
+        const QString file = company.directory() + "/company.DAT";
+        check(sqlite3_open(file.toUtf8().constData(), &raw), raw);
+        sqlite3_busy_timeout(raw, 10000);
+        check(engine::sqlite::registerUnicodeFunctions(raw), raw);  // the name index's collation
+        check(sqlite3_exec(raw, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr), raw);
+        check(sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr), raw);
+        check(sqlite3_exec(raw, "INSERT INTO CusType (CustomerTypeID, TypeName) VALUES (1, 'Retail')", nullptr,
+                           nullptr, nullptr),
+              raw);
+        sqlite3_stmt* st = nullptr;
+        check(sqlite3_prepare_v2(raw,
+                                 "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CustomerTypeID, "
+                                 "Suspended, CurrencyID) VALUES (?, ?, ?, 1, 0, 1)",
+                                 -1, &st, nullptr),
+              raw);
+        for (int i = 0; i < kCustomers; ++i) {
+            const std::string number = "C" + std::to_string(100000 + i), name = nameOf(i);
+            sqlite3_bind_int(st, 1, 10000 + i);
+            sqlite3_bind_text(st, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 3, name.c_str(), -1, SQLITE_TRANSIENT);
+            check(sqlite3_step(st), raw);
+            sqlite3_reset(st);
+        }
+        sqlite3_finalize(st);
+        check(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), raw);
+    }
+    ~Customers() {
+        shell::dmLookUps = nullptr;
+        sqlite3_close(raw);
+    }
+};
+
+std::unique_ptr<Customers> customers;
+
+Customers& data() {
+    if (!customers)
+        customers = std::make_unique<Customers>();
+    return *customers;
+}
+
+// The grid's rows from the current one on, as the list paints them.
+void readFirstPage(receivables::TfrmCustomerSearch& picker) {
+    QAbstractItemModel* model = picker.DBGrid1->model();
+    const int first = std::max(picker.DBGrid1->currentIndex().row(), 0);
+    for (int r = first; r < std::min(first + kPageRows, model->rowCount()); ++r)
+        for (int c = 0; c < model->columnCount(); ++c)
+            benchmark::DoNotOptimize(model->data(model->index(r, c), Qt::DisplayRole));
+}
+
+void BM_PickerOpenAndType(benchmark::State& state) {
+    data();
+    receivables::TfrmCustomerSearch& picker = receivables::TfrmCustomerSearch::instance();
+    for (auto _ : state) {
+        picker.setBaseFilter({});
+        picker.setOrder("CustomerName1");
+        picker.SetCustomerID(kOpenOn);
+        readFirstPage(picker);
+        picker.editFindName->clear();
+        for (const char* key = kTyped; *key; ++key) {
+            if (!picker.findKeyPress(picker.editFindName, QChar(*key)))
+                state.SkipWithError("a typed key found nothing");
+            readFirstPage(picker);
+        }
+    }
+}
+
+// The same rows: the customer opened on, then each typed prefix's first page.
+void BM_RawIndexedPages(benchmark::State& state) {
+    sqlite3* raw = data().raw;
+    sqlite3_stmt *byId = nullptr, *byName = nullptr;
+    const char* columns = "SELECT c.CustomerName, c.CustomerNo, t.TypeName, c.CustomerID, c.Suspended "
+                          "FROM Customer c LEFT JOIN CusType t ON t.CustomerTypeID = c.CustomerTypeID ";
+    check(sqlite3_prepare_v2(raw,
+                             (std::string(columns) +
+                              "WHERE c.CustomerName COLLATE VORLIX_NOCASE >= (SELECT CustomerName FROM Customer "
+                              "WHERE CustomerID = ?) COLLATE VORLIX_NOCASE ORDER BY c.CustomerName COLLATE VORLIX_NOCASE "
+                              "LIMIT 10")
+                                 .c_str(),
+                             -1, &byId, nullptr),
+          raw);
+    check(sqlite3_prepare_v2(raw,
+                             (std::string(columns) +
+                              "WHERE c.CustomerName COLLATE VORLIX_NOCASE >= ? ORDER BY c.CustomerName COLLATE VORLIX_NOCASE "
+                              "LIMIT 10")
+                                 .c_str(),
+                             -1, &byName, nullptr),
+          raw);
+    const auto readAll = [](sqlite3_stmt* st) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+            for (int col = 0; col < 5; ++col)
+                benchmark::DoNotOptimize(sqlite3_column_text(st, col));
+        sqlite3_reset(st);
+    };
+    for (auto _ : state) {
+        sqlite3_bind_int(byId, 1, kOpenOn);
+        readAll(byId);
+        std::string prefix;
+        for (const char* key = kTyped; *key; ++key) {
+            prefix += *key;
+            sqlite3_bind_text(byName, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
+            readAll(byName);
+        }
+    }
+    sqlite3_finalize(byId);
+    sqlite3_finalize(byName);
+}
+
+}  // namespace
+
+BENCHMARK(BM_PickerOpenAndType)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_RawIndexedPages)->Unit(benchmark::kMillisecond);
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    const int result = bench::runComparisons(
+        argc, argv, {{"customer-picker-100k", "BM_PickerOpenAndType", "BM_RawIndexedPages", 1.0 / 3}});
+    delete &receivables::TfrmCustomerSearch::instance();
+    customers.reset();
+    return result;
+}

@@ -1,0 +1,405 @@
+#include "receivables/customers/CustomerForm.h"
+
+#include "receivables/ReceivablesMasters.h"
+#include "receivables/contacts/CContactForm.h"
+#include "shell/ShellContext.h"
+#include "shell/currencies/CurrenciesForm.h"
+#include "shell/masters/MasterListForm.h"
+#include "shell/masters/PartyAddressPage.h"
+#include "shell/masters/PartyContactsPage.h"
+#include "shell/services/EditError.h"
+#include "shell/services/LookUpsData.h"
+#include "ui/ButtonPanel.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/DBMemo.h"
+#include "ui/Dialogs.h"
+#include "ui/EntryParts.h"
+#include "ui/NotesPage.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+#include "ui/WindowRegistry.h"
+
+#include <QFormLayout>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QVBoxLayout>
+#include <stdexcept>
+
+namespace vorlix::receivables {
+
+namespace {
+
+constexpr int kHelpContext = 210;
+enum Page { AddressPage, ShipToPage, TermsPage, TaxPage, ContactsPage, NotesPage };
+const shell::PartyContactsKind kContacts{"CContact", "CustomerID", "CustomerIDFullName",
+                                         N_("New customer must be saved before entering contacts...")};
+
+ui::DBCheckBox* boundCheck(ui::DataSource& source, const char* name, const char* field, const char* text) {
+    auto* check = new ui::DBCheckBox;
+    check->setObjectName(name);
+    check->setText(text);
+    check->setDataSource(&source);
+    check->setDataField(field);
+    return check;
+}
+
+QGroupBox* group(const char* title, QFormLayout*& form) {
+    auto* box = new QGroupBox(title);
+    form = new QFormLayout(box);
+    return box;
+}
+
+void boldTexts(QWidget* page) {
+    for (QWidget* w : page->findChildren<QWidget*>())
+        if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
+            ui::makeBold(w);
+}
+
+}  // namespace
+
+TfrmCustomer::TfrmCustomer(QWidget* parent)
+    : ui::EntryWindow(parent, Qt::Window), tblCustomer(shell::shell().database(), "Customer.DAT") {
+    setObjectName(ui::windowRegistry().nextEntryName("frmCustomer"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle("Customer");
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    for (engine::Table* table : {&lookUps.tblCurrency, &lookUps.tblTax, &lookUps.tblSalesman, &lookUps.tblCusType})
+        shell::TdmLookUps::ensureOpen(*table);
+    tblCustomer.name = "tblCustomer";
+    tblCustomer.open();
+    shell::installEditError(tblCustomer);
+    shell::PartyAddressPage::installFieldRules(tblCustomer, {"ZipCode", "ShipToZipCode"});
+    tblCustomer.fieldByName("CurrencyID").onValidate = [this](engine::Field&) { tblCustomerCurrencyIDValidate(); };
+    dsCustomer.setDataset(&tblCustomer);
+    connect(&dsCustomer, &ui::DataSource::recordChanged, this, &TfrmCustomer::dsCustomerDataChange);
+    connect(&dsCustomer, &ui::DataSource::stateChanged, this, &TfrmCustomer::dsCustomerDataChange);
+    connect(&dsCustomer, &ui::DataSource::scrolled, this, &TfrmCustomer::dsCustomerDataChange);
+
+    PageControl1 = new QTabWidget(this);
+    PageControl1->setObjectName("PageControl1");
+    addressPage = new shell::PartyAddressPage(dsCustomer, "CustomerNo", "CustomerName", N_("Customer no.:"));
+    editCustomerNo = addressPage->editNo;
+    editCustomerName = addressPage->editName;
+    editWebPage = addressPage->editWebPage;
+    PageControl1->addTab(addressPage, "Address");
+    PageControl1->addTab(buildShipToTab(), "Ship-to");
+    PageControl1->addTab(buildTermsTab(), "Terms, etc.");
+    PageControl1->addTab(buildTaxTab(), "Tax, etc.");
+    contactsPage = new shell::PartyContactsPage(
+        tblCustomer, kContacts, [this](const char* question) { return savedBeforeDetail(question); },
+        [this](qint64 contactId) { return openContact(contactId); });
+    PageControl1->addTab(contactsPage, "Contacts");
+    PageControl1->addTab(ui::makeNotesPage(dsCustomer, "Notes", memoNotes), "Notes");
+    connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmCustomer::pageChanged);
+
+    btnOK = new QPushButton("&OK");
+    btnOK->setObjectName("btnOK");
+    btnCancel = new QPushButton("&Cancel");
+    btnCancel->setObjectName("btnCancel");
+    btnHelp = new QPushButton("&Help");
+    btnHelp->setObjectName("btnHelp");
+    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(PageControl1, 1);
+    layout->addWidget(Panel2);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmCustomer::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmCustomer::btnCancelClick);
+    connect(btnHelp, &QPushButton::clicked, this, &TfrmCustomer::btnHelpClick);
+    ui::translateComponent(this);
+    ui::windowRegistry().add(this);
+    setDesignSize(sizeHint());
+}
+
+TfrmCustomer::~TfrmCustomer() {
+    delete PageControl1;  // the contacts follow tblCustomer, which goes before the children
+    dsCustomer.setDataset(nullptr);
+}
+
+QWidget* TfrmCustomer::buildShipToTab() {
+    auto* page = new QWidget;
+    QFormLayout* form = nullptr;
+    QGroupBox* box = group(N_("Ship-to (if different)"), form);
+    form->addRow("Name:", ui::boundEdit(dsCustomer, "editShipToName", "ShipToName", 40));
+    form->addRow("Address:", ui::boundEdit(dsCustomer, "editShipToAddressLine1", "ShipToAddressLine1", 35));
+    form->addRow(QString(), ui::boundEdit(dsCustomer, "editShipToAddressLine2", "ShipToAddressLine2", 35));
+    ui::DBEdit* editStateProv = ui::boundEdit(dsCustomer, "editShipToStateProv", "ShipToStateProv", 14);
+    editStateProv->setToolTip("State/Province/County");
+    form->addRow("City:", ui::rowOf({ui::boundEdit(dsCustomer, "editShipToCity", "ShipToCity", 20), editStateProv,
+                                     ui::boundEdit(dsCustomer, "editShipToZipCode", "ShipToZipCode", 10)}));
+    form->addRow("Country:", ui::boundEdit(dsCustomer, "editShipToCountry", "ShipToCountry", 20));
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(box);
+    layout->addStretch();
+    boldTexts(page);
+    return page;
+}
+
+ui::DBLookupComboBox* TfrmCustomer::lookupCombo(const char* name, const char* field, ui::DataSource* list,
+                                                const char* keyField, const char* textField) {
+    auto* combo = new ui::DBLookupComboBox;
+    combo->setObjectName(name);
+    combo->setDataSource(&dsCustomer);
+    combo->setDataField(field);
+    combo->setListSource(list, keyField, textField);
+    combo->setMinimumWidth(combo->fontMetrics().averageCharWidth() * 30);
+    return combo;
+}
+
+QWidget* TfrmCustomer::buildTermsTab() {
+    auto* page = new QWidget;
+    QFormLayout* terms = nullptr;
+    QGroupBox* termsBox = group(N_("Terms"), terms);
+    ui::DBEdit* editDiscPC = ui::boundEdit(dsCustomer, "editDiscPC", "DiscPC", 6);
+    // xgettext:no-c-format
+    editDiscPC->setToolTip("Discount % for prompt payment");
+    terms->addRow("Discount %:", editDiscPC);
+    ui::DBEdit* editDiscDays = ui::boundEdit(dsCustomer, "editDiscDays", "DiscDays", 4);
+    editDiscDays->setToolTip("Number of days from invoice date during which time discount allowed");
+    terms->addRow("Discount days:", editDiscDays);
+    terms->addRow("Net days:", ui::boundEdit(dsCustomer, "editNetDays", "NetDays", 4));
+    ui::DBCheckBox* chkCOD = boundCheck(dsCustomer, "chkCOD", "COD", N_("COD"));
+    chkCOD->setToolTip("Cash On Delivery");
+    ui::DBCheckBox* chkPrepayment = boundCheck(dsCustomer, "chkPrepayment", "Prepayment", N_("Prepayment"));
+    terms->addRow(QString(), ui::rowOf({chkCOD, chkPrepayment}));
+    ui::DBEdit* editTermsText = ui::boundEdit(dsCustomer, "editTermsText", "TermsText", 30);
+    editTermsText->setToolTip("Terms text override");
+    // Left, a long override shows its start again.
+    connect(editTermsText, &QLineEdit::editingFinished, editTermsText, [editTermsText] {
+        editTermsText->setCursorPosition(0);
+    });
+    terms->addRow("Terms text:", editTermsText);
+    terms->addRow("Credit limit:", ui::boundEdit(dsCustomer, "editCreditLimit", "CreditLimit", 14));
+
+    QFormLayout* other = nullptr;
+    QGroupBox* otherBox = group(N_("Other"), other);
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    cboCurrency = lookupCombo("cboCurrency", "CurrencyID", lookUps.dsCurrency, "CurrencyID", "CurrencyName");
+    btnCurrency = ui::smallButton("btnCurrency", "...");
+    other->addRow("Currency:", ui::rowOf({cboCurrency, btnCurrency}));
+    memoMessage = new ui::DBMemo;
+    memoMessage->setObjectName("memoMessage");
+    memoMessage->setDataSource(&dsCustomer);
+    memoMessage->setDataField("CustomerMessage");
+    memoMessage->setToolTip("Message to print on invoices and statements");
+    memoMessage->setMaximumHeight(memoMessage->fontMetrics().lineSpacing() * 4 + 12);
+    other->addRow("Message:", memoMessage);
+    other->addRow("Print Stmt:", boundCheck(dsCustomer, "chkPrintStatement", "PrintStatement", ""));
+    connect(btnCurrency, &QToolButton::clicked, this, &TfrmCustomer::btnCurrencyClick);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(termsBox);
+    layout->addWidget(otherBox);
+    layout->addStretch();
+    boldTexts(page);
+    return page;
+}
+
+QWidget* TfrmCustomer::buildTaxTab() {
+    auto* page = new QWidget;
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    QFormLayout* taxes = nullptr;
+    QGroupBox* taxesBox = group(N_("Taxes"), taxes);
+    cboTax1 = lookupCombo("cboTax1", "Tax1ID", lookUps.dsTax, "TaxID", "TaxName");
+    btnTax1 = ui::smallButton("btnTax1", "...");
+    taxes->addRow("Tax 1:", ui::rowOf({cboTax1, btnTax1}));
+    taxes->addRow("Exemption no.:", ui::boundEdit(dsCustomer, "editTax1ExemptionNo", "Tax1ExemptionNo", 13));
+    cboTax2 = lookupCombo("cboTax2", "Tax2ID", lookUps.dsTax, "TaxID", "TaxName");
+    btnTax2 = ui::smallButton("btnTax2", "...");
+    taxes->addRow("Tax 2:", ui::rowOf({cboTax2, btnTax2}));
+    taxes->addRow("Exemption no.:", ui::boundEdit(dsCustomer, "editTax2ExemptionNo", "Tax2ExemptionNo", 13));
+    taxes->addRow("Tax no./Business no.:", ui::boundEdit(dsCustomer, "editTaxNo", "TaxNo", 12));
+
+    QFormLayout* other = nullptr;
+    QGroupBox* otherBox = group(N_("Other"), other);
+    cboSalesman = lookupCombo("cboSalesman", "SalesmanID", lookUps.dsSalesman, "SalesmanID", "FullName");
+    btnSalesman = ui::smallButton("btnSalesman", "...");
+    other->addRow("Salesman:", ui::rowOf({cboSalesman, btnSalesman}));
+    cboCustomerType =
+        lookupCombo("cboCustomerType", "CustomerTypeID", lookUps.dsCusType, "CustomerTypeID", "TypeName");
+    btnCustomerType = ui::smallButton("btnCustomerType", "...");
+    other->addRow("Customer Type:", ui::rowOf({cboCustomerType, btnCustomerType}));
+    other->addRow("Allow Backorders:", boundCheck(dsCustomer, "chkAllowBackorders", "AllowBackorders", ""));
+    connect(btnTax1, &QToolButton::clicked, this, &TfrmCustomer::btnTax1Click);
+    connect(btnTax2, &QToolButton::clicked, this, &TfrmCustomer::btnTax2Click);
+    connect(btnSalesman, &QToolButton::clicked, this, &TfrmCustomer::btnSalesmanClick);
+    connect(btnCustomerType, &QToolButton::clicked, this, &TfrmCustomer::btnCustomerTypeClick);
+
+    auto* layout = new QVBoxLayout(page);
+    layout->addWidget(taxesBox);
+    layout->addWidget(otherBox);
+    layout->addStretch();
+    boldTexts(page);
+    return page;
+}
+
+bool TfrmCustomer::startNew() {
+    std::optional<CustomerNumbers> numbers;
+    try {
+        numbers = takeCustomerNumbers(tblCustomer.database());
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+    if (!numbers) {
+        finish();
+        return false;
+    }
+    return dsCustomer.guarded([&] {
+        tblCustomer.insert();
+        CustomerRules::fillNewCustomer(tblCustomer, *numbers, shell::shell().tblCompany());
+    });
+}
+
+bool TfrmCustomer::startEdit(qint64 customerId) {
+    bool found = false;
+    dsCustomer.guarded([&] { found = tblCustomer.locate({"CustomerID"}, {customerId}); });
+    return found;
+}
+
+qint64 TfrmCustomer::customerId() const {
+    return tblCustomer.fieldByName("CustomerID").asInteger();
+}
+
+bool TfrmCustomer::inserting() const {
+    return tblCustomer.state() == engine::DatasetState::Insert;
+}
+
+bool TfrmCustomer::pending() const {
+    return tblCustomer.state() == engine::DatasetState::Edit || inserting();
+}
+
+void TfrmCustomer::tblCustomerCurrencyIDValidate() {
+    if (inserting())
+        return;
+    std::optional<QString> refusal;
+    {
+        const ui::WaitCursor wait;
+        refusal = CustomerRules(tblCustomer.database()).currencyChangeRefusal(customerId());
+    }
+    if (refusal)
+        throw std::runtime_error(refusal->toStdString());
+}
+
+void TfrmCustomer::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmCustomer::FormShow() {
+    PageControl1->setCurrentIndex(AddressPage);
+    editCustomerNo->setFocus();
+}
+
+void TfrmCustomer::pageChanged(int index) {
+    dsCustomer.guarded([&] {
+        shell::TdmLookUps& lookUps = shell::lookUps();
+        if (index == TermsPage)
+            lookUps.tblCurrency.refresh();
+        else if (index == TaxPage)
+            for (engine::Table* table : {&lookUps.tblSalesman, &lookUps.tblCusType, &lookUps.tblTax})
+                table->refresh();
+        else if (index == ContactsPage)
+            contactsPage->openContacts();
+    });
+}
+
+void TfrmCustomer::dsCustomerDataChange() {
+    if (!tblCustomer.active())
+        return;
+    const QString name = tblCustomer.fieldByName("CustomerName").asString();
+    setWindowTitle(inserting() && name.isEmpty() ? _("New Customer") : name);
+    addressPage->updateLinks();
+}
+
+void TfrmCustomer::btnCurrencyClick() {
+    if (shell::shell().HasAccess("Currencies", _("Currencies")))
+        shell::TfrmCurrencies::showOn(tblCustomer.fieldByName("CurrencyID").asInteger());
+}
+
+void TfrmCustomer::btnTax1Click() {
+    shell::TfrmMasterList::showOn(taxMaster(), tblCustomer.fieldByName("Tax1ID").asInteger());
+}
+
+void TfrmCustomer::btnTax2Click() {
+    shell::TfrmMasterList::showOn(taxMaster(), tblCustomer.fieldByName("Tax2ID").asInteger());
+}
+
+void TfrmCustomer::btnSalesmanClick() {
+    shell::TfrmMasterList::showOn(salesmanMaster(), tblCustomer.fieldByName("SalesmanID").asInteger());
+}
+
+void TfrmCustomer::btnCustomerTypeClick() {
+    shell::TfrmMasterList::showOn(customerTypeMaster(), tblCustomer.fieldByName("CustomerTypeID").asInteger());
+}
+
+bool TfrmCustomer::saveCustomer() {
+    try {
+        dsCustomer.updateRecord();
+        const auto problem = CustomerRules(tblCustomer.database()).save(tblCustomer);
+        if (!problem)
+            return true;
+        if (problem->field == "CurrencyID")
+            PageControl1->setCurrentIndex(TermsPage);
+        else if (problem->field == "SalesmanID" || problem->field == "CustomerTypeID")
+            PageControl1->setCurrentIndex(TaxPage);
+        else
+            PageControl1->setCurrentIndex(AddressPage);
+        if (QWidget* control = dsCustomer.controlOf(tblCustomer.fieldByName(problem->field)))
+            control->setFocus();
+        ui::dialogs().error(problem->message);
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+    return false;
+}
+
+bool TfrmCustomer::savedBeforeDetail(const char* question) {
+    if (!inserting())
+        return true;
+    if (ui::dialogs().yesNo(_(question) + "\n" + _("Save now?")) != ui::Answer::Yes)
+        return false;
+    return saveCustomer();
+}
+
+bool TfrmCustomer::openContact(qint64 contactId) {
+    auto* window = new TfrmCContact;
+    window->CustomerName = tblCustomer.fieldByName("CustomerName").asString();
+    window->CustomerID = customerId();
+    if (contactId == 0) {
+        window->startNew();
+    } else if (!window->startEdit(contactId)) {
+        window->deleteLater();
+        return false;
+    }
+    window->show();
+    return true;
+}
+
+bool TfrmCustomer::btnOKClick() {
+    if (pending() && !saveCustomer())
+        return false;
+    finish();
+    return true;
+}
+
+void TfrmCustomer::btnCancelClick() {
+    dsCustomer.cancel();
+    finish();
+}
+
+void TfrmCustomer::btnHelpClick() {
+    ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+}
+
+ui::EntryCloseRule TfrmCustomer::closeRule() {
+    return {pending(), inserting() && !tblCustomer.modified(), [this] { return btnOKClick(); },
+            [this] { dsCustomer.cancel(); }};
+}
+
+bool TfrmCustomer::keepsEnter(const QWidget* focus) const {
+    return focus == memoNotes || focus == memoMessage || contactsPage->isAncestorOf(focus);
+}
+
+}  // namespace vorlix::receivables
