@@ -2,6 +2,7 @@
 // E-mail All, the copied address, Find through the customer picker and the
 // commands handed to windows of later subsystems.
 #include "engine/EngineError.h"
+#include "receivables/customers/CustomerDocumentsList.h"
 #include "receivables/customers/CustomersListFilter.h"
 #include "receivables/customers/CustomersListFilterForm.h"
 #include "receivables/customers/CustomersListForm.h"
@@ -12,6 +13,7 @@
 #include "shell/lists/ListExports.h"
 #include "shell/lists/ListMailAll.h"
 #include "ui/Pickers.h"
+#include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -259,6 +261,31 @@ TEST_P(CustomersList, DocumentCommandsSayTheirWindowIsNotAvailableYet) {
         EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The ")) << company.dialogs().lastLine().toStdString();
         EXPECT_TRUE(company.dialogs().lastLine().endsWith(" window is not available."));
     }
+}
+
+// What the AR invoices list will be: it receives the customer to show.
+class FakeInvoices : public QWidget, public CustomerDocumentsList {
+public:
+    void showCustomer(qint64 customerId, const QString& customerName) override {
+        shown = {customerId, customerName};
+    }
+    std::pair<qint64, QString> shown;
+};
+
+TEST_P(CustomersList, InvoicesHandTheCurrentCustomerToTheInvoicesList) {
+    ui::windowRegistry().registerWindow("frmARInvoices", [] {
+        auto* w = new FakeInvoices;
+        w->setObjectName("frmARInvoices");
+        return w;
+    });
+    list.tblCustomer.locate({"CustomerID"}, {3});
+    list.mnuInvoicesClick();
+    auto* invoices = dynamic_cast<FakeInvoices*>(ui::windowRegistry().find("frmARInvoices"));
+    ASSERT_NE(invoices, nullptr);
+    EXPECT_EQ(invoices->shown, (std::pair<qint64, QString>{3, "Cog Inc"}));
+    delete invoices;
+    // The registry cannot forget a window; a plain one offers no customer view.
+    ui::windowRegistry().registerWindow("frmARInvoices", [] { return new QWidget; });
 }
 
 VORLIX_BOTH_BACKENDS(CustomersList);
