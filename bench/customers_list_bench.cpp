@@ -32,7 +32,9 @@ using namespace vorlix;
 
 namespace {
 
-int customerCount() { return bench::quick() ? 10'000 : 100'000; }
+int customerCount() {
+    return bench::quick() ? 10'000 : 100'000;
+}
 
 QTemporaryDir& scratch() {
     static QTemporaryDir dir;
@@ -45,8 +47,9 @@ const QString& customersFile() {
         QFile f(p);
         f.open(QIODevice::WriteOnly);
         for (int i = 1; i <= customerCount(); ++i)
-            f.write(QStringLiteral("C%1,Customer %1,%1 Main St,,Springfield,IL,62701,USA,Ann,555-%1,c%1@example.com,"
-                                   "www.example.com\n")
+            f.write(QStringLiteral(
+                        "C%1,Customer %1,%1 Main St,,Springfield,IL,62701,USA,Ann,555-%1,c%1@example.com,"
+                        "www.example.com\n")
                         .arg(i)
                         .toUtf8());
         return p;
@@ -81,7 +84,8 @@ void BM_CustomerImport(benchmark::State& state) {
         state.PauseTiming();
         auto company = std::make_unique<ImportCompany>();
         state.ResumeTiming();
-        const qint64 written = ledger::PersonImport(company->db, receivables::customerImportKind()).run(path, observer);
+        const qint64 written =
+            ledger::PersonImport(company->db, receivables::customerImportKind()).run(path, observer);
         state.PauseTiming();
         if (written != customerCount())
             state.SkipWithError("not every customer was imported");
@@ -93,8 +97,9 @@ void BM_CustomerImport(benchmark::State& state) {
 
 void BM_StagingImport(benchmark::State& state) {
     const QString& path = customersFile();
-    const QStringList columns{"CustomerNo", "CustomerName", "AddressLine1", "AddressLine2", "City",  "StateProv",
-                              "ZipCode",    "Country",      "Contact",      "Phone",        "EMail", "WebPage"};
+    const QStringList columns{"CustomerNo", "CustomerName", "AddressLine1", "AddressLine2",
+                              "City",       "StateProv",    "ZipCode",      "Country",
+                              "Contact",    "Phone",        "EMail",        "WebPage"};
     const int widths[] = {10, 40, 35, 35, 35, 20, 20, 20, 40, 20, 40, 30};
     for (auto _ : state) {
         state.PauseTiming();
@@ -123,9 +128,10 @@ struct Customers {
         engine::Database& db = company.db();
         engine::Transaction tx(db, {"Customer", "CBalance"});
         engine::Query insert(db);
-        insert.setSql("INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, AddressLine1, City, StateProv, "
-                      "ZipCode, Country, Phone, Contact, EMail) VALUES (:id, :number, :name, '1 Main St', "
-                      "'Springfield', 'IL', '62701', 'USA', '555-0100', 'Ann', 'a@example.com')");
+        insert.setSql(
+            "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, AddressLine1, City, StateProv, "
+            "ZipCode, Country, Phone, Contact, EMail) VALUES (:id, :number, :name, '1 Main St', "
+            "'Springfield', 'IL', '62701', 'USA', '555-0100', 'Ann', 'a@example.com')");
         engine::Query balance(db);
         balance.setSql("INSERT INTO CBalance (CustomerID, Balance) VALUES (:id, :balance)");
         for (int i = 1; i <= customerCount(); ++i) {
@@ -175,9 +181,10 @@ void BM_CustomersListFirstPage(benchmark::State& state) {
 
 void BM_RawCustomersFirstPage(benchmark::State& state) {
     Customers& d = data();
-    const std::string select = "SELECT c.*, b.Balance FROM Customer c LEFT JOIN CBalance b ON b.CustomerID = "
-                               "c.CustomerID ORDER BY c.CustomerName COLLATE VORLIX_NOCASE LIMIT " +
-                               std::to_string(pageRows);
+    const std::string select =
+        "SELECT c.*, b.Balance FROM Customer c LEFT JOIN CBalance b ON b.CustomerID = "
+        "c.CustomerID ORDER BY c.CustomerName COLLATE VORLIX_NOCASE LIMIT " +
+        std::to_string(pageRows);
     for (auto _ : state) {
         sqlite3_stmt* st = nullptr;
         bench::checkSqlite(sqlite3_prepare_v2(d.raw, select.c_str(), -1, &st, nullptr), d.raw);
@@ -191,8 +198,8 @@ void BM_RawCustomersFirstPage(benchmark::State& state) {
 void BM_CustomersExport(benchmark::State& state) {
     data();
     receivables::TfrmCustomers list;
-    const shell::PersonListNames names{"Customers",  "Customer no.", "Customer name", "CustomerNo",
-                                       "CustomerName", "CustomerID",  "CBalance"};
+    const shell::PersonListNames names{"Customers",    "Customer no.", "Customer name", "CustomerNo",
+                                       "CustomerName", "CustomerID",   "CBalance"};
     const QString path = scratch().filePath("export.csv");
     for (auto _ : state)
         report::writeCsv(list.tblCustomer, shell::listExport(list.tblCustomer.database(), names), path);
@@ -201,7 +208,8 @@ void BM_CustomersExport(benchmark::State& state) {
 void BM_RawCustomersExport(benchmark::State& state) {
     Customers& d = data();
     const char* select =
-        "SELECT c.CustomerNo, c.CustomerName, c.AddressLine1, c.City, c.StateProv, c.ZipCode, c.Country, c.Phone, "
+        "SELECT c.CustomerNo, c.CustomerName, c.AddressLine1, c.City, c.StateProv, c.ZipCode, c.Country, "
+        "c.Phone, "
         "c.Contact, b.Balance FROM Customer c LEFT JOIN CBalance b ON b.CustomerID = c.CustomerID "
         "ORDER BY c.CustomerName COLLATE VORLIX_NOCASE";
     const QString path = scratch().filePath("raw.csv");
@@ -243,7 +251,8 @@ int main(int argc, char** argv) {
         argc, argv,
         {{"customer-import", "BM_CustomerImport/iterations:3", "BM_StagingImport/iterations:3", 0.33},
          {"customers-list-first-page", "BM_CustomersListFirstPage", "BM_RawCustomersFirstPage", 0.33},
-         {"customers-export", "BM_CustomersExport/iterations:3", "BM_RawCustomersExport/iterations:3", 0.33}});
+         {"customers-export", "BM_CustomersExport/iterations:3", "BM_RawCustomersExport/iterations:3",
+          0.33}});
     customers.reset();  // the company goes before the application
     return rc;
 }

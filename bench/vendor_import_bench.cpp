@@ -20,11 +20,14 @@ using namespace vorlix;
 
 namespace {
 
-int vendorCount() { return bench::quick() ? 10'000 : 50'000; }
+int vendorCount() {
+    return bench::quick() ? 10'000 : 50'000;
+}
 
 const QStringList& columns() {
-    static const QStringList names{"VendorNo", "VendorName", "AddressLine1", "AddressLine2", "City",  "StateProv",
-                                   "ZipCode",  "Country",    "Contact",      "Phone",        "EMail", "WebPage"};
+    static const QStringList names{"VendorNo", "VendorName", "AddressLine1", "AddressLine2",
+                                   "City",     "StateProv",  "ZipCode",      "Country",
+                                   "Contact",  "Phone",      "EMail",        "WebPage"};
     return names;
 }
 
@@ -35,8 +38,9 @@ const QString& vendorsFile() {
         QFile f(p);
         f.open(QIODevice::WriteOnly);
         for (int i = 1; i <= vendorCount(); ++i)
-            f.write(QStringLiteral("V%1,Vendor %1,%1 Dock Rd,,Halifax,NS,B3H 1A1,Canada,Bob,555-%1,v%1@example.com,"
-                                   "www.example.com\n")
+            f.write(QStringLiteral(
+                        "V%1,Vendor %1,%1 Dock Rd,,Halifax,NS,B3H 1A1,Canada,Bob,555-%1,v%1@example.com,"
+                        "www.example.com\n")
                         .arg(i)
                         .toUtf8());
         return p;
@@ -70,7 +74,8 @@ void BM_VendorImport(benchmark::State& state) {
         state.PauseTiming();
         auto company = std::make_unique<BenchCompany>();
         state.ResumeTiming();
-        const qint64 written = ledger::PersonImport(company->db, payables::vendorImportKind()).run(vendorsFile(), observer);
+        const qint64 written =
+            ledger::PersonImport(company->db, payables::vendorImportKind()).run(vendorsFile(), observer);
         state.PauseTiming();
         if (written != vendorCount())
             state.SkipWithError("not every vendor was imported");
@@ -108,6 +113,7 @@ BENCHMARK(BM_VendorStagingImport)->Unit(benchmark::kMillisecond)->Iterations(3);
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(argc, argv, {{"vendor-import", "BM_VendorImport/iterations:3",
-                                               "BM_VendorStagingImport/iterations:3", 0.3}});
+    return bench::runComparisons(
+        argc, argv,
+        {{"vendor-import", "BM_VendorImport/iterations:3", "BM_VendorStagingImport/iterations:3", 0.3}});
 }

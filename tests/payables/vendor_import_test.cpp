@@ -25,7 +25,9 @@ class VendorImportTest : public PayablesTest {
     }
     std::string vendors() {
         engine::Query q(db());
-        q.setSql("SELECT VendorID, VendorNo, VendorName, ZipCode, CurrencyID, Suspended FROM Vendor ORDER BY VendorID");
+        q.setSql(
+            "SELECT VendorID, VendorNo, VendorName, ZipCode, CurrencyID, Suspended FROM Vendor ORDER BY "
+            "VendorID");
         q.open();
         QStringList rows;
         for (q.first(); !q.eof(); q.next()) {
@@ -54,8 +56,9 @@ TEST_P(VendorImportTest, EmptyCounterGivesOneTwoThreeSkipsHalfLinesAndAsksAboutR
                        "V4,Cog,,,,,,,,,,\n"),
              observer);
     EXPECT_EQ(vendors(), "1 V1 Acme 1234567890 1 False; 2 V3 Bolt - 1 False; 4 V4 Cog - 1 False");
-    EXPECT_EQ(dialogs.log(), QStringList{"yesNo: Vendor 'v1: Again' was not imported because vendor no. and/or name "
-                                         "already exists.\r\rContinue importing vendors?"});
+    EXPECT_EQ(dialogs.log(),
+              QStringList{"yesNo: Vendor 'v1: Again' was not imported because vendor no. and/or name "
+                          "already exists.\r\rContinue importing vendors?"});
     EXPECT_GE(steps, 6) << "every line steps the bar, skipped ones too";
     EXPECT_EQ(count("SELECT NextVendorID FROM VendCtl"), 5);
     EXPECT_EQ(count("SELECT COUNT(*) FROM VendCtl WHERE NextVendorNo IS NULL OR NextVendorNo = 0"), 1);
@@ -64,12 +67,15 @@ TEST_P(VendorImportTest, EmptyCounterGivesOneTwoThreeSkipsHalfLinesAndAsksAboutR
 TEST_P(VendorImportTest, LongFilesKeepFileOrderAndEveryColumn) {
     QByteArray file;
     for (int i = 1; i <= 60; ++i)
-        file += QStringLiteral("V%1,Vendor %1,%1 Dock Rd,Unit 2,Halifax,NS,B3H,Canada,Bob,555,v@x.ca,www.x.ca\n")
-                    .arg(i, 2, 10, QChar('0'))
-                    .toUtf8();
+        file +=
+            QStringLiteral("V%1,Vendor %1,%1 Dock Rd,Unit 2,Halifax,NS,B3H,Canada,Bob,555,v@x.ca,www.x.ca\n")
+                .arg(i, 2, 10, QChar('0'))
+                .toUtf8();
     EXPECT_EQ(ledger::PersonImport(db(), vendorImportKind()).run(writeFile(file)), 60);
     engine::Query q(db());
-    q.setSql("SELECT VendorID, VendorNo, VendorName, AddressLine2, WebPage, CurrencyID FROM Vendor ORDER BY VendorID");
+    q.setSql(
+        "SELECT VendorID, VendorNo, VendorName, AddressLine2, WebPage, CurrencyID FROM Vendor ORDER BY "
+        "VendorID");
     q.open();
     int line = 0;
     for (q.first(); !q.eof(); q.next()) {
@@ -103,8 +109,9 @@ TEST_P(VendorImportTest, DialogRefusesBeforeAnythingIsWritten) {
     q.execSql();
     dialog.editFileFrom->setText(file);
     dialog.btnOKClick();
-    EXPECT_EQ(company.dialogs().lastLine(), "error: The default Currency has not yet been set up.\r"
-                                            "(menu File | General | Your Company)\r\rThis is used for imported vendors.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: The default Currency has not yet been set up.\r"
+              "(menu File | General | Your Company)\r\rThis is used for imported vendors.");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_EQ(vendors(), "");
     q.setSql("UPDATE Company SET DefaultCurrencyID = 2");

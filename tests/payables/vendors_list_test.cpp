@@ -5,10 +5,10 @@
 #include "payables/vendorlist/VendorsFilterForm.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "payables/vendorlist/VendorsReport.h"
-#include "shell/lists/ListDelete.h"
 #include "payables_fixture.h"
 #include "report/CsvExport.h"
 #include "report/ReportGenerator.h"
+#include "shell/lists/ListDelete.h"
 #include "shell/lists/ListExports.h"
 #include "ui/DBGrid.h"
 #include "ui/Pickers.h"
@@ -47,7 +47,8 @@ class VendorsList : public PayablesTest {
         addVendor(2, "1002", "Bolt Co", 2, true, 1);
         addVendor(3, "1003", "Cog Inc", QVariant(), false, 2);
         engine::Query q(db());
-        q.setSql("UPDATE Vendor SET Country = 'Canada', Phone = '555-1', Notes = 'one\r\ntwo' WHERE VendorID = 1");
+        q.setSql(
+            "UPDATE Vendor SET Country = 'Canada', Phone = '555-1', Notes = 'one\r\ntwo' WHERE VendorID = 1");
         q.execSql();
         q.setSql("UPDATE Vendor SET Country = 'Côte d''Ivoire', Contact = 'Ann' WHERE VendorID = 3");
         q.execSql();
@@ -83,8 +84,9 @@ TEST_P(VendorsList, FilterDialogBuildsTheFilterOnBothBackendsAndTheMenuResetsIt)
         f.editCountry->setText("can");
         f.optSuspendedNo->setChecked(true);
     });
-    EXPECT_EQ(list.tblVendor.filter(),
-              "(VendorTypeID = 2) AND (CurrencyID = 1) AND (UPPER(Country) LIKE 'CAN%') AND (Suspended <> true)");
+    EXPECT_EQ(
+        list.tblVendor.filter(),
+        "(VendorTypeID = 2) AND (CurrencyID = 1) AND (UPPER(Country) LIKE 'CAN%') AND (Suspended <> true)");
     EXPECT_EQ(list.tblVendor.recordCount(), 1);
     EXPECT_EQ(list.windowTitle(), "Vendors (Filtered)");
     filterWith([](TfrmVendorsFilter& f) {
@@ -137,12 +139,14 @@ TEST_P(VendorsList, DeleteRefusesVendorsWithDocumentsAndOtherwiseTakesEverything
     insert("VContact", {{"VendorID", 4}, {"FirstName", "Bob"}});
     insert("VendGLAC", {{"VendorID", 4}, {"Seq", 1}, {"GLAccountID", 1}});
     list.tblVendor.refresh();
-    const char* rows = "SELECT (SELECT COUNT(*) FROM VBalance WHERE VendorID = 4) + (SELECT COUNT(*) FROM VContact "
-                       "WHERE VendorID = 4) + (SELECT COUNT(*) FROM VendGLAC WHERE VendorID = 4)";
+    const char* rows =
+        "SELECT (SELECT COUNT(*) FROM VBalance WHERE VendorID = 4) + (SELECT COUNT(*) FROM VContact "
+        "WHERE VendorID = 4) + (SELECT COUNT(*) FROM VendGLAC WHERE VendorID = 4)";
     list.tblVendor.locate({"VendorID"}, {4});
-    EXPECT_THROW(shell::deleteWithDetails(db(), {"Vendor", "VendorID", {}, "VBalance", {"VContact", "VendGLAC"}}, 4,
-                                          "1004", "Dyn", [] { throw std::runtime_error("failed half-way"); }),
-                 std::runtime_error);
+    EXPECT_THROW(
+        shell::deleteWithDetails(db(), {"Vendor", "VendorID", {}, "VBalance", {"VContact", "VendGLAC"}}, 4,
+                                 "1004", "Dyn", [] { throw std::runtime_error("failed half-way"); }),
+        std::runtime_error);
     EXPECT_EQ(count(rows), 4) << "a failure half-way leaves all in place";
     EXPECT_TRUE(deletes(4));
     EXPECT_EQ(count(rows), 0);
@@ -165,7 +169,9 @@ TEST_P(VendorsList, FindHandsTheFilterToThePickerAndNamesAVendorOutsideTheList) 
 TEST_P(VendorsList, ExportAndReportFollowTheList) {
     list.mnuSortVendorNoClick();
     const QString path = dir.filePath("v.csv");
-    report::writeCsv(list.tblVendor, shell::listExport(db(), {"Vendors", "Vendor no.", "Vendor name", "VendorNo", "VendorName", "VendorID", "VBalance"}),
+    report::writeCsv(list.tblVendor,
+                     shell::listExport(db(), {"Vendors", "Vendor no.", "Vendor name", "VendorNo",
+                                              "VendorName", "VendorID", "VBalance"}),
                      path);
     QFile f(path);
     f.open(QIODevice::ReadOnly);

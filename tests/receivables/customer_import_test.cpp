@@ -42,8 +42,10 @@ class CustomerImportTest : public ReceivablesTest {
     }
     std::string customers() {
         engine::Query q(db());
-        q.setSql("SELECT CustomerID, CustomerNo, CustomerName, ZipCode, WebPage, CurrencyID, COD, Prepayment, "
-                 "Suspended, PrintStatement, AllowBackorders FROM Customer WHERE CustomerID <> 500 ORDER BY CustomerID");
+        q.setSql(
+            "SELECT CustomerID, CustomerNo, CustomerName, ZipCode, WebPage, CurrencyID, COD, Prepayment, "
+            "Suspended, PrintStatement, AllowBackorders FROM Customer WHERE CustomerID <> 500 ORDER BY "
+            "CustomerID");
         q.open();
         QStringList rows;
         for (q.first(); !q.eof(); q.next()) {
@@ -66,12 +68,14 @@ TEST_P(CustomerImportTest, ImportsFromTheIdCounterSkipsBlankNumbersAndAsksAboutR
                   "1001,Acme Ltd.,,,,,,,,,,\n"
                   "2002,Cog,,,,,,,,,,\n"),
               "");
-    EXPECT_EQ(customers(), "10020 2001 Bolt 1234567890 http://bolt.example 7 False False False True True; "
-                           "10021 ACME-1 No Name Twin - - 7 False False False True True; "
-                           "10023 2002 Cog - - 7 False False False True True");
-    EXPECT_EQ(company.dialogs().log(),
-              QStringList{"yesNo: Customer '1001: Acme Ltd.' was not imported because customer no. and/or name "
-                          "already exists.\r\rContinue importing customers?"});
+    EXPECT_EQ(customers(),
+              "10020 2001 Bolt 1234567890 http://bolt.example 7 False False False True True; "
+              "10021 ACME-1 No Name Twin - - 7 False False False True True; "
+              "10023 2002 Cog - - 7 False False False True True");
+    EXPECT_EQ(
+        company.dialogs().log(),
+        QStringList{"yesNo: Customer '1001: Acme Ltd.' was not imported because customer no. and/or name "
+                    "already exists.\r\rContinue importing customers?"});
     EXPECT_EQ(count("SELECT NextCustomerID FROM CustCtl"), 10024);
     EXPECT_EQ(count("SELECT NextCustomerNo FROM CustCtl"), 1005);
     EXPECT_FALSE(db().tableExists("\\Memory\\CustomerImport"));
@@ -79,8 +83,10 @@ TEST_P(CustomerImportTest, ImportsFromTheIdCounterSkipsBlankNumbersAndAsksAboutR
 
 TEST_P(CustomerImportTest, NoStopsAndKeepsTheEarlierRowsAnEmptyCounterStartsAtOne) {
     company.dialogs().answer(ui::Answer::No);
-    EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\nacme-x,x,,,,,,,,,,\n1001,Acme again,,,,,,,,,,\n2002,Cog,,,,,,,,,,\n"), "");
-    EXPECT_EQ(customers(), "1 2001 Bolt - - 7 False False False True True; 2 acme-x x - - 7 False False False True True")
+    EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\nacme-x,x,,,,,,,,,,\n1001,Acme again,,,,,,,,,,\n2002,Cog,,,,,,,,,,\n"),
+              "");
+    EXPECT_EQ(customers(),
+              "1 2001 Bolt - - 7 False False False True True; 2 acme-x x - - 7 False False False True True")
         << "an empty counter gives 1; No keeps the rows before the question";
 }
 
@@ -92,14 +98,16 @@ TEST_P(CustomerImportTest, RefusalsComeBeforeAnythingIsRead) {
     {
         engine::Table running(db(), "\\Memory\\CustomerImport");
         running.open();
-        EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\n"), "Import Customers is already running.\rMultiple instances are not allowed");
+        EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\n"),
+                  "Import Customers is already running.\rMultiple instances are not allowed");
     }
     engine::Query q(db());
     q.setSql("UPDATE Company SET DefaultCurrencyID = NULL");
     q.execSql();
-    EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\n"), "The default Currency has not yet been set up.\r"
-                                           "(menu File | General | Your Company)\r\r"
-                                           "This is used for imported customers.");
+    EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\n"),
+              "The default Currency has not yet been set up.\r"
+              "(menu File | General | Your Company)\r\r"
+              "This is used for imported customers.");
     EXPECT_EQ(customers(), "");
 }
 

@@ -35,7 +35,8 @@ TEST(CustomersFilterText, JoinsTheChosenPartsInOrder) {
         const char* text;
     } cases[] = {
         {{}, ""},
-        {{0, 2, 1, "", SuspendedChoice::Yes}, "(CustomerTypeID = 2) AND (CurrencyID = 1) AND (Suspended = true)"},
+        {{0, 2, 1, "", SuspendedChoice::Yes},
+         "(CustomerTypeID = 2) AND (CurrencyID = 1) AND (Suspended = true)"},
         {{3, 0, 0, "", SuspendedChoice::No}, "(SalesmanID = 3) AND (Suspended = false)"},
         {{0, 0, 0, "ger", SuspendedChoice::All}, "(UPPER(Country) LIKE 'GER%')"},
         {{1, 0, 0, "*ia", SuspendedChoice::All}, "(SalesmanID = 1) AND (UPPER(Country) LIKE '%IA%')"},
@@ -51,9 +52,10 @@ class CustomersList : public ReceivablesTest {
         addCurrency(2, "Euro");
         insert("CusType", {{"CustomerTypeID", 2}, {"TypeName", "Retail"}});
         engine::Query acme(db());
-        acme.setSql("UPDATE Customer SET CustomerNo = '1001', AddressLine1 = '1 Main St', City = 'Springfield', "
-                    "StateProv = 'IL', ZipCode = '62701', Country = 'USA', Phone = '555-1234', "
-                    "EMail = 'acme@example.com', CustomerTypeID = 2, CurrencyID = 1, Suspended = true");
+        acme.setSql(
+            "UPDATE Customer SET CustomerNo = '1001', AddressLine1 = '1 Main St', City = 'Springfield', "
+            "StateProv = 'IL', ZipCode = '62701', Country = 'USA', Phone = '555-1234', "
+            "EMail = 'acme@example.com', CustomerTypeID = 2, CurrencyID = 1, Suspended = true");
         acme.execSql();
         customer(2, "1002", "Bolt \"Big\" Co", "Germany", "", 2, false);
         customer(3, "1003", "Cog Inc", "Austria", "cog@example.com", 2, false);
@@ -92,7 +94,8 @@ class CustomersList : public ReceivablesTest {
         return QString::fromUtf8(f.readAll());
     }
     static shell::PersonListNames names() {
-        return {"Customers", "Customer no.", "Customer name", "CustomerNo", "CustomerName", "CustomerID", "CBalance"};
+        return {"Customers",    "Customer no.", "Customer name", "CustomerNo",
+                "CustomerName", "CustomerID",   "CBalance"};
     }
 
     TfrmCustomers list;
@@ -152,9 +155,10 @@ TEST_P(CustomersList, DeleteRefusesInvoicedCustomersAndTakesBalanceAndContactsAl
     list.tblCustomer.locate({"CustomerID"}, {1});
     dialogs.answer(ui::Answer::Ok);
     list.mnuDeleteClick();
-    EXPECT_EQ(dialogs.log().mid(dialogs.log().size() - 2),
-              (QStringList{"okCancel: Delete '1001: Acme Ltd.'?",
-                           "error: Unable to delete '1001: Acme Ltd.'...\rInvoice(s) exist for this customer"}));
+    EXPECT_EQ(
+        dialogs.log().mid(dialogs.log().size() - 2),
+        (QStringList{"okCancel: Delete '1001: Acme Ltd.'?",
+                     "error: Unable to delete '1001: Acme Ltd.'...\rInvoice(s) exist for this customer"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBalance WHERE CustomerID = 1"), 1);
 
     list.tblCustomer.locate({"CustomerID"}, {3});
@@ -178,7 +182,8 @@ TEST_P(CustomersList, ContactLockedByAnotherWorkstationLeavesEverythingInPlace) 
     list.tblCustomer.locate({"CustomerID"}, {3});
     company.dialogs().answer(ui::Answer::Ok);
     list.mnuDeleteClick();
-    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: ")) << company.dialogs().lastLine().toStdString();
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: "))
+        << company.dialogs().lastLine().toStdString();
     held.cancel();
     EXPECT_EQ(count("SELECT COUNT(*) FROM CContact WHERE CustomerID = 3"), 2);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBalance WHERE CustomerID = 3"), 1);
@@ -196,7 +201,8 @@ TEST_P(CustomersList, ExportsWriteTheListedRowsInOrderWithQuotedTextsAndBareBala
     list.applyFilter("(CurrencyID = 2)");
     list.mnuSortNameClick();
     EXPECT_EQ(exported(shell::labelsExport(names())),
-              "Customer no.,Contact,Customer name,Address line 1,Address line 2,City,Province,Postal code,Country\r\n"
+              "Customer no.,Contact,Customer name,Address line 1,Address line 2,City,Province,Postal "
+              "code,Country\r\n"
               "\"1002\",,\"Bolt \"\"Big\"\" Co\",,,,,,\"Germany\"\r\n"
               "\"1003\",\"Ann\",\"Cog Inc\",,,,,,\"Austria\"\r\n");
 }
@@ -258,14 +264,15 @@ TEST_P(CustomersList, DocumentCommandsSayTheirWindowIsNotAvailableYet) {
     for (auto command : {&TfrmCustomers::mnuInvoicesClick, &TfrmCustomers::mnuPaymentsClick,
                          &TfrmCustomers::mnuSalesHistoryClick}) {
         (list.*command)();
-        EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The ")) << company.dialogs().lastLine().toStdString();
+        EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The "))
+            << company.dialogs().lastLine().toStdString();
         EXPECT_TRUE(company.dialogs().lastLine().endsWith(" window is not available."));
     }
 }
 
 // What the AR invoices list will be: it receives the customer to show.
 class FakeInvoices : public QWidget, public CustomerDocumentsList {
-public:
+  public:
     void showCustomer(qint64 customerId, const QString& customerName) override {
         shown = {customerId, customerName};
     }

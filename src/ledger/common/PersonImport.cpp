@@ -64,7 +64,7 @@ std::vector<Line> readStaging(engine::Database& db, engine::Table& staging, cons
 
 // Writes rows in batches, several rows per statement, and knows which numbers are taken.
 class Writer {
-public:
+  public:
     Writer(engine::Database& db, const PersonImportKind& kind, qint64 currencyId)
         : db_(db), kind_(kind), insertOne_(db), insertMany_(db) {
         fields_ << kind.idField << "CurrencyID" << columnNames(kind) << kind.fixedValues.keys();
@@ -98,7 +98,7 @@ public:
     }
     qint64 written() const { return written_; }
 
-private:
+  private:
     static constexpr int kRowsPerStatement = 25;
 
     // "INSERT INTO T (fields) VALUES (...), (...)" with `rows` rows of
@@ -111,7 +111,8 @@ private:
                 params << ":" + paramName(r, i);
             tuples << "(" + params.join(", ") + ")";
         }
-        insert.setSql("INSERT INTO " + kind_.table + " (" + fields_.join(", ") + ") VALUES " + tuples.join(", "));
+        insert.setSql("INSERT INTO " + kind_.table + " (" + fields_.join(", ") + ") VALUES " +
+                      tuples.join(", "));
         for (int r = 0; r < rows; ++r) {
             insert.setParam(paramName(r, 1), currencyId);
             int i = 2 + kColumns;
@@ -166,7 +167,8 @@ private:
 // The first of `count` consecutive ids; a counter of 0 gives 1. nullopt when
 // the user cancelled the wait for the control table.
 std::optional<qint64> takeIds(engine::Database& db, const PersonImportKind& kind, qint64 count) {
-    const shell::ControlTableAccess access{kind.controlTable, 150, std::chrono::milliseconds(0), kind.controlBusy};
+    const shell::ControlTableAccess access{kind.controlTable, 150, std::chrono::milliseconds(0),
+                                           kind.controlBusy};
     qint64 first = 0;
     const bool taken = shell::takeFromControlTable(db, access, [&](engine::Table& row) {
         first = shell::takeId(row, kind.idCounter, 1);
@@ -189,8 +191,14 @@ qint64 PersonImport::defaultCurrency() {
 }
 
 qint64 PersonImport::run(const QString& path, const ImportObserver& observer) {
-    const auto status = [&](const QString& s) { if (observer.status) observer.status(s); };
-    const auto progress = [&](qint64 v, qint64 m) { if (observer.progress) observer.progress(v, m); };
+    const auto status = [&](const QString& s) {
+        if (observer.status)
+            observer.status(s);
+    };
+    const auto progress = [&](qint64 v, qint64 m) {
+        if (observer.progress)
+            observer.progress(v, m);
+    };
 
     const qint64 currencyId = defaultCurrency();
     status(_("Importing to memory"));

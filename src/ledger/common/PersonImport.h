@@ -24,24 +24,26 @@ class Database;
 namespace vorlix::ledger {
 
 struct PersonImportKind {
-    QString stagingTable;   // "\Memory\CustomerImport"
-    QString table;          // "Customer"
-    QString idField;        // "CustomerID"
-    QString numberField;    // "CustomerNo"
-    QString nameField;      // "CustomerName"
-    QString controlTable;   // "CustCtl.DAT"
-    QString idCounter;      // "NextCustomerID"
+    QString stagingTable;     // "\Memory\CustomerImport"
+    QString table;            // "Customer"
+    QString idField;          // "CustomerID"
+    QString numberField;      // "CustomerNo"
+    QString nameField;        // "CustomerName"
+    QString controlTable;     // "CustCtl.DAT"
+    QString idCounter;        // "NextCustomerID"
     QVariantMap fixedValues;  // besides the id, the columns and CurrencyID
     // Translated texts.
-    QString controlBusy;    // "Unable to open Customer Control table exclusively..." CR "Please try again later."
-    QString running;        // "Import Customers is already running."
-    QString noCurrency;     // "The default Currency has not yet been set up." ... "This is used for imported customers."
-    QString duplicate;      // "Customer '%1' was not imported because customer no. and/or name already exists."
+    QString
+        controlBusy;  // "Unable to open Customer Control table exclusively..." CR "Please try again later."
+    QString running;  // "Import Customers is already running."
+    QString noCurrency;  // "The default Currency has not yet been set up." ... "This is used for imported
+                         // customers."
+    QString duplicate;   // "Customer '%1' was not imported because customer no. and/or name already exists."
     QString continueQuestion;  // "Continue importing customers?"
 };
 
 class PersonImport {
-public:
+  public:
     PersonImport(engine::Database& db, PersonImportKind kind) : db_(db), kind_(std::move(kind)) {}
 
     // The company's default currency; throws std::runtime_error with
@@ -55,7 +57,7 @@ public:
     // a malformed file or a database error (rows of committed batches stay).
     qint64 run(const QString& path, const ImportObserver& observer = {});
 
-private:
+  private:
     engine::Database& db_;
     PersonImportKind kind_;
 };

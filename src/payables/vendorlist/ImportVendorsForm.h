@@ -7,10 +7,10 @@ namespace vorlix::payables {
 
 class TfrmImportVendors : public ledger::ImportFileDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmImportVendors(QWidget* parent = nullptr);
 
-protected:
+  protected:
     // The file name, then the company's default currency, so that a refusal
     // leaves the dialog open before the file is read.
     void checkFile(const QString& path) override;

@@ -8,7 +8,8 @@ namespace vorlix::payables {
 
 QString vendorsFilterText(const VendorsFilterChoice& choice) {
     QStringList parts{shell::idFilterPart("VendorTypeID", choice.vendorTypeId),
-                      shell::idFilterPart("CurrencyID", choice.currencyId), shell::countryFilterPart(choice.country)};
+                      shell::idFilterPart("CurrencyID", choice.currencyId),
+                      shell::countryFilterPart(choice.country)};
     if (choice.suspended == SuspendedChoice::Yes)
         parts << "(Suspended = true)";
     else if (choice.suspended == SuspendedChoice::No)

@@ -91,8 +91,10 @@ void TfrmVendorsFilter::showEvent(QShowEvent* event) {
 void TfrmVendorsFilter::FormShow() {
     shown_ = choice();
     // The lookups may have changed since the last showing.
-    shell::fillIdCombo(*cboVendorType, "SELECT VendorTypeID, TypeName FROM VendType ORDER BY UPPER(TypeName)");
-    shell::fillIdCombo(*cboCurrency, "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
+    shell::fillIdCombo(*cboVendorType,
+                       "SELECT VendorTypeID, TypeName FROM VendType ORDER BY UPPER(TypeName)");
+    shell::fillIdCombo(*cboCurrency,
+                       "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
     choose(shown_);
     cboVendorType->setFocus();
 }

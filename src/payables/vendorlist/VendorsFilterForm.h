@@ -18,7 +18,7 @@ class TfrmVendors;
 
 class TfrmVendorsFilter : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmVendorsFilter(TfrmVendors& vendors);
 
     QComboBox *cboVendorType, *cboCurrency;
@@ -38,12 +38,12 @@ public:
     // Empties the combos and the country and selects "All"; the list is not touched.
     void btnResetClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void choose(const VendorsFilterChoice& choice);
 
     TfrmVendors& vendors_;

@@ -1,10 +1,10 @@
 #include "payables/vendorlist/VendorsForm.h"
 
 #include "engine/Query.h"
-#include "platform/Links.h"
 #include "payables/vendorlist/ImportVendorsForm.h"
 #include "payables/vendorlist/VendorsFilterForm.h"
 #include "payables/vendorlist/VendorsReport.h"
+#include "platform/Links.h"
 #include "report/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -61,7 +61,8 @@ shell::ListDeleteRule vendorDelete() {
 }
 
 shell::PersonListNames vendorNames() {
-    return {_("Vendors"), _("Vendor no."), _("Vendor name"), "VendorNo", "VendorName", "VendorID", "VBalance"};
+    return {_("Vendors"), _("Vendor no."), _("Vendor name"), "VendorNo",
+            "VendorName", "VendorID",      "VBalance"};
 }
 
 }  // namespace
@@ -80,8 +81,8 @@ TfrmVendors::TfrmVendors(QWidget* parent)
     shell::installEditError(tblVendor);
     tblVendor.setIndexName("VendorName1");
     tblVendor.addCalculatedField({"Address", engine::FieldType::String, 150});
-    tblVendor.addLookupField({"Balance", engine::FieldType::Currency}, {"VendorID"}, tblVBalance, {"VendorID"},
-                               "Balance");
+    tblVendor.addLookupField({"Balance", engine::FieldType::Currency}, {"VendorID"}, tblVBalance,
+                             {"VendorID"}, "Balance");
     tblVendor.onCalcFields = [](engine::Dataset& row) {
         row.fieldByName("Address").setValue(shell::FullAddress(shell::addressOf(row)));
     };
@@ -145,7 +146,8 @@ void TfrmVendors::buildMenus() {
     QMenu* file = menuBar()->addMenu(_("&File"));
     mnuPrint = item(file, "mnuPrint", _("&Print..."), &TfrmVendors::mnuPrintClick);
     mnuExport = item(file, "mnuExport", _("&Export..."), &TfrmVendors::mnuExportClick);
-    mnuExportLabels = item(file, "mnuExportLabels", _("&Export for labels..."), &TfrmVendors::mnuExportLabelsClick);
+    mnuExportLabels =
+        item(file, "mnuExportLabels", _("&Export for labels..."), &TfrmVendors::mnuExportLabelsClick);
     mnuCopyAddress = item(file, "mnuCopyAddress", _("&Copy selected vendor address to clipboard"),
                           &TfrmVendors::mnuCopyAddressClick);
     mnuEmailAll = item(file, "mnuEmailAll", _("E&mail All..."), &TfrmVendors::mnuEmailAllClick);
@@ -166,7 +168,8 @@ void TfrmVendors::buildMenus() {
     mnuFilter->setCheckable(true);
     mnuSortBy = view->addMenu(_("&Sort by"));
     mnuSortBy->setObjectName("mnuSortBy");
-    mnuSortVendorNo = item(mnuSortBy, "mnuSortVendorNo", _("&Vendor no."), &TfrmVendors::mnuSortVendorNoClick);
+    mnuSortVendorNo =
+        item(mnuSortBy, "mnuSortVendorNo", _("&Vendor no."), &TfrmVendors::mnuSortVendorNoClick);
     mnuSortName = item(mnuSortBy, "mnuSortName", _("&Name"), &TfrmVendors::mnuSortNameClick);
     auto* sortGroup = new QActionGroup(this);
     for (QAction* a : {mnuSortVendorNo, mnuSortName}) {
@@ -247,7 +250,9 @@ void TfrmVendors::buildGrid() {
 
 void TfrmVendors::enablePopup() {
     const bool any = currentVendorId() != 0;
-    const auto has = [this, any](const char* field) { return any && !tblVendor.fieldByName(field).asString().isEmpty(); };
+    const auto has = [this, any](const char* field) {
+        return any && !tblVendor.fieldByName(field).asString().isEmpty();
+    };
     popPhone->setEnabled(has("Phone"));
     popEMail->setEnabled(has("EMail"));
     popMap->setEnabled(has("AddressLine1"));
@@ -377,7 +382,8 @@ void TfrmVendors::btnFindClick(QChar firstKey) {
     name.setSql("SELECT VendorName FROM Vendor WHERE VendorID = :id");
     name.setParam("id", id);
     name.open();
-    ui::dialogs().error("'" + (name.isEmpty() ? QString() : name.field(0).asString()) + "'" + _(" not found in list"));
+    ui::dialogs().error("'" + (name.isEmpty() ? QString() : name.field(0).asString()) + "'" +
+                        _(" not found in list"));
 }
 
 void TfrmVendors::mnuImportClick() {

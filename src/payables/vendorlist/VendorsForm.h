@@ -26,7 +26,7 @@ class TfrmVendorsFilter;
 
 class TfrmVendors : public QMainWindow, public shell::MenuWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmVendors(QWidget* parent = nullptr);
     ~TfrmVendors() override;
 
@@ -41,9 +41,9 @@ public:
     engine::Table tblVendor;
     ui::DataSource* dsVendor;
     ui::DBGrid* DBGrid1;
-    QAction *mnuPrint, *mnuExport, *mnuExportLabels, *mnuCopyAddress, *mnuEmailAll, *mnuExit, *mnuNew, *mnuEdit,
-        *mnuDelete, *mnuFind, *mnuImport, *mnuFilter, *mnuSortVendorNo, *mnuSortName, *mnuReceipts, *mnuInvoices, *mnuCheques,
-        *mnuRefresh, *mnuVendorsHelp;
+    QAction *mnuPrint, *mnuExport, *mnuExportLabels, *mnuCopyAddress, *mnuEmailAll, *mnuExit, *mnuNew,
+        *mnuEdit, *mnuDelete, *mnuFind, *mnuImport, *mnuFilter, *mnuSortVendorNo, *mnuSortName, *mnuReceipts,
+        *mnuInvoices, *mnuCheques, *mnuRefresh, *mnuVendorsHelp;
     QAction *popPhone, *popEMail, *popMap;
     QMenu* mnuSortBy;
     QPushButton *btnNew, *btnEdit, *btnDelete, *btnFilter, *btnFind;
@@ -83,11 +83,11 @@ public:
     // Sets the filter expression on the list ("" switches it off) with its tick, caption and image.
     void applyFilter(const QString& expression);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildButtonBar();
     void buildGrid();

@@ -28,8 +28,8 @@ TrptVendors::TrptVendors(const engine::Table& shown) : tblVendor(shown.database(
     detail.heightMm = 5;
     const char* fields[] = {"VendorNo", "VendorName", "Phone"};
     for (int i = 0; i < 3; ++i)
-        detail.add<report::ReportDataField>(QRectF(columns[size_t(i)].leftMm, 0.5, columns[size_t(i)].widthMm, 4.5),
-                                            fields[i]);
+        detail.add<report::ReportDataField>(
+            QRectF(columns[size_t(i)].leftMm, 0.5, columns[size_t(i)].widthMm, 4.5), fields[i]);
     auto& notes = detail.add<report::ReportMemo>(QRectF(columns[3].leftMm, 0.5, columns[3].widthMm, 4.5));
     detail.beforePrint = [this, &notes](report::ReportBand&, bool&) {
         notes.lines = tblVendor.fieldByName("Notes").asString().split(QRegularExpression("\\r\\n|\\r|\\n"));

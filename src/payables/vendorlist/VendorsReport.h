@@ -12,13 +12,13 @@
 namespace vorlix::payables {
 
 class TrptVendors : public report::Report {
-public:
+  public:
     // Opens its own vendor table in `shown`'s order and filter.
     explicit TrptVendors(const engine::Table& shown);
 
     engine::Table tblVendor;
 
-private:
+  private:
     std::unique_ptr<report::DatasetReportData> data_;
 };
 

@@ -8,7 +8,7 @@
 namespace vorlix::receivables {
 
 class CustomerDocumentsList {
-public:
+  public:
     virtual ~CustomerDocumentsList() = default;
     // Presets the list's filter dialog to the customer, ticks Filter, filters
     // on shell::documentsFilter("CustomerID", id, <its Outstanding tick>,

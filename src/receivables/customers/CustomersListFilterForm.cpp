@@ -1,9 +1,9 @@
 #include "receivables/customers/CustomersListFilterForm.h"
 
-#include "receivables/customers/CustomersListForm.h"
-#include "shell/lists/ListCombo.h"
 #include "engine/Query.h"
+#include "receivables/customers/CustomersListForm.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/Translate.h"
 
@@ -22,7 +22,8 @@ namespace {
 void fillSalesmen(QComboBox& combo) {
     combo.clear();
     engine::Query query(shell::shell().database());
-    query.setSql("SELECT SalesmanID, FirstName, LastName FROM Salesman ORDER BY UPPER(LastName), UPPER(FirstName)");
+    query.setSql(
+        "SELECT SalesmanID, FirstName, LastName FROM Salesman ORDER BY UPPER(LastName), UPPER(FirstName)");
     query.open();
     for (query.first(); !query.eof(); query.next())
         combo.addItem(shell::SalesmanFullName(query.field(1).asString(), query.field(2).asString()),
@@ -32,7 +33,8 @@ void fillSalesmen(QComboBox& combo) {
 
 }  // namespace
 
-TfrmCustomersFilter::TfrmCustomersFilter(TfrmCustomers& customers) : QDialog(&customers), customers_(customers) {
+TfrmCustomersFilter::TfrmCustomersFilter(TfrmCustomers& customers)
+    : QDialog(&customers), customers_(customers) {
     setObjectName("frmCustomersFilter");
     setWindowTitle(_("Customers Filter"));
     auto* form = new QFormLayout(this);
@@ -93,7 +95,8 @@ CustomersFilterChoice TfrmCustomersFilter::choice() const {
     const SuspendedChoice suspended = optSuspendedYes->isChecked()  ? SuspendedChoice::Yes
                                       : optSuspendedNo->isChecked() ? SuspendedChoice::No
                                                                     : SuspendedChoice::All;
-    return {SelectedSalesmanID(), SelectedCustomerTypeID(), SelectedCurrencyID(), editCountry->text(), suspended};
+    return {SelectedSalesmanID(), SelectedCustomerTypeID(), SelectedCurrencyID(), editCountry->text(),
+            suspended};
 }
 
 void TfrmCustomersFilter::choose(const CustomersFilterChoice& choice) {
@@ -116,8 +119,10 @@ void TfrmCustomersFilter::FormShow() {
     shown_ = choice();
     // The lookups may have changed since the last showing.
     fillSalesmen(*cboSalesman);
-    shell::fillIdCombo(*cboCustomerType, "SELECT CustomerTypeID, TypeName FROM CusType ORDER BY UPPER(TypeName)");
-    shell::fillIdCombo(*cboCurrency, "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
+    shell::fillIdCombo(*cboCustomerType,
+                       "SELECT CustomerTypeID, TypeName FROM CusType ORDER BY UPPER(TypeName)");
+    shell::fillIdCombo(*cboCurrency,
+                       "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
     choose(shown_);
     cboSalesman->setFocus();
 }

@@ -18,7 +18,7 @@ class TfrmCustomers;
 
 class TfrmCustomersFilter : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmCustomersFilter(TfrmCustomers& customers);
 
     QComboBox *cboSalesman, *cboCustomerType, *cboCurrency;
@@ -39,12 +39,12 @@ public:
     // Empties the combos and the country and selects "All"; the list is not touched.
     void btnResetClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void choose(const CustomersFilterChoice& choice);
 
     TfrmCustomers& customers_;

@@ -50,13 +50,17 @@ constexpr int kHelpContext = 210;
 enum Column { ColCustomerNo, ColName };
 
 const shell::ListDeleteRule& customerDelete() {
-    static const shell::ListDeleteRule rule{
-        "Customer", "CustomerID", {{"ARInv", _("Invoice(s) exist for this customer")}}, "CBalance", {"CContact"}};
+    static const shell::ListDeleteRule rule{"Customer",
+                                            "CustomerID",
+                                            {{"ARInv", _("Invoice(s) exist for this customer")}},
+                                            "CBalance",
+                                            {"CContact"}};
     return rule;
 }
 
 shell::PersonListNames customerNames() {
-    return {_("Customers"), _("Customer no."), _("Customer name"), "CustomerNo", "CustomerName", "CustomerID", "CBalance"};
+    return {_("Customers"), _("Customer no."), _("Customer name"), "CustomerNo",
+            "CustomerName", "CustomerID",      "CBalance"};
 }
 
 }  // namespace
@@ -75,8 +79,8 @@ TfrmCustomers::TfrmCustomers(QWidget* parent)
     shell::installEditError(tblCustomer);
     tblCustomer.setIndexName("CustomerName1");
     tblCustomer.addCalculatedField({"Address", engine::FieldType::String, 150});
-    tblCustomer.addLookupField({"Balance", engine::FieldType::Currency}, {"CustomerID"}, tblCBalance, {"CustomerID"},
-                               "Balance");
+    tblCustomer.addLookupField({"Balance", engine::FieldType::Currency}, {"CustomerID"}, tblCBalance,
+                               {"CustomerID"}, "Balance");
     tblCustomer.onCalcFields = [](engine::Dataset& row) {
         row.fieldByName("Address").setValue(shell::FullAddress(shell::addressOf(row)));
     };
@@ -140,7 +144,8 @@ void TfrmCustomers::buildMenus() {
     QMenu* file = menuBar()->addMenu(_("&File"));
     mnuPrint = item(file, "mnuPrint", _("&Print..."), &TfrmCustomers::mnuPrintClick);
     mnuExport = item(file, "mnuExport", _("&Export..."), &TfrmCustomers::mnuExportClick);
-    mnuExportLabels = item(file, "mnuExportLabels", _("&Export for labels..."), &TfrmCustomers::mnuExportLabelsClick);
+    mnuExportLabels =
+        item(file, "mnuExportLabels", _("&Export for labels..."), &TfrmCustomers::mnuExportLabelsClick);
     mnuCopyAddress = item(file, "mnuCopyAddress", _("&Copy selected customer address to clipboard"),
                           &TfrmCustomers::mnuCopyAddressClick);
     mnuEmailAll = item(file, "mnuEmailAll", _("E&mail All..."), &TfrmCustomers::mnuEmailAllClick);
@@ -173,7 +178,8 @@ void TfrmCustomers::buildMenus() {
     view->addSeparator();
     mnuInvoices = item(view, "mnuInvoices", _("&Invoices"), &TfrmCustomers::mnuInvoicesClick);
     mnuPayments = item(view, "mnuPayments", _("&Payments"), &TfrmCustomers::mnuPaymentsClick);
-    mnuSalesHistory = item(view, "mnuSalesHistory", _("Sales &History"), &TfrmCustomers::mnuSalesHistoryClick);
+    mnuSalesHistory =
+        item(view, "mnuSalesHistory", _("Sales &History"), &TfrmCustomers::mnuSalesHistoryClick);
     view->addSeparator();
     mnuRefresh = item(view, "mnuRefresh", _("&Refresh"), &TfrmCustomers::mnuRefreshClick);
     mnuRefresh->setShortcut(QKeySequence(Qt::Key_F5));
@@ -244,7 +250,9 @@ void TfrmCustomers::buildGrid() {
 
 void TfrmCustomers::enablePopup() {
     const bool any = currentCustomerId() != 0;
-    const auto has = [this, any](const char* field) { return any && !tblCustomer.fieldByName(field).asString().isEmpty(); };
+    const auto has = [this, any](const char* field) {
+        return any && !tblCustomer.fieldByName(field).asString().isEmpty();
+    };
     popPhone->setEnabled(has("Phone"));
     popEMail->setEnabled(has("EMail"));
     popMap->setEnabled(has("AddressLine1"));
@@ -374,7 +382,8 @@ void TfrmCustomers::btnFindClick(QChar firstKey) {
     name.setSql("SELECT CustomerName FROM Customer WHERE CustomerID = :id");
     name.setParam("id", id);
     name.open();
-    ui::dialogs().error("'" + (name.isEmpty() ? QString() : name.field(0).asString()) + "'" + _(" not found in list"));
+    ui::dialogs().error("'" + (name.isEmpty() ? QString() : name.field(0).asString()) + "'" +
+                        _(" not found in list"));
 }
 
 void TfrmCustomers::mnuImportClick() {
@@ -424,8 +433,8 @@ void TfrmCustomers::mnuEmailAllClick() {
 void TfrmCustomers::mnuCopyAddressClick() {
     if (currentCustomerId() == 0)
         return;
-    QGuiApplication::clipboard()->setText(
-        shell::copyAddressText(tblCustomer.fieldByName("CustomerName").asString(), shell::addressOf(tblCustomer)));
+    QGuiApplication::clipboard()->setText(shell::copyAddressText(
+        tblCustomer.fieldByName("CustomerName").asString(), shell::addressOf(tblCustomer)));
 }
 
 void TfrmCustomers::popPhoneClick() {

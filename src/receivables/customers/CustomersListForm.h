@@ -27,7 +27,7 @@ class TfrmCustomersFilter;
 
 class TfrmCustomers : public QMainWindow, public shell::MenuWindow {
     Q_OBJECT
-public:
+  public:
     explicit TfrmCustomers(QWidget* parent = nullptr);
     ~TfrmCustomers() override;
 
@@ -43,9 +43,9 @@ public:
     engine::Table tblCustomer;
     ui::DataSource* dsCustomer;
     ui::DBGrid* DBGrid1;
-    QAction *mnuPrint, *mnuExport, *mnuExportLabels, *mnuCopyAddress, *mnuEmailAll, *mnuExit, *mnuNew, *mnuEdit,
-        *mnuDelete, *mnuFind, *mnuImport, *mnuFilter, *mnuSortCustomerNo, *mnuSortName, *mnuInvoices, *mnuPayments,
-        *mnuSalesHistory, *mnuRefresh, *mnuCustomersHelp;
+    QAction *mnuPrint, *mnuExport, *mnuExportLabels, *mnuCopyAddress, *mnuEmailAll, *mnuExit, *mnuNew,
+        *mnuEdit, *mnuDelete, *mnuFind, *mnuImport, *mnuFilter, *mnuSortCustomerNo, *mnuSortName,
+        *mnuInvoices, *mnuPayments, *mnuSalesHistory, *mnuRefresh, *mnuCustomersHelp;
     QAction *popPhone, *popEMail, *popMap;
     QMenu* mnuSortBy;
     QPushButton *btnNew, *btnEdit, *btnDelete, *btnFilter, *btnFind, *btnSales;
@@ -83,11 +83,11 @@ public:
     // Sets the filter expression on the list ("" switches it off) with its tick, caption and image.
     void applyFilter(const QString& expression);
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     void buildMenus();
     void buildButtonBar();
     void buildGrid();

@@ -28,8 +28,8 @@ TrptCustomers::TrptCustomers(const engine::Table& shown) : tblCustomer(shown.dat
     detail.heightMm = 5;
     const char* fields[] = {"CustomerNo", "CustomerName", "Phone"};
     for (int i = 0; i < 3; ++i)
-        detail.add<report::ReportDataField>(QRectF(columns[size_t(i)].leftMm, 0.5, columns[size_t(i)].widthMm, 4.5),
-                                            fields[i]);
+        detail.add<report::ReportDataField>(
+            QRectF(columns[size_t(i)].leftMm, 0.5, columns[size_t(i)].widthMm, 4.5), fields[i]);
     auto& notes = detail.add<report::ReportMemo>(QRectF(columns[3].leftMm, 0.5, columns[3].widthMm, 4.5));
     detail.beforePrint = [this, &notes](report::ReportBand&, bool&) {
         notes.lines = tblCustomer.fieldByName("Notes").asString().split(QRegularExpression("\\r\\n|\\r|\\n"));

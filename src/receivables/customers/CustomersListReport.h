@@ -12,13 +12,13 @@
 namespace vorlix::receivables {
 
 class TrptCustomers : public report::Report {
-public:
+  public:
     // Opens its own customer table in `shown`'s order and filter.
     explicit TrptCustomers(const engine::Table& shown);
 
     engine::Table tblCustomer;
 
-private:
+  private:
     std::unique_ptr<report::DatasetReportData> data_;
 };
 

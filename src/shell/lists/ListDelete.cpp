@@ -30,7 +30,8 @@ bool deleteWithDetails(engine::Database& db, const ListDeleteRule& rule, qint64 
     for (const auto& [table, reason] : rule.refusals)
         if (names(db, table, rule.idField, id))
             throw std::runtime_error(
-                (_("Unable to delete ") + "'" + number + ": " + name + "'" + "..." + "\r" + reason).toStdString());
+                (_("Unable to delete ") + "'" + number + ": " + name + "'" + "..." + "\r" + reason)
+                    .toStdString());
     QStringList written{rule.balanceTable, rule.table};
     written << rule.detailTables;
     engine::Transaction tx(db, written);

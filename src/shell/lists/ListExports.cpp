@@ -29,9 +29,10 @@ report::CsvExport listExport(engine::Database& db, const PersonListNames& names)
     query.open();
     for (query.first(); !query.eof(); query.next())
         balances->insert(query.field(0).asInteger(), report::csvAmount(query.field(1)));
-    report::CsvExport layout = textColumns(
-        names.proposedName, {names.numberTitle, _("Name"), _("Address"), _("Phone"), _("Contact"), _("Balance")},
-        {names.numberField, names.nameField, "Address", "Phone", "Contact"});
+    report::CsvExport layout =
+        textColumns(names.proposedName,
+                    {names.numberTitle, _("Name"), _("Address"), _("Phone"), _("Contact"), _("Balance")},
+                    {names.numberField, names.nameField, "Address", "Phone", "Contact"});
     layout.line = [texts = layout.line, balances, idField = QString(names.idField)](engine::Dataset& row) {
         return texts(row) << balances->value(row.fieldByName(idField).asInteger());
     };
@@ -40,8 +41,8 @@ report::CsvExport listExport(engine::Database& db, const PersonListNames& names)
 
 report::CsvExport labelsExport(const PersonListNames& names) {
     return textColumns(names.proposedName,
-                       {names.numberTitle, _("Contact"), names.nameTitle, _("Address line 1"), _("Address line 2"),
-                        _("City"), _("Province"), _("Postal code"), _("Country")},
+                       {names.numberTitle, _("Contact"), names.nameTitle, _("Address line 1"),
+                        _("Address line 2"), _("City"), _("Province"), _("Postal code"), _("Country")},
                        {names.numberField, "Contact", names.nameField, "AddressLine1", "AddressLine2", "City",
                         "StateProv", "ZipCode", "Country"});
 }

@@ -13,13 +13,13 @@ namespace vorlix::shell {
 
 // Which list: "Customer" or "Vendor" fields and translated titles.
 struct PersonListNames {
-    QString proposedName;  // "Customers"
-    QString numberTitle;   // "Customer no."
-    QString nameTitle;     // "Customer name" (labels)
-    const char* numberField;  // "CustomerNo"
-    const char* nameField;    // "CustomerName"
-    const char* idField;      // "CustomerID"
-    const char* balanceTable; // "CBalance"
+    QString proposedName;      // "Customers"
+    QString numberTitle;       // "Customer no."
+    QString nameTitle;         // "Customer name" (labels)
+    const char* numberField;   // "CustomerNo"
+    const char* nameField;     // "CustomerName"
+    const char* idField;       // "CustomerID"
+    const char* balanceTable;  // "CBalance"
 };
 
 // Header "<no.>,Name,Address,Phone,Contact,Balance"; the rows need the

@@ -16,7 +16,8 @@ QString countryFilterPart(const QString& country) {
         pattern[0] = '%';
     if (pattern.endsWith('*'))
         pattern[pattern.size() - 1] = '%';
-    for (int replaced = 0, at = pattern.indexOf('*'); replaced < 3 && at >= 0; ++replaced, at = pattern.indexOf('*'))
+    for (int replaced = 0, at = pattern.indexOf('*'); replaced < 3 && at >= 0;
+         ++replaced, at = pattern.indexOf('*'))
         pattern[at] = '%';
     if (!pattern.endsWith('%'))
         pattern += '%';
@@ -24,7 +25,8 @@ QString countryFilterPart(const QString& country) {
     return "(UPPER(Country) LIKE '" + pattern + "')";
 }
 
-QString documentsFilter(const char* idField, qint64 id, bool outstandingOnly, const QString& outstandingPart) {
+QString documentsFilter(const char* idField, qint64 id, bool outstandingOnly,
+                        const QString& outstandingPart) {
     const QString owner = QStringLiteral("(%1 = %2)").arg(QLatin1String(idField)).arg(id);
     return outstandingOnly ? owner + " AND " + outstandingPart : owner;
 }

@@ -19,6 +19,7 @@ QString countryFilterPart(const QString& country);
 // customer's or vendor's documents: "(CustomerID = 1001)", with " AND " +
 // `outstandingPart` when the list shows only outstanding documents
 // ("(Owing <> 0)", "(Reconciled <> true)").
-QString documentsFilter(const char* idField, qint64 id, bool outstandingOnly, const QString& outstandingPart = {});
+QString documentsFilter(const char* idField, qint64 id, bool outstandingOnly,
+                        const QString& outstandingPart = {});
 
 }  // namespace vorlix::shell

@@ -36,9 +36,10 @@ QStringList listedValues(engine::Dataset& rows, const char* field) {
 QUrl mailAllUrl(const QStringList& addresses) {
     const QString link = "mailto:?cc=&bcc=" + addresses.join("; ");
     if (link.size() > kMaxLink)
-        throw std::runtime_error((_("Email feature could not run because there are too many email addresses...") +
-                                  "\r\r" + _("Try filtering the list."))
-                                     .toStdString());
+        throw std::runtime_error(
+            (_("Email feature could not run because there are too many email addresses...") + "\r\r" +
+             _("Try filtering the list."))
+                .toStdString());
     QUrl url;
     url.setScheme("mailto");
     url.setQuery("cc=&bcc=" + QString::fromLatin1(QUrl::toPercentEncoding(addresses.join("; "), "@")));

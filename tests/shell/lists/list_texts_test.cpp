@@ -6,9 +6,9 @@
 #include "shell/lists/ListFilterText.h"
 #include "shell/lists/ListMailAll.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace vorlix::shell {
 namespace {
@@ -30,7 +30,8 @@ TEST(ListFilterText, CountryPatternsTakeWildcardsCapitalsAndDoubledQuotes) {
         EXPECT_EQ(countryFilterPart(QString::fromUtf8(c.typed)), QString::fromUtf8(c.part)) << c.typed;
     EXPECT_EQ(idFilterPart("CurrencyID", 0), "");
     EXPECT_EQ(idFilterPart("CurrencyID", 1), "(CurrencyID = 1)");
-    EXPECT_EQ(documentsFilter("VendorID", 10005, true, "(Owing <> 0)"), "(VendorID = 10005) AND (Owing <> 0)");
+    EXPECT_EQ(documentsFilter("VendorID", 10005, true, "(Owing <> 0)"),
+              "(VendorID = 10005) AND (Owing <> 0)");
     EXPECT_EQ(documentsFilter("VendorID", 10005, true, "(Reconciled <> true)"),
               "(VendorID = 10005) AND (Reconciled <> true)");
     EXPECT_EQ(documentsFilter("VendorID", 10005, false, "(Owing <> 0)"), "(VendorID = 10005)");
@@ -43,7 +44,8 @@ TEST(ListAddressTexts, CopiedAddressSkipsEmptyLinesAndJoinsTheCityLine) {
     EXPECT_EQ(copyAddressText("Acme Ltd.", {"", "", "", "IL", "", ""}), "Acme Ltd.\r\n, IL");
     EXPECT_EQ(copyAddressText("Acme Ltd.", {}), "Acme Ltd.");
     EXPECT_EQ(FullAddress({"", "Suite 4", "", "", "62701", ""}), ", Suite 4  62701");
-    EXPECT_EQ(FullAddress({QString(120, 'x'), "", "", "", "", ""}).size(), 120) << "the list's address is not cut";
+    EXPECT_EQ(FullAddress({QString(120, 'x'), "", "", "", "", ""}).size(), 120)
+        << "the list's address is not cut";
 }
 
 TEST(ListAddressTexts, MapLinkEncodesTheAddressUnderTheConfiguredHost) {
@@ -74,8 +76,9 @@ TEST(ListMailAll, LinkCarriesEveryAddressAsBlindCopyAndRefusesPastTheLimit) {
         mailAllUrl(many);
         ADD_FAILURE() << "no refusal";
     } catch (const std::runtime_error& e) {
-        EXPECT_STREQ(e.what(), "Email feature could not run because there are too many email addresses...\r\r"
-                               "Try filtering the list.");
+        EXPECT_STREQ(e.what(),
+                     "Email feature could not run because there are too many email addresses...\r\r"
+                     "Try filtering the list.");
     }
 }
 
