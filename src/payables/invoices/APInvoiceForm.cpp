@@ -869,20 +869,8 @@ void TfrmAPInvoice::btnVendorClick(const QString& firstKey) {
 }
 
 void TfrmAPInvoice::btnVendorsClick() {
-    const qint64 vendorId = tblAPInv.fieldByName("VendorID").asInteger();
-    if (vendorId != 0) {
-        ui::windowRegistry().openDocument("Vendor", vendorId);
-        return;
-    }
-    ui::WindowRegistry& registry = ui::windowRegistry();
-    if (!registry.hasWindow("frmVendors") || !shell::shell().HasAccess("Vendors", _("Vendors")))
-        return;
-    if (QWidget* list = registry.findOrCreate("frmVendors")) {
-        if (list->isMinimized())
-            list->showNormal();
-        list->show();
-        list->raise();
-    }
+    // The vendor list, its filter reset, on the invoice's vendor (its first row without one).
+    ui::windowRegistry().openDocument("VendorsList", tblAPInv.fieldByName("VendorID").asInteger());
 }
 
 void TfrmAPInvoice::btnGLAccountsClick() {
