@@ -348,7 +348,7 @@ TEST_P(APInvoiceWindow, HiddenDescriptionMovesTheLowerBlockUpByTheScaledRow) {
     }
 }
 
-TEST_P(APInvoiceWindow, GLHistoryAndGLAccountsOpenOnTheLinesAccount) {
+TEST_P(APInvoiceWindow, GLHistoryGLAccountsAndVendorsOpenOnTheInvoicesRows) {
     ledger::registerGLHistoryWindows();
     ledger::registerAccountWindows();
     addStoredInvoice(7, 1006, "S7", 100);
@@ -364,6 +364,12 @@ TEST_P(APInvoiceWindow, GLHistoryAndGLAccountsOpenOnTheLinesAccount) {
     auto* accounts = qobject_cast<ledger::TfrmGLAccounts*>(ui::windowRegistry().find("frmGLAccounts"));
     ASSERT_NE(accounts, nullptr);
     EXPECT_EQ(accounts->tblGLAccnt.fieldByName("GLAccountID").asInteger(), 2);
+
+    registerPayables();
+    w->btnVendorsClick();
+    QWidget* vendors = ui::windowRegistry().find("frmVendors");
+    ASSERT_NE(vendors, nullptr);
+    EXPECT_TRUE(vendors->isVisible());
 }
 
 TEST_P(APInvoiceWindow, OpenerAndHistorySourceNeedTheInvoicesRight) {
