@@ -100,8 +100,8 @@ TfrmAPInvoice::~TfrmAPInvoice() {
 void TfrmAPInvoice::FormCreate() {
     setWindowTitle(_("AP Invoice"));
     shell::TdmLookUps& lookUps = shell::lookUps();
-    for (engine::Table* t : {&lookUps.tblVendor, &lookUps.tblGLAccnt, &lookUps.tblGLAcSub1, &lookUps.tblGLAcSub2,
-                             &lookUps.tblGLAcSub3})
+    for (engine::Table* t : {&lookUps.tblVendor, &lookUps.tblGLAccnt, &lookUps.tblGLAcSub1,
+                             &lookUps.tblGLAcSub2, &lookUps.tblGLAcSub3})
         shell::TdmLookUps::ensureOpen(*t);
     lookUps.tblGLAccnt.refresh();
     setUpHeaderTable();
@@ -208,7 +208,9 @@ void TfrmAPInvoice::setUpLineTable() {
             if (const auto refusal = accountEntryRefusal(f.dataset().database(), i, f.value()))
                 throw std::runtime_error(refusal->toStdString());
         };
-    tblAPInvDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("APInvoiceID").setValue(document.id()); };
+    tblAPInvDet.onNewRecord = [this](engine::Dataset& t) {
+        t.fieldByName("APInvoiceID").setValue(document.id());
+    };
     attachHandlers();
     dsAPInvDet.setDataset(&tblAPInvDet);
 }
@@ -219,7 +221,8 @@ void TfrmAPInvoice::attachHandlers() {
     tblAPInvDet.beforeEdit = [this](engine::Dataset& d) { beforeLineChange(d, false); };
     tblAPInvDet.beforeDelete = [this](engine::Dataset& d) { beforeLineChange(d, false); };
     tblAPInvDet.beforePost = [this](engine::Dataset& t) {
-        const QVariant subs[3] = {t.fieldByName("SubAccount1ID").value(), t.fieldByName("SubAccount2ID").value(),
+        const QVariant subs[3] = {t.fieldByName("SubAccount1ID").value(),
+                                  t.fieldByName("SubAccount2ID").value(),
                                   t.fieldByName("SubAccount3ID").value()};
         if (const auto refusal = lineRefusal(t.database(), t.fieldByName("GLAccountID").value(), subs)) {
             for (int c = 0; c < DBGrid1->columnCount(); ++c)
@@ -406,7 +409,8 @@ QWidget* TfrmAPInvoice::buildHeader() {
     connect(btnDueDate, &QToolButton::clicked, this, [this] { editDueDate->openCalendar(); });
     editDiscountDate = readOnly(bound(new ui::DBEdit(panel), "DiscountDate", 12));
     row({group({editInvoiceDate, btnInvoiceDate}, 0), label(_("Due Date:"), secondLabels),
-         group({editDueDate, btnDueDate}, 1), label(_("Discount Date:"), thirdLabels), group({editDiscountDate}, 2)},
+         group({editDueDate, btnDueDate}, 1), label(_("Discount Date:"), thirdLabels),
+         group({editDiscountDate}, 2)},
         _("Invoice Date:"));
 
     editGLPeriod = bound(new ui::DBEdit(panel), "GLPeriod", 2);
@@ -452,12 +456,10 @@ QWidget* TfrmAPInvoice::buildLines() {
         c.width = ui::scaled(width, shell::ScreenScale);
         return c;
     };
-    std::vector<ui::GridColumn> columns{col("GLAmount", _("Amount"), 84),
-                                        col("GLAccount", _("GL Account"), 76),
-                                        col("SubAccount1", _("Sub1"), 40),
-                                        col("SubAccount2", _("Sub2"), 40),
-                                        col("SubAccount3", _("Sub3"), 40),
-                                        col("AccountNamewSubs", _("Name"), 450)};
+    std::vector<ui::GridColumn> columns{
+        col("GLAmount", _("Amount"), 84),  col("GLAccount", _("GL Account"), 76),
+        col("SubAccount1", _("Sub1"), 40), col("SubAccount2", _("Sub2"), 40),
+        col("SubAccount3", _("Sub3"), 40), col("AccountNamewSubs", _("Name"), 450)};
     columns.back().stretch = true;
     DBGrid1->setColumns(columns);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
@@ -600,7 +602,8 @@ void TfrmAPInvoice::vendorChanged() {
     engine::Dataset& h = tblAPInv;
     const engine::Field& vendorId = h.fieldByName("VendorID");
     if (vendorId.isNull()) {
-        for (const char* field : {"Description", "CurrencyID", "DiscPC", "DiscountAmount", "DueDate", "DiscountDate"})
+        for (const char* field :
+             {"Description", "CurrencyID", "DiscPC", "DiscountAmount", "DueDate", "DiscountDate"})
             h.fieldByName(field).clear();
         dsAPInvDataChange();
         return;
@@ -702,7 +705,8 @@ bool TfrmAPInvoice::saveHeader() {
         header.invoiceNo = h.fieldByName("InvoiceNo").asString();
         if (!h.fieldByName("InvoiceAmount").isNull())
             header.invoiceAmount = h.fieldByName("InvoiceAmount").asCurrency();
-        header.period = {int(h.fieldByName("GLYear").asInteger()), int(h.fieldByName("GLPeriod").asInteger())};
+        header.period = {int(h.fieldByName("GLYear").asInteger()),
+                         int(h.fieldByName("GLPeriod").asInteger())};
         header.invoiceDate = h.fieldByName("InvoiceDate").asDate();
         header.lineCount = document.lineCount();
         header.linesTotal = LinesTotal;
@@ -715,7 +719,8 @@ bool TfrmAPInvoice::saveHeader() {
                 ui::dialogs().error(refusal->message);
                 return false;
             }
-            if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
+            if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) !=
+                ui::Answer::Ok) {
                 control->setFocus();
                 return false;
             }
@@ -895,7 +900,8 @@ void TfrmAPInvoice::showEvent(QShowEvent* event) {
     sized_ = true;
     // The grid shows six lines at the first show; that size is kept for the panel's double-click.
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted = DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
+    const int wanted =
+        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
     setDesignSize(
         QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
               height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
@@ -1003,8 +1009,8 @@ void TfrmAPInvoice::readOnlyBox(QObject* edit) {
         ui::dialogs().information(first + "\n\n" + second);
     };
     if (edit == editDiscountDate)
-        box(_("Discount Date is read-only..."),
-            _("The discount date is calculated based on the invoice date and the vendor's terms (discount days)."));
+        box(_("Discount Date is read-only..."), _("The discount date is calculated based on the invoice date "
+                                                  "and the vendor's terms (discount days)."));
     else if (edit == editDiscountAmount)
         box(_("Discount Amount is read-only..."),
             _("The discount amount is calculated based on the invoice amount and discount percentage."));
@@ -1016,11 +1022,13 @@ void TfrmAPInvoice::readOnlyBox(QObject* edit) {
             _("The amount owing is calculated as the original invoice amount minus any payments and discount "
               "taken."));
     else if (edit == editDiscPC)
-        box(_("Discount Percentage is read-only..."), _("This is because no discount is specified on the vendor."));
+        box(_("Discount Percentage is read-only..."),
+            _("This is because no discount is specified on the vendor."));
 }
 
 bool TfrmAPInvoice::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::MouseButtonRelease && (watched == editVendorNo || watched == editVendorName)) {
+    if (event->type() == QEvent::MouseButtonRelease &&
+        (watched == editVendorNo || watched == editVendorName)) {
         btnVendorClick();
         return false;
     }
@@ -1034,8 +1042,9 @@ bool TfrmAPInvoice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == editVendorNo || watched == editVendorName)
         return vendorKey(static_cast<QLineEdit*>(watched), key);
     const bool plainMove = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
-    if (!plainMove && (watched == editDiscountDate || watched == editDiscountAmount || watched == editPaidAmount ||
-                       watched == editOwing || (watched == editDiscPC && editDiscPC->isReadOnly()))) {
+    if (!plainMove &&
+        (watched == editDiscountDate || watched == editDiscountAmount || watched == editPaidAmount ||
+         watched == editOwing || (watched == editDiscPC && editDiscPC->isReadOnly()))) {
         readOnlyBox(watched);
         return true;
     }

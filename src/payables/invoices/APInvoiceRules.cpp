@@ -17,17 +17,18 @@ std::optional<qint64> takeAPInvoiceId(engine::Database& db) {
         "APInvCtl.DAT", 100, std::chrono::milliseconds(1),
         _("Unable to open AP Control table exclusively...") + "\n" + _("Please try again later.")};
     qint64 id = 0;
-    if (!shell::takeFromControlTable(db, access,
-                                     [&](engine::Table& row) { id = shell::takeId(row, "NextInvoiceID", 1); }))
+    if (!shell::takeFromControlTable(
+            db, access, [&](engine::Table& row) { id = shell::takeId(row, "NextInvoiceID", 1); }))
         return std::nullopt;
     return id;
 }
 
 VendorTerms VendorTerms::read(engine::Database& db, qint64 vendorId) {
     engine::Query q(db);
-    q.sql = {"SELECT VendorNo, VendorName, DefaultInvDescription, CurrencyID, DiscPC, DiscDays, DelayDays, "
-             "Suspended FROM Vendor",
-             "WHERE VendorID = :VendorID"};
+    q.sql = {
+        "SELECT VendorNo, VendorName, DefaultInvDescription, CurrencyID, DiscPC, DiscDays, DelayDays, "
+        "Suspended FROM Vendor",
+        "WHERE VendorID = :VendorID"};
     q.setParam("VendorID", vendorId);
     q.open();
     VendorTerms v;
@@ -139,8 +140,9 @@ std::optional<LineRefusal> lineRefusal(engine::Database& db, const QVariant& acc
 QString postedInvoiceMessage() {
     // The second sentence is stored in Spanish and shown as it stands.
     return _("Posted invoices cannot be changed...") + "\n\n" +
-           QString("Para hacer cambios, Ud debe deregistrar el factura usando el botón en el extremo superior "
-                   "derecho.");
+           QString(
+               "Para hacer cambios, Ud debe deregistrar el factura usando el botón en el extremo superior "
+               "derecho.");
 }
 
 namespace {
@@ -151,8 +153,9 @@ QString amountText(Currency amount) {
 
 }  // namespace
 
-std::optional<InvoiceRefusal> checkAPInvoiceHeader(const APInvoiceHeader& h, const ledger::CompanyPeriods& company,
-                                                   const QDate& today, bool warningsAnswered) {
+std::optional<InvoiceRefusal> checkAPInvoiceHeader(const APInvoiceHeader& h,
+                                                   const ledger::CompanyPeriods& company, const QDate& today,
+                                                   bool warningsAnswered) {
     if (h.invoiceNo.trimmed().isEmpty())
         return InvoiceRefusal{InvoiceFocus::InvoiceNo, _("'Invoice no.'") + _(" must be entered")};
     if (!h.invoiceAmount)
@@ -166,13 +169,13 @@ std::optional<InvoiceRefusal> checkAPInvoiceHeader(const APInvoiceHeader& h, con
     const Currency d = *h.invoiceAmount - h.linesTotal;
     if (d != Currency()) {
         const bool increase = d > Currency();
-        return InvoiceRefusal{
-            InvoiceFocus::Amount,
-            _("Invoice Amount does not match the total of the GL Amounts: ") + amountText(h.linesTotal) + "\n" +
-                _("If the invoice amount ") + amountText(*h.invoiceAmount) +
-                (increase ? _(" is correct, increase the GL amount(s) by ")
-                          : _(" is correct, decrease the GL amount(s) by ")) +
-                amountText(increase ? d : -d)};
+        return InvoiceRefusal{InvoiceFocus::Amount,
+                              _("Invoice Amount does not match the total of the GL Amounts: ") +
+                                  amountText(h.linesTotal) + "\n" + _("If the invoice amount ") +
+                                  amountText(*h.invoiceAmount) +
+                                  (increase ? _(" is correct, increase the GL amount(s) by ")
+                                            : _(" is correct, decrease the GL amount(s) by ")) +
+                                  amountText(increase ? d : -d)};
     }
     if (!h.vendorExists)
         return InvoiceRefusal{InvoiceFocus::Vendor, _("Vendor no longer exists")};

@@ -45,7 +45,8 @@ class APInvoiceTest : public PayablesTest {
     void addDefaultAccount(qint64 vendorId, int seq, qint64 accountId) {
         insert("VendGLAC", {{"VendorID", vendorId}, {"Seq", seq}, {"GLAccountID", accountId}});
     }
-    void addStoredInvoice(qint64 id, qint64 vendorId, const QString& number, double amount, bool posted = false) {
+    void addStoredInvoice(qint64 id, qint64 vendorId, const QString& number, double amount,
+                          bool posted = false) {
         insert("APInv", {{"APInvoiceID", id},
                          {"VendorID", vendorId},
                          {"InvoiceNo", number},
@@ -58,8 +59,10 @@ class APInvoiceTest : public PayablesTest {
                          {"Posted", posted}});
     }
     void addStoredLine(qint64 invoiceId, int seq, qint64 accountId, double amount) {
-        insert("APInvDet",
-               {{"APInvoiceID", invoiceId}, {"Seq", seq}, {"GLAccountID", accountId}, {"GLAmount", money(amount)}});
+        insert("APInvDet", {{"APInvoiceID", invoiceId},
+                            {"Seq", seq},
+                            {"GLAccountID", accountId},
+                            {"GLAmount", money(amount)}});
     }
     // "id/seq account amount" of every line in key order.
     QStringList lines() {

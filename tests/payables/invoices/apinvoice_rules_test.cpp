@@ -43,7 +43,8 @@ TEST_P(APInvoiceRulesTest, VendorsAndAccountsThatCannotBeChosen) {
     EXPECT_EQ(vendorRefusal(VendorTerms::read(db(), 6)), "Vendor not found");
     suspendAccount(2);
     EXPECT_EQ(accountEntryRefusal(db(), 0, 2), "GL Account has been suspended");
-    EXPECT_EQ(accountEntryRefusal(db(), 0, 9), "GL Account not found...\nPress Esc or enter a different account no");
+    EXPECT_EQ(accountEntryRefusal(db(), 0, 9),
+              "GL Account not found...\nPress Esc or enter a different account no");
     EXPECT_EQ(accountEntryRefusal(db(), 1, 9),
               "Subaccount not found...\nSelect a different subaccount or press Esc to undo");
     EXPECT_FALSE(accountEntryRefusal(db(), 0, 1));
@@ -85,37 +86,66 @@ TEST(APInvoiceHeaderChecks, RefusalsComeInTheirOrder) {
     };
     const std::vector<Case> cases{
         {"no number, no amount, no year: the number first",
-         [](auto& h, auto& c) { h.invoiceNo = ""; h.invoiceAmount.reset(); c.fiscalYear = 0; },
+         [](auto& h, auto& c) {
+             h.invoiceNo = "";
+             h.invoiceAmount.reset();
+             c.fiscalYear = 0;
+         },
          InvoiceFocus::InvoiceNo, "'Invoice no.' must be entered"},
-        {"no amount before the period", [](auto& h, auto& c) { h.invoiceAmount.reset(); c.fiscalYear = 0; },
+        {"no amount before the period",
+         [](auto& h, auto& c) {
+             h.invoiceAmount.reset();
+             c.fiscalYear = 0;
+         },
          InvoiceFocus::Amount, "'Invoice Amount' must be entered"},
         {"fiscal year undefined", [](auto&, auto& c) { c.fiscalYear = 0; }, InvoiceFocus::Period,
          "Current fiscal year is not yet defined...\nSee \"Your Company\""},
-        {"before the fiscal year", [](auto& h, auto&) { h.period = {2020, 12}; }, InvoiceFocus::Period,
-         "GL Period is prior to current fiscal year \nas defined by \"Your Company\""},
-        {"outside allowed beats no lines", [](auto& h, auto& c) { c.allowed = {202106, 0}; h.lineCount = 0; },
+        {"before the fiscal year",
+         [](auto& h, auto&) {
+             h.period = {2020, 12};
+         },
+         InvoiceFocus::Period, "GL Period is prior to current fiscal year \nas defined by \"Your Company\""},
+        {"outside allowed beats no lines",
+         [](auto& h, auto& c) {
+             c.allowed = {202106, 0};
+             h.lineCount = 0;
+         },
          InvoiceFocus::Period, "GL Period is not within allowed range \nas defined by \"Your Company\""},
-        {"outside expected warns", [](auto& h, auto&) { h.period = {2021, 7}; }, InvoiceFocus::Period,
-         "GL Period is not within expected range \nas defined by \"Your Company\".", true},
-        {"no lines", [](auto& h, auto&) { h.lineCount = 0; }, InvoiceFocus::Lines, "GL Amounts have not been entered"},
-        {"lines short", [](auto& h, auto&) { h.linesTotal = Currency::fromDouble(99.5); }, InvoiceFocus::Amount,
+        {"outside expected warns",
+         [](auto& h, auto&) {
+             h.period = {2021, 7};
+         },
+         InvoiceFocus::Period, "GL Period is not within expected range \nas defined by \"Your Company\".",
+         true},
+        {"no lines", [](auto& h, auto&) { h.lineCount = 0; }, InvoiceFocus::Lines,
+         "GL Amounts have not been entered"},
+        {"lines short", [](auto& h, auto&) { h.linesTotal = Currency::fromDouble(99.5); },
+         InvoiceFocus::Amount,
          "Invoice Amount does not match the total of the GL Amounts: 99.50\nIf the invoice amount 100.00 is "
          "correct, increase the GL amount(s) by 0.50"},
         {"lines over",
-         [](auto& h, auto&) { h.linesTotal = Currency::fromDouble(99.5); h.invoiceAmount = Currency::fromDouble(99); },
+         [](auto& h, auto&) {
+             h.linesTotal = Currency::fromDouble(99.5);
+             h.invoiceAmount = Currency::fromDouble(99);
+         },
          InvoiceFocus::Amount,
          "Invoice Amount does not match the total of the GL Amounts: 99.50\nIf the invoice amount 99.00 is "
          "correct, decrease the GL amount(s) by 0.50"},
         {"thousands grouped",
-         [](auto& h, auto&) { h.linesTotal = Currency::fromDouble(1234.5); h.invoiceAmount = Currency::fromDouble(1000); },
+         [](auto& h, auto&) {
+             h.linesTotal = Currency::fromDouble(1234.5);
+             h.invoiceAmount = Currency::fromDouble(1000);
+         },
          InvoiceFocus::Amount,
-         "Invoice Amount does not match the total of the GL Amounts: 1,234.50\nIf the invoice amount 1,000.00 is "
+         "Invoice Amount does not match the total of the GL Amounts: 1,234.50\nIf the invoice amount "
+         "1,000.00 is "
          "correct, decrease the GL amount(s) by 234.50"},
-        {"vendor gone", [](auto& h, auto&) { h.vendorExists = false; }, InvoiceFocus::Vendor, "Vendor no longer exists"},
-        {"31 days ahead", [](auto& h, auto&) { h.invoiceDate = kToday.addDays(31); }, InvoiceFocus::InvoiceDate,
-         "Invoice date is too far in the future"},
-        {"tomorrow warns", [](auto& h, auto&) { h.invoiceDate = kToday.addDays(1); }, InvoiceFocus::InvoiceDate,
-         "Invoice Date is a future date.", true},
+        {"vendor gone", [](auto& h, auto&) { h.vendorExists = false; }, InvoiceFocus::Vendor,
+         "Vendor no longer exists"},
+        {"31 days ahead", [](auto& h, auto&) { h.invoiceDate = kToday.addDays(31); },
+         InvoiceFocus::InvoiceDate, "Invoice date is too far in the future"},
+        {"tomorrow warns", [](auto& h, auto&) { h.invoiceDate = kToday.addDays(1); },
+         InvoiceFocus::InvoiceDate, "Invoice Date is a future date.", true},
     };
     for (const Case& c : cases) {
         APInvoiceHeader h = goodHeader();
@@ -147,7 +177,8 @@ TEST(APInvoicePeriods, InvoiceDateGivesTheFiscalPeriod) {
                                            {{2021, 3, 15}, 12, {2021, 3}},
                                            {{2021, 3, 15}, 0, {2021, 3}},
                                            {{2021, 4, 15}, 3, {2022, 1}}})
-        EXPECT_EQ(ledger::fiscalPeriodOf(c.date, c.yearEndMonth), c.period) << c.date.toString().toStdString();
+        EXPECT_EQ(ledger::fiscalPeriodOf(c.date, c.yearEndMonth), c.period)
+            << c.date.toString().toStdString();
 }
 
 VORLIX_BOTH_BACKENDS(APInvoiceRulesTest);

@@ -48,7 +48,8 @@ TEST_P(APInvoiceSpanish, LabelsAreTranslatedAndNoneIsCut) {
                 EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
             }
         }
-        for (const char* text : {"Proveedor:", "N.º de factura:", "Fecha factura:", "Vencimiento:", "Importe:"})
+        for (const char* text :
+             {"Proveedor:", "N.º de factura:", "Fecha factura:", "Vencimiento:", "Importe:"})
             EXPECT_TRUE(labels.contains(text)) << text;
         if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
             w->grab().save(path + (on ? "-apinvoice-all.png" : "-apinvoice-none.png"));

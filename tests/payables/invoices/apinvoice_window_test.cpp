@@ -110,8 +110,8 @@ TEST_P(APInvoiceWindow, NewInvoiceTakesTheVendorsTermsAndDefaultLinesOnce) {
 
     h.fieldByName("VendorID").setValue(1006);
     key(child<QLineEdit>(w, "editVendorNo"), Qt::Key_Delete);
-    for (const char* field : {"VendorID", "Description", "CurrencyID", "DiscPC", "DiscountAmount", "DueDate",
-                              "DiscountDate"})
+    for (const char* field :
+         {"VendorID", "Description", "CurrencyID", "DiscPC", "DiscountAmount", "DueDate", "DiscountDate"})
         EXPECT_TRUE(h.fieldByName(field).isNull()) << field;
     EXPECT_EQ(child<QLineEdit>(w, "editVendorNo")->text(), "");
     EXPECT_FALSE(child<QLabel>(w, "lblAddress")->isVisible());
@@ -141,7 +141,8 @@ TEST_P(APInvoiceWindow, SaveRefusesMismatchesFutureDatesAndASecondNumberOfTheVen
     addWindowLine(*w, 2, 39.5);
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(),
-              "error: Invoice Amount does not match the total of the GL Amounts: 99.50\nIf the invoice amount 100.00 "
+              "error: Invoice Amount does not match the total of the GL Amounts: 99.50\nIf the invoice "
+              "amount 100.00 "
               "is correct, increase the GL amount(s) by 0.50");
     w->tblAPInvDet.edit();
     w->tblAPInvDet.fieldByName("GLAmount").setValue(money(40));
@@ -222,7 +223,8 @@ TEST_P(APInvoiceWindow, PostedInvoiceRefusesEveryChange) {
     EXPECT_TRUE(child<QLabel>(w, "lblPosted")->isVisible());
     EXPECT_TRUE(child<QPushButton>(w, "btnUnpost")->isVisible());
     const QString refusal =
-        "error: Posted invoices cannot be changed...\n\nPara hacer cambios, Ud debe deregistrar el factura usando el "
+        "error: Posted invoices cannot be changed...\n\nPara hacer cambios, Ud debe deregistrar el factura "
+        "usando el "
         "botón en el extremo superior derecho.";
     EXPECT_FALSE(w->dsAPInv.edit());
     EXPECT_EQ(company.dialogs().lastLine(), refusal);
@@ -256,7 +258,8 @@ TEST_P(APInvoiceWindow, CallerFillsTheInvoiceWithItsHandlersDetached) {
     w->detachHandlers();
     w->document.takeSnapshot();
     w->tblAPInv.fieldByName("VendorID").setValue(1006);  // no default lines while detached
-    w->tblAPInv.fieldByName("DueDate").setValue(QDate::currentDate());  // the caller's, like every header value
+    w->tblAPInv.fieldByName("DueDate").setValue(
+        QDate::currentDate());  // the caller's, like every header value
     w->tblAPInv.fieldByName("InvoiceNo").setValue("R1");
     w->tblAPInv.fieldByName("InvoiceAmount").setValue(money(30));
     for (int seq : {1, 2}) {
@@ -320,15 +323,17 @@ TEST_P(APInvoiceWindow, KeysOpenPickersMoveFocusAndExplainReadOnlyFields) {
     EXPECT_EQ(year.asInteger(), 1950);
     EXPECT_THROW(
         try { year.setText("100"); } catch (const std::exception& e) {
-            EXPECT_EQ(QString(e.what()), "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
+            EXPECT_EQ(QString(e.what()),
+                      "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
             throw;
         },
         std::exception);
 
     key(child<QWidget>(w, "editPaidAmount"), Qt::Key_5, "5");
-    EXPECT_EQ(company.dialogs().lastLine(),
-              "information: Amount Paid is read-only...\n\nThe amount paid is calculated based on any payments "
-              "already entered for this invoice.");
+    EXPECT_EQ(
+        company.dialogs().lastLine(),
+        "information: Amount Paid is read-only...\n\nThe amount paid is calculated based on any payments "
+        "already entered for this invoice.");
     EXPECT_TRUE(w->tblAPInv.fieldByName("PaidAmount").isNull());
 }
 
@@ -406,7 +411,8 @@ class APInvoiceRestoreFailure : public APInvoiceWindow {
   protected:
     void sqlite(const char* sql) {
         sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open((company.directory() + "/" + engine::Database::kFileName).toUtf8().constData(), &raw),
+        ASSERT_EQ(sqlite3_open((company.directory() + "/" + engine::Database::kFileName).toUtf8().constData(),
+                               &raw),
                   SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
         sqlite3_close(raw);
@@ -426,8 +432,9 @@ TEST_P(APInvoiceRestoreFailure, FailedRestoreLosesNoLineAndCancelCanBeRepeated) 
     addWindowLine(*w, 2, 60);
     const QStringList changed = lines();
     // The second line written back is refused, after the lines were deleted and the first was written.
-    sqlite("CREATE TRIGGER refuse_line BEFORE INSERT ON APInvDet WHEN NEW.Seq = 2 "
-           "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    sqlite(
+        "CREATE TRIGGER refuse_line BEFORE INSERT ON APInvDet WHEN NEW.Seq = 2 "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     w->btnCancelClick();
     EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: disk full"));
     EXPECT_EQ(lines(), changed);
