@@ -8,6 +8,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "shell/ShellContext.h"
+#include "shell/services/SourceDocument.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
 #include "ui/Translate.h"
@@ -19,15 +20,7 @@
 namespace vorlix::ledger {
 namespace {
 
-using OpenResult = ui::WindowRegistry::OpenResult;
-
-// The document window that shows where a history row came from.
-struct SourceDocument {
-    const char* kind;   // the window registry's document kind
-    const char* right;  // the user's right that guards the window
-    const char* caption;
-    QVariant id;
-};
+using shell::SourceDocument;
 
 // Which document posted the row; nullopt for a combination no window shows
 // (and for "GL", whose voucher the JV command opens).
@@ -134,16 +127,8 @@ void openHistorySource(const GLHistoryRow& row) {
         openHistoryJV(row);
         return;
     }
-    const std::optional<SourceDocument> document = sourceDocumentOf(row);
-    if (!document || !shell::shell().HasAccess(document->right, _(document->caption)))
-        return;
-    guarded([&] {
-        // The opener shows the hourglass while it builds its window.
-        if (ui::windowRegistry().openDocument(document->kind, document->id.toLongLong()) ==
-            OpenResult::NotFound)
-            ui::dialogs().information(_("Source not found for ") + "'" + row.description + "'" + "...\n" +
-                                      _("It may have been purged."));
-    });
+    if (const std::optional<SourceDocument> document = sourceDocumentOf(row))
+        shell::openSourceDocument(*document, row.description);
 }
 
 void openHistoryJV(const GLHistoryRow& row) {
