@@ -14,7 +14,7 @@ void prepareInvHistoryTable(engine::Table& t, const QString& dateFormat) {
     engine::Table& items = shell::TdmLookUps::ensureOpen(shell::lookUps().tblItem);
     engine::Table& warehouses = shell::TdmLookUps::ensureOpen(shell::lookUps().tblWarehse);
     t.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
-    t.addCalculatedField({"TypeText", FieldType::String, 12});
+    t.addCalculatedField({"TypeText", FieldType::String, 30});
     t.addLookupField({"ItemNo", FieldType::String, 20}, {"ItemID"}, items, {"ItemID"}, "ItemNo");
     t.addLookupField({"ItemDescription", FieldType::String, 50}, {"ItemID"}, items, {"ItemID"},
                      "ItemDescription");
