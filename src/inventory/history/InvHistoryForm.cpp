@@ -8,7 +8,6 @@
 #include "ledger/vouchers/JVListSource.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/DBGrid.h"
 #include "ui/DialogPlacement.h"
@@ -34,7 +33,7 @@ constexpr int kRowsShown = 12;
 
 }  // namespace
 
-TfrmInvHistory::TfrmInvHistory(QWidget* parent) : QWidget(parent), tblIHist(shell::shell().database(), "IHist") {
+TfrmInvHistory::TfrmInvHistory(QWidget* parent) : QWidget(parent), names(shell::shell().database()), tblIHist(shell::shell().database(), "IHist") {
     setObjectName("frmInvHistory");
     FormCreate();
 }
@@ -45,7 +44,7 @@ TfrmInvHistory::~TfrmInvHistory() {
 
 void TfrmInvHistory::FormCreate() {
     tblIHist.name = "tblIHist";
-    prepareInvHistoryTable(tblIHist, ledger::listDateFormat(shell::ShortDateFormat));
+    prepareInvHistoryTable(tblIHist, ledger::listDateFormat(shell::ShortDateFormat), names);
     dsIHist.guarded([this] { tblIHist.open(); });
     dsIHist.setDataset(&tblIHist);
 
@@ -149,7 +148,10 @@ void TfrmInvHistory::resetFilterDialog() {
 
 void TfrmInvHistory::resetFromMenu(bool existed) {
     if (existed)
-        dsIHist.guarded([this] { tblIHist.refresh(); });
+        dsIHist.guarded([this] {
+            names.forget();
+            tblIHist.refresh();
+        });
     resetFilterDialog();
     mnuFilter->setChecked(false);
     tblIHist.setFiltered(false);
@@ -183,7 +185,10 @@ void TfrmInvHistory::showOnItem(qint64 itemId, qint64 warehouseId) {
     InvHistoryCriteria criteria;
     criteria.itemId = itemId;
     criteria.warehouseId = filter.SelectedWarehouseID();
-    history->dsIHist.guarded([history] { history->tblIHist.refresh(); });
+    history->dsIHist.guarded([history] {
+        history->names.forget();
+        history->tblIHist.refresh();
+    });
     history->applyFilter(invHistoryFilterText(criteria));
     if (history->isMinimized())
         history->showNormal();
@@ -206,7 +211,7 @@ void TfrmInvHistory::imgFilterOffClick() {
 void TfrmInvHistory::mnuRefreshClick() {
     ui::WaitCursor hourglass;
     dsIHist.guarded([this] {
-        shell::lookUps().tblItem.refresh();
+        names.forget();
         tblIHist.refresh();
     });
 }

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "inventory/history/InvHistoryRows.h"
 #include "shell/mainwindow/MenuWindow.h"
 #include "ui/DataSource.h"
 
@@ -26,6 +27,7 @@ class TfrmInvHistory : public QWidget, public shell::MenuWindow {
     explicit TfrmInvHistory(QWidget* parent = nullptr);
     ~TfrmInvHistory() override;
 
+    InvHistoryNames names;  // before the table whose rows it names
     engine::Table tblIHist;
     ui::DataSource dsIHist;
     ui::DBGrid* DBGrid1 = nullptr;

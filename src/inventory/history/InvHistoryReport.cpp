@@ -24,12 +24,12 @@ struct Column {
 }  // namespace
 
 TrptInvHistory::TrptInvHistory(const engine::Table& list, bool paperIsA4)
-    : tblIHist(list.database(), "IHist"), data_(tblIHist) {
+    : names(list.database()), tblIHist(list.database(), "IHist"), data_(tblIHist) {
     title = _("Inventory History");
     pageSetup.orientation = QPageLayout::Landscape;
     if (paperIsA4)
         pageSetup.paper = report::Paper::A4;
-    prepareInvHistoryTable(tblIHist, "dd MMM yy");
+    prepareInvHistoryTable(tblIHist, "dd MMM yy", names);
     if (!list.filter().isEmpty())
         tblIHist.setFilter(list.filter());
     tblIHist.setFiltered(list.filtered());

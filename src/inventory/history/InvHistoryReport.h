@@ -7,6 +7,7 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "inventory/history/InvHistoryRows.h"
 #include "report/DatasetReportData.h"
 #include "report/Report.h"
 
@@ -24,6 +25,7 @@ class TrptInvHistory : public report::Report {
     // engine::EngineError when the table cannot be opened.
     TrptInvHistory(const engine::Table& list, bool paperIsA4);
 
+    InvHistoryNames names;
     engine::Table tblIHist;
 
     static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptInvHistory> report);

@@ -3,16 +3,31 @@
 #include "engine/Field.h"
 #include "engine/Table.h"
 #include "inventory/history/InvHistoryFilter.h"
-#include "shell/services/LookUpsData.h"
 
 namespace vorlix::inventory {
 
-void prepareInvHistoryTable(engine::Table& t, const QString& dateFormat) {
+InvHistoryNames::InvHistoryNames(engine::Database& db) : items(db, "Item"), warehouses(db, "Warehse") {
+    for (engine::Table* t : {&items, &warehouses}) {
+        t->readOnly = true;
+        t->cacheLookups = true;
+    }
+}
+
+void InvHistoryNames::forget() {
+    items.forgetLookups();
+    warehouses.forgetLookups();
+}
+
+void prepareInvHistoryTable(engine::Table& t, const QString& dateFormat, InvHistoryNames& names) {
     using engine::FieldType;
     t.setIndexName("PeriodDateDESC");
     t.readOnly = true;
-    engine::Table& items = shell::TdmLookUps::ensureOpen(shell::lookUps().tblItem);
-    engine::Table& warehouses = shell::TdmLookUps::ensureOpen(shell::lookUps().tblWarehse);
+    if (!names.items.active())
+        names.items.open();
+    if (!names.warehouses.active())
+        names.warehouses.open();
+    engine::Table& items = names.items;
+    engine::Table& warehouses = names.warehouses;
     t.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
     t.addCalculatedField({"TypeText", FieldType::String, 30});
     t.addLookupField({"ItemNo", FieldType::String, 20}, {"ItemID"}, items, {"ItemID"}, "ItemNo");
