@@ -9,6 +9,7 @@
 #include "inventory/history/ItemChoiceEdit.h"
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "shell/Globals.h"
+#include "shell/mainwindow/ModuleCommands.h"
 #include "ui/DBGrid.h"
 #include "ui/WindowRegistry.h"
 
@@ -165,6 +166,19 @@ TEST_P(InvHistoryWindow, PrintedListKeepsTheWindowsFilterAndIsLandscape) {
     EXPECT_EQ(report.tblIHist.recordCount(), 1);
     EXPECT_EQ(report.tblIHist.fieldByName("TypeText").asString(), "Adjust");
     EXPECT_EQ(report.pageSetup.orientation, QPageLayout::Landscape);
+}
+
+TEST_P(InvHistoryWindow, MainMenuShowsTheWholeHistoryWithTheFilterDialogReset) {
+    TfrmInvHistory& history = window();
+    filter().item->setItemId(7);
+    filter().btnOKClick();
+    ASSERT_TRUE(history.tblIHist.filtered());
+    shell::runModuleCommand(*shell::findModuleCommand("mnuInvHistoryClick"));
+    EXPECT_TRUE(history.isVisible());
+    EXPECT_FALSE(history.tblIHist.filtered());
+    EXPECT_EQ(history.windowTitle(), "Inventory History");
+    EXPECT_EQ(filter().SelectedItemID(), 0);
+    EXPECT_EQ(history.tblIHist.recordCount(), 6);
 }
 
 VORLIX_BOTH_BACKENDS(InvHistoryWindow);
