@@ -79,8 +79,8 @@ void BM_HistoryFirstPage(benchmark::State& state) {
     if (!q.history)
         q.history = std::make_unique<inventory::TfrmInvHistory>();
     for (auto _ : state) {
-        q.history->tblIHist.close();
-        q.history->tblIHist.open();
+        q.history->qryIHist.close();
+        q.history->qryIHist.open();
         paintFirstPage(*q.history->DBGrid1->model());
     }
 }
@@ -96,7 +96,7 @@ void BM_HistoryExport(benchmark::State& state) {
         q.history = std::make_unique<inventory::TfrmInvHistory>();
     const QString file = q.out.filePath("ours.csv");
     for (auto _ : state)
-        report::writeCsv(q.history->tblIHist, inventory::invHistoryCsvExport(), file);
+        report::writeCsv(q.history->qryIHist, inventory::invHistoryCsvExport(), file);
     state.counters["bytes"] = double(QFile(file).size());
 }
 

@@ -8,7 +8,7 @@
 
 namespace vorlix::inventory {
 
-// REQUIRES: the rows come from a table prepared by prepareInvHistoryTable.
+// REQUIRES: the rows come from a query prepared by prepareInvHistoryQuery.
 report::CsvExport invHistoryCsvExport();
 
 }  // namespace vorlix::inventory

@@ -33,7 +33,7 @@ constexpr int kRowsShown = 12;
 
 }  // namespace
 
-TfrmInvHistory::TfrmInvHistory(QWidget* parent) : QWidget(parent), names(shell::shell().database()), tblIHist(shell::shell().database(), "IHist") {
+TfrmInvHistory::TfrmInvHistory(QWidget* parent) : QWidget(parent), qryIHist(shell::shell().database()) {
     setObjectName("frmInvHistory");
     FormCreate();
 }
@@ -43,10 +43,10 @@ TfrmInvHistory::~TfrmInvHistory() {
 }
 
 void TfrmInvHistory::FormCreate() {
-    tblIHist.name = "tblIHist";
-    prepareInvHistoryTable(tblIHist, ledger::listDateFormat(shell::ShortDateFormat), names);
-    dsIHist.guarded([this] { tblIHist.open(); });
-    dsIHist.setDataset(&tblIHist);
+    qryIHist.name = "qryIHist";
+    prepareInvHistoryQuery(qryIHist, ledger::listDateFormat(shell::ShortDateFormat));
+    dsIHist.guarded([this] { qryIHist.open(); });
+    dsIHist.setDataset(&qryIHist);
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
@@ -131,8 +131,8 @@ void TfrmInvHistory::showEvent(QShowEvent* event) {
 void TfrmInvHistory::FormShow() {
     DBGrid1->setFocus();
     frame_->fitRowsOnFirstShow(kRowsShown);
-    if (tblIHist.active())
-        dsIHist.guarded([this] { tblIHist.first(); });
+    if (qryIHist.active())
+        dsIHist.guarded([this] { qryIHist.first(); });
     frame_->showFiltered(mnuFilter->isChecked());
 }
 
@@ -146,27 +146,23 @@ void TfrmInvHistory::resetFilterDialog() {
     }
 }
 
-void TfrmInvHistory::resetFromMenu(bool existed) {
-    if (existed)
-        dsIHist.guarded([this] {
-            names.forget();
-            tblIHist.refresh();
-        });
+void TfrmInvHistory::reopen() {
+    qryIHist.close();
+    qryIHist.sql[kInvHistConditionLine] = invHistoryConditionLine(filter_);
+    dsIHist.guarded([this] { qryIHist.open(); });
+}
+
+void TfrmInvHistory::resetFromMenu(bool) {
     resetFilterDialog();
     mnuFilter->setChecked(false);
-    tblIHist.setFiltered(false);
+    filter_.clear();
+    reopen();  // re-read in every case
 }
 
 void TfrmInvHistory::applyFilter(const QString& filter) {
     mnuFilter->setChecked(!filter.isEmpty());
-    dsIHist.guarded([&] {
-        if (filter.isEmpty()) {
-            tblIHist.setFiltered(false);
-        } else {
-            tblIHist.setFilter(filter);
-            tblIHist.setFiltered(true);
-        }
-    });
+    filter_ = filter;
+    reopen();
     FormShow();
 }
 
@@ -185,10 +181,6 @@ void TfrmInvHistory::showOnItem(qint64 itemId, qint64 warehouseId) {
     InvHistoryCriteria criteria;
     criteria.itemId = itemId;
     criteria.warehouseId = filter.SelectedWarehouseID();
-    history->dsIHist.guarded([history] {
-        history->names.forget();
-        history->tblIHist.refresh();
-    });
     history->applyFilter(invHistoryFilterText(criteria));
     if (history->isMinimized())
         history->showNormal();
@@ -210,10 +202,16 @@ void TfrmInvHistory::imgFilterOffClick() {
 
 void TfrmInvHistory::mnuRefreshClick() {
     ui::WaitCursor hourglass;
-    dsIHist.guarded([this] {
-        names.forget();
-        tblIHist.refresh();
-    });
+    const engine::Bookmark here = qryIHist.bookmark();
+    qryIHist.close();
+    if (!dsIHist.guarded([this] { qryIHist.open(); }))
+        return;
+    try {
+        if (qryIHist.bookmarkValid(here))
+            qryIHist.gotoBookmark(here);
+    } catch (const std::exception&) {
+        // the row went away meanwhile: the first row stays current
+    }
 }
 
 void TfrmInvHistory::mnuPrintClick() {
@@ -223,20 +221,21 @@ void TfrmInvHistory::mnuPrintClick() {
         std::unique_ptr<TrptInvHistory> report;
         {
             ui::WaitCursor hourglass;
-            report = std::make_unique<TrptInvHistory>(tblIHist, shell::paperIsA4());
+            report = std::make_unique<TrptInvHistory>(shell::shell().database(), shell::paperIsA4());
+            report->openWith(qryIHist.sql);
         }
         TrptInvHistory::QuickReportPreview(std::move(report));
     });
 }
 
 void TfrmInvHistory::mnuExportClick() {
-    if (tblIHist.active())
-        dsIHist.guarded([this] { report::exportCsv(tblIHist, invHistoryCsvExport()); });
+    if (qryIHist.active())
+        dsIHist.guarded([this] { report::exportCsv(qryIHist, invHistoryCsvExport()); });
 }
 
 void TfrmInvHistory::mnuSourceClick() {
-    if (tblIHist.active() && !tblIHist.isEmpty())
-        dsIHist.guarded([this] { openInvHistorySource(tblIHist); });
+    if (qryIHist.active() && !qryIHist.isEmpty())
+        dsIHist.guarded([this] { openInvHistorySource(qryIHist); });
 }
 
 }  // namespace vorlix::inventory

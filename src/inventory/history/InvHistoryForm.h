@@ -4,8 +4,7 @@
 // came from. One instance, modeless; closing hides it.
 #pragma once
 
-#include "engine/Table.h"
-#include "inventory/history/InvHistoryRows.h"
+#include "engine/Query.h"
 #include "shell/mainwindow/MenuWindow.h"
 #include "ui/DataSource.h"
 
@@ -27,8 +26,7 @@ class TfrmInvHistory : public QWidget, public shell::MenuWindow {
     explicit TfrmInvHistory(QWidget* parent = nullptr);
     ~TfrmInvHistory() override;
 
-    InvHistoryNames names;  // before the table whose rows it names
-    engine::Table tblIHist;
+    engine::Query qryIHist;
     ui::DataSource dsIHist;
     ui::DBGrid* DBGrid1 = nullptr;
     QAction* mnuFilter = nullptr;  // ticked while a filter is in force
@@ -39,8 +37,11 @@ class TfrmInvHistory : public QWidget, public shell::MenuWindow {
     void FormShow() override;
     // The main menu: re-reads, resets the filter dialog and shows every row.
     void resetFromMenu(bool existed) override;
-    // The filter dialog's OK: filters on `filter` (empty: every row), then FormShow.
+    // The filter dialog's OK: filters on `filter` (invHistoryFilterText;
+    // empty: every row), then FormShow. An engine error is shown.
     void applyFilter(const QString& filter);
+    // The filter in force ("(ItemID = 7)"); empty when none.
+    const QString& filterText() const { return filter_; }
 
     // The items list and the totals window: the window (created when missing)
     // on item `itemId`, and on warehouse `warehouseId` unless 0, with the
@@ -65,7 +66,10 @@ class TfrmInvHistory : public QWidget, public shell::MenuWindow {
     void buildButtonBar();
     void setupGrid();
 
+    void reopen();
+
     ui::ListWindowFrame* frame_ = nullptr;
+    QString filter_;
 };
 
 }  // namespace vorlix::inventory

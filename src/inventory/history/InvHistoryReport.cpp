@@ -23,17 +23,13 @@ struct Column {
 
 }  // namespace
 
-TrptInvHistory::TrptInvHistory(const engine::Table& list, bool paperIsA4)
-    : names(list.database()), tblIHist(list.database(), "IHist"), data_(tblIHist) {
+TrptInvHistory::TrptInvHistory(engine::Database& db, bool paperIsA4) : qryIHist(db), data_(qryIHist) {
     title = _("Inventory History");
     pageSetup.orientation = QPageLayout::Landscape;
     if (paperIsA4)
         pageSetup.paper = report::Paper::A4;
-    prepareInvHistoryTable(tblIHist, "dd MMM yy", names);
-    if (!list.filter().isEmpty())
-        tblIHist.setFilter(list.filter());
-    tblIHist.setFiltered(list.filtered());
-    tblIHist.open();
+    qryIHist.name = "qryIHist";
+    prepareInvHistoryQuery(qryIHist, "dd MMM yy");
     data = &data_;
 
     const Column columns[] = {
@@ -57,6 +53,12 @@ TrptInvHistory::TrptInvHistory(const engine::Table& list, bool paperIsA4)
         cell.font.setPointSize(8);
         cell.alignment = c.alignment | Qt::AlignVCenter;
     }
+}
+
+void TrptInvHistory::openWith(const QStringList& sql) {
+    qryIHist.close();
+    qryIHist.sql = sql;
+    qryIHist.open();
 }
 
 report::TfrmPreview* TrptInvHistory::QuickReportPreview(std::unique_ptr<TrptInvHistory> report) {

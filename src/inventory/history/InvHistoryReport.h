@@ -2,12 +2,12 @@
 // filter, newest first, landscape, with period, date, item, type, quantity,
 // unit cost, warehouse and the transaction's text; no totals.
 //
-//   auto rpt = std::make_unique<TrptInvHistory>(window.tblIHist, paperIsA4());
+//   auto rpt = std::make_unique<TrptInvHistory>(db, paperIsA4());
+//   rpt->openWith(window.qryIHist.sql);
 //   TrptInvHistory::QuickReportPreview(std::move(rpt));   // the preview frees it
 #pragma once
 
-#include "engine/Table.h"
-#include "inventory/history/InvHistoryRows.h"
+#include "engine/Query.h"
 #include "report/DatasetReportData.h"
 #include "report/Report.h"
 
@@ -21,12 +21,13 @@ namespace vorlix::inventory {
 
 class TrptInvHistory : public report::Report {
   public:
-    // Opens its own table with `list`'s filter text and filtered flag. Throws
-    // engine::EngineError when the table cannot be opened.
-    TrptInvHistory(const engine::Table& list, bool paperIsA4);
+    TrptInvHistory(engine::Database& db, bool paperIsA4);
 
-    InvHistoryNames names;
-    engine::Table tblIHist;
+    engine::Query qryIHist;
+
+    // Opens the query on the window's whole text (its filter with it). Throws
+    // the engine's error when it refuses the text.
+    void openWith(const QStringList& sql);
 
     static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptInvHistory> report);
 

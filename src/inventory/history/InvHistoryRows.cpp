@@ -1,46 +1,43 @@
 #include "inventory/history/InvHistoryRows.h"
 
 #include "engine/Field.h"
-#include "engine/Table.h"
+#include "engine/Query.h"
 #include "inventory/history/InvHistoryFilter.h"
+
+#include <QRegularExpression>
 
 namespace vorlix::inventory {
 
-InvHistoryNames::InvHistoryNames(engine::Database& db) : items(db, "Item"), warehouses(db, "Warehse") {
-    for (engine::Table* t : {&items, &warehouses}) {
-        t->readOnly = true;
-        t->cacheLookups = true;
-    }
+QStringList invHistorySql() {
+    return {"SELECT H.*, I.ItemNo, I.ItemDescription, W.WarehouseName",
+            "FROM IHist H",
+            "LEFT OUTER JOIN Item I ON I.ItemID = H.ItemID",
+            "LEFT OUTER JOIN Warehse W ON W.WarehouseID = H.WarehouseID",
+            "",
+            "ORDER BY H.GLYear DESC, H.GLPeriod DESC, H.TransDate DESC, H.IHistID DESC"};
 }
 
-void InvHistoryNames::forget() {
-    items.forgetLookups();
-    warehouses.forgetLookups();
+QString invHistoryConditionLine(const QString& filterText) {
+    if (filterText.isEmpty())
+        return {};
+    // The item and warehouse tables have ItemID and WarehouseID too: every
+    // condition names the history's own field.
+    static const QRegularExpression field(QStringLiteral("\\((\\w+) = "));
+    return "WHERE " + QString(filterText).replace(field, QStringLiteral("(H.\\1 = "));
 }
 
-void prepareInvHistoryTable(engine::Table& t, const QString& dateFormat, InvHistoryNames& names) {
+void prepareInvHistoryQuery(engine::Query& q, const QString& dateFormat) {
     using engine::FieldType;
-    t.setIndexName("PeriodDateDESC");
-    t.readOnly = true;
-    if (!names.items.active())
-        names.items.open();
-    if (!names.warehouses.active())
-        names.warehouses.open();
-    engine::Table& items = names.items;
-    engine::Table& warehouses = names.warehouses;
-    t.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
-    t.addCalculatedField({"TypeText", FieldType::String, 30});
-    t.addLookupField({"ItemNo", FieldType::String, 20}, {"ItemID"}, items, {"ItemID"}, "ItemNo");
-    t.addLookupField({"ItemDescription", FieldType::String, 50}, {"ItemID"}, items, {"ItemID"},
-                     "ItemDescription");
-    t.addLookupField({"WarehouseName", FieldType::String, 20}, {"WarehouseID"}, warehouses, {"WarehouseID"},
-                     "WarehouseName");
-    t.onCalcFields = [](engine::Dataset& d) {
+    q.sql = invHistorySql();
+    q.readOnly = true;
+    q.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
+    q.addCalculatedField({"TypeText", FieldType::String, 30});
+    q.onCalcFields = [](engine::Dataset& d) {
         d.fieldByName("Periodppyyyy")
             .setValue(d.fieldByName("GLPeriod").asString() + "/" + d.fieldByName("GLYear").asString());
         d.fieldByName("TypeText").setValue(inventoryTransTypeText(d.fieldByName("TransType").asInteger()));
     };
-    t.afterOpen = [dateFormat](engine::Dataset& d) {
+    q.afterOpen = [dateFormat](engine::Dataset& d) {
         d.fieldByName("TransDate").displayFormat = dateFormat;
         d.fieldByName("UnitCost").displayFormat = "#,###,##0.00###;(#,###,##0.00###)";
     };

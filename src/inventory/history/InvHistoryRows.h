@@ -1,27 +1,28 @@
-// The display fields that the history window, its printed list and its export
-// add to "IHist.DAT", read newest first (index PeriodDateDESC): "Periodppyyyy"
-// (period/year), "TypeText" (the transaction type's text), and the item's
-// "ItemNo" and "ItemDescription" and the "WarehouseName" looked up by id.
-// Call before opening.
+// The history query the history window, its printed list and its export read:
+// the rows of "IHist.DAT" newest first (the PeriodDateDESC order) with the
+// item's "ItemNo" and "ItemDescription" and the "WarehouseName" joined, and
+// the display fields "Periodppyyyy" (period/year) and "TypeText" (the
+// transaction type's text). Line kInvHistConditionLine holds the filter.
 #pragma once
 
-#include "engine/Table.h"
-
 #include <QString>
+#include <QStringList>
+
+namespace vorlix::engine {
+class Query;
+}
 
 namespace vorlix::inventory {
 
-// The item and warehouse tables the names are looked up in. Each name is
-// asked once and then answered from memory (an export reads every row) until
-// forget(); declare it before the history table it serves.
-struct InvHistoryNames {
-    explicit InvHistoryNames(engine::Database& db);
-    void forget();
+inline constexpr int kInvHistConditionLine = 4;
 
-    engine::Table items, warehouses;
-};
+// The query text without a condition.
+QStringList invHistorySql();
+// The condition line of a filter text of invHistoryFilterText (empty: none):
+// its fields are those of the history rows.
+QString invHistoryConditionLine(const QString& filterText);
 
-// `dateFormat` shows TransDate; UnitCost shows in the grid's cost format.
-void prepareInvHistoryTable(engine::Table& iHist, const QString& dateFormat, InvHistoryNames& names);
+// `dateFormat` shows TransDate; UnitCost shows in the grid's cost format. Call before opening.
+void prepareInvHistoryQuery(engine::Query& history, const QString& dateFormat);
 
 }  // namespace vorlix::inventory

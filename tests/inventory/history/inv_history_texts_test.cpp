@@ -1,5 +1,6 @@
 // The texts that narrow the inventory inquiries and the type texts, as tables.
 #include "inventory/history/InvHistoryFilter.h"
+#include "inventory/history/InvHistoryRows.h"
 
 #include <gtest/gtest.h>
 
@@ -21,6 +22,10 @@ TEST(InvHistoryTexts, HistoryFilterJoinsTheChosenConditionsInOrder) {
     };
     for (const Case& c : cases)
         EXPECT_EQ(invHistoryFilterText(c.criteria), c.expected);
+    // The query's condition names the history's own fields, which the joined item and warehouse share.
+    EXPECT_EQ(invHistoryConditionLine("(ItemID = 7) AND (WarehouseID = 2) AND (GLYear = 2024)"),
+              "WHERE (H.ItemID = 7) AND (H.WarehouseID = 2) AND (H.GLYear = 2024)");
+    EXPECT_EQ(invHistoryConditionLine(""), "");
 }
 
 TEST(InvHistoryTexts, TotalsFilterLineStartsWithWhereAndSortLinesNameTheirOrder) {

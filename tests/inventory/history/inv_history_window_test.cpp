@@ -31,10 +31,17 @@ class InvHistoryWindow : public test::InvHistoryTest {
     static TfrmInvHistoryFilter& filter() {
         return ui::singleInstance<TfrmInvHistoryFilter>("frmInvHistoryFilter");
     }
+    // Makes the row of IHistID `id` current.
+    static void goTo(TfrmInvHistory& w, qint64 id) {
+        for (w.qryIHist.first(); !w.qryIHist.eof(); w.qryIHist.next())
+            if (w.qryIHist.fieldByName("IHistID").asInteger() == id)
+                return;
+        ADD_FAILURE() << "no history row " << id;
+    }
     // The grid's text of column `column` on the row of IHistID `id`.
     static QString cell(TfrmInvHistory& w, qint64 id, int column) {
-        EXPECT_TRUE(w.tblIHist.locate({"IHistID"}, {id}));
-        return w.DBGrid1->model()->index(int(w.tblIHist.recNo()), column).data().toString();
+        goTo(w, id);
+        return w.DBGrid1->model()->index(int(w.qryIHist.recNo()), column).data().toString();
     }
 };
 
@@ -48,9 +55,9 @@ TEST_P(InvHistoryWindow, FilterIsBuiltFromTheNumbersChosenAndNothingChosenRemove
     f.year->edit->setText("2024");
     f.cboTransType->setCurrentIndex(1);
     f.btnOKClick();
-    EXPECT_EQ(history.tblIHist.filter(), "(TransType = 2) AND (GLYear = 2024)");
-    EXPECT_TRUE(history.tblIHist.filtered());
-    EXPECT_EQ(history.tblIHist.recordCount(), 1);
+    EXPECT_EQ(history.filterText(), "(TransType = 2) AND (GLYear = 2024)");
+    EXPECT_TRUE(history.mnuFilter->isChecked());
+    EXPECT_EQ(history.qryIHist.recordCount(), 1);
     EXPECT_EQ(history.windowTitle(), "Inventory History (Filtered)");
 
     f.show();
@@ -58,7 +65,7 @@ TEST_P(InvHistoryWindow, FilterIsBuiltFromTheNumbersChosenAndNothingChosenRemove
     f.item->setItemId(7);
     EXPECT_EQ(f.item->editItem->text(), "Pump");
     f.btnOKClick();
-    EXPECT_EQ(history.tblIHist.filter(), "(ItemID = 7)");
+    EXPECT_EQ(history.filterText(), "(ItemID = 7)");
 
     // A year that is not a whole number never reaches the filter.
     f.show();
@@ -68,14 +75,13 @@ TEST_P(InvHistoryWindow, FilterIsBuiltFromTheNumbersChosenAndNothingChosenRemove
     EXPECT_EQ(company.dialogs().lastLine(), "error: '2O24' is not a valid integer value");
     EXPECT_EQ(f.focusWidget(), f.year->edit);
     EXPECT_TRUE(f.isVisible());
-    EXPECT_EQ(history.tblIHist.filter(), "(ItemID = 7)");
+    EXPECT_EQ(history.filterText(), "(ItemID = 7)");
 
     f.btnResetClick();
     f.btnOKClick();
-    EXPECT_FALSE(history.tblIHist.filtered());
     EXPECT_FALSE(history.mnuFilter->isChecked());
     EXPECT_EQ(history.windowTitle(), "Inventory History");
-    EXPECT_EQ(history.tblIHist.recordCount(), 6);
+    EXPECT_EQ(history.qryIHist.recordCount(), 6);
 
     // Cancel puts back what the dialog held when shown.
     f.show();
@@ -91,8 +97,8 @@ TEST_P(InvHistoryWindow, GridShowsNewestFirstWithTypeTextsPeriodsCostsAndDates) 
     shell::ShortDateFormat = "M/d/yyyy";
     {
         TfrmInvHistory history;
-        history.tblIHist.first();
-        EXPECT_EQ(history.tblIHist.fieldByName("IHistID").asInteger(), 1);
+        history.qryIHist.first();
+        EXPECT_EQ(history.qryIHist.fieldByName("IHistID").asInteger(), 1);
         EXPECT_EQ(cell(history, 1, 0), "3/2024");
         EXPECT_EQ(cell(history, 1, 1), "Mar 5, 2024");
         EXPECT_EQ(cell(history, 1, 6), "");  // no unit cost
@@ -116,13 +122,13 @@ TEST_P(InvHistoryWindow, ExportQuotesTextsWritesPlainNumbersWithAPointAndEndsLin
     const QLocale savedLocale;
     QLocale::setDefault(QLocale(QLocale::Spanish, QLocale::Spain));
     TfrmInvHistory& history = window();
-    history.tblIHist.locate({"IHistID"}, {3});
+    goTo(history, 3);
     QTemporaryDir dir;
     const QString path = dir.filePath("history.csv");
     company.dialogs().choose(path);
     history.mnuExportClick();
     QLocale::setDefault(savedLocale);
-    EXPECT_EQ(history.tblIHist.fieldByName("IHistID").asInteger(), 3);  // the row it stood on
+    EXPECT_EQ(history.qryIHist.fieldByName("IHistID").asInteger(), 3);  // the row it stood on
 
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
@@ -148,7 +154,7 @@ TEST_P(InvHistoryWindow, SourceOpensTheRowsDocumentOrSaysItWasPurged) {
     opener("InvAdjustment", ui::WindowRegistry::OpenResult::Shown);
     opener("InvReceipt", ui::WindowRegistry::OpenResult::Shown);
     for (qint64 id : {1, 2, 3, 4, 5, 6}) {
-        history.tblIHist.locate({"IHistID"}, {id});
+        goTo(history, id);
         history.mnuSourceClick();
     }
     const QList<std::pair<QString, qint64>> expected = {{"ARInvoice", 55}, {"InvReceipt", 31}, {"InvAdjustment", 4}};
@@ -162,9 +168,10 @@ TEST_P(InvHistoryWindow, SourceOpensTheRowsDocumentOrSaysItWasPurged) {
 TEST_P(InvHistoryWindow, PrintedListKeepsTheWindowsFilterAndIsLandscape) {
     TfrmInvHistory& history = window();
     history.applyFilter("(TransType = 1)");
-    TrptInvHistory report(history.tblIHist, false);
-    EXPECT_EQ(report.tblIHist.recordCount(), 1);
-    EXPECT_EQ(report.tblIHist.fieldByName("TypeText").asString(), "Adjust");
+    TrptInvHistory report(db(), false);
+    report.openWith(history.qryIHist.sql);
+    EXPECT_EQ(report.qryIHist.recordCount(), 1);
+    EXPECT_EQ(report.qryIHist.fieldByName("TypeText").asString(), "Adjust");
     EXPECT_EQ(report.pageSetup.orientation, QPageLayout::Landscape);
 }
 
@@ -172,13 +179,13 @@ TEST_P(InvHistoryWindow, MainMenuShowsTheWholeHistoryWithTheFilterDialogReset) {
     TfrmInvHistory& history = window();
     filter().item->setItemId(7);
     filter().btnOKClick();
-    ASSERT_TRUE(history.tblIHist.filtered());
+    ASSERT_TRUE(history.mnuFilter->isChecked());
     shell::runModuleCommand(*shell::findModuleCommand("mnuInvHistoryClick"));
     EXPECT_TRUE(history.isVisible());
-    EXPECT_FALSE(history.tblIHist.filtered());
+    EXPECT_FALSE(history.mnuFilter->isChecked());
     EXPECT_EQ(history.windowTitle(), "Inventory History");
     EXPECT_EQ(filter().SelectedItemID(), 0);
-    EXPECT_EQ(history.tblIHist.recordCount(), 6);
+    EXPECT_EQ(history.qryIHist.recordCount(), 6);
 }
 
 VORLIX_BOTH_BACKENDS(InvHistoryWindow);

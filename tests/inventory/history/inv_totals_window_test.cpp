@@ -113,10 +113,10 @@ TEST_P(InvTotalsWindow, HistoryOnALineShowsThatItemAndWarehouse) {
     window.mnuHistoryClick();
     auto* history = qobject_cast<TfrmInvHistory*>(ui::windowRegistry().find("frmInvHistory"));
     ASSERT_NE(history, nullptr);
-    EXPECT_EQ(history->tblIHist.filter(), "(ItemID = 7) AND (WarehouseID = 2)");
-    EXPECT_TRUE(history->tblIHist.filtered());
+    EXPECT_EQ(history->filterText(), "(ItemID = 7) AND (WarehouseID = 2)");
+    EXPECT_TRUE(history->mnuFilter->isChecked());
     EXPECT_EQ(history->windowTitle(), "Inventory History (Filtered)");
-    EXPECT_EQ(history->tblIHist.recordCount(), 1);
+    EXPECT_EQ(history->qryIHist.recordCount(), 1);
     auto& dialog = ui::singleInstance<TfrmInvHistoryFilter>("frmInvHistoryFilter");
     EXPECT_EQ(dialog.SelectedItemID(), 7);
     EXPECT_EQ(dialog.item->editItem->text(), "Pump");
@@ -129,7 +129,7 @@ TEST_P(InvTotalsWindow, ItemsListOpenersShowTheItemAndTotalsWithoutOneRunsTheFil
     EXPECT_EQ(ui::windowRegistry().openDocument("ItemHistory", 8), ui::WindowRegistry::OpenResult::Shown);
     auto* history = qobject_cast<TfrmInvHistory*>(ui::windowRegistry().find("frmInvHistory"));
     ASSERT_NE(history, nullptr);
-    EXPECT_EQ(history->tblIHist.filter(), "(ItemID = 8)");
+    EXPECT_EQ(history->filterText(), "(ItemID = 8)");
 
     company.dialogs().modal(QDialog::Rejected);
     ui::windowRegistry().openDocument("ItemTotals", 0);
