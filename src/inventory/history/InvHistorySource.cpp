@@ -2,7 +2,7 @@
 
 #include "engine/Dataset.h"
 #include "engine/Field.h"
-#include "shell/services/SourceDocument.h"
+#include "ledger/common/LedgerLineDrillDown.h"
 #include "ui/Translate.h"
 
 namespace vorlix::inventory {
@@ -12,15 +12,15 @@ void openInvHistorySource(const engine::Dataset& row) {
     const QString description = row.fieldByName("TransDescription").asString();
     switch (row.fieldByName("TransType").asInteger()) {
         case 1:
-            shell::openSourceDocument(
+            ledger::openSourceDocument(
                 {"InvAdjustment", "InvAdjustments", N_("Inventory Adjustments"), id("AdjustmentID")}, description);
             break;
         case 2:
-            shell::openSourceDocument({"ARInvoice", "ARInvoices", N_("AR Invoices"), id("ARInvoiceID")},
+            ledger::openSourceDocument({"ARInvoice", "ARInvoices", N_("AR Invoices"), id("ARInvoiceID")},
                                       description);
             break;
         case 3:
-            shell::openSourceDocument({"InvReceipt", "InvReceipts", N_("Inventory Receipts"), id("ReceiptID")},
+            ledger::openSourceDocument({"InvReceipt", "InvReceipts", N_("Inventory Receipts"), id("ReceiptID")},
                                       description);
             break;
         default:
