@@ -24,30 +24,32 @@ struct InventoryStock {
         checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);
         execSqlite(raw, "BEGIN");
         const Shape shape{items, warehouses, history};
-        fill("INSERT INTO Item (ItemID, ItemNo, ItemDescription, SalesGLAccountID, WgtAvgCost, StandardCost) "
-             "VALUES (?1, printf('I%07d', ?1), 'Item ' || ?1, 1, 1.25, 2.5)",
-             items, shape, [](sqlite3_stmt* st, const Shape&, int i) { sqlite3_bind_int(st, 1, i); });
-        fill("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?, ?, ?)", items * warehouses, shape,
-             [](sqlite3_stmt* st, const Shape& s, int i) {
+        fill(
+            "INSERT INTO Item (ItemID, ItemNo, ItemDescription, SalesGLAccountID, WgtAvgCost, StandardCost) "
+            "VALUES (?1, printf('I%07d', ?1), 'Item ' || ?1, 1, 1.25, 2.5)",
+            items, shape, [](sqlite3_stmt* st, const Shape&, int i) { sqlite3_bind_int(st, 1, i); });
+        fill("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?, ?, ?)", items * warehouses,
+             shape, [](sqlite3_stmt* st, const Shape& s, int i) {
                  sqlite3_bind_int(st, 1, 1 + (i - 1) / s.warehouses);
                  sqlite3_bind_int(st, 2, 1 + i % s.warehouses);
                  sqlite3_bind_double(st, 3, i % 97);
              });
-        fill("INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
-             "TransDescription) VALUES (?, ?, ?, ?, ?, ?, ?, 'move')",
-             history, shape, [](sqlite3_stmt* st, const Shape& s, int i) {
-                 const int item = 1 + i % s.items, step = i / s.items;
-                 const int year = 2020 + step * 5 / (s.history / s.items), period = 1 + step % 12;
-                 char date[32];
-                 std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
-                 sqlite3_bind_int(st, 1, item);
-                 sqlite3_bind_int(st, 2, 1 + i % 2);
-                 sqlite3_bind_int(st, 3, year);
-                 sqlite3_bind_int(st, 4, period);
-                 sqlite3_bind_int(st, 5, 1 + i % 5);
-                 sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
-                 sqlite3_bind_double(st, 7, 1 + i % 9);
-             });
+        fill(
+            "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
+            "TransDescription) VALUES (?, ?, ?, ?, ?, ?, ?, 'move')",
+            history, shape, [](sqlite3_stmt* st, const Shape& s, int i) {
+                const int item = 1 + i % s.items, step = i / s.items;
+                const int year = 2020 + step * 5 / (s.history / s.items), period = 1 + step % 12;
+                char date[32];
+                std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
+                sqlite3_bind_int(st, 1, item);
+                sqlite3_bind_int(st, 2, 1 + i % 2);
+                sqlite3_bind_int(st, 3, year);
+                sqlite3_bind_int(st, 4, period);
+                sqlite3_bind_int(st, 5, 1 + i % 5);
+                sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(st, 7, 1 + i % 9);
+            });
         execSqlite(raw, "COMMIT");
         execSqlite(raw, "ANALYZE");
     }

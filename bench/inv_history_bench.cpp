@@ -25,14 +25,19 @@ using namespace vorlix;
 namespace {
 
 constexpr int kVisibleRows = 30;
-int historyRows() { return bench::quick() ? 100'000 : 1'000'000; }
-int totalsItems() { return bench::quick() ? 10'000 : 100'000; }  // in two warehouses each
+int historyRows() {
+    return bench::quick() ? 100'000 : 1'000'000;
+}
+int totalsItems() {
+    return bench::quick() ? 10'000 : 100'000;
+}  // in two warehouses each
 
 // The raw history read: the window's order through its index, with the names it looks up.
 constexpr const char* kRawHistorySelect =
     "SELECT H.GLYear, H.GLPeriod, H.TransDate, I.ItemNo, I.ItemDescription, H.TransType, H.Quantity, "
     "H.UnitCost, W.WarehouseName, H.TransDescription FROM IHist H INDEXED BY IHist_PeriodDateDESC "
-    "LEFT OUTER JOIN Item I ON I.ItemID = H.ItemID LEFT OUTER JOIN Warehse W ON W.WarehouseID = H.WarehouseID "
+    "LEFT OUTER JOIN Item I ON I.ItemID = H.ItemID LEFT OUTER JOIN Warehse W ON W.WarehouseID = "
+    "H.WarehouseID "
     "ORDER BY H.GLYear DESC, H.GLPeriod DESC, H.TransDate DESC, H.IHistID DESC";
 
 struct Inquiry {
@@ -43,7 +48,8 @@ struct Inquiry {
     QTemporaryDir out;
 
     Inquiry(int items, int warehouses, int rows) : stock(items, warehouses, rows) {
-        bench::execSqlite(stock.raw, "INSERT INTO Warehse (WarehouseID, WarehouseName) VALUES (1, 'Main'), (2, 'Shop')");
+        bench::execSqlite(stock.raw,
+                          "INSERT INTO Warehse (WarehouseID, WarehouseName) VALUES (1, 'Main'), (2, 'Shop')");
         shell::dmLookUps = &lookUps;
     }
     ~Inquiry() {
@@ -163,7 +169,8 @@ int main(int argc, char** argv) {
     const int rc = bench::runComparisons(
         argc, argv,
         {{"inv-history-first-page-1M", "BM_HistoryFirstPage", "BM_RawHistoryFirstPage", 1.0 / 3},
-         {"inv-history-export-1M", "BM_HistoryExport/iterations:1", "BM_RawHistoryExport/iterations:1", 1.0 / 3},
+         {"inv-history-export-1M", "BM_HistoryExport/iterations:1", "BM_RawHistoryExport/iterations:1",
+          1.0 / 3},
          {"inv-totals-first-page-200k", "BM_TotalsFirstPage", "BM_RawTotalsFirstPage", 1.0 / 3}});
     inquiry.reset();  // the windows go before the application
     return rc;

@@ -10,7 +10,9 @@ namespace vorlix::inventory {
 namespace {
 
 QStringList historyLine(engine::Dataset& row) {
-    const auto text = [&row](const char* field) { return report::CsvQuote(row.fieldByName(field).asString()); };
+    const auto text = [&row](const char* field) {
+        return report::CsvQuote(row.fieldByName(field).asString());
+    };
     const engine::Field& date = row.fieldByName("TransDate");
     return {report::csvInteger(row.fieldByName("GLYear")),
             report::csvInteger(row.fieldByName("GLPeriod")),

@@ -29,12 +29,18 @@ QString invHistoryFilterText(const InvHistoryCriteria& c) {
 
 QString inventoryTransTypeText(qint64 code) {
     switch (code) {
-        case 1: return _("Adjust");
-        case 2: return _("Sale");
-        case 3: return _("PO Receipt");
-        case 4: return _("Mfg Receipt");
-        case 5: return _("Usage");
-        default: return {};
+        case 1:
+            return _("Adjust");
+        case 2:
+            return _("Sale");
+        case 3:
+            return _("PO Receipt");
+        case 4:
+            return _("Mfg Receipt");
+        case 5:
+            return _("Usage");
+        default:
+            return {};
     }
 }
 

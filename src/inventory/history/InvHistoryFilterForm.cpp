@@ -94,7 +94,7 @@ InvHistoryCriteria TfrmInvHistoryFilter::criteria() const {
 void TfrmInvHistoryFilter::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     *saved_ = {item->itemId(), item->editItem->text(), SelectedWarehouseID(), cboTransType->currentIndex(),
-               year->state(), period->state()};
+               year->state(),  period->state()};
     item->editItem->setFocus();
     item->editItem->selectAll();
 }
@@ -147,8 +147,9 @@ void TfrmInvHistoryFilter::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmInvHistoryFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* list = qobject_cast<QComboBox*>(watched); list && event->type() == QEvent::KeyPress &&
-                                                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (auto* list = qobject_cast<QComboBox*>(watched);
+        list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         list->setCurrentIndex(-1);
         return true;
     }

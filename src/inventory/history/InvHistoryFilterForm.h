@@ -22,7 +22,7 @@ class ItemChoiceEdit;
 
 class TfrmInvHistoryFilter : public QDialog {
     Q_OBJECT
-public:
+  public:
     TfrmInvHistoryFilter();  // acts on "frmInvHistory"
     ~TfrmInvHistoryFilter() override;
 
@@ -44,12 +44,12 @@ public:
     void btnCancelClick();
     void btnResetClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     struct Shown;
     void restore();
     std::unique_ptr<Shown> saved_;

@@ -50,7 +50,8 @@ void TfrmInvHistory::FormCreate() {
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Inventory History"), _("Inventory History (Filtered)")});
+    frame_ =
+        new ui::ListWindowFrame(*this, *DBGrid1, {_("Inventory History"), _("Inventory History (Filtered)")});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -62,7 +63,8 @@ void TfrmInvHistory::FormCreate() {
     layout->addWidget(DBGrid1);
     DBGrid1->setDataSource(&dsIHist);
     setupGrid();
-    const int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
+    const int width =
+        DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
     resize(width, height());
 }
 
@@ -77,7 +79,10 @@ void TfrmInvHistory::setupGrid() {
         {"Quantity", _("Quantity"), w(60)},
         {"UnitCost", _("Unit Cost"), w(70)},
         {"WarehouseName", _("Warehouse"), w(90)},
-        {.fieldName = "TransDescription", .title = _("Transaction Description"), .width = w(200), .stretch = true},
+        {.fieldName = "TransDescription",
+         .title = _("Transaction Description"),
+         .width = w(200),
+         .stretch = true},
     });
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
@@ -109,7 +114,8 @@ void TfrmInvHistory::buildMenus() {
     mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvHistory::mnuFilterClick);
     mnuFilter->setCheckable(true);
     item(view, "mnuSource", _("&Source"), &TfrmInvHistory::mnuSourceClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
          [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
@@ -137,7 +143,8 @@ void TfrmInvHistory::FormShow() {
 }
 
 void TfrmInvHistory::resetFilterDialog() {
-    if (auto* filter = qobject_cast<TfrmInvHistoryFilter*>(ui::windowRegistry().find("frmInvHistoryFilter"))) {
+    if (auto* filter =
+            qobject_cast<TfrmInvHistoryFilter*>(ui::windowRegistry().find("frmInvHistoryFilter"))) {
         try {
             filter->btnResetClick();
         } catch (const std::exception&) {

@@ -49,7 +49,8 @@ TrptInvHistory::TrptInvHistory(engine::Database& db, bool paperIsA4) : qryIHist(
     report::applyListReportFrame(*this, header);
     detail.heightMm = 5;
     for (const Column& c : columns) {
-        auto& cell = detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, 4.5), c.field, c.format);
+        auto& cell =
+            detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, 4.5), c.field, c.format);
         cell.font.setPointSize(8);
         cell.alignment = c.alignment | Qt::AlignVCenter;
     }

@@ -13,15 +13,16 @@ void openInvHistorySource(const engine::Dataset& row) {
     switch (row.fieldByName("TransType").asInteger()) {
         case 1:
             ledger::openSourceDocument(
-                {"InvAdjustment", "InvAdjustments", N_("Inventory Adjustments"), id("AdjustmentID")}, description);
+                {"InvAdjustment", "InvAdjustments", N_("Inventory Adjustments"), id("AdjustmentID")},
+                description);
             break;
         case 2:
             ledger::openSourceDocument({"ARInvoice", "ARInvoices", N_("AR Invoices"), id("ARInvoiceID")},
-                                      description);
+                                       description);
             break;
         case 3:
-            ledger::openSourceDocument({"InvReceipt", "InvReceipts", N_("Inventory Receipts"), id("ReceiptID")},
-                                      description);
+            ledger::openSourceDocument(
+                {"InvReceipt", "InvReceipts", N_("Inventory Receipts"), id("ReceiptID")}, description);
             break;
         default:
             break;

@@ -137,8 +137,9 @@ void TfrmInvTotalsFilter::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TfrmInvTotalsFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* list = qobject_cast<QComboBox*>(watched); list && event->type() == QEvent::KeyPress &&
-                                                         static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+    if (auto* list = qobject_cast<QComboBox*>(watched);
+        list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
         list->setCurrentIndex(-1);
         if (list == cboItemType)
             fillItemSubtypes(*cboItemSubtype, 0);

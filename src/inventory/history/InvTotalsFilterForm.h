@@ -18,7 +18,7 @@ class ItemChoiceEdit;
 
 class TfrmInvTotalsFilter : public QDialog, public shell::MenuWindow {
     Q_OBJECT
-public:
+  public:
     TfrmInvTotalsFilter();
 
     ItemChoiceEdit* item;
@@ -38,12 +38,12 @@ public:
     void btnCancelClick();
     void btnResetClick();
 
-protected:
+  protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     InvTotalsCriteria saved_;
     QString savedItemText_;
 };

@@ -58,8 +58,8 @@ void TfrmInvTotals::FormCreate() {
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     // The plain caption is fixed Spanish text, kept whatever the language.
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1,
-                                     {QStringLiteral("Totales Inventario"), _("Inventory Totals (Filtered)")});
+    frame_ = new ui::ListWindowFrame(
+        *this, *DBGrid1, {QStringLiteral("Totales Inventario"), _("Inventory Totals (Filtered)")});
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->setSpacing(0);
@@ -78,7 +78,8 @@ void TfrmInvTotals::FormCreate() {
     DBGrid1->setDataSource(&dsIBalance);
     setupGrid();
     frame_->showSortColumn(ColItemNo);
-    const int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
+    const int width =
+        DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
     resize(width, height());
 }
 
@@ -101,8 +102,9 @@ void TfrmInvTotals::setupGrid() {
     history->setObjectName("popHistory");
     connect(history, &QAction::triggered, this, &TfrmInvTotals::mnuHistoryClick);
     DBGrid1->addAction(history);
-    frame_->setSortColumns({{ColItemNo, sortItemNo_}, {ColDescription, sortDescription_}, {ColWarehouse, mnuFilter}},
-                           findChild<QMenu*>("mnuSortBy"));
+    frame_->setSortColumns(
+        {{ColItemNo, sortItemNo_}, {ColDescription, sortDescription_}, {ColWarehouse, mnuFilter}},
+        findChild<QMenu*>("mnuSortBy"));
 }
 
 void TfrmInvTotals::buildMenus() {
@@ -127,15 +129,16 @@ void TfrmInvTotals::buildMenus() {
     sortMenu->setObjectName("mnuSortBy");
     auto* group = new QActionGroup(this);
     sortItemNo_ = item(sortMenu, "mnuSortItemno", _("&Item no."), [this] { sortBy(InvTotalsSort::ItemNo); });
-    sortDescription_ =
-        item(sortMenu, "mnuSortDescription", _("&Description"), [this] { sortBy(InvTotalsSort::Description); });
+    sortDescription_ = item(sortMenu, "mnuSortDescription", _("&Description"),
+                            [this] { sortBy(InvTotalsSort::Description); });
     for (QAction* a : {sortItemNo_, sortDescription_}) {
         a->setCheckable(true);
         group->addAction(a);
     }
     sortItemNo_->setChecked(true);
     item(view, "mnuHistory", _("&History"), &TfrmInvTotals::mnuHistoryClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvTotals::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvTotals::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     item(help, "mnuInvTotalsHelp", _("Inventory Totals &Help"),
          [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
@@ -211,7 +214,8 @@ void TfrmInvTotals::sortBy(InvTotalsSort sort) {
 }
 
 void TfrmInvTotals::mnuFilterClick() {
-    mnuFilter->setChecked(!qryIBalance.sql[kInvTotalsFilterLine].isEmpty());  // the tick follows the filter line
+    mnuFilter->setChecked(
+        !qryIBalance.sql[kInvTotalsFilterLine].isEmpty());  // the tick follows the filter line
     auto& dialog = ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter");
     ui::placeOver(dialog, *this);
     ui::dialogs().runModal(dialog);
@@ -289,7 +293,8 @@ void TfrmInvTotals::btnFindClick(const QString& firstKey) {
     request.firstKey = firstKey;
     request.caption = _("Find Item");
     if (mnuFilter->isChecked())
-        if (auto* filter = qobject_cast<TfrmInvTotalsFilter*>(ui::windowRegistry().find("frmInvTotalsFilter"));
+        if (auto* filter =
+                qobject_cast<TfrmInvTotalsFilter*>(ui::windowRegistry().find("frmInvTotalsFilter"));
             filter && filter->SelectedItemID() != 0)
             request.baseFilter = QString("(ItemID = %1)").arg(filter->SelectedItemID());
     const std::optional<QVariant> chosen = ui::pick(request);

@@ -13,7 +13,7 @@ namespace vorlix::inventory {
 
 class ItemChoiceEdit : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit ItemChoiceEdit(QWidget* parent);
 
     QLineEdit* editItem;
@@ -28,10 +28,10 @@ public:
     // The item picker, captioned "Item", on the current item; `firstKey` empty for none.
     void pick(const QString& firstKey = {});
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     qint64 itemId_ = 0;
 };
 

@@ -67,7 +67,10 @@ class InvHistoryTest : public InventoryTest {
                          {"TransDescription", text}});
         if (documentField != nullptr) {
             engine::Query q(db());
-            q.setSql(QString("UPDATE IHist SET %1 = %2 WHERE IHistID = %3").arg(documentField).arg(documentId).arg(id));
+            q.setSql(QString("UPDATE IHist SET %1 = %2 WHERE IHistID = %3")
+                         .arg(documentField)
+                         .arg(documentId)
+                         .arg(id));
             q.execSql();
         }
     }

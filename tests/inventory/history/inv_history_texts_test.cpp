@@ -42,7 +42,8 @@ TEST(InvHistoryTexts, TotalsFilterLineStartsWithWhereAndSortLinesNameTheirOrder)
     for (const Case& c : cases)
         EXPECT_EQ(invTotalsFilterLine(c.criteria), c.expected);
     EXPECT_EQ(invTotalsSortLine(InvTotalsSort::ItemNo), "ORDER BY I.ItemNo, W.WarehouseName NOCASE");
-    EXPECT_EQ(invTotalsSortLine(InvTotalsSort::Description), "ORDER BY I.ItemDescription, W.WarehouseName NOCASE");
+    EXPECT_EQ(invTotalsSortLine(InvTotalsSort::Description),
+              "ORDER BY I.ItemDescription, W.WarehouseName NOCASE");
     const QStringList sql = invTotalsSql();
     EXPECT_EQ(sql.size(), 6);
     EXPECT_EQ(sql[kInvTotalsFilterLine], "");
@@ -50,8 +51,8 @@ TEST(InvHistoryTexts, TotalsFilterLineStartsWithWhereAndSortLinesNameTheirOrder)
 }
 
 TEST(InvHistoryTexts, TransactionTypesHaveTheirTextsAndOtherCodesNone) {
-    const std::pair<int, const char*> cases[] = {{1, "Adjust"}, {2, "Sale"},  {3, "PO Receipt"}, {4, "Mfg Receipt"},
-                                                 {5, "Usage"},  {0, ""},      {6, ""}};
+    const std::pair<int, const char*> cases[] = {
+        {1, "Adjust"}, {2, "Sale"}, {3, "PO Receipt"}, {4, "Mfg Receipt"}, {5, "Usage"}, {0, ""}, {6, ""}};
     for (const auto& [code, text] : cases)
         EXPECT_EQ(inventoryTransTypeText(code), text) << code;
 }

@@ -134,10 +134,12 @@ TEST_P(InvHistoryWindow, ExportQuotesTextsWritesPlainNumbersWithAPointAndEndsLin
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     const QList<QByteArray> lines = file.readAll().split('\n');
     ASSERT_EQ(lines.size(), 8);  // six rows, the header and the empty text after the last CR LF
-    EXPECT_EQ(lines[0], "GLYear,Period,Date,Item no.,Description,Type,Quantity,Unit Cost,Warehouse,"
-                        "Transaction Description\r");
+    EXPECT_EQ(lines[0],
+              "GLYear,Period,Date,Item no.,Description,Type,Quantity,Unit Cost,Warehouse,"
+              "Transaction Description\r");
     EXPECT_EQ(lines[1], "2024,3,05/03/2024,\"P-7\",\"Pump\",Sale,1.5,,\"Shop\",\"Sale INV-1\"\r");
-    EXPECT_EQ(lines[2], "2024,2,09/02/2024,\"V-1\",\"Valve \"\"big\"\"\",PO Receipt,10,2.5,,\"Receipt \"\"A\"\"\"\r");
+    EXPECT_EQ(lines[2],
+              "2024,2,09/02/2024,\"V-1\",\"Valve \"\"big\"\"\",PO Receipt,10,2.5,,\"Receipt \"\"A\"\"\"\r");
     EXPECT_EQ(lines[6], "2023,9,02/09/2023,\"V-1\",\"Valve \"\"big\"\"\",,1,,\"Main\",\"Odd\"\r");
 }
 
@@ -157,7 +159,8 @@ TEST_P(InvHistoryWindow, SourceOpensTheRowsDocumentOrSaysItWasPurged) {
         goTo(history, id);
         history.mnuSourceClick();
     }
-    const QList<std::pair<QString, qint64>> expected = {{"ARInvoice", 55}, {"InvReceipt", 31}, {"InvAdjustment", 4}};
+    const QList<std::pair<QString, qint64>> expected = {
+        {"ARInvoice", 55}, {"InvReceipt", 31}, {"InvAdjustment", 4}};
     EXPECT_EQ(opened, expected);
     EXPECT_EQ(company.dialogs().log(),
               QStringList{"information: Source not found for 'Sale INV-1'...\nIt may have been purged."});

@@ -25,8 +25,12 @@ namespace {
 
 class InvTotalsWindow : public test::InvHistoryTest {
   protected:
-    static TfrmInvTotalsFilter& filter() { return ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter"); }
-    static TfrmInvTotals* totals() { return qobject_cast<TfrmInvTotals*>(ui::windowRegistry().find("frmInvTotals")); }
+    static TfrmInvTotalsFilter& filter() {
+        return ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter");
+    }
+    static TfrmInvTotals* totals() {
+        return qobject_cast<TfrmInvTotals*>(ui::windowRegistry().find("frmInvTotals"));
+    }
     static bool boldTitle(const TfrmInvTotals& w, int column) {
         return w.DBGrid1->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
     }
@@ -46,7 +50,8 @@ TEST_P(InvTotalsWindow, FilterWritesTheFilterLineAndNothingChosenEmptiesIt) {
     TfrmInvTotals* window = totals();
     ASSERT_NE(window, nullptr);
     EXPECT_TRUE(window->isVisible());
-    EXPECT_EQ(window->qryIBalance.sql[kInvTotalsFilterLine], "WHERE (B.WarehouseID = 2) AND (ItemTypeID = 5)");
+    EXPECT_EQ(window->qryIBalance.sql[kInvTotalsFilterLine],
+              "WHERE (B.WarehouseID = 2) AND (ItemTypeID = 5)");
     EXPECT_EQ(lines(window->qryIBalance), QList<qint64>{72});
     EXPECT_EQ(window->windowTitle(), "Inventory Totals (Filtered)");
 
