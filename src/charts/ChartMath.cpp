@@ -12,6 +12,17 @@ std::int64_t roundHalfEven(double value) {
     return static_cast<std::int64_t>(std::nearbyint(settled));  // FE_TONEAREST: ties to even
 }
 
+std::int64_t roundHalfEven(engine::Currency value) {
+    const std::int64_t units = value.units();
+    std::int64_t whole = units / 10000;
+    const std::int64_t rest = units % 10000;  // same sign as units
+    if (rest > 5000 || (rest == 5000 && whole % 2 != 0))
+        ++whole;
+    else if (rest < -5000 || (rest == -5000 && whole % 2 != 0))
+        --whole;
+    return whole;
+}
+
 void AxisRange::raise(double value) {
     if (value > max_)
         max_ = value;

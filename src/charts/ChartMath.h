@@ -2,6 +2,8 @@
 // axis and the print resolution of a resized window.
 #pragma once
 
+#include "engine/Currency.h"
+
 #include <cstdint>
 #include <optional>
 
@@ -9,6 +11,7 @@ namespace vorlix::charts {
 
 // Nearest whole number, halves to the even neighbour (2016.5 -> 2016, 2017.5 -> 2018).
 std::int64_t roundHalfEven(double value);
+std::int64_t roundHalfEven(engine::Currency value);
 
 // The left axis: starts at 0..0 and only widens while the points go in; the
 // final step leaves 10 % above the maximum and, when the minimum is still 0

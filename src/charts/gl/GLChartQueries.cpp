@@ -1,0 +1,49 @@
+#include "charts/gl/GLChartQueries.h"
+
+namespace vorlix::charts {
+
+namespace {
+
+const char* const kWorkTable = "\"\\Memory\\GLActBud\"";
+
+QString sums(int first, int last, const char* end) {
+    QStringList parts;
+    for (int n = first; n <= last; ++n)
+        parts << QString("SUM(Amount%1) AS Amount%1").arg(n);
+    return parts.join(", ") + end;
+}
+
+}  // namespace
+
+QStringList glSumLines() {
+    return {sums(1, 6, ","), sums(7, 12, "")};
+}
+
+// Each half groups by its own kind as well, which a strict engine requires.
+QStringList glBudgetWorkTableQuery(const QString& filter) {
+    QStringList sql{"SELECT ActualBudget, GLYear,"};
+    sql << glSumLines() << QString("INTO ") + kWorkTable
+        << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID"
+        << "WHERE (AccountType = 3 OR AccountType = 4)" + filter << "GROUP BY ActualBudget, GLYear"
+        << "UNION"
+        << "SELECT ActualBudget, GLYear,";
+    sql << glSumLines() << "FROM GLBudget B LEFT OUTER JOIN GLAccnt G ON B.GLAccountID = G.GLAccountID"
+        << "WHERE (AccountType = 3 OR AccountType = 4)" + filter << "GROUP BY ActualBudget, GLYear";
+    return sql;
+}
+
+QStringList glBudgetPivotQuery() {
+    QStringList sql{"SELECT GLYear,"};
+    for (const char* kind : {"A", "B"})
+        for (int n = 1; n <= 12; ++n) {
+            const bool last = kind[0] == 'B' && n == 12;
+            const QString name = (kind[0] == 'A' ? "Amount" : "Bud") + QString::number(n);
+            sql << QString("COALESCE(SUM(IF (ActualBudget = '") + kind + "' THEN Amount" +
+                       QString::number(n) + " ELSE 0)) ,0) AS " + name + (last ? "" : ",");
+        }
+    sql << QString("FROM ") + kWorkTable << "GROUP BY GLYear"
+        << "ORDER BY GLYear";
+    return sql;
+}
+
+}  // namespace vorlix::charts
