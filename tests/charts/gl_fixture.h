@@ -4,19 +4,15 @@
 
 #include "charts/gl/GLChartOptions.h"
 #include "engine/Table.h"
-#include "support/company/TestCompany.h"
+#include "support/company/LookUpsCompanyTest.h"
 
 #include <gtest/gtest.h>
 #include <map>
 
 namespace vorlix::charts::test {
 
-class GLChartTest : public ::testing::TestWithParam<engine::Backend> {
+class GLChartTest : public vorlix::test::LookUpsCompanyTest {
   protected:
-    GLChartTest() : company_(GetParam()) {}
-
-    engine::Database& db() { return company_.db(); }
-
     void account(int id, int type) {
         append("GLAccnt", {id, QString("A%1").arg(id), QString("Account %1").arg(id), QVariant(), type});
     }
@@ -57,8 +53,6 @@ class GLChartTest : public ::testing::TestWithParam<engine::Backend> {
             values << (amounts.count(n) ? amounts.at(n) : 0.0);
         append(table, values);
     }
-
-    vorlix::test::TestCompany company_;
 };
 
 }  // namespace vorlix::charts::test

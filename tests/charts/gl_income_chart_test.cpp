@@ -58,6 +58,8 @@ TEST_P(GLIncomeChartTest, EmptyRangesSinglePositionsAndLosses) {
     ASSERT_EQ(single.find(SeriesKind::Line, 0)->points.size(), 1u);
     EXPECT_EQ(single.find(SeriesKind::Line, 0)->points[0].value, -100);
     EXPECT_EQ(single.first, Presentation::Bar);
+    EXPECT_TRUE(single.find(SeriesKind::Bar, 0)->active);
+    EXPECT_FALSE(single.find(SeriesKind::Line, 0)->active);
     EXPECT_EQ(single.foot, QStringList{"9/2020"});
 
     const ChartContent losses = buildGLIncomeChart(db(), request(GLChart::IncomeByPeriod, 9, 2020, 10, 2020));

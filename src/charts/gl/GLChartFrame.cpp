@@ -112,4 +112,10 @@ std::vector<GLPosition> glYearWalk(const GLChartRequest& r, const std::vector<in
     return positions;
 }
 
+void showAsBars(ChartContent& content) {
+    content.first = Presentation::Bar;
+    for (auto& s : content.series)
+        s.active = s.kind == SeriesKind::Bar;
+}
+
 }  // namespace vorlix::charts

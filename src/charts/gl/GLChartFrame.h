@@ -34,4 +34,7 @@ bool glKeepsPeriod(const GLChartRequest& request, int year, int n);
 std::vector<GLPosition> glPeriodWalk(const GLChartRequest& request, const std::vector<int>& rowYears);
 std::vector<GLPosition> glYearWalk(const GLChartRequest& request, const std::vector<int>& rowYears);
 
+// A chart of a single position opens as bars.
+void showAsBars(ChartContent& content);
+
 }  // namespace vorlix::charts

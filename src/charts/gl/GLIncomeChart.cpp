@@ -109,7 +109,7 @@ ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
     c.axisMin = axis.minimum();
     c.axisMax = axis.maximum();
     if (positions.size() == 1)
-        c.first = Presentation::Bar;  // a single position shows as bars
+        showAsBars(c);
     return c;
 }
 
