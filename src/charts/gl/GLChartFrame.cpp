@@ -1,5 +1,6 @@
 #include "charts/gl/GLChartFrame.h"
 
+#include "charts/ChartMath.h"
 #include "ui/Translate.h"
 
 namespace vorlix::charts {
@@ -116,6 +117,63 @@ void showAsBars(ChartContent& content) {
     content.first = Presentation::Bar;
     for (auto& s : content.series)
         s.active = s.kind == SeriesKind::Bar;
+}
+
+bool glChartByYear(GLChart chart) {
+    return chart == GLChart::IncomeByYear || chart == GLChart::RevExpByYear ||
+           chart == GLChart::AccountByYear;
+}
+
+engine::Currency glPositionSum(const GLChartRequest& request, const GLPosition& position,
+                               const std::array<engine::Currency, 12>& periods) {
+    if (position.period > 0)
+        return periods[size_t(position.period - 1)];
+    engine::Currency sum;
+    for (int n = 1; n <= 12; ++n)
+        if (glKeepsPeriod(request, position.year, n))
+            sum += periods[size_t(n - 1)];
+    return sum;
+}
+
+ChartSeries glSeries(SeriesKind kind, int slot, const QColor& color, const QString& title, bool active,
+                     int labelSize) {
+    ChartSeries s;
+    s.kind = kind;
+    s.slot = slot;
+    s.color = color;
+    s.title = title;
+    s.active = active;
+    s.labelSize = labelSize;
+    return s;
+}
+
+void fillGLChart(ChartContent& c, const GLChartRequest& r, const std::vector<GLYearRow>& rows,
+                 const GLPositionValues& values) {
+    std::vector<int> years;
+    for (const auto& row : rows)
+        years.push_back(row.year);
+    const auto positions = glChartByYear(r.chart) ? glYearWalk(r, years) : glPeriodWalk(r, years);
+    AxisRange axis;
+    bool zeroPoints = false;
+    for (const auto& position : positions) {
+        std::vector<double> slotValues;
+        if (position.row < 0) {
+            zeroPoints = true;
+        } else {
+            slotValues = values(rows[size_t(position.row)], position);
+            for (double v : slotValues)
+                axis.include(v);
+        }
+        for (auto& s : c.series) {
+            const size_t slot = s.kind == SeriesKind::Pie ? 0 : size_t(s.slot);
+            s.points.push_back({slot < slotValues.size() ? slotValues[slot] : 0.0, position.label()});
+        }
+    }
+    axis.finish(zeroPoints);
+    c.axisMin = axis.minimum();
+    c.axisMax = axis.maximum();
+    if (positions.size() == 1)
+        showAsBars(c);
 }
 
 }  // namespace vorlix::charts

@@ -6,8 +6,12 @@
 #include "charts/ChartContent.h"
 #include "charts/gl/GLChartOptions.h"
 
+#include "engine/Currency.h"
+
 #include <QString>
 #include <QStringList>
+#include <array>
+#include <functional>
 #include <vector>
 
 namespace vorlix::charts {
@@ -36,5 +40,31 @@ std::vector<GLPosition> glYearWalk(const GLChartRequest& request, const std::vec
 
 // A chart of a single position opens as bars.
 void showAsBars(ChartContent& content);
+
+// One result row per fiscal year: its year and the twelve period sums of each
+// column group read ("Amount", "Rev", "Bud", ...).
+struct GLYearRow {
+    int year = 0;
+    std::vector<std::array<engine::Currency, 12>> columns;
+};
+
+// The period or year chart of `request`: the sum of `periods` over what a
+// position covers (one period, or the periods of its year inside the range).
+engine::Currency glPositionSum(const GLChartRequest& request, const GLPosition& position,
+                               const std::array<engine::Currency, 12>& periods);
+
+// A series of a GL chart: no point yet.
+ChartSeries glSeries(SeriesKind kind, int slot, const QColor& color, const QString& title, bool active,
+                     int labelSize);
+
+// Walks the rows and gives every series of `content` its points: at a data
+// position `values` answers one value per slot (line and bar of a slot share
+// it, the pie takes slot 0's), which also widen the axis in that order; zero
+// positions add 0 everywhere. Then the axis' final step, and bars for a
+// single position.
+using GLPositionValues = std::function<std::vector<double>(const GLYearRow& row, const GLPosition& position)>;
+void fillGLChart(ChartContent& content, const GLChartRequest& request, const std::vector<GLYearRow>& rows,
+                 const GLPositionValues& values);
+bool glChartByYear(GLChart chart);
 
 }  // namespace vorlix::charts

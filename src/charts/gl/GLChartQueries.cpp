@@ -1,5 +1,8 @@
 #include "charts/gl/GLChartQueries.h"
 
+#include "engine/Field.h"
+#include "engine/Query.h"
+
 namespace vorlix::charts {
 
 namespace {
@@ -44,6 +47,28 @@ QStringList glBudgetPivotQuery() {
     sql << QString("FROM ") + kWorkTable << "GROUP BY GLYear"
         << "ORDER BY GLYear";
     return sql;
+}
+
+}  // namespace vorlix::charts
+
+namespace vorlix::charts {
+
+std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes) {
+    std::vector<GLYearRow> rows;
+    query.open();
+    for (query.first(); !query.eof(); query.next()) {
+        GLYearRow row;
+        row.year = static_cast<int>(query.fieldByName("GLYear").asInteger());
+        for (const QString& prefix : prefixes) {
+            std::array<engine::Currency, 12> periods{};
+            for (int n = 0; n < 12; ++n)
+                periods[size_t(n)] = query.fieldByName(prefix + QString::number(n + 1)).asCurrency();
+            row.columns.push_back(periods);
+        }
+        rows.push_back(std::move(row));
+    }
+    query.close();
+    return rows;
 }
 
 }  // namespace vorlix::charts

@@ -2,6 +2,7 @@
 
 #include "charts/SalesChartForm.h"
 #include "charts/gl/GLIncomeChart.h"
+#include "charts/gl/GLRevExpChart.h"
 #include "engine/Field.h"
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
@@ -50,6 +51,21 @@ QLineEdit* edit(const char* name, int characters, QWidget* parent) {
     e->setMaxLength(characters);
     e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(characters + 2, '0')) + 12);
     return e;
+}
+
+using Builder = ChartContent (*)(engine::Database&, const GLChartRequest&);
+
+Builder builderOf(GLChart chart) {
+    switch (chart) {
+        case GLChart::IncomeByPeriod:
+        case GLChart::IncomeByYear:
+            return buildGLIncomeChart;
+        case GLChart::RevExpByPeriod:
+        case GLChart::RevExpByYear:
+            return buildGLRevExpChart;
+        default:
+            return nullptr;
+    }
 }
 
 }  // namespace
@@ -402,14 +418,15 @@ void TfrmGLCharts::preview() {
     if (options.GLYearTo > 0 && editGLYearTo->text().isEmpty())
         editGLYearTo->setText(editGLYear->text());  // Year To taken from Year From
     const auto& request = std::get<GLChartRequest>(answer);
-    if (request.chart != GLChart::IncomeByPeriod && request.chart != GLChart::IncomeByYear) {
+    const auto builder = builderOf(request.chart);
+    if (!builder) {
         ui::dialogs().error(_("The %1 window is not available.").arg(lblReportTitle->text()));
         return;
     }
     ChartContent content;
     {
         ui::WaitCursor hourglass;  // an engine error restores the cursor and opens no window
-        content = buildGLIncomeChart(shell::shell().database(), request);
+        content = builder(shell::shell().database(), request);
     }
     btnBackClick();
     lastChart = showChart(content);

@@ -12,18 +12,6 @@ namespace {
 const QColor kGreen(0, 128, 0);
 const QColor kAqua(0, 255, 255);
 
-ChartSeries makeSeries(SeriesKind kind, int slot, const QColor& color, const QString& title, bool active,
-                       int labelSize) {
-    ChartSeries s;
-    s.kind = kind;
-    s.slot = slot;
-    s.color = color;
-    s.title = title;
-    s.active = active;
-    s.labelSize = labelSize;
-    return s;
-}
-
 QStringList plainQuery(const GLChartRequest& r) {
     QStringList sql{"SELECT GLYear,"};
     sql << glSumLines();
@@ -33,13 +21,16 @@ QStringList plainQuery(const GLChartRequest& r) {
     return sql;
 }
 
+double income(engine::Currency sum) {
+    return static_cast<double>(-roundHalfEven(sum));
+}
+
 }  // namespace
 
 ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
-    const bool byYear = r.chart == GLChart::IncomeByYear;
     ChartContent c;
     c.caption = "Grafico de Libro Mayor";
-    c.title = byYear ? QString::fromUtf8("Ingreso por Año") : QString("Ingreso por Periodo");
+    c.title = glChartByYear(r.chart) ? QString::fromUtf8("Ingreso por Año") : QString("Ingreso por Periodo");
     c.foot = glFootLines(r);
 
     engine::Query query(db);
@@ -52,64 +43,27 @@ ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
         query.sql = plainQuery(r);
     }
     c.sql << query.sql;
+    const auto rows = readGLYearRows(query, r.budget ? QStringList{"Amount", "Bud"} : QStringList{"Amount"});
 
-    std::vector<int> years;
-    std::vector<std::array<engine::Currency, 12>> actual, budget;
-    query.open();
-    for (query.first(); !query.eof(); query.next()) {
-        years.push_back(static_cast<int>(query.fieldByName("GLYear").asInteger()));
-        std::array<engine::Currency, 12> a{}, b{};
-        for (int n = 0; n < 12; ++n) {
-            a[n] = query.fieldByName(QString("Amount%1").arg(n + 1)).asCurrency();
-            if (r.budget)
-                b[n] = query.fieldByName(QString("Bud%1").arg(n + 1)).asCurrency();
-        }
-        actual.push_back(a);
-        budget.push_back(b);
-    }
-    query.close();
-
-    // Plain: line 0, pie, bar 0 in green. Budget: the budget in aqua, then the actual in green.
-    if (r.budget) {
+    if (r.budget) {  // the budget in aqua, then the actual in green
         c.pieEnabled = false;
-        c.series = {makeSeries(SeriesKind::Line, 0, kAqua, "Presupuesto", true, 7),
-                    makeSeries(SeriesKind::Line, 1, kGreen, "Real", true, 7),
-                    makeSeries(SeriesKind::Bar, 0, kAqua, "Presupuesto", false, 7),
-                    makeSeries(SeriesKind::Bar, 1, kGreen, "Real", false, 7)};
+        c.series = {glSeries(SeriesKind::Line, 0, kAqua, "Presupuesto", true, 7),
+                    glSeries(SeriesKind::Line, 1, kGreen, "Real", true, 7),
+                    glSeries(SeriesKind::Bar, 0, kAqua, "Presupuesto", false, 7),
+                    glSeries(SeriesKind::Bar, 1, kGreen, "Real", false, 7)};
+        fillGLChart(c, r, rows, [&](const GLYearRow& row, const GLPosition& p) {
+            return std::vector<double>{income(glPositionSum(r, p, row.columns[1])),
+                                       income(glPositionSum(r, p, row.columns[0]))};
+        });
     } else {
         c.pieAdded = true;
-        c.series = {makeSeries(SeriesKind::Line, 0, kGreen, {}, true, 8),
-                    makeSeries(SeriesKind::Pie, 0, kGreen, {}, false, 8),
-                    makeSeries(SeriesKind::Bar, 0, kGreen, {}, false, 8)};
+        c.series = {glSeries(SeriesKind::Line, 0, kGreen, {}, true, 8),
+                    glSeries(SeriesKind::Pie, 0, kGreen, {}, false, 8),
+                    glSeries(SeriesKind::Bar, 0, kGreen, {}, false, 8)};
+        fillGLChart(c, r, rows, [&](const GLYearRow& row, const GLPosition& p) {
+            return std::vector<double>{income(glPositionSum(r, p, row.columns[0]))};
+        });
     }
-    const auto positions = byYear ? glYearWalk(r, years) : glPeriodWalk(r, years);
-    AxisRange axis;
-    bool zeroPoints = false;
-    for (const auto& position : positions) {
-        double actualValue = 0, budgetValue = 0;
-        if (position.row < 0) {
-            zeroPoints = true;
-        } else {
-            engine::Currency a, b;
-            for (int n = 1; n <= 12; ++n)
-                if (byYear ? glKeepsPeriod(r, position.year, n) : n == position.period) {
-                    a += actual[position.row][n - 1];
-                    b += budget[position.row][n - 1];
-                }
-            actualValue = static_cast<double>(-roundHalfEven(a));
-            budgetValue = static_cast<double>(-roundHalfEven(b));
-            if (r.budget)
-                axis.include(budgetValue);
-            axis.include(actualValue);
-        }
-        for (auto& s : c.series)
-            s.points.push_back({(r.budget && s.slot == 0) ? budgetValue : actualValue, position.label()});
-    }
-    axis.finish(zeroPoints);
-    c.axisMin = axis.minimum();
-    c.axisMax = axis.maximum();
-    if (positions.size() == 1)
-        showAsBars(c);
     return c;
 }
 
