@@ -16,16 +16,18 @@ class GLChartTest : public vorlix::test::LookUpsCompanyTest {
     void account(int id, int type) {
         append("GLAccnt", {id, QString("A%1").arg(id), QString("Account %1").arg(id), QVariant(), type});
     }
-    // Amounts by period; sub-account ids, 0 for none.
-    void actual(int accountID, int year, const std::map<int, double>& amounts, std::array<int, 3> subs = {}) {
-        totals("GLActual", "A", accountID, year, amounts, subs);
+    // Amounts by period; sub-account ids, 0 for none; the year's opening balance.
+    void actual(int accountID, int year, const std::map<int, double>& amounts, std::array<int, 3> subs = {},
+                double opening = 0) {
+        totals("GLActual", "A", accountID, year, amounts, subs, opening);
     }
-    void budget(int accountID, int year, const std::map<int, double>& amounts, std::array<int, 3> subs = {}) {
-        totals("GLBudget", "B", accountID, year, amounts, subs);
+    void budget(int accountID, int year, const std::map<int, double>& amounts, std::array<int, 3> subs = {},
+                double opening = 0) {
+        totals("GLBudget", "B", accountID, year, amounts, subs, opening);
     }
 
     static GLChartRequest request(GLChart chart, int period, int year, int periodTo, int yearTo,
-                                  bool budget = false) {
+                                  bool budget = false, int accountId = 0) {
         GLChartOptions options;
         options.GLPeriod = period;
         options.GLYear = year;
@@ -34,6 +36,7 @@ class GLChartTest : public vorlix::test::LookUpsCompanyTest {
         GLChartRequest choices;
         choices.chart = chart;
         choices.budget = budget;
+        choices.accountId = accountId;
         return std::get<GLChartRequest>(options.check(choices, true));
     }
 
@@ -44,11 +47,11 @@ class GLChartTest : public vorlix::test::LookUpsCompanyTest {
         t.appendRecord(values);
     }
     void totals(const QString& table, const char* kind, int accountID, int year,
-                const std::map<int, double>& amounts, std::array<int, 3> subs) {
+                const std::map<int, double>& amounts, std::array<int, 3> subs, double opening) {
         QVariantList values{accountID};
         for (int sub : subs)
             values << (sub ? QVariant(sub) : QVariant());
-        values << year << kind << 0.0;
+        values << year << kind << opening;
         for (int n = 1; n <= 12; ++n)
             values << (amounts.count(n) ? amounts.at(n) : 0.0);
         append(table, values);

@@ -41,11 +41,12 @@ std::vector<GLPosition> glYearWalk(const GLChartRequest& request, const std::vec
 // A chart of a single position opens as bars.
 void showAsBars(ChartContent& content);
 
-// One result row per fiscal year: its year and the twelve period sums of each
-// column group read ("Amount", "Rev", "Bud", ...).
+// One result row per fiscal year: its year, the twelve period sums of each
+// column group read ("Amount", "Rev", "Bud", ...) and the opening balances read.
 struct GLYearRow {
     int year = 0;
     std::vector<std::array<engine::Currency, 12>> columns;
+    std::vector<engine::Currency> openingBalances;
 };
 
 // The period or year chart of `request`: the sum of `periods` over what a

@@ -23,27 +23,33 @@ QStringList glSumLines() {
 }
 
 // Each half groups by its own kind as well, which a strict engine requires.
-QStringList glBudgetWorkTableQuery(const QString& filter) {
+QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
+                                   const QString& budgetWhere) {
     QStringList sql{"SELECT ActualBudget, GLYear,"};
-    sql << glSumLines() << QString("INTO ") + kWorkTable
-        << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID"
-        << "WHERE (AccountType = 3 OR AccountType = 4)" + filter << "GROUP BY ActualBudget, GLYear"
+    sql << sumLines << QString("INTO ") + kWorkTable
+        << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID" << actualWhere
+        << "GROUP BY ActualBudget, GLYear"
         << "UNION"
         << "SELECT ActualBudget, GLYear,";
-    sql << glSumLines() << "FROM GLBudget B LEFT OUTER JOIN GLAccnt G ON B.GLAccountID = G.GLAccountID"
-        << "WHERE (AccountType = 3 OR AccountType = 4)" + filter << "GROUP BY ActualBudget, GLYear";
+    sql << sumLines << "FROM GLBudget B LEFT OUTER JOIN GLAccnt G ON B.GLAccountID = G.GLAccountID"
+        << budgetWhere << "GROUP BY ActualBudget, GLYear";
     return sql;
 }
 
-QStringList glBudgetPivotQuery() {
+QStringList glBudgetPivotQuery(bool openingBalances) {
     QStringList sql{"SELECT GLYear,"};
-    for (const char* kind : {"A", "B"})
+    for (const char* kind : {"A", "B"}) {
+        const QString prefix = kind[0] == 'A' ? "" : "Bud";
+        if (openingBalances)
+            sql << QString("COALESCE(SUM(IF (ActualBudget = '") + kind +
+                       "' THEN OpeningBal ELSE 0)) ,0) AS " + prefix + "OpeningBal,";
         for (int n = 1; n <= 12; ++n) {
             const bool last = kind[0] == 'B' && n == 12;
             const QString name = (kind[0] == 'A' ? "Amount" : "Bud") + QString::number(n);
             sql << QString("COALESCE(SUM(IF (ActualBudget = '") + kind + "' THEN Amount" +
                        QString::number(n) + " ELSE 0)) ,0) AS " + name + (last ? "" : ",");
         }
+    }
     sql << QString("FROM ") + kWorkTable << "GROUP BY GLYear"
         << "ORDER BY GLYear";
     return sql;
@@ -53,7 +59,8 @@ QStringList glBudgetPivotQuery() {
 
 namespace vorlix::charts {
 
-std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes) {
+std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
+                                      const QStringList& openingBalances) {
     std::vector<GLYearRow> rows;
     query.open();
     for (query.first(); !query.eof(); query.next()) {
@@ -65,6 +72,8 @@ std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& p
                 periods[size_t(n)] = query.fieldByName(prefix + QString::number(n + 1)).asCurrency();
             row.columns.push_back(periods);
         }
+        for (const QString& name : openingBalances)
+            row.openingBalances.push_back(query.fieldByName(name).asCurrency());
         rows.push_back(std::move(row));
     }
     query.close();

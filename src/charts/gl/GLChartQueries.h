@@ -16,13 +16,17 @@ namespace vorlix::charts {
 
 // "SUM(Amount1) AS Amount1, ..." in two lines of six periods.
 QStringList glSumLines();
-// Writes one row per year and kind ("A" actual, "B" budget) of the revenue and
-// expense accounts into the work table; `filter` goes on both WHERE lines.
-QStringList glBudgetWorkTableQuery(const QString& filter);
-// One row per year of the work table: Amount1..12 and Bud1..12.
-QStringList glBudgetPivotQuery();
+// Writes one row per year and kind ("A" actual, "B" budget) into the work
+// table: the sums of `sumLines` over the rows of each WHERE line.
+QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
+                                   const QString& budgetWhere);
+// One row per year of the work table: Amount1..12 and Bud1..12, after
+// OpeningBal and BudOpeningBal when asked.
+QStringList glBudgetPivotQuery(bool openingBalances);
 
-// Opens `query` and reads its rows, for each prefix the columns prefix1..prefix12.
-std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes);
+// Opens `query` and reads its rows: for each prefix the columns prefix1..prefix12,
+// then the single columns named in `openingBalances`.
+std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
+                                      const QStringList& openingBalances = {});
 
 }  // namespace vorlix::charts

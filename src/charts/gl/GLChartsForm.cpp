@@ -1,6 +1,7 @@
 #include "charts/gl/GLChartsForm.h"
 
 #include "charts/SalesChartForm.h"
+#include "charts/gl/GLAccountChart.h"
 #include "charts/gl/GLIncomeChart.h"
 #include "charts/gl/GLRevExpChart.h"
 #include "engine/Field.h"
@@ -63,6 +64,9 @@ Builder builderOf(GLChart chart) {
         case GLChart::RevExpByPeriod:
         case GLChart::RevExpByYear:
             return buildGLRevExpChart;
+        case GLChart::AccountByPeriod:
+        case GLChart::AccountByYear:
+            return buildGLAccountChart;
         default:
             return nullptr;
     }

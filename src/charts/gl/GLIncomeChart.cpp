@@ -35,10 +35,11 @@ ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
 
     engine::Query query(db);
     if (r.budget) {
-        query.sql = glBudgetWorkTableQuery(glFilter(r, false));
+        const QString where = "WHERE (AccountType = 3 OR AccountType = 4)" + glFilter(r, false);
+        query.sql = glBudgetWorkTableQuery(glSumLines(), where, where);
         c.sql << query.sql;
         query.execSql();
-        query.sql = glBudgetPivotQuery();
+        query.sql = glBudgetPivotQuery(false);
     } else {
         query.sql = plainQuery(r);
     }
