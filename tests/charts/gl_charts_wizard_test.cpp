@@ -9,6 +9,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
+#include <QBarSet>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QLineSeries>
@@ -165,6 +166,50 @@ TEST_P(GLChartsWizardTest, SpanishPagesAndCharts) {
         if (!path.isEmpty())
             spanish.lastChart->grab().save(path + (budget ? "-glchart-budget.png" : "-glchart-income.png"));
     }
+}
+
+TEST_P(GLChartsWizardTest, SpanishRevenueAccountAndTopExpensesCharts) {
+    account(40, 4);
+    account(41, 4);
+    actual(30, 2023, {{1, -1200}, {2, -800}, {3, -1500}});
+    actual(40, 2023, {{1, 700}, {2, 650}, {3, 900}});
+    actual(41, 2023, {{1, 300}, {2, 120}});
+    budget(30, 2023, {{1, -1000}, {2, -1000}, {3, -1000}});
+    ui::setLanguage("es");
+    TfrmGLCharts spanish;
+    spanish.show();
+    const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT");
+    const auto chart = [&](GLChart which, bool budget, const char* name) {
+        spanish.lboReports->setCurrentRow(int(which));
+        spanish.btnNextClick();
+        spanish.options.GLYear = 2023;
+        spanish.options.GLYearTo = 2023;
+        spanish.options.GLPeriodTo = 3;
+        spanish.chkBudget->setChecked(budget);
+        spanish.btnNextClick();
+        EXPECT_TRUE(company.dialogs().log().isEmpty()) << company.dialogs().log().join('\n').toStdString();
+        EXPECT_NE(spanish.lastChart, nullptr);
+        QApplication::processEvents();
+        if (!path.isEmpty() && spanish.lastChart)
+            spanish.lastChart->grab().save(path + name);
+        return spanish.lastChart;
+    };
+    auto* revExp = chart(GLChart::RevExpByPeriod, false, "-glchart-revexp.png");
+    EXPECT_EQ(revExp->LineSeries[0]->name(), "Ingreso");
+    EXPECT_EQ(revExp->LineSeries[1]->at(0).y(), 1000);
+    spanish.GLAccountID = 30;
+    spanish.AccountType = 3;
+    spanish.editGLAccount->setText("A30");
+    spanish.editAccountName->setText("Account 30");
+    auto* account = chart(GLChart::AccountByPeriod, true, "-glchart-account.png");
+    EXPECT_EQ(account->LineSeries[1]->at(2).y(), 1500);
+    EXPECT_EQ(account->LineSeries[0]->at(2).y(), 1000);
+    auto* top = chart(GLChart::TopExpenses, false, "-glchart-top.png");
+    top->mnuPieClick();
+    QApplication::processEvents();
+    if (!path.isEmpty())
+        top->grab().save(path + "-glchart-top-pie.png");
+    EXPECT_EQ(top->BarSeries[0]->at(0), 2250);
 }
 
 VORLIX_BOTH_BACKENDS(GLChartsWizardTest);

@@ -4,6 +4,7 @@
 #include "charts/gl/GLAccountChart.h"
 #include "charts/gl/GLIncomeChart.h"
 #include "charts/gl/GLRevExpChart.h"
+#include "charts/gl/GLTopExpensesChart.h"
 #include "engine/Field.h"
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
@@ -54,6 +55,7 @@ QLineEdit* edit(const char* name, int characters, QWidget* parent) {
     return e;
 }
 
+// The period and year charts' builders.
 using Builder = ChartContent (*)(engine::Database&, const GLChartRequest&);
 
 Builder builderOf(GLChart chart) {
@@ -66,9 +68,8 @@ Builder builderOf(GLChart chart) {
             return buildGLRevExpChart;
         case GLChart::AccountByPeriod:
         case GLChart::AccountByYear:
-            return buildGLAccountChart;
         default:
-            return nullptr;
+            return buildGLAccountChart;
     }
 }
 
@@ -422,15 +423,27 @@ void TfrmGLCharts::preview() {
     if (options.GLYearTo > 0 && editGLYearTo->text().isEmpty())
         editGLYearTo->setText(editGLYear->text());  // Year To taken from Year From
     const auto& request = std::get<GLChartRequest>(answer);
-    const auto builder = builderOf(request.chart);
-    if (!builder) {
-        ui::dialogs().error(_("The %1 window is not available.").arg(lblReportTitle->text()));
-        return;
+    RankWindow ranks;
+    if (request.chart == GLChart::TopExpenses) {
+        QString from = editShowFrom->text(), to = editShowTo->text();
+        const auto typed = readRankWindow(from, to);
+        editShowFrom->setText(from);
+        editShowTo->setText(to);
+        if (const auto* refusal = std::get_if<RankRefusal>(&typed)) {
+            QLineEdit* box = refusal->inFrom ? editShowFrom : editShowTo;
+            box->setFocus();
+            box->selectAll();
+            ui::dialogs().error(refusal->message);
+            return;
+        }
+        ranks = std::get<RankWindow>(typed);
     }
     ChartContent content;
     {
         ui::WaitCursor hourglass;  // an engine error restores the cursor and opens no window
-        content = builder(shell::shell().database(), request);
+        engine::Database& db = shell::shell().database();
+        content = request.chart == GLChart::TopExpenses ? buildGLTopExpensesChart(db, request, ranks)
+                                                        : builderOf(request.chart)(db, request);
     }
     btnBackClick();
     lastChart = showChart(content);
