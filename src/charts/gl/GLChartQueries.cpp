@@ -59,22 +59,33 @@ QStringList glBudgetPivotQuery(bool openingBalances) {
 
 namespace vorlix::charts {
 
+namespace {
+
+GLYearRow readRow(const engine::Query& query, const QStringList& prefixes,
+                  const QStringList& openingBalances) {
+    GLYearRow row;
+    row.year = static_cast<int>(query.fieldByName("GLYear").asInteger());
+    for (const QString& prefix : prefixes) {
+        std::array<engine::Currency, 12> periods{};
+        for (int n = 0; n < 12; ++n)
+            periods[size_t(n)] = query.fieldByName(prefix + QString::number(n + 1)).asCurrency();
+        row.columns.push_back(periods);
+    }
+    for (const QString& name : openingBalances)
+        row.openingBalances.push_back(query.fieldByName(name).asCurrency());
+    return row;
+}
+
+}  // namespace
+
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances) {
     std::vector<GLYearRow> rows;
     query.open();
-    for (query.first(); !query.eof(); query.next()) {
-        GLYearRow row;
-        row.year = static_cast<int>(query.fieldByName("GLYear").asInteger());
-        for (const QString& prefix : prefixes) {
-            std::array<engine::Currency, 12> periods{};
-            for (int n = 0; n < 12; ++n)
-                periods[size_t(n)] = query.fieldByName(prefix + QString::number(n + 1)).asCurrency();
-            row.columns.push_back(periods);
-        }
-        for (const QString& name : openingBalances)
-            row.openingBalances.push_back(query.fieldByName(name).asCurrency());
-        rows.push_back(std::move(row));
+    {
+        const engine::SequentialRead read(query);
+        for (query.first(); !query.eof(); query.next())
+            rows.push_back(readRow(query, prefixes, openingBalances));
     }
     query.close();
     return rows;
