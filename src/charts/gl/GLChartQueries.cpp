@@ -81,9 +81,9 @@ GLYearRow readRow(const engine::Query& query, const QStringList& prefixes,
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances) {
     std::vector<GLYearRow> rows;
-    query.open();
     {
-        const engine::SequentialRead read(query);
+        const engine::SequentialRead read(query);  // one pass of the cursor, the first page included
+        query.open();
         for (query.first(); !query.eof(); query.next())
             rows.push_back(readRow(query, prefixes, openingBalances));
     }

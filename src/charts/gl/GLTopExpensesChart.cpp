@@ -54,10 +54,14 @@ ChartContent buildGLTopExpensesChart(engine::Database& db, const GLChartRequest&
     engine::Query query(db);
     query.sql = sql;
     std::vector<RankedRow> rows;
-    query.open();
-    for (query.first(); !query.eof(); query.next())
-        rows.push_back(
-            {query.fieldByName("AccountName").asString(), query.fieldByName("TotAmount").asCurrency()});
+    {
+        const engine::SequentialRead read(query);  // one pass of the cursor, the first page included
+        query.open();
+        const engine::Field& name = query.fieldByName("AccountName");
+        const engine::Field& total = query.fieldByName("TotAmount");
+        for (query.first(); !query.eof(); query.next())
+            rows.push_back({name.asString(), total.asCurrency()});
+    }
     query.close();
 
     const QColor red(255, 0, 0);
