@@ -4,6 +4,7 @@
 #include "charts/SalesChartForm.h"
 #include "charts/gl/GLChartsForm.h"
 #include "gl_fixture.h"
+#include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
@@ -130,6 +131,48 @@ TEST_P(GLChartsWizardTest, PageTwoFitsTheChartAndTheShellFindsTheWizard) {
 
     registerCharts();
     EXPECT_TRUE(ui::windowRegistry().hasWindow("frmGLCharts"));
+}
+
+TEST_P(GLChartsWizardTest, TypedLettersOpenTheAccountPickerInTheirOrder) {
+    account(40, 4);
+    choose(GLChart::AccountByPeriod);
+    auto& w = *wizard;
+    const auto press = [](QWidget* target, int key, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(target, &event);
+    };
+    QString order;
+    QChar firstKey;
+    company.dialogs().modal(QDialog::Accepted, [&](QDialog& d) {
+        auto& picker = static_cast<ledger::TfrmGLAccountSearch&>(d);
+        order = picker.tblGLAccnt.indexName();
+        firstKey = picker.FirstKey;
+        picker.SetGLAccountID(40);
+    });
+    w.editGLAccount->setFocus();
+    press(w.editGLAccount, Qt::Key_4, "4");
+    EXPECT_EQ(order, "GLAccount");
+    EXPECT_EQ(firstKey, QChar('4'));
+    EXPECT_EQ(w.GLAccountID, 40);
+    EXPECT_EQ(w.AccountType, 4);
+    EXPECT_EQ(w.editAccountName->text(), "Account 40");
+
+    company.dialogs().modal(QDialog::Rejected, [&](QDialog& d) {
+        auto& picker = static_cast<ledger::TfrmGLAccountSearch&>(d);
+        order = picker.tblGLAccnt.indexName();
+        firstKey = picker.FirstKey;
+    });
+    w.editAccountName->setFocus();
+    press(w.editAccountName, Qt::Key_A, "a");
+    EXPECT_EQ(order, "AccountName1");
+    EXPECT_EQ(firstKey, QChar('a'));
+    EXPECT_EQ(w.GLAccountID, 40);  // Cancel changes nothing
+
+    press(w.editAccountName, Qt::Key_Delete, {});
+    EXPECT_EQ(w.GLAccountID, 0);
+    EXPECT_TRUE(w.editGLAccount->text().isEmpty());
+    EXPECT_EQ(w.AccountType, 4);  // kept, as the next chart only reads it with an account
+    EXPECT_TRUE(company.dialogs().scriptDone());
 }
 
 TEST_P(GLChartsWizardTest, SpanishPagesAndCharts) {
