@@ -173,6 +173,7 @@ TEST_P(GLChartsWizardTest, TypedLettersOpenTheAccountPickerInTheirOrder) {
     EXPECT_TRUE(w.editGLAccount->text().isEmpty());
     EXPECT_EQ(w.AccountType, 4);  // kept, as the next chart only reads it with an account
     EXPECT_TRUE(company.dialogs().scriptDone());
+    delete &ledger::TfrmGLAccountSearch::instance();  // the kept picker reads this test's company
 }
 
 TEST_P(GLChartsWizardTest, SpanishPagesAndCharts) {
