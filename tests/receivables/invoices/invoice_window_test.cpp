@@ -1,0 +1,243 @@
+// The AR invoice entry window offscreen: numbering and captions through the
+// opener, the year and period, the customer change, saving with its refusals,
+// Cancel's write-back of the lines, the close question and the posted lock.
+#include "invoice_fixture.h"
+
+#include "receivables/invoices/ARInvoiceForm.h"
+#include "receivables/invoices/InvoicesRegistration.h"
+#include "shell/services/YearEdit.h"
+#include "ui/Pickers.h"
+#include "ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+namespace vorlix::receivables {
+namespace {
+
+class InvoiceWindow : public test::InvoiceTest {
+  protected:
+    InvoiceWindow() {
+        registerInvoices();
+        ui::registerPicker("Customer", [this](const ui::PickRequest& request) -> std::optional<QVariant> {
+            asked = request;
+            return chosen;
+        });
+    }
+    ~InvoiceWindow() override {
+        for (QWidget* w : ui::windowRegistry().windows())
+            delete w;
+    }
+    TfrmARInvoice* open(qint64 id) {
+        if (ui::windowRegistry().openDocument("ARInvoice", id) != ui::WindowRegistry::OpenResult::Shown)
+            return nullptr;
+        return qobject_cast<TfrmARInvoice*>(ui::windowRegistry().windows().last());
+    }
+    static void addWindowLine(TfrmARInvoice& w, qint64 item, double quantity) {
+        w.tblARInvDet.append();
+        w.tblARInvDet.fieldByName("ItemID").setValue(item);
+        w.tblARInvDet.fieldByName("Quantity").setValue(quantity);
+        w.tblARInvDet.post();
+    }
+    static void key(QWidget* target, int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, {}, text);
+        QApplication::sendEvent(target, &press);
+    }
+    ui::PickRequest asked;
+    std::optional<QVariant> chosen = QVariant(1);
+};
+
+TEST_P(InvoiceWindow, NewInvoiceIsNumberedCaptionedAndNamedPerInstance) {
+    setCounters(40, 1500);
+    TfrmARInvoice* w = open(0);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->objectName(), "frmARInvoice");
+    EXPECT_EQ(w->windowTitle(), "New Invoice");
+    EXPECT_EQ(w->tblARInv.fieldByName("ARInvoiceID").asInteger(), 40);
+    EXPECT_EQ(w->tblARInv.fieldByName("InvoiceNo").asString(), "1500");
+    EXPECT_EQ(w->tblARInv.fieldByName("WarehouseID").asInteger(), 1);
+    EXPECT_EQ(w->shipToText(), "");
+
+    key(w->customerNameBox(), Qt::Key_A, "a");  // a typed key opens the picker with it
+    EXPECT_EQ(asked.firstKey, "a");
+    EXPECT_FALSE(asked.allowSuspended);
+    EXPECT_EQ(w->windowTitle(), "Invoice 1500");
+    EXPECT_EQ(w->shipToText(), "Same");
+    EXPECT_EQ(w->termsText(), "Net 0");
+    EXPECT_EQ(w->taxLabelText(), "GST: 0.00     ");
+
+    TfrmARInvoice* second = open(0);
+    ASSERT_NE(second, nullptr);
+    EXPECT_EQ(second->objectName(), "frmARInvoice_1");
+    EXPECT_EQ(second->tblARInv.fieldByName("InvoiceNo").asString(), "1501");
+}
+
+TEST_P(InvoiceWindow, HeldControlTableAndCancelLeavesNoWindowAndNoInvoice) {
+    setCounters(40, 1500);
+    engine::Table held(company.server().openAnother(), "ARInvCtl.DAT");
+    held.exclusive = true;
+    held.open();
+    company.dialogs().answer(ui::Answer::Cancel);
+    EXPECT_EQ(ui::windowRegistry().openDocument("ARInvoice", 0), ui::WindowRegistry::OpenResult::Refused);
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "retryCancel: Unable to open AR Control table exclusively...\nPlease try again later.");
+    flushDeletes();
+    EXPECT_TRUE(ui::windowRegistry().windows().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv"), 0);
+}
+
+TEST_P(InvoiceWindow, DateSetsTheFiscalPeriodAndTheYearTakesTwoDigits) {
+    engine::Table& c = company.context().tblCompany();
+    c.edit();
+    c.fieldByName("YearEndMonth").setValue(6);
+    c.post();
+    TfrmARInvoice* w = open(0);
+    ASSERT_NE(w, nullptr);
+    engine::Table& t = w->tblARInv;
+    t.fieldByName("InvoiceDate").setValue(QDate(2024, 10, 3));
+    EXPECT_EQ(t.fieldByName("GLPeriod").asInteger(), 4);
+    EXPECT_EQ(t.fieldByName("GLYear").asInteger(), 2025);
+    t.fieldByName("GLYear").setText("49");
+    EXPECT_EQ(t.fieldByName("GLYear").asInteger(), 2049);
+    t.fieldByName("GLYear").setText("50");
+    EXPECT_EQ(t.fieldByName("GLYear").asInteger(), 1950);
+    try {
+        t.fieldByName("GLYear").setText("100");
+        FAIL() << "year 100 accepted";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString(e.what()), "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
+    }
+    EXPECT_EQ(t.fieldByName("GLYear").asInteger(), 1950);
+}
+
+TEST_P(InvoiceWindow, CustomerChangeKeepsTheLinesAndMovesTheAmountByTheTax) {
+    addInvoice(7, "700", 100.00);
+    addLine(7, 1, 5, 2.0);
+    insert("Customer", {{"CustomerID", 2}, {"CustomerNo", "2"}, {"CustomerName", "Exempt"},
+                        {"Tax1ID", 1}, {"Tax1ExemptionNo", "EX-1"}, {"Tax2ExemptionNo", "EX-2"},
+                        {"ShipToCity", "Lima"}, {"ShipToName", "Dock 4"}});
+    TfrmARInvoice* w = open(7);
+    ASSERT_NE(w, nullptr);
+    EXPECT_EQ(w->windowTitle(), "Invoice 700");
+    EXPECT_DOUBLE_EQ(w->taxes().tax1, 7.00);
+    EXPECT_EQ(w->taxLabelText(), "GST: 7.00     ");
+    chosen = QVariant(2);
+    w->chooseCustomer();
+    EXPECT_EQ(w->taxLabelText(), "Tax exempt customer");
+    EXPECT_EQ(w->shipToText(), "Dock 4");
+    EXPECT_DOUBLE_EQ(w->tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble(), 100.00);
+    EXPECT_EQ(lines(), QStringList{"7 1 5 2"});
+
+    // A suspended customer is refused and the previous one stays.
+    insert("Customer", {{"CustomerID", 3}, {"CustomerNo", "3"}, {"CustomerName", "Held"}, {"Suspended", true}});
+    chosen = QVariant(3);
+    w->chooseCustomer();
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Customer '3: Held' has been suspended");
+    EXPECT_EQ(w->tblARInv.fieldByName("CustomerID").asInteger(), 2);
+}
+
+TEST_P(InvoiceWindow, SaveRefusesWithoutLinesAndADuplicateNumberThenStores) {
+    addInvoice(7, "700", 100.00, true);
+    setCounters(8, 700);
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Items have not been entered");
+    EXPECT_EQ(w->focusWidget(), w->controlAt(InvoiceFocus::Lines));
+    addWindowLine(*w, 5, 1.0);
+    company.dialogs().answer(ui::Answer::Ok);  // the zero amount
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Invoice no. must be unique");
+    EXPECT_EQ(w->focusWidget(), w->controlAt(InvoiceFocus::InvoiceNo));
+    EXPECT_EQ(w->tblARInv.state(), engine::DatasetState::Insert);
+    w->tblARInv.fieldByName("InvoiceNo").setValue("701");
+    company.dialogs().answer(ui::Answer::Ok);
+    EXPECT_TRUE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "okCancel: Invoice amount is zero.\nNote: It will not show on the invoices list if \"Outstanding\" "
+              "is selected.");
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(rows("SELECT ARInvoiceID, InvoiceNo, CustomerID, WarehouseID, Posted FROM ARInv WHERE ARInvoiceID = 8"),
+              QStringList{"8 701 1 1 False"});
+    EXPECT_EQ(lines(), QStringList{"8 1 5 1"});
+}
+
+TEST_P(InvoiceWindow, CancelRemovesNewLinesAndRestoresChangedOnes) {
+    QPointer<TfrmARInvoice> fresh = open(0);
+    ASSERT_TRUE(fresh);
+    for (int item = 1; item <= 3; ++item)
+        addWindowLine(*fresh, item, 1.0);
+    EXPECT_EQ(lines().size(), 3);
+    fresh->btnCancelClick();
+    flushDeletes();
+    EXPECT_TRUE(fresh.isNull());
+    EXPECT_TRUE(lines().isEmpty());
+
+    addInvoice(7, "700", 100.00);
+    addLine(7, 3, 5, 2.0);
+    addLine(7, 4, 6, 1.0);
+    const QStringList before = lines();
+    QPointer<TfrmARInvoice> stored = open(7);
+    ASSERT_TRUE(stored);
+    stored->tblARInvDet.first();
+    stored->tblARInvDet.edit();
+    stored->tblARInvDet.fieldByName("Quantity").setValue(9.0);
+    stored->tblARInvDet.post();
+    stored->tblARInvDet.last();
+    stored->tblARInvDet.deleteRecord();
+    addWindowLine(*stored, 8, 1.0);
+    EXPECT_EQ(lines(), (QStringList{"7 3 5 9", "7 5 8 1"}));  // numbered after the highest stored Seq
+    stored->btnCancelClick();
+    flushDeletes();
+    EXPECT_TRUE(stored.isNull());
+    EXPECT_EQ(lines(), before);
+}
+
+TEST_P(InvoiceWindow, CloseQuestionCancelKeepsTheWindowAndThePendingEdit) {
+    addInvoice(7, "700", 100.00);
+    addLine(7, 1, 5, 2.0);
+    QPointer<TfrmARInvoice> w = open(7);
+    ASSERT_TRUE(w);
+    w->tblARInv.edit();
+    w->tblARInv.fieldByName("Description").setValue("Changed");
+    company.dialogs().answer(ui::Answer::Cancel);
+    w->close();
+    EXPECT_EQ(company.dialogs().lastLine(), "yesNoCancel: Do you want to save changes?");
+    flushDeletes();
+    ASSERT_FALSE(w.isNull());
+    EXPECT_EQ(w->tblARInv.state(), engine::DatasetState::Edit);
+    EXPECT_EQ(w->tblARInv.fieldByName("Description").asString(), "Changed");
+    company.dialogs().answer(ui::Answer::No);
+    w->close();
+    flushDeletes();
+    EXPECT_TRUE(w.isNull());
+    EXPECT_EQ(rows("SELECT Description FROM ARInv"), QStringList{"-"});
+}
+
+TEST_P(InvoiceWindow, PostedInvoiceRefusesEveryChange) {
+    addInvoice(7, "700", 100.00, true);
+    addLine(7, 1, 5, 2.0);
+    TfrmARInvoice* w = open(7);
+    ASSERT_NE(w, nullptr);
+    const QString refusal = "error: Posted invoices cannot be changed...\n\nPara hacer cambios, Ud debe deregistrar "
+                            "el factura usando el botón en el extremo superior derecho.";
+    EXPECT_FALSE(w->dsARInv.guarded([&] { w->tblARInv.edit(); }));
+    EXPECT_EQ(company.dialogs().lastLine(), refusal);
+    EXPECT_FALSE(w->dsARInvDet.guarded([&] { w->tblARInvDet.deleteRecord(); }));
+    EXPECT_EQ(company.dialogs().lastLine(), refusal);
+    company.dialogs().clearLog();
+    w->chooseCustomer();
+    EXPECT_EQ(company.dialogs().lastLine(), refusal);
+    EXPECT_EQ(w->tblARInv.state(), engine::DatasetState::Browse);
+    EXPECT_EQ(lines(), QStringList{"7 1 5 2"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true AND CustomerID = 1"), 1);
+}
+
+VORLIX_BOTH_BACKENDS(InvoiceWindow);
+
+}  // namespace
+}  // namespace vorlix::receivables
