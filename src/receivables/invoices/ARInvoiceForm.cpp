@@ -167,6 +167,11 @@ void TfrmARInvoice::setUpTables() {
     tblARInv.fieldByName("GLPeriod").displayLabel = _("Period");
     tblARInv.fieldByName("GLYear").displayLabel = _("Year of Period");
     tblARInv.fieldByName("CustomerID").displayLabel = _("Customer");
+    // Read-only amounts: the boxes show them formatted, as they are never typed.
+    for (const char* field : {"InvoiceAmount", "PaidAmount", "Owing"})
+        tblARInv.fieldByName(field).onGetText = [](const engine::Field& f, bool) {
+            return f.isNull() ? QString() : engine::formatMoney(f.asCurrency(), ui::kAmountFormat);
+        };
     dsARInv.setDataset(&tblARInv);
 
     tblARInvDet.name = "tblARInvDet";
@@ -213,7 +218,7 @@ QWidget* TfrmARInvoice::buildHeader() {
         e->installEventFilter(this);
         return e;
     };
-    auto toolButton = [&](const char* name, const QString& text) {
+    auto smallButton = [&](const char* name, const QString& text) {
         auto* b = new QPushButton(text, panel);
         b->setObjectName(name);
         b->setFocusPolicy(Qt::NoFocus);
@@ -231,15 +236,15 @@ QWidget* TfrmARInvoice::buildHeader() {
     editInvoiceNo = edit(new ui::DBEdit(panel), "InvoiceNo", 10);
     editCustomerNo = plain("editCustomerNo", 10);
     editCustomerName = plain("editCustomerName", 30);
-    btnCustomer = toolButton("btnCustomer", "...");
-    btnCustomers = toolButton("btnCustomers", _("List"));
+    btnCustomer = smallButton("btnCustomer", "...");
+    btnCustomers = smallButton("btnCustomers", _("List"));
     btnCustomers->setToolTip(_("Customers"));
     connect(btnCustomer, &QPushButton::clicked, this, [this] { chooseCustomer(); });
     connect(btnCustomers, &QPushButton::clicked, this, [this] { btnCustomersClick(); });
     editInvoiceDate = new shell::DateEdit(panel);
     edit(editInvoiceDate, "InvoiceDate", 12);
     editInvoiceDate->calendarCaption = _("Invoice Date");
-    QPushButton* btnDate = toolButton("btnInvoiceDate", "...");
+    QPushButton* btnDate = smallButton("btnInvoiceDate", "...");
     connect(btnDate, &QPushButton::clicked, this, [this] { editInvoiceDate->openCalendar(); });
     editGLPeriod = edit(new ui::DBEdit(panel), "GLPeriod", 2);
     editGLPeriod->setMaxLength(2);
@@ -251,7 +256,7 @@ QWidget* TfrmARInvoice::buildHeader() {
     cboWarehouse->setDataSource(&dsARInv);
     cboWarehouse->setDataField("WarehouseID");
     cboWarehouse->setListSource(shell::lookUps().dsWarehse, "WarehouseID", "WarehouseName");
-    btnWarehouses = toolButton("btnWarehouses", "...");
+    btnWarehouses = smallButton("btnWarehouses", "...");
     btnWarehouses->setToolTip(_("Warehouses"));
     connect(btnWarehouses, &QPushButton::clicked, this, [this] { btnWarehousesClick(); });
     editDescription = edit(new ui::DBEdit(panel), "Description", 40);
