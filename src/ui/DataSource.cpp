@@ -39,7 +39,7 @@ void DataSource::setDataset(engine::Dataset* dataset) {
     Q_EMIT layoutChanged();
 }
 
-bool DataSource::guarded(const std::function<void()>& action) {
+bool guarded(const std::function<void()>& action) {
     try {
         action();
         return true;
@@ -47,6 +47,10 @@ bool DataSource::guarded(const std::function<void()>& action) {
         dialogs().error(errorMessage(e));
         return false;
     }
+}
+
+bool DataSource::guarded(const std::function<void()>& action) {
+    return ui::guarded(action);
 }
 
 bool DataSource::edit() {

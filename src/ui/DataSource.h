@@ -70,4 +70,8 @@ private:
 // the engine marked it for the catalogue.
 QString errorMessage(const std::exception& e);
 
+// Runs `action`; what it throws is shown in the error box and answers false.
+// For a window's handler that works without a data source.
+bool guarded(const std::function<void()>& action);
+
 }  // namespace vorlix::ui

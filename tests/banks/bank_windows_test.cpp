@@ -133,7 +133,7 @@ TEST_P(BankWindows, ListCaptionColumnsDeleteAndOpener) {
     auto* bankBook = list->findChild<QAction*>("mnuBankBook");
     auto* bankRec = list->findChild<QAction*>("mnuBankRec");
     ASSERT_TRUE(bankBook && bankRec);
-    EXPECT_FALSE(bankRec->isEnabled());  // no reconciliation window yet
+    EXPECT_TRUE(bankRec->isEnabled());
     ASSERT_TRUE(bankBook->isEnabled());
     bankBook->trigger();
     EXPECT_EQ(booked, 1);

@@ -85,41 +85,8 @@ Currency variantToCurrency(const QVariant& value) {
 QVariant readFieldValue(const FieldDef& field, QVariant value) {
     if (value.isNull())
         return QVariant();
-    switch (field.type) {
-        case FieldType::Smallint:
-        case FieldType::Integer:
-        case FieldType::AutoInc:
-            if (value.typeId() == QMetaType::LongLong)
-                return value;
-            break;
-        case FieldType::Float:
-            if (value.typeId() == QMetaType::Double)
-                return value;
-            break;
-        case FieldType::Boolean:
-            if (value.typeId() == QMetaType::Bool)
-                return value;
-            break;
-        case FieldType::Date:
-            if (value.typeId() == QMetaType::QDate)
-                return value;
-            break;
-        case FieldType::Currency:
-            if (value.userType() == qMetaTypeId<Currency>())
-                return value;
-            break;
-        case FieldType::String:
-        case FieldType::Memo:
-            if (value.typeId() == QMetaType::QString) {
-                const auto* text = static_cast<const QString*>(value.constData());
-                if (!text->isEmpty() &&
-                    (field.type == FieldType::Memo || field.size <= 0 || text->size() <= field.size))
-                    return value;
-            }
-            break;
-        default:
-            break;
-    }
+    if (inStoredForm(field, value))
+        return value;
     return toFieldValue(field, value);
 }
 

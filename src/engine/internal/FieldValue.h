@@ -28,6 +28,35 @@ bool fitsCurrency(double x);
 // read columns of company tables in their field's type already, so only values
 // of another type (memory tables made by SQL, expressions) are converted.
 QVariant readFieldValue(const FieldDef& def, QVariant value);
+// A value (not Null) that readFieldValue would give back unchanged; inline, as
+// it is asked for every cell of every row read.
+inline bool inStoredForm(const FieldDef& field, const QVariant& value) {
+    switch (field.type) {
+        case FieldType::Smallint:
+        case FieldType::Integer:
+        case FieldType::AutoInc:
+            return value.typeId() == QMetaType::LongLong;
+        case FieldType::Float:
+            return value.typeId() == QMetaType::Double;
+        case FieldType::Boolean:
+            return value.typeId() == QMetaType::Bool;
+        case FieldType::Date:
+            return value.typeId() == QMetaType::QDate;
+        case FieldType::Currency:
+            return value.userType() == qMetaTypeId<Currency>();
+        case FieldType::String:
+        case FieldType::Memo:
+            if (value.typeId() == QMetaType::QString) {
+                const auto* text = static_cast<const QString*>(value.constData());
+                return !text->isEmpty() &&
+                       (field.type == FieldType::Memo || field.size <= 0 || text->size() <= field.size);
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
 
 // The Currency held by a variant that is a Currency, a number or decimal text.
 Currency variantToCurrency(const QVariant& value);

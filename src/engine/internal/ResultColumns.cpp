@@ -64,12 +64,16 @@ QVariantList ResultColumns::read(const Statement& st) const {
     QVariantList values;
     values.reserve(qsizetype(fields.size()));
     for (int i = 0; i < int(fields.size()); ++i) {
-        const QVariant raw = st.column(columns[i]);
-        try {
-            values << readFieldValue(fields[i], raw);
-        } catch (const EngineError&) {
-            values << raw;  // a dynamically typed column holding another type in this row
+        QVariant value = st.column(columns[i]);
+        // Moved on when already in the field's form: a copy per text cell of every row otherwise.
+        if (value.isValid() && !inStoredForm(fields[i], value)) {
+            try {
+                value = readFieldValue(fields[i], value);
+            } catch (const EngineError&) {
+                // a dynamically typed column holding another type in this row: kept as it is
+            }
         }
+        values.append(std::move(value));
     }
     return values;
 }

@@ -81,8 +81,14 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
 StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
     row.values.reserve(qsizetype(def_.fields.size()));
-    for (int i = 0; i < int(def_.fields.size()); ++i)
-        row.values << readFieldValue(def_.fields[i], st.column(i));
+    for (int i = 0; i < int(def_.fields.size()); ++i) {
+        QVariant value = st.column(i);
+        // Backends read a company table's columns in their fields' types: a
+        // conversion only when that is not so.
+        if (value.isValid() && !inStoredForm(def_.fields[i], value))
+            value = readFieldValue(def_.fields[i], std::move(value));
+        row.values.append(std::move(value));
+    }
     row.rowId = st.column(int(def_.fields.size())).toLongLong();
     return row;
 }
@@ -186,12 +192,13 @@ StoredRow TableSql::insert(const QVariantList& values) const {
                       connection_.returningRowId(rowIdColumn_);
     }
     Statement& st = connection_.prepare(insertText_);
+    static const QVariant null;  // for fields past the values given, without copying the others
     int autoInc = -1, column = 0;
     for (int i = 0; i < int(def_.fields.size()); ++i) {
         if (isAutoInc(i))
             autoInc = i;  // assigned by the database
         else
-            st.bind(column++, values.value(i));
+            st.bind(column++, i < values.size() ? values.at(i) : null);
     }
     const QVariant rowId = st.step() ? st.column(0) : QVariant(connection_.insertedRowId());
     st.reset();

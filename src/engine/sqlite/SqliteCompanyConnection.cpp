@@ -51,8 +51,10 @@ SqliteCompanyConnection::SqliteCompanyConnection(const QString& folder) {
                           QStringLiteral("The company folder %1 does not exist").arg(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("company.DAT"));
     sqlite3* db = nullptr;
-    const int rc =
-        sqlite3_open_v2(path.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
+    // A connection serves one session on one thread: SQLite's own mutex around
+    // every call (each column read of each row) guards nothing here.
+    const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db,
+                                   SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
     db_.reset(db);
     if (rc != SQLITE_OK)
         throw EngineError(

@@ -70,6 +70,12 @@ bool allRequired(const TableDef& def, const IndexDef& index) {
 }  // namespace
 
 QString quoteName(const QString& name) {
+    if (!name.contains(u'"')) {  // every name the program gives: one string, built in place
+        QString quoted;
+        quoted.reserve(name.size() + 2);
+        quoted.append(u'"').append(name).append(u'"');
+        return quoted;
+    }
     QString quoted = name;
     quoted.replace(u'"', QStringLiteral("\"\""));
     return u'"' + quoted + u'"';

@@ -13,10 +13,14 @@ namespace {
 constexpr int kBatchLines = 50000;
 
 QString keyOf(const QVariantList& values) {
-    QStringList parts;
-    for (const QVariant& v : values)
-        parts << (v.isNull() ? QString() : QString::number(v.toLongLong()));
-    return parts.join('|');
+    QString key;
+    for (const QVariant& v : values) {
+        if (&v != &values.front())
+            key += u'|';
+        if (!v.isNull())
+            key += QString::number(v.toLongLong());
+    }
+    return key;
 }
 
 QVariantList keyValues(const BudgetLine& line) {
@@ -118,11 +122,13 @@ bool GLBudgetWriter::writeAlone(const BudgetLine& line) {
 }
 
 void GLBudgetWriter::writeRow(const BudgetLine& line) {
-    if (existing_.contains(line.key()))
+    const QString key = line.key();
+    if (existing_.contains(key)) {
         update(line);
-    else
+    } else {
         insert(line);
-    existing_.insert(line.key());
+        existing_.insert(key);
+    }
 }
 
 void GLBudgetWriter::update(const BudgetLine& line) {

@@ -1,11 +1,9 @@
-// The Source, JV and Copy JV commands of a GL history row: see GLHistoryDrillDown.h.
+// Copy JV of a GL history row: see GLHistoryDrillDown.h.
 #include "ledger/inquiry/GLHistoryDrillDown.h"
 
-#include "ledger/common/FiscalPeriods.h"
 #include "ledger/vouchers/JVCopy.h"
 #include "ledger/vouchers/JVForm.h"
 #include "engine/Dataset.h"
-#include "engine/Query.h"
 #include "engine/Table.h"
 #include "shell/ShellContext.h"
 #include "ui/DataSource.h"
@@ -14,67 +12,8 @@
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
-#include <optional>
-
 namespace vorlix::ledger {
 namespace {
-
-using OpenResult = ui::WindowRegistry::OpenResult;
-
-// The document window that shows where a history row came from.
-struct SourceDocument {
-    const char* kind;   // the window registry's document kind
-    const char* right;  // the user's right that guards the window
-    const char* caption;
-    QVariant id;
-};
-
-// Which document posted the row; nullopt for a combination no window shows
-// (and for "GL", whose voucher the JV command opens).
-std::optional<SourceDocument> sourceDocumentOf(const GLHistoryRow& row) {
-    if (row.source == "AP" && row.transType == "Inv")
-        return SourceDocument{"APInvoice", "APInvoices", N_("AP Invoices"), row.apInvoiceId};
-    if (row.source == "AP" && row.transType == "Chq")
-        return SourceDocument{"APCheque", "APCheques", N_("AP Payments"), row.chequeId};
-    if (row.source == "AR" && row.transType == "Inv")
-        return SourceDocument{"ARInvoice", "ARInvoices", N_("AR Invoices"), row.arInvoiceId};
-    if (row.source == "AR" && row.transType == "Pmt")
-        return SourceDocument{"ARPayment", "ARPayments", N_("AR Payments"), row.paymentId};
-    if (row.source == "IN")
-        return SourceDocument{"InvAdjustment", "InvAdjustments", N_("Inventory Adjustments"),
-                              row.adjustmentId};
-    return std::nullopt;
-}
-
-// The period the row's voucher was entered in: an auto-reverse row ("JVR") is
-// posted in the period after its voucher's.
-FiscalPeriod voucherPeriodOf(const GLHistoryRow& row) {
-    if (row.transType != "JVR")
-        return {row.glYear, row.glPeriod};
-    if (row.glPeriod < 2)
-        return {row.glYear - 1, 12};
-    return {row.glYear, row.glPeriod - 1};
-}
-
-// The row's voucher: its JVID when the row has one, else the voucher of that
-// number in the voucher's period. nullopt when there is none.
-std::optional<qint64> voucherIdOf(const GLHistoryRow& row) {
-    if (!row.jvId.isNull())
-        return row.jvId.toLongLong();
-    const FiscalPeriod period = voucherPeriodOf(row);
-    engine::Query jv(shell::shell().database());
-    jv.setSql(
-        "SELECT JVID FROM JV\n"
-        "WHERE GLYear = :GLYear AND GLPeriod = :GLPeriod AND JVNumber = :JVNumber\n"
-        "ORDER BY JVID");
-    jv.setParam("GLYear", period.year);
-    jv.setParam("GLPeriod", period.period);
-    jv.setParam("JVNumber", row.jvNumber);
-    jv.open();
-    if (jv.isEmpty())
-        return std::nullopt;
-    return jv.fieldByName("JVID").asInteger();
-}
 
 // Positions `tblJV` ("JV.DAT") on voucher `jvid` and opens `tblJVDet`
 // ("JVDet.DAT", its primary index). False when there is no such voucher or it
@@ -97,73 +36,9 @@ void showVoucherNotFound(const QVariant& jvNumber) {
                               _("It may have been deleted or purged."));
 }
 
-// Runs a command; what the engine refuses reaches the user in the error box.
-template <class Command>
-void guarded(Command command) {
-    try {
-        command();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-}
-
 }  // namespace
 
-GLHistoryRow GLHistoryRow::fromCurrent(const engine::Dataset& history) {
-    const auto value = [&](const char* field) { return history.fieldByName(field).value(); };
-    GLHistoryRow row;
-    row.jvNumber = value("JVNumber");
-    row.jvId = value("JVID");
-    row.glYear = int(history.fieldByName("GLYear").asInteger());
-    row.glPeriod = int(history.fieldByName("GLPeriod").asInteger());
-    row.source = history.fieldByName("Source").asString();
-    row.transType = history.fieldByName("TransType").asString();
-    row.description = history.fieldByName("TransDescription").asString();
-    row.apInvoiceId = value("APInvoiceID");
-    row.chequeId = value("ChequeID");
-    row.arInvoiceId = value("ARInvoiceID");
-    row.paymentId = value("PaymentID");
-    row.adjustmentId = value("AdjustmentID");
-    return row;
-}
-
-void openHistorySource(const GLHistoryRow& row) {
-    if (row.jvNumber.isNull())
-        return;
-    if (row.source == "GL") {
-        openHistoryJV(row);
-        return;
-    }
-    const std::optional<SourceDocument> document = sourceDocumentOf(row);
-    if (!document || !shell::shell().HasAccess(document->right, _(document->caption)))
-        return;
-    guarded([&] {
-        // The opener shows the hourglass while it builds its window.
-        if (ui::windowRegistry().openDocument(document->kind, document->id.toLongLong()) ==
-            OpenResult::NotFound)
-            ui::dialogs().information(_("Source not found for ") + "'" + row.description + "'" + "...\n" +
-                                      _("It may have been purged."));
-    });
-}
-
-void openHistoryJV(const GLHistoryRow& row) {
-    if (row.jvNumber.isNull() || !shell::shell().HasAccess("JVs", _("JVs")))
-        return;
-    guarded([&] {
-        TfrmJV* window = nullptr;
-        {
-            ui::WaitCursor hourglass;
-            if (const std::optional<qint64> jvid = voucherIdOf(row))
-                window = TfrmJV::openExisting(*jvid);
-        }
-        if (window)
-            window->show();
-        else
-            showVoucherNotFound(row.jvNumber);
-    });
-}
-
-void copyHistoryJV(const GLHistoryRow& row) {
+void copyHistoryJV(const LedgerLine& row) {
     if (row.jvNumber.isNull() || !shell::shell().HasAccess("JVs", _("JVs")))
         return;
     if (row.source != "GL") {
@@ -171,7 +46,7 @@ void copyHistoryJV(const GLHistoryRow& row) {
                             _("Its source is not GL"));
         return;
     }
-    guarded([&] {
+    ui::guarded([&] {
         engine::Database& db = shell::shell().database();
         engine::Table tblJV(db, "JV"), tblJVDet(db, "JVDet");
         if (!openVoucherWithLines(row.jvId, tblJV, tblJVDet)) {

@@ -335,17 +335,17 @@ bool TfrmGLHistory::hasRow() {
 
 void TfrmGLHistory::mnuSourceClick() {
     if (hasRow())
-        dsGLHist->guarded([this] { openHistorySource(GLHistoryRow::fromCurrent(qryGLHist)); });
+        dsGLHist->guarded([this] { openLineSource(LedgerLine::fromCurrent(qryGLHist)); });
 }
 
 void TfrmGLHistory::mnuJVClick() {
     if (hasRow())
-        dsGLHist->guarded([this] { openHistoryJV(GLHistoryRow::fromCurrent(qryGLHist)); });
+        dsGLHist->guarded([this] { openLineVoucher(LedgerLine::fromCurrent(qryGLHist)); });
 }
 
 void TfrmGLHistory::mnuCopyJVClick() {
     if (hasRow())
-        dsGLHist->guarded([this] { copyHistoryJV(GLHistoryRow::fromCurrent(qryGLHist)); });
+        dsGLHist->guarded([this] { copyHistoryJV(LedgerLine::fromCurrent(qryGLHist)); });
 }
 
 }  // namespace vorlix::ledger

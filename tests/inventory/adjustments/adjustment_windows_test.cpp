@@ -9,7 +9,7 @@
 #include "inventory/adjustments/InvAdjustmentsForm.h"
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
-#include "ledger/inquiry/GLHistoryDrillDown.h"
+#include "ledger/common/LedgerLineDrillDown.h"
 #include "report/ReportGenerator.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
@@ -377,20 +377,20 @@ TEST_P(AdjustmentWindows, DeleteRefusesAPostedAdjustmentAndTakesTheLinesWithTheO
 
 TEST_P(AdjustmentWindows, TheHistorySourceOfAnInventoryRowOpensItsAdjustment) {
     addAdjustment(5, "Count", 1);
-    ledger::GLHistoryRow row;
+    ledger::LedgerLine row;
     row.jvNumber = 1001;
     row.source = "IN";
     row.transType = "Adj";
     row.description = "Inventory: Count";
     row.adjustmentId = 5;
-    ledger::openHistorySource(row);
+    ledger::openLineSource(row);
     auto* shown = qobject_cast<TfrmInvAdjustment*>(ui::windowRegistry().find("frmInvAdjustment"));
     ASSERT_NE(shown, nullptr);
     EXPECT_EQ(shown->windowTitle(), "Count");
     EXPECT_TRUE(company.dialogs().log().isEmpty());
 
     row.adjustmentId = 6;
-    ledger::openHistorySource(row);
+    ledger::openLineSource(row);
     EXPECT_EQ(company.dialogs().lastLine(),
               "information: Source not found for 'Inventory: Count'...\nIt may have been purged.");
 }

@@ -6,6 +6,7 @@
 #include "ledger/inquiry/GLHistoryDrillDown.h"
 #include "ledger/vouchers/JVForm.h"
 #include "shell/Globals.h"
+#include "support/company/ScopedOpener.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -15,19 +16,8 @@ namespace vorlix::ledger {
 namespace {
 
 using OpenResult = ui::WindowRegistry::OpenResult;
+using test::ScopedOpener;
 using test::VoucherRow;
-
-// Stands in for a document kind's opener during a test; the real one (or none) comes back after.
-class ScopedOpener {
-  public:
-    ScopedOpener(const QString& kind, ui::WindowRegistry::Opener opener)
-        : kind_(kind), previous_(ui::windowRegistry().registerOpener(kind, std::move(opener))) {}
-    ~ScopedOpener() { ui::windowRegistry().registerOpener(kind_, std::move(previous_)); }
-
-  private:
-    QString kind_;
-    ui::WindowRegistry::Opener previous_;
-};
 
 class GLDrillDown : public ::testing::Test, public test::JVListFixture {
   protected:
@@ -50,8 +40,8 @@ class GLDrillDown : public ::testing::Test, public test::JVListFixture {
     }
 
     // A history row of document ids 11..15 and voucher number 1001.
-    static GLHistoryRow row(const QString& source, const QString& transType, QVariant jvId = {}) {
-        GLHistoryRow r;
+    static LedgerLine row(const QString& source, const QString& transType, QVariant jvId = {}) {
+        LedgerLine r;
         r.jvNumber = 1001;
         r.jvId = jvId;
         r.glYear = 2024;
@@ -121,7 +111,7 @@ TEST_F(GLDrillDown, SourceOpensTheDocumentThatPostedTheRow) {
     };
     for (const auto& c : cases) {
         opened.clear();
-        openHistorySource(row(c.source, c.transType));
+        openLineSource(row(c.source, c.transType));
         EXPECT_EQ(opened.join(','), c.opens) << c.source << " " << c.transType;
     }
     EXPECT_TRUE(company.dialogs().log().isEmpty());
@@ -129,7 +119,7 @@ TEST_F(GLDrillDown, SourceOpensTheDocumentThatPostedTheRow) {
 
 TEST_F(GLDrillDown, MissingSourceSaysItMayHaveBeenPurged) {
     ScopedOpener purged("APInvoice", [](qint64) { return OpenResult::NotFound; });
-    openHistorySource(row("AP", "Inv"));
+    openLineSource(row("AP", "Inv"));
     EXPECT_EQ(company.dialogs().log(),
               QStringList{"information: Source not found for 'Office chairs'...\nIt may have been purged."});
 }
@@ -141,8 +131,8 @@ TEST_F(GLDrillDown, SourceWithoutTheWindowsRightOpensNothing) {
         return OpenResult::Shown;
     });
     denyEverythingTo("clerk");
-    openHistorySource(row("AR", "Pmt"));
-    openHistoryJV(row("GL", "JV", 3));
+    openLineSource(row("AR", "Pmt"));
+    openLineVoucher(row("GL", "JV", 3));
     copyHistoryJV(row("GL", "JV", 3));
     EXPECT_FALSE(called);
     EXPECT_EQ(company.dialogs().log(), (QStringList{"error: clerk is not allowed access to AR Payments.",
@@ -152,11 +142,12 @@ TEST_F(GLDrillDown, SourceWithoutTheWindowsRightOpensNothing) {
 }
 
 TEST_F(GLDrillDown, EmptyHistoryRowDoesNothing) {
-    GLHistoryRow empty = row("GL", "JV", 3);
+    LedgerLine empty = row("GL", "JV", 3);
     empty.jvNumber = QVariant();
     addVoucher({3, 2024, 3, 1001});
-    for (const auto& command : {openHistorySource, openHistoryJV, copyHistoryJV})
-        command(empty);
+    openLineSource(empty);
+    openLineVoucher(empty);
+    copyHistoryJV(empty);
     EXPECT_TRUE(company.dialogs().log().isEmpty());
     EXPECT_EQ(openVoucherWindow(), nullptr);
 }
@@ -176,11 +167,11 @@ TEST_F(GLDrillDown, JVOpensTheVoucherByIdOrByItsPeriodAndNumber) {
         {"JV", 2024, 1, 1007, {}, "6"},  {"JVR", 2024, 4, 1010, {}, "7"}, {"JV", 2024, 4, 1010, {}, "none"},
     };
     for (const Case& c : cases) {
-        GLHistoryRow r = row("GL", c.transType, c.jvId);
+        LedgerLine r = row("GL", c.transType, c.jvId);
         r.glYear = c.year;
         r.glPeriod = c.period;
         r.jvNumber = c.number;
-        openHistoryJV(r);
+        openLineVoucher(r);
         EXPECT_EQ(openedVoucher(), c.opens) << c.transType << " " << c.period << "/" << c.year;
         if (TfrmJV* window = openVoucherWindow())
             window->btnCancelClick();
@@ -209,7 +200,7 @@ TEST_F(GLDrillDown, AHistoryRowIsReadFromItsColumnsAndGLSourceOpensItsVoucher) {
         hist.fieldByName(it.key()).setValue(it.value());
     hist.post();
 
-    const GLHistoryRow r = GLHistoryRow::fromCurrent(hist);
+    const LedgerLine r = LedgerLine::fromCurrent(hist);
     EXPECT_TRUE(r.jvId.isNull());
     EXPECT_EQ(r.jvNumber.toInt(), 1007);
     EXPECT_EQ(QString("%1/%2 %3 %4").arg(r.glPeriod).arg(r.glYear).arg(r.source, r.transType),
@@ -219,7 +210,7 @@ TEST_F(GLDrillDown, AHistoryRowIsReadFromItsColumnsAndGLSourceOpensItsVoucher) {
     EXPECT_EQ(r.adjustmentId.toInt(), 4);
     EXPECT_TRUE(r.apInvoiceId.isNull());
 
-    openHistorySource(r);
+    openLineSource(r);
     EXPECT_EQ(openedVoucher(), "5");
     EXPECT_EQ(openVoucherWindow()->lblTotals->text(), "Debits: 40.00   Credits: 40.00CR");
 }
@@ -237,7 +228,7 @@ TEST_F(GLDrillDown, CopyOfARowWithoutVoucherIdCopiesNothing) {
     addVoucher({0, 2024, 3, 1001});  // the first voucher of a company has id 0
     addLine(0, 1, 1, 100);
     addVoucher({8, 2024, 3, 1008});  // a voucher without lines
-    GLHistoryRow noLines = row("GL", "JV", 8);
+    LedgerLine noLines = row("GL", "JV", 8);
     noLines.jvNumber = 1008;
     copyHistoryJV(row("GL", "JV"));
     copyHistoryJV(noLines);
@@ -255,7 +246,7 @@ TEST_F(GLDrillDown, CopyFillsANewUnsavedVoucherWithTheLinesAndTheRowsText) {
     addLine(3, 1, 1, 100, "cash", 7);
     addLine(3, 2, 2, -100, "march");
     addLine(3, 5, 2, 0, "memo");
-    GLHistoryRow r = row("GL", "JV", 3);
+    LedgerLine r = row("GL", "JV", 3);
     r.jvNumber = 1003;
     r.description = "Rent march";
 
