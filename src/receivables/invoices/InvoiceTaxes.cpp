@@ -17,6 +17,49 @@ TaxableBuckets TaxableBuckets::read(const engine::Dataset& arInv) {
     return b;
 }
 
+void TaxableBuckets::write(engine::Dataset& arInv) const {
+    for (int i = 0; i < 3; ++i) {
+        const QString& code = codes[size_t(i)];
+        arInv.fieldByName(QString("TaxableAmtCode%1").arg(i + 1)).setValue(code.isEmpty() ? QVariant() : code);
+        arInv.fieldByName(QString("TaxableAmount%1").arg(i + 1))
+            .setValue(QVariant::fromValue(engine::Currency::fromDouble(amounts[size_t(i)])));
+    }
+}
+
+bool TaxableBuckets::add(const QString& code, double amount) {
+    for (size_t i = 0; i < 3; ++i)
+        if (!codes[i].isEmpty() && codes[i] == code) {
+            amounts[i] = engine::Currency::fromDouble(amounts[i] + amount).toDouble();
+            if (amounts[i] == 0)
+                codes[i].clear();
+            return true;
+        }
+    for (size_t i = 0; i < 3; ++i)
+        if (codes[i].isEmpty()) {
+            codes[i] = code;
+            amounts[i] = amount;
+            return true;
+        }
+    return false;
+}
+
+std::optional<TaxableBuckets> TaxableBuckets::afterLineChange(const QString& oldCodes, double oldAmount,
+                                                              const QString& newCodes, double newAmount) const {
+    TaxableBuckets next = *this;
+    for (const QChar c : oldCodes.left(3))
+        next.add(c, -oldAmount);
+    for (const QChar c : newCodes.left(3))
+        if (!next.add(c, newAmount))
+            return std::nullopt;
+    return next;
+}
+
+QString tooManyTaxesMessage() {
+    return _("Too many taxes...") + "\n" +
+           _("More than 3 tax codes were encountered while processing the items on this invoice. ") + "\n" +
+           _("Please check the items to ensure the tax codes are correct");
+}
+
 double taxOnBuckets(const TaxableBuckets& buckets, const InvoiceTax& tax) {
     if (tax.code.isEmpty())
         return 0;

@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <array>
+#include <optional>
 
 namespace vorlix::engine {
 class Dataset;
@@ -17,7 +18,21 @@ struct TaxableBuckets {
     std::array<double, 3> amounts{};
     // TaxableAmtCode1..3 and TaxableAmount1..3 of an "ARInv" row.
     static TaxableBuckets read(const engine::Dataset& arInv);
+    // Writes them back; a free bucket's code is null.
+    void write(engine::Dataset& arInv) const;
+
+    // Adds a signed amount to the bucket of `code`: its own bucket first, else
+    // the first free one; a bucket whose sum reaches 0 is freed (its amount
+    // stays 0). False when the three buckets hold other codes: nothing changed.
+    bool add(const QString& code, double amount);
+    // The buckets after a line with `oldCodes` and `oldAmount` became one with
+    // `newCodes` and `newAmount`; nullopt when a fourth code would be needed.
+    std::optional<TaxableBuckets> afterLineChange(const QString& oldCodes, double oldAmount,
+                                                  const QString& newCodes, double newAmount) const;
 };
+
+// "Too many taxes..." with its two further lines.
+QString tooManyTaxesMessage();
 
 // One tax of the invoice as copied from "Tax": its code and rate; no code is no tax.
 struct InvoiceTax {
