@@ -52,11 +52,11 @@ QString postedInvoiceMessage() {
            "Para hacer cambios, Ud debe deregistrar el factura usando el botón en el extremo superior derecho.";
 }
 
-engine::Database& database() {
+}  // namespace
+
+engine::Database& TfrmARInvoice::database() {
     return shell::shell().database();
 }
-
-}  // namespace
 
 const ledger::LinedDocumentLayout& TfrmARInvoice::layout() {
     static const ledger::LinedDocumentLayout invoice{
@@ -180,20 +180,10 @@ void TfrmARInvoice::setUpTables() {
                                "ItemNo");
     tblARInvDet.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"}, lookUps.tblItem,
                                {"ItemID"}, "ItemDescription");
-    const auto change = [this](engine::Dataset&) { beforeLineChange(); };
-    tblARInvDet.beforeInsert = change;
-    tblARInvDet.beforeEdit = change;
-    tblARInvDet.beforeDelete = change;
-    tblARInvDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("ARInvoiceID").setValue(document.id()); };
-    tblARInvDet.beforePost = [this](engine::Dataset& t) {
-        if (t.fieldByName("Seq").isNull())
-            t.fieldByName("Seq").setValue(document.takeSeq());
-    };
-    const auto flush = [](engine::Dataset& t) { static_cast<engine::Table&>(t).flushBuffers(); };
-    tblARInvDet.afterPost = flush;
-    tblARInvDet.afterDelete = flush;
+    setUpLineEvents();
     tblARInvDet.open();
     tblARInvDet.refresh();
+    setUpLineFields();
     dsARInvDet.setDataset(&tblARInvDet);
 }
 
@@ -337,7 +327,6 @@ QWidget* TfrmARInvoice::buildLines() {
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setDataSource(&dsARInvDet);
     auto col = [](const char* field, const QString& title, int width) {
         ui::GridColumn c;
@@ -346,14 +335,15 @@ QWidget* TfrmARInvoice::buildLines() {
         c.width = ui::scaled(width, shell::ScreenScale);
         return c;
     };
-    std::vector<ui::GridColumn> columns{col("Quantity", _("Quantity"), 70),
-                                        col("ItemNo", _("Item"), 90),
-                                        col("ItemDescription", _("Description"), 200),
-                                        col("UnitPriceB4Disc", _("Price"), 80),
-                                        col("PercentDiscount", _("Disc %"), 55),
-                                        col("UnitPrice", _("Adj Price"), 80),
-                                        col("TaxCodes", _("Tax"), 40),
-                                        col("Notes", _("Notes"), 120)};
+    std::vector<ui::GridColumn> columns{col("Quantity", _("Quantity"), 63),
+                                        col("ItemNo", _("Item"), 106),
+                                        col("ItemDescription", _("Description"), 248),
+                                        col("UnitPriceB4Disc", _("Unit Price"), 69),
+                                        col("PercentDiscount", _("Disc %"), 51),
+                                        col("UnitPrice", _("Adj Price"), 69),
+                                        col("ExtAmount", _("Amount"), 78),
+                                        col("TaxCodes", _("Tax"), 61),
+                                        col("Notes", _("Notes"), 66)};
     columns.back().stretch = true;
     DBGrid1->setColumns(columns);
     return DBGrid1;
@@ -535,7 +525,7 @@ bool TfrmARInvoice::runSaveChecks() {
 
 bool TfrmARInvoice::saveHeader() {
     dsARInv.updateRecord();
-    if (!runSaveChecks())
+    if (!recomputeFromLines() || !runSaveChecks())
         return false;
     try {
         tblARInv.post();
@@ -554,12 +544,14 @@ bool TfrmARInvoice::saveWork(SaveButton button) {
     if (!DBGrid1->commitEditor())
         return false;
     try {
+        const DatasetState line = tblARInvDet.state();
+        if (line == DatasetState::Insert && !tblARInvDet.modified())
+            tblARInvDet.cancel();
+        else if (line == DatasetState::Edit || line == DatasetState::Insert)
+            tblARInvDet.post();
         const DatasetState header = tblARInv.state();
         if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
             return false;
-        const DatasetState line = tblARInvDet.state();
-        if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblARInvDet.post();
         tblARInv.flushBuffers();
         tblARInvDet.flushBuffers();
     } catch (const std::exception& e) {

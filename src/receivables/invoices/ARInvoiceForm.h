@@ -80,6 +80,13 @@ class TfrmARInvoice : public ui::EntryWindow {
   private:
     void FormCreate();
     void setUpTables();
+    void setUpLineEvents();
+    void setUpLineFields();
+    // The header after a line change: buckets, taxes and InvoiceAmount moved by the line's difference.
+    void moveHeader(const TaxableBuckets& buckets, double lineDifference);
+    // Buckets, taxes and InvoiceAmount from the stored lines; false (told) with a fourth tax code.
+    bool recomputeFromLines();
+    static engine::Database& database();
     QWidget* buildHeader();
     QWidget* buildLines();
     QWidget* buildButtons();
@@ -112,6 +119,8 @@ class TfrmARInvoice : public ui::EntryWindow {
     QWidget* Panel2;
 
     InvoiceTaxAmounts taxes_;
+    double oldExtAmount_ = 0;    // the line being changed, before the change
+    QString oldTaxCodes_;
     bool headerSaved_ = false;
     bool sized_ = false;
 };

@@ -84,7 +84,9 @@ std::optional<LineTotals> totalsOfLines(engine::Database& db, qint64 invoiceId) 
     q.open();
     LineTotals totals;
     for (q.first(); !q.eof(); q.next()) {
-        const QVariant amount = lineAmount(q.fieldByName("Quantity").value(), q.fieldByName("UnitPrice").value());
+        const engine::Field& price = q.fieldByName("UnitPrice");
+        const QVariant amount =
+            lineAmount(q.fieldByName("Quantity").value(), price.isNull() ? QVariant() : QVariant(price.asFloat()));
         const double a = amount.isNull() ? 0 : amount.toDouble();
         totals.amount += a;
         for (const QChar c : q.fieldByName("TaxCodes").asString().left(3))

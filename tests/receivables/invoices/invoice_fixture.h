@@ -46,6 +46,22 @@ class InvoiceTest : public ReceivablesTest {
                          {"TaxableAmtCode1", "G"},      {"TaxableAmount1", money(taxable)},
                          {"Printed", false},            {"Posted", posted}});
     }
+    void addItemType(qint64 id, const QString& name, bool inventory, bool nonSales = false, int costing = 1) {
+        insert("ItemType", {{"ItemTypeID", id}, {"TypeName", name}, {"Inventory", inventory},
+                            {"NonSales", nonSales}, {"CostingMethod", costing}});
+    }
+    void addItem(qint64 id, const QString& description, qint64 type, double cost, double price = 0,
+                 const QString& taxCodes = {}) {
+        insert("Item", {{"ItemID", id},
+                        {"ItemNo", QString::number(id)},
+                        {"ItemDescription", description},
+                        {"SalesGLAccountID", 1},
+                        {"ItemTypeID", type},
+                        {"WgtAvgCost", money(cost)},
+                        {"StandardCost", money(cost)},
+                        {"UnitPrice", money(price)},
+                        {"TaxCodes", taxCodes}});
+    }
     void addLine(qint64 invoice, int seq, qint64 item, double quantity) {
         insert("ARInvDet", {{"ARInvoiceID", invoice}, {"Seq", seq}, {"ItemID", item}, {"Quantity", quantity}});
     }

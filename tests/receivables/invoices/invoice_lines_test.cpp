@@ -68,9 +68,9 @@ TEST(PaidByTexts, MapEveryCodeAndBack) {
 class InvoiceLineData : public test::InvoiceTest {
   protected:
     InvoiceLineData() {
-        insert("ItemType", {{"ItemTypeID", 1}, {"TypeName", "Stock"}, {"Inventory", true}, {"CostingMethod", 1}});
-        insert("ItemType", {{"ItemTypeID", 2}, {"TypeName", "Service"}, {"Inventory", false}, {"CostingMethod", 2}});
-        insert("ItemType", {{"ItemTypeID", 3}, {"TypeName", "Freight"}, {"NonSales", true}});
+        addItemType(1, "Stock", true);
+        addItemType(2, "Service", false, false, 2);
+        addItemType(3, "Freight", false, true);
         addItem(100, "Widget", 1, 50.00);
         addItem(101, "Repair", 2, 10.00);
         addItem(102, "Shipping", 3, 1.00);
@@ -78,15 +78,6 @@ class InvoiceLineData : public test::InvoiceTest {
         addCurrency(1, "Peso");
         addCurrency(2, "Dollar");
         insert("Bank", {{"BankID", 4}, {"BankName", "Dollar account"}, {"BankGLAccountID", 1}, {"CurrencyID", 2}});
-    }
-    void addItem(qint64 id, const QString& description, qint64 type, double cost) {
-        insert("Item", {{"ItemID", id},
-                        {"ItemNo", QString::number(id)},
-                        {"ItemDescription", description},
-                        {"SalesGLAccountID", 1},
-                        {"ItemTypeID", type},
-                        {"WgtAvgCost", money(cost)},
-                        {"StandardCost", money(cost)}});
     }
 };
 

@@ -20,6 +20,9 @@ namespace {
 class InvoiceWindow : public test::InvoiceTest {
   protected:
     InvoiceWindow() {
+        addItemType(9, "Service", false);
+        for (int id = 1; id <= 8; ++id)
+            addItem(id, QString("Item %1").arg(id), 9, 1.00, 33.33, "G");
         registerInvoices();
         ui::registerPicker("Customer", [this](const ui::PickRequest& request) -> std::optional<QVariant> {
             asked = request;
@@ -140,6 +143,7 @@ TEST_P(InvoiceWindow, CustomerChangeKeepsTheLinesAndMovesTheAmountByTheTax) {
 
 TEST_P(InvoiceWindow, SaveRefusesWithoutLinesAndADuplicateNumberThenStores) {
     addInvoice(7, "700", 100.00, true);
+    addItem(30, "Sample", 9, 1.00, 0.00);
     setCounters(8, 700);
     QPointer<TfrmARInvoice> w = open(0);
     ASSERT_TRUE(w);
@@ -147,7 +151,7 @@ TEST_P(InvoiceWindow, SaveRefusesWithoutLinesAndADuplicateNumberThenStores) {
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: Items have not been entered");
     EXPECT_EQ(w->focusWidget(), w->controlAt(InvoiceFocus::Lines));
-    addWindowLine(*w, 5, 1.0);
+    addWindowLine(*w, 30, 1.0);
     company.dialogs().answer(ui::Answer::Ok);  // the zero amount
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: Invoice no. must be unique");
@@ -163,7 +167,7 @@ TEST_P(InvoiceWindow, SaveRefusesWithoutLinesAndADuplicateNumberThenStores) {
     EXPECT_TRUE(w.isNull());
     EXPECT_EQ(rows("SELECT ARInvoiceID, InvoiceNo, CustomerID, WarehouseID, Posted FROM ARInv WHERE ARInvoiceID = 8"),
               QStringList{"8 701 1 1 False"});
-    EXPECT_EQ(lines(), QStringList{"8 1 5 1"});
+    EXPECT_EQ(lines(), QStringList{"8 1 30 1"});
 }
 
 TEST_P(InvoiceWindow, CancelRemovesNewLinesAndRestoresChangedOnes) {
@@ -235,6 +239,57 @@ TEST_P(InvoiceWindow, PostedInvoiceRefusesEveryChange) {
     EXPECT_EQ(w->tblARInv.state(), engine::DatasetState::Browse);
     EXPECT_EQ(lines(), QStringList{"7 1 5 2"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true AND CustomerID = 1"), 1);
+}
+
+TEST_P(InvoiceWindow, LinesMoveBucketsAndAmountAndAFourthTaxCodeIsRefusedBeforeItIsStored) {
+    engine::Query rate(db());
+    rate.setSql("UPDATE Tax SET Rate = 5 WHERE TaxID = 1");
+    rate.execSql();
+    addItem(20, "Paper", 9, 1.00, 10.00, "P");
+    addItem(21, "Hat", 9, 1.00, 10.00, "H");
+    addItem(22, "Extra", 9, 1.00, 10.00, "X");
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    for (int i = 0; i < 3; ++i)
+        addWindowLine(*w, 1, 1.0);
+    engine::Table& h = w->tblARInv;
+    EXPECT_DOUBLE_EQ(h.fieldByName("TaxableAmount1").asCurrency().toDouble(), 99.99);
+    EXPECT_DOUBLE_EQ(w->taxes().tax1, 5.00);  // on the bucket, not 3 x 1.67
+    EXPECT_DOUBLE_EQ(h.fieldByName("InvoiceAmount").asCurrency().toDouble(), 104.99);
+    addWindowLine(*w, 20, 1.0);
+    addWindowLine(*w, 21, 1.0);
+    w->tblARInvDet.append();
+    w->tblARInvDet.fieldByName("ItemID").setValue(22);
+    try {
+        w->tblARInvDet.post();
+        FAIL() << "a fourth tax code was stored";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString(e.what()), "Too many taxes...\nMore than 3 tax codes were encountered while processing "
+                                     "the items on this invoice. \nPlease check the items to ensure the tax codes "
+                                     "are correct");
+    }
+    w->tblARInvDet.cancel();
+    EXPECT_EQ(lines().size(), 5);
+    EXPECT_DOUBLE_EQ(h.fieldByName("InvoiceAmount").asCurrency().toDouble(), 124.99);
+    const qint64 id = h.fieldByName("ARInvoiceID").asInteger();
+    EXPECT_TRUE(w->btnOKClick());
+    EXPECT_EQ(rows(QString("SELECT InvoiceAmount, Owing, TaxableAmtCode1, TaxableAmtCode2, TaxableAmtCode3 "
+                           "FROM ARInv WHERE ARInvoiceID = %1").arg(id)),
+              QStringList{"124.99 124.99 G P H"});
+
+    // Deleting the last line empties the amount, the buckets and both taxes.
+    QPointer<TfrmARInvoice> again = open(id);
+    ASSERT_TRUE(again);
+    while (!again->tblARInvDet.isEmpty()) {
+        again->tblARInvDet.first();
+        again->tblARInvDet.deleteRecord();
+    }
+    engine::Table& e = again->tblARInv;
+    EXPECT_TRUE(e.fieldByName("InvoiceAmount").isNull());
+    EXPECT_TRUE(e.fieldByName("TaxableAmtCode1").isNull());
+    EXPECT_TRUE(e.fieldByName("TaxableAmount3").isNull());
+    EXPECT_DOUBLE_EQ(again->taxes().total(), 0);
 }
 
 VORLIX_BOTH_BACKENDS(InvoiceWindow);

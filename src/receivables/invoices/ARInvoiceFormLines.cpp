@@ -1,0 +1,193 @@
+// The AR invoice window's lines: each line is stored as it is entered and moves
+// the header's taxable buckets, taxes and InvoiceAmount with it. See ARInvoiceForm.h.
+#include "receivables/invoices/ARInvoiceForm.h"
+
+#include "engine/Currency.h"
+#include "engine/Field.h"
+#include "engine/Query.h"
+#include "receivables/invoices/InvoiceCustomer.h"
+#include "receivables/invoices/InvoiceLines.h"
+#include "shell/ShellContext.h"
+#include "shell/services/LookUpsData.h"
+#include "ui/DBGrid.h"
+#include "ui/Dialogs.h"
+#include "ui/Translate.h"
+
+namespace vorlix::receivables {
+
+using engine::DatasetState;
+
+namespace {
+
+QVariant money(const QVariant& x) {
+    return x.isNull() ? QVariant() : QVariant::fromValue(engine::Currency::fromDouble(x.toDouble()));
+}
+
+// A number or money field as a plain number; null when empty.
+QVariant numberOf(const engine::Field& f) {
+    return f.isNull() ? QVariant() : QVariant(f.asFloat());
+}
+
+// The line's amount from its current values (the calculated field follows only on reads).
+double amountOf(const engine::Dataset& line) {
+    const QVariant amount = lineAmount(numberOf(line.fieldByName("Quantity")), numberOf(line.fieldByName("UnitPrice")));
+    return amount.isNull() ? 0 : amount.toDouble();
+}
+
+QString undoHint(const QString& message) {
+    return message + "\n" + _("Make changes or press Esc to undo");
+}
+
+struct ItemRow {
+    bool found = false, suspended = false;
+    QString number, description, taxCodes;
+    QVariant price;
+};
+
+ItemRow readItem(engine::Database& db, const QVariant& itemId) {
+    engine::Query q(db);
+    q.setSql("SELECT ItemNo, ItemDescription, Suspended, UnitPrice, TaxCodes FROM Item WHERE ItemID = :ID");
+    q.setParam("ID", itemId);
+    q.open();
+    if (q.isEmpty())
+        return {};
+    return {true,
+            q.fieldByName("Suspended").asBoolean(),
+            q.fieldByName("ItemNo").asString(),
+            q.fieldByName("ItemDescription").asString(),
+            q.fieldByName("TaxCodes").asString(),
+            numberOf(q.fieldByName("UnitPrice"))};
+}
+
+double currencyRate(engine::Database& db, const QVariant& currencyId) {
+    if (currencyId.isNull())
+        return 0;
+    engine::Query q(db);
+    q.setSql("SELECT ExchangeRate FROM Currency WHERE CurrencyID = :ID");
+    q.setParam("ID", currencyId);
+    q.open();
+    return q.isEmpty() ? 0 : q.fieldByName("ExchangeRate").asFloat();
+}
+
+}  // namespace
+
+void TfrmARInvoice::setUpLineEvents() {
+    tblARInvDet.addCalculatedField({"ExtAmount", engine::FieldType::Currency, 0, false});
+    tblARInvDet.onCalcFields = [](engine::Dataset& t) {
+        t.fieldByName("ExtAmount").setValue(
+            money(lineAmount(numberOf(t.fieldByName("Quantity")), numberOf(t.fieldByName("UnitPrice")))));
+    };
+    tblARInvDet.beforeInsert = [this](engine::Dataset&) {
+        beforeLineChange();
+        oldExtAmount_ = 0;
+        oldTaxCodes_.clear();
+    };
+    tblARInvDet.beforeEdit = [this](engine::Dataset& t) {
+        beforeLineChange();
+        oldExtAmount_ = amountOf(t);
+        oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
+    };
+    tblARInvDet.beforeDelete = [this](engine::Dataset& t) {
+        beforeLineChange();
+        if (t.state() == DatasetState::Browse) {
+            oldExtAmount_ = amountOf(t);
+            oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
+        }
+    };
+    tblARInvDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("ARInvoiceID").setValue(document.id()); };
+    tblARInvDet.beforePost = [this](engine::Dataset& t) {
+        const QVariant itemId = t.fieldByName("ItemID").value();
+        if (itemId.isNull())
+            throw std::runtime_error(undoHint(_("Field ") + _("'Item no.'") + _(" must have a value...")).toStdString());
+        if (!readItem(t.database(), itemId).found)
+            throw std::runtime_error(undoHint(_("Item not found...")).toStdString());
+        // The buckets must have room before the line is stored, or the header would disagree with its lines.
+        if (!TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_,
+                                                            t.fieldByName("TaxCodes").asString(), amountOf(t)))
+            throw std::runtime_error(tooManyTaxesMessage().toStdString());
+        if (t.fieldByName("Seq").isNull())
+            t.fieldByName("Seq").setValue(document.takeSeq());
+    };
+    tblARInvDet.afterPost = [this](engine::Dataset& t) {
+        tblARInvDet.flushBuffers();
+        const auto buckets = TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_,
+                                                                            t.fieldByName("TaxCodes").asString(),
+                                                                            amountOf(t));
+        moveHeader(*buckets, amountOf(t) - oldExtAmount_);
+        oldExtAmount_ = amountOf(t);
+        oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
+    };
+    tblARInvDet.afterDelete = [this](engine::Dataset&) {
+        tblARInvDet.flushBuffers();
+        const auto buckets = TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_, "", 0);
+        moveHeader(*buckets, -oldExtAmount_);
+        if (document.lineCount() == 0) {
+            TaxableBuckets{}.write(tblARInv);
+            for (int i = 1; i <= 3; ++i)
+                tblARInv.fieldByName(QString("TaxableAmount%1").arg(i)).clear();
+            taxes_ = {};
+            ShowShipToAndTaxes();
+            tblARInv.fieldByName("InvoiceAmount").clear();
+            tblARInv.fieldByName("Owing").clear();
+        }
+    };
+}
+
+void TfrmARInvoice::setUpLineFields() {
+    tblARInvDet.fieldByName("ItemID").onValidate = [](engine::Field& f) {
+        if (f.isNull() || f.asInteger() == 0)
+            return;
+        const ItemRow item = readItem(f.dataset().database(), f.value());
+        if (!item.found)
+            throw std::runtime_error(
+                (_("Item not found...") + "\n" + _("Press Esc or select a different item")).toStdString());
+        if (item.suspended)
+            throw std::runtime_error(
+                (_("Item ") + "'" + item.number + ": " + item.description + "'" + _(" has been suspended"))
+                    .toStdString());
+    };
+    tblARInvDet.fieldByName("ItemID").onChange = [this](engine::Field& f) {
+        if (f.isNull())
+            return;
+        const ItemRow item = readItem(f.dataset().database(), f.value());
+        const double rate = currencyRate(f.dataset().database(), tblARInv.fieldByName("CurrencyID").value());
+        QVariant price = item.price;
+        if (!price.isNull() && rateChangesPrices(rate) &&
+            ui::dialogs().yesNo(convertPriceQuestion(item.description, rate)) == ui::Answer::Yes)
+            price = priceInCurrency(price.toDouble(), rate);
+        tblARInvDet.fieldByName("UnitPriceB4Disc").setValue(money(price));
+        tblARInvDet.fieldByName("TaxCodes").setValue(item.taxCodes);
+        if (tblARInvDet.fieldByName("Quantity").isNull())
+            tblARInvDet.fieldByName("Quantity").setValue(1.0);
+    };
+    const auto reprice = [this](engine::Field&) {
+        tblARInvDet.fieldByName("UnitPrice").setValue(money(discountedPrice(
+            numberOf(tblARInvDet.fieldByName("UnitPriceB4Disc")), numberOf(tblARInvDet.fieldByName("PercentDiscount")))));
+    };
+    tblARInvDet.fieldByName("UnitPriceB4Disc").onChange = reprice;
+    tblARInvDet.fieldByName("PercentDiscount").onChange = reprice;
+}
+
+void TfrmARInvoice::moveHeader(const TaxableBuckets& buckets, double lineDifference) {
+    const InvoiceTaxAmounts old = taxes_;
+    buckets.write(tblARInv);
+    ShowShipToAndTaxes();
+    const double amount = tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble();
+    setInvoiceAmount(tblARInv, amount + lineDifference - old.total() + taxes_.total());
+}
+
+bool TfrmARInvoice::recomputeFromLines() {
+    const auto totals = totalsOfLines(database(), tblARInv.fieldByName("ARInvoiceID").asInteger());
+    if (!totals) {
+        DBGrid1->setFocus();
+        ui::dialogs().error(tooManyTaxesMessage());
+        return false;
+    }
+    totals->buckets.write(tblARInv);
+    ShowShipToAndTaxes();
+    if (document.lineCount() > 0)
+        setInvoiceAmount(tblARInv, totals->amount + taxes_.total());
+    return true;
+}
+
+}  // namespace vorlix::receivables
