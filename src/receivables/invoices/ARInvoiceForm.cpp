@@ -328,6 +328,8 @@ QWidget* TfrmARInvoice::buildLines() {
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DBGrid1->setDataSource(&dsARInvDet);
+    DBGrid1->installEventFilter(this);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
     auto col = [](const char* field, const QString& title, int width) {
         ui::GridColumn c;
         c.fieldName = field;
@@ -698,7 +700,21 @@ bool TfrmARInvoice::readOnlyBoxKey(QObject* box) {
     return true;
 }
 
+void TfrmARInvoice::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageDown) {
+        DBGrid1->setFocus();
+        if (dsARInvDet.guarded([this] { tblARInvDet.first(); }) && !tblARInvDet.isEmpty())
+            DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
+        else
+            btnNewClick();
+        return event->accept();
+    }
+    ui::EntryWindow::keyPressEvent(event);
+}
+
 bool TfrmARInvoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
+        return gridKey(static_cast<QKeyEvent*>(event));
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == editCustomerNo || watched == editCustomerName)

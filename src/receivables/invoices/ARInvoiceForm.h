@@ -12,6 +12,7 @@
 #include "ui/DataSource.h"
 #include "ui/EntryWindow.h"
 
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -51,6 +52,10 @@ class TfrmARInvoice : public ui::EntryWindow {
     // The three OK buttons; false when the save was refused (message shown).
     bool btnOKClick(SaveButton button = SaveButton::OK);
     void btnCancelClick();
+    void btnNewClick();     // a new line at the end
+    void btnDeleteClick();  // the current line
+    // The item picker for the current line; `firstKey` is a key typed in the grid.
+    void DBGrid1EditButtonClick(const QString& firstKey = {});
     // Taxes, ship-to name and tax label of the current header.
     void ShowShipToAndTaxes();
     // The copy of the lines taken before the first line change.
@@ -76,6 +81,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     bool keepsEnter(const QWidget* focus) const override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FormCreate();
@@ -101,6 +107,11 @@ class TfrmARInvoice : public ui::EntryWindow {
     bool saveWork(SaveButton button);
     bool dropWork();
     void afterSave(SaveButton button);
+    bool gridKey(QKeyEvent* event);
+    bool readOnlyCellKey(const QString& field);
+    void moveToNextCell();
+    QString currentColumnField() const;
+    void goToColumn(const QString& field);
     bool customerBoxKey(QLineEdit* box, QKeyEvent* event);
     bool readOnlyBoxKey(QObject* box);
 

@@ -10,8 +10,13 @@
 #include "shell/ShellContext.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
 #include "ui/Dialogs.h"
+#include "ui/Pickers.h"
 #include "ui/Translate.h"
+
+#include <QKeyEvent>
+#include <QRegularExpression>
 
 namespace vorlix::receivables {
 
@@ -165,6 +170,11 @@ void TfrmARInvoice::setUpLineFields() {
             numberOf(tblARInvDet.fieldByName("UnitPriceB4Disc")), numberOf(tblARInvDet.fieldByName("PercentDiscount")))));
     };
     tblARInvDet.fieldByName("UnitPriceB4Disc").onChange = reprice;
+    // The grid shows the notes' first line, cut to 100 characters.
+    tblARInvDet.fieldByName("Notes").onGetText = [](const engine::Field& f, bool forDisplay) {
+        const QString notes = f.asString();
+        return forDisplay ? notes.section(QRegularExpression("[\r\n]"), 0, 0).left(100) : notes;
+    };
     tblARInvDet.fieldByName("PercentDiscount").onChange = reprice;
 }
 
@@ -188,6 +198,148 @@ bool TfrmARInvoice::recomputeFromLines() {
     if (document.lineCount() > 0)
         setInvoiceAmount(tblARInv, totals->amount + taxes_.total());
     return true;
+}
+
+}  // namespace vorlix::receivables
+
+namespace vorlix::receivables {
+
+namespace {
+
+bool isItemColumn(const QString& field) {
+    return field == "ItemNo" || field == "ItemDescription";
+}
+
+}  // namespace
+
+QString TfrmARInvoice::currentColumnField() const {
+    const int column = DBGrid1->currentIndex().column();
+    return column < 0 ? QString() : DBGrid1->columns()[size_t(column)].fieldName;
+}
+
+void TfrmARInvoice::goToColumn(const QString& field) {
+    const auto& columns = DBGrid1->columns();
+    for (size_t i = 0; i < columns.size(); ++i)
+        if (columns[i].fieldName == field)
+            DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), int(i)));
+}
+
+void TfrmARInvoice::btnNewClick() {
+    if (!DBGrid1->commitEditor())
+        return;
+    DBGrid1->setFocus();
+    if (dsARInvDet.guarded([this] { tblARInvDet.append(); }))
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
+}
+
+void TfrmARInvoice::btnDeleteClick() {
+    if (tblARInvDet.isEmpty() && tblARInvDet.state() != DatasetState::Insert)
+        return;
+    dsARInvDet.guarded([this] {
+        if (tblARInvDet.state() == DatasetState::Insert)
+            tblARInvDet.cancel();
+        else
+            tblARInvDet.deleteRecord();
+    });
+}
+
+void TfrmARInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
+    const QString field = currentColumnField();
+    if (!isItemColumn(field))
+        return;
+    ui::PickRequest request;
+    request.kind = "Item";
+    request.caption = _("Item");
+    request.currentId = tblARInvDet.isEmpty() ? QVariant() : tblARInvDet.fieldByName("ItemID").value();
+    request.firstKey = firstKey;
+    request.order = field == "ItemNo" ? "ItemNo" : "ItemDescription1";
+    const std::optional<QVariant> chosen = ui::pick(request);
+    if (!chosen)
+        return;
+    dsARInvDet.guarded([&] {
+        if (tblARInvDet.isEmpty() && tblARInvDet.state() == DatasetState::Browse)
+            tblARInvDet.append();
+        else if (tblARInvDet.state() == DatasetState::Browse)
+            tblARInvDet.edit();
+        tblARInvDet.fieldByName("ItemID").setValue(*chosen);
+    });
+}
+
+void TfrmARInvoice::moveToNextCell() {
+    if (!DBGrid1->commitEditor())
+        return;
+    const QString field = currentColumnField();
+    if (field == "PercentDiscount" || field == "UnitPrice") {
+        goToColumn("Notes");
+        return;
+    }
+    const int column = DBGrid1->currentIndex().column();
+    if (field != "Notes" && column + 1 < DBGrid1->columnCount()) {
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), column + 1));
+        return;
+    }
+    const bool moved = dsARInvDet.guarded([this] {
+        if (tblARInvDet.state() != DatasetState::Browse)
+            tblARInvDet.post();
+        tblARInvDet.next();
+        if (tblARInvDet.eof())
+            tblARInvDet.append();
+    });
+    DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), moved ? 0 : column));
+}
+
+bool TfrmARInvoice::readOnlyCellKey(const QString& field) {
+    if (field == "UnitPrice")
+        ui::dialogs().information(_("Adjusted Price is read-only...") + "\n\n" +
+                                  _("The adjusted price is calculated based on the unit price and any discount."));
+    else if (field == "TaxCodes")
+        ui::dialogs().information(_("Tax is read-only...") + "\n\n" +
+                                  _("The tax codes show what taxes would be applied to this item") + "\n" +
+                                  _("if the customer is taxable for these."));
+    else if (field == "ExtAmount")
+        ui::dialogs().information(
+            _("Amount is read-only...") + "\n\n" +
+            _("The extended amount is calculated based on the quantity, unit price and any discount."));
+    else
+        return false;
+    return true;
+}
+
+bool TfrmARInvoice::gridKey(QKeyEvent* event) {
+    const QString field = currentColumnField();
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool control = event->modifiers() & Qt::ControlModifier;
+    if (enter && control && (isItemColumn(field) || field == "Notes"))
+        return true;  // swallowed
+    if (enter) {
+        moveToNextCell();
+        return true;
+    }
+    if (event->key() == Qt::Key_PageDown) {
+        btnNewClick();
+        return true;
+    }
+    if (event->key() == Qt::Key_Backtab && DBGrid1->currentIndex().column() <= 0 &&
+        DBGrid1->datasetModel().currentRow() <= 0) {
+        cboWarehouse->setFocus();
+        return true;
+    }
+    if (event->key() == Qt::Key_Delete && (isItemColumn(field) || field == "Notes")) {
+        dsARInvDet.guarded([&] {
+            if (tblARInvDet.state() == DatasetState::Browse)
+                tblARInvDet.edit();
+            tblARInvDet.fieldByName(field == "Notes" ? "Notes" : "ItemID").clear();
+        });
+        return true;
+    }
+    const QString text = event->text();
+    if (text.isEmpty() || text.at(0).unicode() <= 27 || control)
+        return false;
+    if (isItemColumn(field)) {
+        DBGrid1EditButtonClick(text);
+        return true;
+    }
+    return readOnlyCellKey(field);
 }
 
 }  // namespace vorlix::receivables

@@ -6,6 +6,7 @@
 #include "receivables/invoices/ARInvoiceForm.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/services/YearEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/Pickers.h"
 #include "ui/WindowRegistry.h"
 
@@ -290,6 +291,61 @@ TEST_P(InvoiceWindow, LinesMoveBucketsAndAmountAndAFourthTaxCodeIsRefusedBeforeI
     EXPECT_TRUE(e.fieldByName("TaxableAmtCode1").isNull());
     EXPECT_TRUE(e.fieldByName("TaxableAmount3").isNull());
     EXPECT_DOUBLE_EQ(again->taxes().total(), 0);
+}
+
+TEST_P(InvoiceWindow, GridKeysJumpToNotesAppendLinesAndExplainReadOnlyCells) {
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    ui::DBGrid* grid = w->grid();
+    const auto columnOf = [&](const QString& field) {
+        for (size_t i = 0; i < grid->columns().size(); ++i)
+            if (grid->columns()[i].fieldName == field)
+                return int(i);
+        return -1;
+    };
+    addWindowLine(*w, 1, 2.0);
+    w->tblARInvDet.edit();
+    w->tblARInvDet.fieldByName("Notes").setValue(QString(120, 'n') + "\nsecond line");
+    w->tblARInvDet.post();
+    EXPECT_EQ(w->tblARInvDet.fieldByName("Notes").displayText(), QString(100, 'n'));
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, columnOf("PercentDiscount")));
+    key(grid, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().column(), columnOf("Notes"));
+    key(grid, Qt::Key_Return);  // from the last line's notes: a new line
+    EXPECT_EQ(w->tblARInvDet.state(), engine::DatasetState::Insert);
+    w->tblARInvDet.cancel();
+
+    const struct {
+        const char* field;
+        QString first;
+    } readOnly[] = {{"UnitPrice", "information: Adjusted Price is read-only..."},
+                    {"TaxCodes", "information: Tax is read-only..."},
+                    {"ExtAmount", "information: Amount is read-only..."}};
+    for (const auto& cell : readOnly) {
+        grid->setCurrentIndex(grid->model()->index(0, columnOf(cell.field)));
+        key(grid, Qt::Key_5, "5");
+        EXPECT_TRUE(company.dialogs().lastLine().startsWith(cell.first)) << cell.field;
+    }
+    EXPECT_EQ(lines(), QStringList{"1 1 1 2"});
+
+    static ui::PickRequest item;
+    ui::registerPicker("Item", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+        item = request;
+        return QVariant(2);
+    });
+    grid->setCurrentIndex(grid->model()->index(0, columnOf("ItemDescription")));
+    key(grid, Qt::Key_W, "w");
+    EXPECT_EQ(item.firstKey, "w");
+    EXPECT_EQ(item.order, "ItemDescription1");
+    EXPECT_EQ(w->tblARInvDet.fieldByName("ItemID").asInteger(), 2);
+    key(grid, Qt::Key_Delete);
+    EXPECT_TRUE(w->tblARInvDet.fieldByName("ItemID").isNull());
+    w->tblARInvDet.cancel();
+    grid->setCurrentIndex(grid->model()->index(0, 0));
+    key(grid, Qt::Key_Backtab);
+    EXPECT_EQ(w->focusWidget(), w->controlAt(InvoiceFocus::Warehouse));
 }
 
 VORLIX_BOTH_BACKENDS(InvoiceWindow);
