@@ -1,9 +1,11 @@
 // The AR invoice entry window: see ARInvoiceForm.h.
 #include "receivables/invoices/ARInvoiceForm.h"
 
+#include "engine/Currency.h"
 #include "engine/EngineError.h"
 #include "engine/Field.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
 #include "receivables/invoices/InvoiceNumbering.h"
 #include "shell/Globals.h"
@@ -260,6 +262,9 @@ QWidget* TfrmARInvoice::buildHeader() {
     editInvoiceAmount = edit(new ui::DBEdit(panel), "InvoiceAmount", 12);
     editPaidAmount = edit(new ui::DBEdit(panel), "PaidAmount", 12);
     editOwing = edit(new ui::DBEdit(panel), "Owing", 12);
+    btnPOSPmt = smallButton("btnPOSPmt", "$");
+    btnPOSPmt->setToolTip(_("POS Payment"));
+    connect(btnPOSPmt, &QPushButton::clicked, this, [this] { btnPOSPmtClick(); });
     for (ui::DBEdit* e : {editInvoiceAmount, editPaidAmount, editOwing}) {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
@@ -315,7 +320,7 @@ QWidget* TfrmARInvoice::buildHeader() {
     grid->addLayout(row({editInvoiceAmount}), line, 3);
     ++line;
     grid->addWidget(new QLabel(_("Paid:"), panel), line, 2);
-    grid->addLayout(row({editPaidAmount}), line, 3);
+    grid->addLayout(row({editPaidAmount, btnPOSPmt}), line, 3);
     ++line;
     grid->addWidget(new QLabel(_("Owing:"), panel), line, 2);
     grid->addLayout(row({editOwing}), line, 3);
@@ -435,6 +440,8 @@ void TfrmARInvoice::dsARInvDataChange() {
     const bool posted = tblARInv.fieldByName("Posted").asBoolean();
     lblPosted->setVisible(posted);
     btnCustomer->setEnabled(!posted);
+    btnPOSPmt->setVisible(!posted);
+    btnPOSPmt->setEnabled(!posted);
     const bool hasCustomer = !customerId.isNull();
     QString no, name, address, shipTo;
     if (hasCustomer) {
@@ -518,7 +525,7 @@ bool TfrmARInvoice::runSaveChecks() {
                 return false;
             case InvoiceCheckKind::PaymentError:
                 ui::dialogs().error(check->message);
-                ui::windowRegistry().openDocument("ARInvoicePOSPmt", tblARInv.fieldByName("ARInvoiceID").asInteger());
+                btnPOSPmtClick();
                 return false;
         }
     }
@@ -636,6 +643,37 @@ void TfrmARInvoice::chooseCustomer(const QString& firstKey) {
     });
 }
 
+void TfrmARInvoice::btnPOSPmtClick() {
+    if (tblARInv.fieldByName("CustomerID").isNull()) {
+        editCustomerName->setFocus();
+        ui::dialogs().error(_("'Customer'") + _(" must be entered before you can enter payment"));
+        return;
+    }
+    editPaidAmount->setFocus();
+    TfrmARInvoicePOSPmt& payment = TfrmARInvoicePOSPmt::instance();
+    payment.currencyName = lblCurrency->text();
+    payment.editPOSPmtReference->setText(tblARInv.fieldByName("POSPmtReference").asString());
+    payment.InvoiceAmount = tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble();
+    payment.CurrencyID = tblARInv.fieldByName("CurrencyID").value();
+    payment.SetPmtAmount(tblARInv.fieldByName("POSPmtAmount").asCurrency().toDouble());
+    payment.PaidBy = tblARInv.fieldByName("POSPmtPaidBy").value();
+    payment.BankID = tblARInv.fieldByName("POSPmtBankID").value();
+    payment.FormShow();
+    if (ui::dialogs().runModal(payment) != QDialog::Accepted)
+        return;
+    dsARInv.guarded([&] {
+        enterHeaderEdit();
+        const double amount = payment.GetPmtAmount();
+        const QVariant paid = amount == 0 ? QVariant() : QVariant::fromValue(engine::Currency::fromDouble(amount));
+        tblARInv.fieldByName("POSPmtReference").setValue(payment.editPOSPmtReference->text());
+        tblARInv.fieldByName("POSPmtAmount").setValue(paid);
+        tblARInv.fieldByName("PaidAmount").setValue(paid);
+        setInvoiceAmount(tblARInv, tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble());
+        tblARInv.fieldByName("POSPmtPaidBy").setValue(payment.PaidBy);
+        tblARInv.fieldByName("POSPmtBankID").setValue(payment.BankID);
+    });
+}
+
 void TfrmARInvoice::btnCustomersClick() {
     if (shell::shell().HasAccess("Customers", _("Customers")))
         ui::windowRegistry().openDocument("CustomersList", tblARInv.fieldByName("CustomerID").asInteger());
@@ -726,6 +764,10 @@ bool TfrmARInvoice::eventFilter(QObject* watched, QEvent* event) {
             return readOnlyBoxKey(watched);
     }
     if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == editPaidAmount && btnPOSPmt->isEnabled()) {
+            btnPOSPmtClick();
+            return true;
+        }
         if (watched == editCustomerNo || watched == editCustomerName) {
             chooseCustomer();
             return true;

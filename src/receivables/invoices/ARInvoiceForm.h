@@ -63,6 +63,8 @@ class TfrmARInvoice : public ui::EntryWindow {
     // The customer picker; `firstKey` is a key typed in a customer box.
     void chooseCustomer(const QString& firstKey = {});
     void btnCustomersClick();
+    // The point-of-sale payment of this invoice; after OK its fields in the header.
+    void btnPOSPmtClick();
     void lblTaxClick();
     void lblCurrencyClick();
     void btnWarehousesClick();
@@ -117,7 +119,7 @@ class TfrmARInvoice : public ui::EntryWindow {
 
     ui::DBEdit* editInvoiceNo;
     QLineEdit *editCustomerNo, *editCustomerName, *editShipToName;
-    QPushButton *btnCustomer, *btnCustomers, *btnWarehouses;
+    QPushButton *btnCustomer, *btnCustomers, *btnWarehouses, *btnPOSPmt;
     shell::DateEdit* editInvoiceDate;
     ui::DBEdit* editGLPeriod;
     shell::YearEdit* editGLYear;

@@ -4,6 +4,7 @@
 #include "invoice_fixture.h"
 
 #include "receivables/invoices/ARInvoiceForm.h"
+#include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/services/YearEdit.h"
 #include "ui/DBGrid.h"
@@ -11,6 +12,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -346,6 +348,61 @@ TEST_P(InvoiceWindow, GridKeysJumpToNotesAppendLinesAndExplainReadOnlyCells) {
     grid->setCurrentIndex(grid->model()->index(0, 0));
     key(grid, Qt::Key_Backtab);
     EXPECT_EQ(w->focusWidget(), w->controlAt(InvoiceFocus::Warehouse));
+}
+
+TEST_P(InvoiceWindow, PointOfSalePaymentFillsClearsAndIsCheckedByTheSave) {
+    addCurrency(1, "Peso");
+    insert("Bank", {{"BankID", 4}, {"BankName", "Cash box"}, {"BankGLAccountID", 1}, {"CurrencyID", 1}});
+    engine::Query cod(db());
+    cod.setSql("UPDATE Customer SET CurrencyID = 1, COD = true WHERE CustomerID = 1");
+    cod.execSql();
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    addWindowLine(*w, 1, 3.0);  // 99.99 and 7 % tax: 106.99
+
+    // C.O.D. with a partial payment: the short text, then the payment dialog.
+    company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
+        auto& p = static_cast<TfrmARInvoicePOSPmt&>(d);
+        p.editPOSPmtAmount->setText("abc");  // not a number: 0, so choosing Visa fills the invoice amount
+        Q_EMIT p.editPOSPmtAmount->editingFinished();
+        p.cboPOSPmtPaidBy->setCurrentText("Visa");
+        EXPECT_DOUBLE_EQ(p.GetPmtAmount(), 106.99);
+        EXPECT_EQ(p.cboPOSPmtBank->currentText(), "Cash box");
+        p.SetPmtAmount(50);
+        EXPECT_TRUE(p.btnOKClick());
+    });
+    EXPECT_TRUE(w->btnOKClick() == false);
+    EXPECT_EQ(company.dialogs().log().mid(company.dialogs().log().size() - 2),
+              (QStringList{"error: This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be entered."
+                           "\n\nTo allow invoice to be entered without payment,\nuncheck C.O.D. on the customer terms "
+                           "tab\n(click the folder icon above or menu File | AR | Customers)\nand reselect the "
+                           "customer to get the latest terms for this invoice.",
+                           "runModal: frmARInvoicePOSPmt"}));
+    engine::Table& h = w->tblARInv;
+    EXPECT_DOUBLE_EQ(h.fieldByName("PaidAmount").asCurrency().toDouble(), 50);
+    EXPECT_DOUBLE_EQ(h.fieldByName("Owing").asCurrency().toDouble(), 56.99);
+    EXPECT_EQ(h.fieldByName("POSPmtPaidBy").asInteger(), 4);
+
+    company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
+        auto& p = static_cast<TfrmARInvoicePOSPmt&>(d);
+        EXPECT_TRUE(p.btnOKClick());
+    });
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_TRUE(company.dialogs().log().contains(
+        "error: This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be the same as Invoice Amount."));
+
+    // Amount 0: paid by, reference and bank are cleared, the invoice has no payment.
+    company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
+        auto& p = static_cast<TfrmARInvoicePOSPmt&>(d);
+        p.SetPmtAmount(0);
+        EXPECT_TRUE(p.btnOKClick());
+    });
+    w->btnPOSPmtClick();
+    EXPECT_TRUE(h.fieldByName("PaidAmount").isNull());
+    EXPECT_TRUE(h.fieldByName("POSPmtPaidBy").isNull());
+    EXPECT_TRUE(h.fieldByName("POSPmtBankID").isNull());
+    EXPECT_DOUBLE_EQ(h.fieldByName("Owing").asCurrency().toDouble(), 106.99);
 }
 
 VORLIX_BOTH_BACKENDS(InvoiceWindow);
