@@ -162,6 +162,10 @@ void TfrmARInvoice::setUpTables() {
             throw std::runtime_error(refusal->toStdString());
     };
     customer.onChange = [this](engine::Field&) { customerChanged(); };
+    tblARInv.fieldByName("WarehouseID").onChange = [this](engine::Field&) {
+        if (tblARInvDet.active() && !tblARInvDet.isEmpty())
+            CheckStockAvailable();
+    };
     for (const char* field : {"CustomerID", "InvoiceNo", "InvoiceDate", "GLPeriod", "GLYear"})
         tblARInv.fieldByName(field).requiredOverride = true;
     tblARInv.fieldByName("InvoiceNo").displayLabel = _("Invoice no.");

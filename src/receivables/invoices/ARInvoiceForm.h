@@ -63,6 +63,8 @@ class TfrmARInvoice : public ui::EntryWindow {
     // The customer picker; `firstKey` is a key typed in a customer box.
     void chooseCustomer(const QString& firstKey = {});
     void btnCustomersClick();
+    // The stock warning over every line (the warehouse changed); Cancel stops on the line.
+    void CheckStockAvailable();
     // The point-of-sale payment of this invoice; after OK its fields in the header.
     void btnPOSPmtClick();
     void lblTaxClick();
@@ -95,6 +97,9 @@ class TfrmARInvoice : public ui::EntryWindow {
     // Buckets, taxes and InvoiceAmount from the stored lines; false (told) with a fourth tax code.
     bool recomputeFromLines();
     static engine::Database& database();
+    QString warehouseName() const;
+    // False when the user cancelled the warning for `quantity` of the item short in the warehouse.
+    bool stockWarningAccepted(qint64 itemId, double quantity, bool askContinue);
     QWidget* buildHeader();
     QWidget* buildLines();
     QWidget* buildButtons();

@@ -5,6 +5,7 @@
 #include "engine/Currency.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "engine/Table.h"
 #include "receivables/invoices/InvoiceCustomer.h"
 #include "receivables/invoices/InvoiceLines.h"
 #include "shell/ShellContext.h"
@@ -139,7 +140,7 @@ void TfrmARInvoice::setUpLineEvents() {
 }
 
 void TfrmARInvoice::setUpLineFields() {
-    tblARInvDet.fieldByName("ItemID").onValidate = [](engine::Field& f) {
+    tblARInvDet.fieldByName("ItemID").onValidate = [this](engine::Field& f) {
         if (f.isNull() || f.asInteger() == 0)
             return;
         const ItemRow item = readItem(f.dataset().database(), f.value());
@@ -150,6 +151,17 @@ void TfrmARInvoice::setUpLineFields() {
             throw std::runtime_error(
                 (_("Item ") + "'" + item.number + ": " + item.description + "'" + _(" has been suspended"))
                     .toStdString());
+        if (!stockWarningAccepted(f.asInteger(), tblARInvDet.fieldByName("Quantity").asFloat(), false))
+            throw ui::SilentRefusal();
+    };
+    tblARInvDet.fieldByName("Quantity").onValidate = [this](engine::Field& f) {
+        const engine::Field& item = tblARInvDet.fieldByName("ItemID");
+        if (f.isNull() || item.isNull() || btnCancel->hasFocus())
+            return;
+        if (!stockWarningAccepted(item.asInteger(), f.asFloat(), false)) {
+            DBGrid1->setFocus();
+            throw ui::SilentRefusal();
+        }
     };
     tblARInvDet.fieldByName("ItemID").onChange = [this](engine::Field& f) {
         if (f.isNull())
@@ -176,6 +188,40 @@ void TfrmARInvoice::setUpLineFields() {
         return forDisplay ? notes.section(QRegularExpression("[\r\n]"), 0, 0).left(100) : notes;
     };
     tblARInvDet.fieldByName("PercentDiscount").onChange = reprice;
+}
+
+QString TfrmARInvoice::warehouseName() const {
+    engine::Table& warehouses = shell::lookUps().tblWarehse;
+    if (!warehouses.locate({"WarehouseID"}, {tblARInv.fieldByName("WarehouseID").value()}))
+        return {};
+    return warehouses.fieldByName("WarehouseName").asString();
+}
+
+bool TfrmARInvoice::stockWarningAccepted(qint64 itemId, double quantity, bool askContinue) {
+    const engine::Field& warehouse = tblARInv.fieldByName("WarehouseID");
+    if (warehouse.isNull())
+        return true;
+    const auto shortfall = stockShortfall(database(), itemId, warehouse.asInteger(), quantity);
+    return !shortfall || ui::dialogs().okCancel(stockWarningText(*shortfall, warehouseName(), askContinue),
+                                                ui::Answer::Ok, _("Warning")) == ui::Answer::Ok;
+}
+
+void TfrmARInvoice::CheckStockAvailable() {
+    if (!dsARInvDet.guarded([this] {
+            if (tblARInvDet.state() != DatasetState::Browse)
+                tblARInvDet.post();
+        }))
+        return;
+    for (tblARInvDet.first(); !tblARInvDet.eof(); tblARInvDet.next()) {
+        const engine::Field& item = tblARInvDet.fieldByName("ItemID");
+        if (item.isNull() ||
+            stockWarningAccepted(item.asInteger(), tblARInvDet.fieldByName("Quantity").asFloat(), true))
+            continue;
+        DBGrid1->setFocus();
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
+        return;
+    }
+    tblARInvDet.first();
 }
 
 void TfrmARInvoice::moveHeader(const TaxableBuckets& buckets, double lineDifference) {

@@ -405,6 +405,41 @@ TEST_P(InvoiceWindow, PointOfSalePaymentFillsClearsAndIsCheckedByTheSave) {
     EXPECT_DOUBLE_EQ(h.fieldByName("Owing").asCurrency().toDouble(), 106.99);
 }
 
+TEST_P(InvoiceWindow, ShortStockWarnsAndCancelRefusesOrStopsTheScan) {
+    addItemType(1, "Stock", true);
+    addItem(100, "Widget", 1, 5.00, 10.00, "G");
+    insert("Warehse", {{"WarehouseID", 2}, {"WarehouseName", "Shop"}});
+    insert("IBalance", {{"ItemID", 100}, {"WarehouseID", 1}, {"QtyOnHand", 2.0}});
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    w->tblARInvDet.append();
+    w->tblARInvDet.fieldByName("Quantity").setValue(5.0);
+    company.dialogs().answer(ui::Answer::Cancel);
+    EXPECT_FALSE(w->dsARInvDet.guarded([&] { w->tblARInvDet.fieldByName("ItemID").setValue(100); }));
+    EXPECT_EQ(company.dialogs().lastLine(), "okCancel: No hay suficiente 'Widget' en Main...\n2 disponible "
+                                            "(excluyendo facturas no registradas)\n3 faltante");
+    EXPECT_EQ(company.dialogs().lastTitle(), "Warning");
+    EXPECT_TRUE(w->tblARInvDet.fieldByName("ItemID").isNull());
+    company.dialogs().answer(ui::Answer::Ok);
+    w->tblARInvDet.fieldByName("ItemID").setValue(100);
+    w->tblARInvDet.post();
+    for (int i = 0; i < 2; ++i) {
+        company.dialogs().answer(ui::Answer::Ok);
+        addWindowLine(*w, 100, 5.0);
+    }
+    addWindowLine(*w, 1, 0.0);  // a service item never warns
+
+    // Another warehouse with none on hand: three warnings, the first Cancel stops the scan.
+    company.dialogs().clearLog();
+    company.dialogs().answer(ui::Answer::Ok).answer(ui::Answer::Cancel);
+    w->tblARInv.fieldByName("WarehouseID").setValue(2);
+    ASSERT_EQ(company.dialogs().log().size(), 2);
+    EXPECT_TRUE(company.dialogs().log()[1].endsWith("\n\n¿Continuar revisando items en este factura?"));
+    EXPECT_TRUE(company.dialogs().log()[1].contains("en Shop..."));
+    EXPECT_EQ(w->tblARInvDet.fieldByName("Seq").asInteger(), 2);
+}
+
 VORLIX_BOTH_BACKENDS(InvoiceWindow);
 
 }  // namespace
