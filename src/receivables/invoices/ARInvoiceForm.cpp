@@ -4,9 +4,11 @@
 #include "engine/Currency.h"
 #include "engine/EngineError.h"
 #include "engine/Field.h"
+#include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
+#include "receivables/invoices/InvoicePopups.h"
 #include "receivables/invoices/InvoiceNumbering.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -269,6 +271,12 @@ QWidget* TfrmARInvoice::buildHeader() {
     btnPOSPmt = smallButton("btnPOSPmt", "$");
     btnPOSPmt->setToolTip(_("POS Payment"));
     connect(btnPOSPmt, &QPushButton::clicked, this, [this] { btnPOSPmtClick(); });
+    btnProfit = smallButton("btnProfit", "%");
+    btnProfit->setToolTip(_("Profit"));
+    connect(btnProfit, &QPushButton::clicked, this, [this] { btnProfitClick(); });
+    btnPaymentSummary = smallButton("btnPaymentSummary", "?");
+    btnPaymentSummary->setToolTip("Resumen de pagos");  // fixed text
+    connect(btnPaymentSummary, &QPushButton::clicked, this, [this] { btnPaymentSummaryClick(); });
     for (ui::DBEdit* e : {editInvoiceAmount, editPaidAmount, editOwing}) {
         e->setReadOnly(true);
         e->setAlignment(Qt::AlignRight);
@@ -321,13 +329,13 @@ QWidget* TfrmARInvoice::buildHeader() {
     ++line;
     grid->addLayout(row({lblTax, lblCurrency}), line, 1);
     grid->addWidget(new QLabel(_("Amount:"), panel), line, 2);
-    grid->addLayout(row({editInvoiceAmount}), line, 3);
+    grid->addLayout(row({editInvoiceAmount, btnProfit}), line, 3);
     ++line;
     grid->addWidget(new QLabel(_("Paid:"), panel), line, 2);
     grid->addLayout(row({editPaidAmount, btnPOSPmt}), line, 3);
     ++line;
     grid->addWidget(new QLabel(_("Owing:"), panel), line, 2);
-    grid->addLayout(row({editOwing}), line, 3);
+    grid->addLayout(row({editOwing, btnPaymentSummary}), line, 3);
     grid->setColumnStretch(1, 1);
     return panel;
 }
@@ -676,6 +684,29 @@ void TfrmARInvoice::btnPOSPmtClick() {
         tblARInv.fieldByName("POSPmtPaidBy").setValue(payment.PaidBy);
         tblARInv.fieldByName("POSPmtBankID").setValue(payment.BankID);
     });
+}
+
+void TfrmARInvoice::btnProfitClick() {
+    const DatasetState line = tblARInvDet.state();
+    if ((line == DatasetState::Edit || line == DatasetState::Insert) && !tblARInvDet.fieldByName("ItemID").isNull() &&
+        !dsARInvDet.guarded([this] { tblARInvDet.post(); }))
+        return;
+    engine::Query rate(database());
+    rate.setSql("SELECT ExchangeRate FROM Currency WHERE CurrencyID = :ID");
+    rate.setParam("ID", tblARInv.fieldByName("CurrencyID").value());
+    rate.open();
+    TfrmProfit& profit = TfrmProfit::instance();
+    profit.FormShow(tblARInv.fieldByName("ARInvoiceID").asInteger(),
+                    rate.isEmpty() ? 0 : rate.fieldByName("ExchangeRate").asFloat());
+    ui::dialogs().runModal(profit);
+}
+
+void TfrmARInvoice::btnPaymentSummaryClick() {
+    if (tblARInv.fieldByName("CustomerID").isNull())
+        return;
+    TfrmCustPaymentSummary& summary = TfrmCustPaymentSummary::instance();
+    summary.FormShow(tblARInv.fieldByName("CustomerID").asInteger(), QDate::currentDate());
+    ui::dialogs().runModal(summary);
 }
 
 void TfrmARInvoice::btnCustomersClick() {

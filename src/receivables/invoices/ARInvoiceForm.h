@@ -67,6 +67,8 @@ class TfrmARInvoice : public ui::EntryWindow {
     void CheckStockAvailable();
     // The point-of-sale payment of this invoice; after OK its fields in the header.
     void btnPOSPmtClick();
+    void btnProfitClick();
+    void btnPaymentSummaryClick();
     void lblTaxClick();
     void lblCurrencyClick();
     void btnWarehousesClick();
@@ -124,7 +126,7 @@ class TfrmARInvoice : public ui::EntryWindow {
 
     ui::DBEdit* editInvoiceNo;
     QLineEdit *editCustomerNo, *editCustomerName, *editShipToName;
-    QPushButton *btnCustomer, *btnCustomers, *btnWarehouses, *btnPOSPmt;
+    QPushButton *btnCustomer, *btnCustomers, *btnWarehouses, *btnPOSPmt, *btnProfit, *btnPaymentSummary;
     shell::DateEdit* editInvoiceDate;
     ui::DBEdit* editGLPeriod;
     shell::YearEdit* editGLYear;

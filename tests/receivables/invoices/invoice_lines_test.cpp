@@ -5,7 +5,10 @@
 #include "receivables/PaidBy.h"
 #include "receivables/invoices/InvoiceFigures.h"
 #include "receivables/invoices/InvoiceLines.h"
+#include "receivables/invoices/InvoicePopups.h"
 #include "receivables/invoices/PosPayment.h"
+
+#include <QLabel>
 
 namespace vorlix::receivables {
 namespace {
@@ -142,6 +145,40 @@ TEST_P(InvoiceLineData, ProfitLeavesNonSalesOutAndAgesSplitAtThirtyDays) {
     EXPECT_DOUBLE_EQ(aged.over60, 75);
     EXPECT_DOUBLE_EQ(aged.over90, 120);
     EXPECT_DOUBLE_EQ(aged.total(), 311);
+}
+
+TEST_P(InvoiceLineData, PopupsShowProfitAndOneAmountPerAge) {
+    addInvoice(7, "700", 0);
+    insert("ARInvDet", {{"ARInvoiceID", 7}, {"Seq", 1}, {"ItemID", 100}, {"Quantity", 2.0}, {"UnitPrice", money(40)}});
+    TfrmProfit profit;
+    profit.FormShow(7, 1.25);
+    EXPECT_EQ(profit.lblPrice->text(), "100.00");
+    EXPECT_EQ(profit.lblProfit->text(), "0.00");
+    EXPECT_EQ(profit.lblCostPercent->text(), "100%");
+
+    engine::Query q(db());
+    q.setSql("UPDATE Customer SET CreditLimit = 250, DiscPC = 2, DiscDays = 10, NetDays = 30, "
+             "TermsText = 'Ignored' WHERE CustomerID = 1");
+    q.execSql();
+    q.setSql("DELETE FROM ARInv");
+    q.execSql();
+    const QDate today(2026, 6, 1);
+    int id = 10;
+    for (int days : {10, 45, 75, 120})
+        insert("ARInv", {{"ARInvoiceID", id++}, {"CustomerID", 1}, {"InvoiceNo", QString::number(id)},
+                         {"InvoiceDate", today.addDays(-days)}, {"Owing", money(days)}});
+    TfrmCustPaymentSummary summary;
+    summary.FormShow(1, today);
+    EXPECT_EQ((QStringList{summary.lblCurrent->text(), summary.lblOver30->text(), summary.lblOver60->text(),
+                           summary.lblOver90->text(), summary.lblOwing->text()}),
+              (QStringList{"10.00", "45.00", "75.00", "120.00", "250.00"}));
+    EXPECT_EQ(summary.lblTerms->text(), "Terms: 2% 10   Net 30");
+    EXPECT_EQ(summary.lblCreditLimit->text(), "Credit Limit: 250");
+    EXPECT_FALSE(summary.lblCreditLimit->font().bold());  // 250 owing does not exceed 250
+    insert("ARInv", {{"ARInvoiceID", 20}, {"CustomerID", 1}, {"InvoiceNo", "20"}, {"InvoiceDate", today},
+                     {"Owing", money(1)}});
+    summary.FormShow(1, today);
+    EXPECT_TRUE(summary.lblCreditLimit->font().bold());
 }
 
 VORLIX_BOTH_BACKENDS(InvoiceLineData);
