@@ -30,6 +30,7 @@
 #include "ui/WindowRegistry.h"
 
 #include <QAbstractItemView>
+#include <QAction>
 #include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -365,7 +366,35 @@ QWidget* TfrmARInvoice::buildLines() {
                                         col("Notes", _("Notes"), 66)};
     columns.back().stretch = true;
     DBGrid1->setColumns(columns);
-    return DBGrid1;
+    auto* panel = new QWidget(this);
+    auto* side = new QVBoxLayout;
+    const auto sideButton = [&](const char* name, const QString& text, void (TfrmARInvoice::*handler)()) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        side->addWidget(b);
+        return b;
+    };
+    btnNew = sideButton("btnNew", _("New line"), &TfrmARInvoice::btnNewClick);
+    btnDelete = sideButton("btnDelete", _("Delete line"), &TfrmARInvoice::btnDeleteClick);
+    sideButton("btnItems", _("Items"), &TfrmARInvoice::btnItemsClick);
+    sideButton("btnInventoryTotals", _("Inventory Totals"), &TfrmARInvoice::btnInventoryTotalsClick);
+    sideButton("btnSalesHistory", _("Sales History"), &TfrmARInvoice::btnSalesHistoryClick);
+    side->addStretch();
+    for (const auto& [keys, handler] : {std::pair{"Ctrl+Ins", &TfrmARInvoice::btnNewClick},
+                                        std::pair{"Ctrl+Del", &TfrmARInvoice::btnDeleteClick}}) {
+        auto* action = new QAction(DBGrid1);
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        DBGrid1->addAction(action);
+    }
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    DBGrid1->setParent(panel);
+    row->addWidget(DBGrid1, 1);
+    row->addLayout(side);
+    return panel;
 }
 
 QWidget* TfrmARInvoice::buildButtons() {
@@ -454,6 +483,8 @@ void TfrmARInvoice::dsARInvDataChange() {
     btnCustomer->setEnabled(!posted);
     btnPOSPmt->setVisible(!posted);
     btnPOSPmt->setEnabled(!posted);
+    btnNew->setEnabled(!posted);
+    btnDelete->setEnabled(!posted);
     const bool hasCustomer = !customerId.isNull();
     QString no, name, address, shipTo;
     if (hasCustomer) {

@@ -54,6 +54,10 @@ class TfrmARInvoice : public ui::EntryWindow {
     void btnCancelClick();
     void btnNewClick();     // a new line at the end
     void btnDeleteClick();  // the current line
+    // The items list, inventory totals and sales history on the current line's item.
+    void btnItemsClick();
+    void btnInventoryTotalsClick();
+    void btnSalesHistoryClick();
     // The item picker for the current line; `firstKey` is a key typed in the grid.
     void DBGrid1EditButtonClick(const QString& firstKey = {});
     // Taxes, ship-to name and tax label of the current header.
@@ -120,6 +124,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     bool readOnlyCellKey(const QString& field);
     void moveToNextCell();
     QString currentColumnField() const;
+    qint64 lineItemId();  // 0 without a line or an item
     void goToColumn(const QString& field);
     bool customerBoxKey(QLineEdit* box, QKeyEvent* event);
     bool readOnlyBoxKey(QObject* box);
@@ -135,6 +140,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     ui::DBEdit *editInvoiceAmount, *editPaidAmount, *editOwing;
     QLabel *lblAddress, *lblShipToAddress, *lblTerms, *lblTax, *lblCurrency, *lblPosted;
     ui::DBGrid* DBGrid1;
+    QPushButton *btnNew, *btnDelete;
     QPushButton *btnOK, *btnOKPrint, *btnOKNew, *btnCancel, *btnHelp;
     QWidget* Panel2;
 

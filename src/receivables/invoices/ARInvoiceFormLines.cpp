@@ -14,6 +14,8 @@
 #include "ui/DBLookupComboBox.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
+#include "ui/SalesHistoryPreset.h"
+#include "ui/WindowRegistry.h"
 #include "ui/Translate.h"
 
 #include <QKeyEvent>
@@ -287,6 +289,36 @@ void TfrmARInvoice::btnDeleteClick() {
         else
             tblARInvDet.deleteRecord();
     });
+}
+
+qint64 TfrmARInvoice::lineItemId() {
+    return tblARInvDet.isEmpty() && tblARInvDet.state() == DatasetState::Browse
+               ? 0
+               : tblARInvDet.fieldByName("ItemID").asInteger();
+}
+
+void TfrmARInvoice::btnItemsClick() {
+    if (shell::shell().HasAccess("Items", _("Items")))
+        ui::windowRegistry().openDocument("ItemsList", lineItemId());
+}
+
+void TfrmARInvoice::btnInventoryTotalsClick() {
+    if (shell::shell().HasAccess("InvTotals", _("Inventory Totals")))
+        ui::windowRegistry().openDocument("ItemTotals", lineItemId());
+}
+
+void TfrmARInvoice::btnSalesHistoryClick() {
+    if (!shell::shell().HasAccess("SalesHistory", _("Sales History")))
+        return;
+    ui::WindowRegistry& registry = ui::windowRegistry();
+    const QString name = "frmSalesHistoryFilter";
+    auto* filter =
+        dynamic_cast<ui::SalesHistoryPreset*>(registry.hasWindow(name) ? registry.findOrCreate(name) : nullptr);
+    if (filter == nullptr) {
+        ui::dialogs().error(_("The %1 window is not available.").arg(name));
+        return;
+    }
+    filter->presetAndApply(tblARInv.fieldByName("CustomerID").asInteger(), lineItemId());
 }
 
 void TfrmARInvoice::DBGrid1EditButtonClick(const QString& firstKey) {

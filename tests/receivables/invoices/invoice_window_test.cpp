@@ -9,6 +9,7 @@
 #include "shell/services/YearEdit.h"
 #include "ui/DBGrid.h"
 #include "ui/Pickers.h"
+#include "ui/SalesHistoryPreset.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
@@ -438,6 +439,26 @@ TEST_P(InvoiceWindow, ShortStockWarnsAndCancelRefusesOrStopsTheScan) {
     EXPECT_TRUE(company.dialogs().log()[1].endsWith("\n\n¿Continuar revisando items en este factura?"));
     EXPECT_TRUE(company.dialogs().log()[1].contains("en Shop..."));
     EXPECT_EQ(w->tblARInvDet.fieldByName("Seq").asInteger(), 2);
+}
+
+// A stand-in for the sales history filter.
+class FakeSalesHistoryFilter : public QWidget, public ui::SalesHistoryPreset {
+  public:
+    FakeSalesHistoryFilter() { setObjectName("frmSalesHistoryFilter"); }
+    void presetAndApply(qint64 customerId, qint64 itemId) override { preset = {customerId, itemId}; }
+    static inline std::pair<qint64, qint64> preset;
+};
+
+TEST_P(InvoiceWindow, LineCommandsReachTheirWindowsOrSayTheyAreMissing) {
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    addWindowLine(*w, 3, 1.0);
+    w->btnInventoryTotalsClick();
+    EXPECT_EQ(company.dialogs().lastLine(), "error: The ItemTotals window is not available.");
+    ui::windowRegistry().registerWindow("frmSalesHistoryFilter", [] { return new FakeSalesHistoryFilter; });
+    w->btnSalesHistoryClick();
+    EXPECT_EQ(FakeSalesHistoryFilter::preset, std::make_pair(qint64(1), qint64(3)));
 }
 
 VORLIX_BOTH_BACKENDS(InvoiceWindow);
