@@ -60,6 +60,8 @@ class TfrmARInvoice : public ui::EntryWindow {
     void btnSalesHistoryClick();
     // The item picker for the current line; `firstKey` is a key typed in the grid.
     void DBGrid1EditButtonClick(const QString& firstKey = {});
+    // The notes pop-up of the current line; `firstKey` is a key typed in the notes cell.
+    void editNotes(const QString& firstKey = {});
     // Taxes, ship-to name and tax label of the current header.
     void ShowShipToAndTaxes();
     // The copy of the lines taken before the first line change.

@@ -6,6 +6,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "receivables/invoices/ARInvoiceNotesForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
 #include "receivables/invoices/InvoiceLines.h"
 #include "shell/ShellContext.h"
@@ -321,8 +322,27 @@ void TfrmARInvoice::btnSalesHistoryClick() {
     filter->presetAndApply(tblARInv.fieldByName("CustomerID").asInteger(), lineItemId());
 }
 
+void TfrmARInvoice::editNotes(const QString& firstKey) {
+    TfrmARInvoiceNotes& popup = TfrmARInvoiceNotes::instance();
+    const bool noLine = tblARInvDet.isEmpty() && tblARInvDet.state() == DatasetState::Browse;
+    popup.FormShow(noLine ? QString() : tblARInvDet.fieldByName("Notes").asString(), firstKey);
+    if (ui::dialogs().runModal(popup) != QDialog::Accepted)
+        return;
+    dsARInvDet.guarded([&] {
+        if (noLine)
+            tblARInvDet.append();
+        else if (tblARInvDet.state() == DatasetState::Browse)
+            tblARInvDet.edit();
+        tblARInvDet.fieldByName("Notes").setValue(popup.notes());
+    });
+}
+
 void TfrmARInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
     const QString field = currentColumnField();
+    if (field == "Notes") {
+        editNotes(firstKey);
+        return;
+    }
     if (!isItemColumn(field))
         return;
     ui::PickRequest request;
@@ -413,7 +433,7 @@ bool TfrmARInvoice::gridKey(QKeyEvent* event) {
     const QString text = event->text();
     if (text.isEmpty() || text.at(0).unicode() <= 27 || control)
         return false;
-    if (isItemColumn(field)) {
+    if (isItemColumn(field) || field == "Notes") {
         DBGrid1EditButtonClick(text);
         return true;
     }

@@ -4,6 +4,7 @@
 #include "invoice_fixture.h"
 
 #include "receivables/invoices/ARInvoiceForm.h"
+#include "receivables/invoices/ARInvoiceNotesForm.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/services/YearEdit.h"
@@ -439,6 +440,53 @@ TEST_P(InvoiceWindow, ShortStockWarnsAndCancelRefusesOrStopsTheScan) {
     EXPECT_TRUE(company.dialogs().log()[1].endsWith("\n\n¿Continuar revisando items en este factura?"));
     EXPECT_TRUE(company.dialogs().log()[1].contains("en Shop..."));
     EXPECT_EQ(w->tblARInvDet.fieldByName("Seq").asInteger(), 2);
+}
+
+TEST_P(InvoiceWindow, ItemChoiceConvertsThePriceAndRefusesBadItems) {
+    addCurrency(2, "Dollar");
+    engine::Query q(db());
+    q.setSql("UPDATE Currency SET ExchangeRate = 1.25 WHERE CurrencyID = 2");
+    q.execSql();
+    q.setSql("UPDATE Customer SET CurrencyID = 2 WHERE CustomerID = 1");
+    q.execSql();
+    addItem(40, "Widget", 9, 1.00, 100.00, "G");
+    insert("Item", {{"ItemID", 41}, {"ItemNo", "100"}, {"ItemDescription", "Old"}, {"SalesGLAccountID", 1},
+                    {"ItemTypeID", 9}, {"Suspended", true}});
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    const struct {
+        ui::Answer answer;
+        double price;
+    } cases[] = {{ui::Answer::Yes, 80.00}, {ui::Answer::No, 100.00}};
+    for (const auto& c : cases) {
+        company.dialogs().answer(c.answer);
+        w->tblARInvDet.append();
+        w->tblARInvDet.fieldByName("ItemID").setValue(40);
+        EXPECT_EQ(company.dialogs().lastLine(),
+                  "yesNo: Convert 'Widget' default unit price to customer currency?\n(Exchange rate is 1.25)");
+        EXPECT_DOUBLE_EQ(w->tblARInvDet.fieldByName("UnitPrice").asCurrency().toDouble(), c.price);
+        EXPECT_DOUBLE_EQ(w->tblARInvDet.fieldByName("Quantity").asFloat(), 1);
+        w->tblARInvDet.cancel();
+    }
+    w->tblARInvDet.append();
+    EXPECT_FALSE(w->dsARInvDet.guarded([&] { w->tblARInvDet.fieldByName("ItemID").setValue(41); }));
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Item '100: Old' has been suspended");
+    EXPECT_FALSE(w->dsARInvDet.guarded([&] { w->tblARInvDet.post(); }));
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: Field 'Item no.' must have a value...\nMake changes or press Esc to undo");
+    w->tblARInvDet.cancel();
+
+    // The notes pop-up takes the key typed in the notes cell at the end of the text.
+    company.dialogs().answer(ui::Answer::No);
+    addWindowLine(*w, 40, 1.0);
+    company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
+        EXPECT_EQ(static_cast<TfrmARInvoiceNotes&>(d).notes(), "x");
+    });
+    ui::DBGrid* grid = w->grid();
+    grid->setCurrentIndex(grid->model()->index(0, int(grid->columns().size()) - 1));
+    key(grid, Qt::Key_X, "x");
+    EXPECT_EQ(w->tblARInvDet.fieldByName("Notes").asString(), "x");
 }
 
 // A stand-in for the sales history filter.
