@@ -860,7 +860,9 @@ void TfrmARInvoice::showEvent(QShowEvent* event) {
     // The grid's client area holds the title row and seven lines; that size is kept for the panel's double-click.
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
     const int wanted = DBGrid1->horizontalHeader()->height() + rowHeight * (kGridLines - 1) + 2 * DBGrid1->frameWidth();
-    setDesignSize(QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(60, shell::ScreenScale)),
+    // Wide enough for every column without a scroll bar.
+    const int wide = width() - DBGrid1->viewport()->width() + DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width();
+    setDesignSize(QSize(qMax(width(), wide),
                         height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
     editCustomerName->setFocus();
 }

@@ -3,6 +3,9 @@
 #include "invoice_fixture.h"
 
 #include "receivables/invoices/ARInvoiceForm.h"
+#include "receivables/invoices/ARInvoiceNotesForm.h"
+#include "receivables/invoices/ARInvoicePOSPmtForm.h"
+#include "receivables/invoices/InvoicePopups.h"
 #include "ui/Translate.h"
 
 #include <QApplication>
@@ -35,8 +38,26 @@ TEST_P(InvoiceWindowSpanish, CaptionLabelsAndButtonsAreTranslated) {
         EXPECT_TRUE(labels.contains(text)) << text;
     EXPECT_TRUE(buttons.contains("Aceptar e &imprimir"));
     EXPECT_EQ(w->termsText(), "Neto 0");
-    if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+    const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT");
+    if (!path.isEmpty())
         w->grab().save(path + "-frmARInvoice.png");
+    TfrmARInvoicePOSPmt& payment = TfrmARInvoicePOSPmt::instance();
+    payment.FormShow();
+    TfrmProfit& profit = TfrmProfit::instance();
+    profit.FormShow(7, 0);
+    TfrmCustPaymentSummary& summary = TfrmCustPaymentSummary::instance();
+    summary.FormShow(1, QDate::currentDate());
+    TfrmARInvoiceNotes& notes = TfrmARInvoiceNotes::instance();
+    notes.FormShow("Primera línea", {});
+    EXPECT_EQ(payment.windowTitle(), "Pago en caja");
+    EXPECT_EQ(summary.windowTitle(), "Resumen de pagos");
+    for (QDialog* popup : std::initializer_list<QDialog*>{&payment, &profit, &summary, &notes}) {
+        popup->show();
+        QApplication::processEvents();
+        if (!path.isEmpty())
+            popup->grab().save(path + "-" + popup->objectName() + ".png");
+        popup->hide();
+    }
     delete w;
 }
 
