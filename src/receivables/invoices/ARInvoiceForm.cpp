@@ -35,11 +35,13 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
+#include <QHelpEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QToolButton>
+#include <QToolTip>
 #include <QVBoxLayout>
 
 namespace vorlix::receivables {
@@ -347,6 +349,7 @@ QWidget* TfrmARInvoice::buildLines() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     DBGrid1->setDataSource(&dsARInvDet);
     DBGrid1->installEventFilter(this);
+    DBGrid1->viewport()->installEventFilter(this);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
     auto col = [](const char* field, const QString& title, int width) {
         ui::GridColumn c;
@@ -819,6 +822,15 @@ void TfrmARInvoice::keyPressEvent(QKeyEvent* event) {
 bool TfrmARInvoice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
         return gridKey(static_cast<QKeyEvent*>(event));
+    if (watched == DBGrid1->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString notes = notesHint(help->pos());
+        if (notes.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), notes, DBGrid1->viewport());
+        return true;
+    }
     if (event->type() == QEvent::KeyPress) {
         auto* key = static_cast<QKeyEvent*>(event);
         if (watched == editCustomerNo || watched == editCustomerName)

@@ -123,6 +123,8 @@ class TfrmARInvoice : public ui::EntryWindow {
     bool dropWork();
     void afterSave(SaveButton button);
     bool gridKey(QKeyEvent* event);
+    // The whole notes of the line under `at` (grid viewport) when it lies in the notes column.
+    QString notesHint(const QPoint& at);
     bool readOnlyCellKey(const QString& field);
     void moveToNextCell();
     QString currentColumnField() const;

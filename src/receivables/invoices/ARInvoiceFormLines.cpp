@@ -403,6 +403,16 @@ bool TfrmARInvoice::readOnlyCellKey(const QString& field) {
     return true;
 }
 
+QString TfrmARInvoice::notesHint(const QPoint& at) {
+    const QModelIndex index = DBGrid1->indexAt(at);
+    if (!index.isValid() || DBGrid1->columns()[size_t(index.column())].fieldName != "Notes" ||
+        tblARInvDet.state() != DatasetState::Browse)
+        return {};
+    QString notes;
+    tblARInvDet.visitRow(index.row(), [&] { notes = tblARInvDet.fieldByName("Notes").asString(); });
+    return notes;
+}
+
 bool TfrmARInvoice::gridKey(QKeyEvent* event) {
     const QString field = currentColumnField();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;

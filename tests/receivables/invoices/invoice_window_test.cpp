@@ -15,6 +15,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QHelpEvent>
+#include <QToolTip>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
@@ -313,6 +315,10 @@ TEST_P(InvoiceWindow, GridKeysJumpToNotesAppendLinesAndExplainReadOnlyCells) {
     w->tblARInvDet.fieldByName("Notes").setValue(QString(120, 'n') + "\nsecond line");
     w->tblARInvDet.post();
     EXPECT_EQ(w->tblARInvDet.fieldByName("Notes").displayText(), QString(100, 'n'));
+    const QRect notesCell = grid->visualRect(grid->model()->index(0, columnOf("Notes")));
+    QHelpEvent hover(QEvent::ToolTip, notesCell.center(), grid->viewport()->mapToGlobal(notesCell.center()));
+    QApplication::sendEvent(grid->viewport(), &hover);
+    EXPECT_EQ(QToolTip::text(), QString(120, 'n') + "\nsecond line");  // the hint shows the notes whole
     grid->setFocus();
     grid->setCurrentIndex(grid->model()->index(0, columnOf("PercentDiscount")));
     key(grid, Qt::Key_Return);
