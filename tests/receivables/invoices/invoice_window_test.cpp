@@ -243,6 +243,9 @@ TEST_P(InvoiceWindow, PostedInvoiceRefusesEveryChange) {
     company.dialogs().clearLog();
     w->chooseCustomer();
     EXPECT_EQ(company.dialogs().lastLine(), refusal);
+    key(w->findChild<QLineEdit*>("editInvoiceAmount"), Qt::Key_1, "1");
+    EXPECT_EQ(company.dialogs().lastLine(), "information: Invoice Amount is read-only...\n\nThe invoice amount is "
+                                            "calculated based on the item totals and any taxes.");
     EXPECT_EQ(w->tblARInv.state(), engine::DatasetState::Browse);
     EXPECT_EQ(lines(), QStringList{"7 1 5 2"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true AND CustomerID = 1"), 1);
