@@ -4,14 +4,22 @@ namespace vorlix::receivables {
 
 QString PaidByText(int code, bool unitedStates) {
     switch (code) {
-        case 1: return "Caja";
-        case 2: return unitedStates ? "Check" : "Cheque";
-        case 3: return "Transferencia";
-        case 4: return "Visa";
-        case 5: return "Mastercard";
-        case 6: return "American Express";
-        case 7: return "Otro";
-        default: return {};
+        case 1:
+            return "Caja";
+        case 2:
+            return unitedStates ? "Check" : "Cheque";
+        case 3:
+            return "Transferencia";
+        case 4:
+            return "Visa";
+        case 5:
+            return "Mastercard";
+        case 6:
+            return "American Express";
+        case 7:
+            return "Otro";
+        default:
+            return {};
     }
 }
 

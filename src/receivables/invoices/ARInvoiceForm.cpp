@@ -8,8 +8,9 @@
 #include "ledger/common/FiscalPeriods.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
-#include "receivables/invoices/InvoicePopups.h"
 #include "receivables/invoices/InvoiceNumbering.h"
+#include "receivables/invoices/InvoicePopups.h"
+#include "receivables/invoices/InvoicePrintList.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/currencies/CurrenciesForm.h"
@@ -56,7 +57,8 @@ constexpr int kGridLines = 8;  // the title row and seven lines
 QString postedInvoiceMessage() {
     // The second sentence is fixed text.
     return _("Posted invoices cannot be changed...") + "\n\n" +
-           "Para hacer cambios, Ud debe deregistrar el factura usando el botón en el extremo superior derecho.";
+           "Para hacer cambios, Ud debe deregistrar el factura usando el botón en el extremo superior "
+           "derecho.";
 }
 
 }  // namespace
@@ -70,8 +72,8 @@ const ledger::LinedDocumentLayout& TfrmARInvoice::layout() {
         "ARInv",
         "ARInvDet",
         "ARInvoiceID",
-        {"ARInvoiceID", "Seq", "Quantity", "ItemID", "UnitPrice", "TaxCodes", "Notes", "UnitCost", "PercentDiscount",
-         "UnitPriceB4Disc"}};
+        {"ARInvoiceID", "Seq", "Quantity", "ItemID", "UnitPrice", "TaxCodes", "Notes", "UnitCost",
+         "PercentDiscount", "UnitPriceB4Disc"}};
     return invoice;
 }
 
@@ -111,8 +113,8 @@ bool TfrmARInvoice::startEdit(qint64 id) {
 void TfrmARInvoice::FormCreate() {
     setWindowTitle(_("AR Invoice"));
     shell::TdmLookUps& lookUps = shell::lookUps();
-    for (engine::Table* t : {&lookUps.tblTax, &lookUps.tblCustomer, &lookUps.tblItem, &lookUps.tblWarehse,
-                             &lookUps.tblCurrency})
+    for (engine::Table* t :
+         {&lookUps.tblTax, &lookUps.tblCustomer, &lookUps.tblItem, &lookUps.tblWarehse, &lookUps.tblCurrency})
         shell::TdmLookUps::ensureOpen(*t);
     setUpTables();
 
@@ -126,8 +128,8 @@ void TfrmARInvoice::FormCreate() {
     bold.setBold(true);
     for (QWidget* w : std::initializer_list<QWidget*>{
              editInvoiceNo, editCustomerNo, editCustomerName, editShipToName, editInvoiceDate, editGLPeriod,
-             editGLYear, cboWarehouse, editDescription, editPurchaseOrderNo, editInvoiceAmount, editPaidAmount,
-             editOwing, DBGrid1})
+             editGLYear, cboWarehouse, editDescription, editPurchaseOrderNo, editInvoiceAmount,
+             editPaidAmount, editOwing, DBGrid1})
         w->setFont(bold);
     DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 6);
     connect(&dsARInv, &ui::DataSource::recordChanged, this, [this] { dsARInvDataChange(); });
@@ -149,8 +151,8 @@ void TfrmARInvoice::setUpTables() {
     date.onChange = [this](engine::Field& f) {
         if (f.isNull())
             return;
-        const auto p =
-            ledger::fiscalPeriodOf(f.asDate(), ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
+        const auto p = ledger::fiscalPeriodOf(
+            f.asDate(), ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
         tblARInv.fieldByName("GLPeriod").setValue(p.period);
         tblARInv.fieldByName("GLYear").setValue(p.year);
     };
@@ -187,10 +189,10 @@ void TfrmARInvoice::setUpTables() {
 
     tblARInvDet.name = "tblARInvDet";
     shell::TdmLookUps& lookUps = shell::lookUps();
-    tblARInvDet.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem, {"ItemID"},
-                               "ItemNo");
-    tblARInvDet.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"}, lookUps.tblItem,
-                               {"ItemID"}, "ItemDescription");
+    tblARInvDet.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem,
+                               {"ItemID"}, "ItemNo");
+    tblARInvDet.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"},
+                               lookUps.tblItem, {"ItemID"}, "ItemDescription");
     setUpLineEvents();
     tblARInvDet.open();
     tblARInvDet.refresh();
@@ -418,7 +420,8 @@ QWidget* TfrmARInvoice::buildButtons() {
     connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
     connect(btnHelp, &QPushButton::clicked, this,
             [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
-    Panel2 = ui::makeButtonPanel({btnOK, btnOKPrint, btnOKNew, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
+    Panel2 =
+        ui::makeButtonPanel({btnOK, btnOKPrint, btnOKNew, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
     Panel2->setObjectName("Panel2");
     return Panel2;
 }
@@ -466,7 +469,8 @@ QString TfrmARInvoice::taxLabelText() const {
 }
 
 QString TfrmARInvoice::termsText() const {
-    return lblTerms->isVisible() || !tblARInv.fieldByName("CustomerID").isNull() ? lblTerms->text() : QString();
+    return lblTerms->isVisible() || !tblARInv.fieldByName("CustomerID").isNull() ? lblTerms->text()
+                                                                                 : QString();
 }
 
 QString TfrmARInvoice::shipToText() const {
@@ -559,7 +563,8 @@ bool TfrmARInvoice::runSaveChecks() {
     while (const auto check = firstFailingCheck(facts, company, QDate::currentDate(), from)) {
         switch (check->kind) {
             case InvoiceCheckKind::Warning:
-                if (ui::dialogs().okCancel(check->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
+                if (ui::dialogs().okCancel(check->message, ui::Answer::Cancel, _("Warning")) !=
+                    ui::Answer::Ok) {
                     controlAt(check->focus)->setFocus();
                     return false;
                 }
@@ -620,15 +625,14 @@ bool TfrmARInvoice::saveWork(SaveButton button) {
 void TfrmARInvoice::afterSave(SaveButton button) {
     if (button != SaveButton::Print)
         return;
-    // The list prints the invoice once this handler has returned.
     ui::WindowRegistry& registry = ui::windowRegistry();
-    QWidget* list = registry.hasWindow("frmARInvoices") ? registry.findOrCreate("frmARInvoices") : nullptr;
+    auto* list = dynamic_cast<InvoicePrintList*>(
+        registry.hasWindow("frmARInvoices") ? registry.findOrCreate("frmARInvoices") : nullptr);
     if (list == nullptr) {
         ui::dialogs().error(_("The %1 window is not available.").arg("frmARInvoices"));
         return;
     }
-    QMetaObject::invokeMethod(list, "printInvoice", Qt::QueuedConnection,
-                              Q_ARG(qint64, tblARInv.fieldByName("ARInvoiceID").asInteger()));
+    list->printInvoiceLater(tblARInv.fieldByName("ARInvoiceID").asInteger());
 }
 
 bool TfrmARInvoice::btnOKClick(SaveButton button) {
@@ -710,7 +714,8 @@ void TfrmARInvoice::btnPOSPmtClick() {
     dsARInv.guarded([&] {
         enterHeaderEdit();
         const double amount = payment.GetPmtAmount();
-        const QVariant paid = amount == 0 ? QVariant() : QVariant::fromValue(engine::Currency::fromDouble(amount));
+        const QVariant paid =
+            amount == 0 ? QVariant() : QVariant::fromValue(engine::Currency::fromDouble(amount));
         tblARInv.fieldByName("POSPmtReference").setValue(payment.editPOSPmtReference->text());
         tblARInv.fieldByName("POSPmtAmount").setValue(paid);
         tblARInv.fieldByName("PaidAmount").setValue(paid);
@@ -722,8 +727,8 @@ void TfrmARInvoice::btnPOSPmtClick() {
 
 void TfrmARInvoice::btnProfitClick() {
     const DatasetState line = tblARInvDet.state();
-    if ((line == DatasetState::Edit || line == DatasetState::Insert) && !tblARInvDet.fieldByName("ItemID").isNull() &&
-        !dsARInvDet.guarded([this] { tblARInvDet.post(); }))
+    if ((line == DatasetState::Edit || line == DatasetState::Insert) &&
+        !tblARInvDet.fieldByName("ItemID").isNull() && !dsARInvDet.guarded([this] { tblARInvDet.post(); }))
         return;
     engine::Query rate(database());
     rate.setSql("SELECT ExchangeRate FROM Currency WHERE CurrencyID = :ID");
@@ -792,8 +797,9 @@ bool TfrmARInvoice::readOnlyBoxKey(QObject* box) {
         ui::dialogs().information(_("Ship-to is read-only...") + "\n\n" +
                                   _("Ship-to name and address is specified on the customer."));
     else if (box == editInvoiceAmount)
-        ui::dialogs().information(_("Invoice Amount is read-only...") + "\n\n" +
-                                  _("The invoice amount is calculated based on the item totals and any taxes."));
+        ui::dialogs().information(
+            _("Invoice Amount is read-only...") + "\n\n" +
+            _("The invoice amount is calculated based on the item totals and any taxes."));
     else if (box == editPaidAmount)
         ui::dialogs().information(
             _("Amount Paid is read-only...") + "\n\n" +
@@ -869,13 +875,16 @@ void TfrmARInvoice::showEvent(QShowEvent* event) {
     if (sized_)
         return;
     sized_ = true;
-    // The grid's client area holds the title row and seven lines; that size is kept for the panel's double-click.
+    // The grid's client area holds the title row and seven lines; that size is kept for the panel's
+    // double-click.
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted = DBGrid1->horizontalHeader()->height() + rowHeight * (kGridLines - 1) + 2 * DBGrid1->frameWidth();
+    const int wanted =
+        DBGrid1->horizontalHeader()->height() + rowHeight * (kGridLines - 1) + 2 * DBGrid1->frameWidth();
     // Wide enough for every column without a scroll bar.
-    const int wide = width() - DBGrid1->viewport()->width() + DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width();
-    setDesignSize(QSize(qMax(width(), wide),
-                        height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    const int wide =
+        width() - DBGrid1->viewport()->width() + DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width();
+    setDesignSize(QSize(qMax(width(), wide), height() + wanted - DBGrid1->viewport()->height() -
+                                                 DBGrid1->horizontalHeader()->height()));
     editCustomerName->setFocus();
 }
 

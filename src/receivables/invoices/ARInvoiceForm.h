@@ -149,7 +149,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     QWidget* Panel2;
 
     InvoiceTaxAmounts taxes_;
-    double oldExtAmount_ = 0;    // the line being changed, before the change
+    double oldExtAmount_ = 0;  // the line being changed, before the change
     QString oldTaxCodes_;
     bool headerSaved_ = false;
     bool sized_ = false;

@@ -16,8 +16,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
 #include "ui/SalesHistoryPreset.h"
-#include "ui/WindowRegistry.h"
 #include "ui/Translate.h"
+#include "ui/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>
@@ -39,7 +39,8 @@ QVariant numberOf(const engine::Field& f) {
 
 // The line's amount from its current values (the calculated field follows only on reads).
 double amountOf(const engine::Dataset& line) {
-    const QVariant amount = lineAmount(numberOf(line.fieldByName("Quantity")), numberOf(line.fieldByName("UnitPrice")));
+    const QVariant amount =
+        lineAmount(numberOf(line.fieldByName("Quantity")), numberOf(line.fieldByName("UnitPrice")));
     return amount.isNull() ? 0 : amount.toDouble();
 }
 
@@ -83,8 +84,9 @@ double currencyRate(engine::Database& db, const QVariant& currencyId) {
 void TfrmARInvoice::setUpLineEvents() {
     tblARInvDet.addCalculatedField({"ExtAmount", engine::FieldType::Currency, 0, false});
     tblARInvDet.onCalcFields = [](engine::Dataset& t) {
-        t.fieldByName("ExtAmount").setValue(
-            money(lineAmount(numberOf(t.fieldByName("Quantity")), numberOf(t.fieldByName("UnitPrice")))));
+        t.fieldByName("ExtAmount")
+            .setValue(
+                money(lineAmount(numberOf(t.fieldByName("Quantity")), numberOf(t.fieldByName("UnitPrice")))));
     };
     tblARInvDet.beforeInsert = [this](engine::Dataset&) {
         beforeLineChange();
@@ -103,32 +105,35 @@ void TfrmARInvoice::setUpLineEvents() {
             oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
         }
     };
-    tblARInvDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("ARInvoiceID").setValue(document.id()); };
+    tblARInvDet.onNewRecord = [this](engine::Dataset& t) {
+        t.fieldByName("ARInvoiceID").setValue(document.id());
+    };
     tblARInvDet.beforePost = [this](engine::Dataset& t) {
         const QVariant itemId = t.fieldByName("ItemID").value();
         if (itemId.isNull())
-            throw std::runtime_error(undoHint(_("Field ") + _("'Item no.'") + _(" must have a value...")).toStdString());
+            throw std::runtime_error(
+                undoHint(_("Field ") + _("'Item no.'") + _(" must have a value...")).toStdString());
         if (!readItem(t.database(), itemId).found)
             throw std::runtime_error(undoHint(_("Item not found...")).toStdString());
         // The buckets must have room before the line is stored, or the header would disagree with its lines.
-        if (!TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_,
-                                                            t.fieldByName("TaxCodes").asString(), amountOf(t)))
+        if (!TaxableBuckets::read(tblARInv).afterLineChange(
+                oldTaxCodes_, oldExtAmount_, t.fieldByName("TaxCodes").asString(), amountOf(t)))
             throw std::runtime_error(tooManyTaxesMessage().toStdString());
         if (t.fieldByName("Seq").isNull())
             t.fieldByName("Seq").setValue(document.takeSeq());
     };
     tblARInvDet.afterPost = [this](engine::Dataset& t) {
         tblARInvDet.flushBuffers();
-        const auto buckets = TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_,
-                                                                            t.fieldByName("TaxCodes").asString(),
-                                                                            amountOf(t));
+        const auto buckets = TaxableBuckets::read(tblARInv).afterLineChange(
+            oldTaxCodes_, oldExtAmount_, t.fieldByName("TaxCodes").asString(), amountOf(t));
         moveHeader(*buckets, amountOf(t) - oldExtAmount_);
         oldExtAmount_ = amountOf(t);
         oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
     };
     tblARInvDet.afterDelete = [this](engine::Dataset&) {
         tblARInvDet.flushBuffers();
-        const auto buckets = TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_, "", 0);
+        const auto buckets =
+            TaxableBuckets::read(tblARInv).afterLineChange(oldTaxCodes_, oldExtAmount_, "", 0);
         moveHeader(*buckets, -oldExtAmount_);
         if (document.lineCount() == 0) {
             TaxableBuckets{}.write(tblARInv);
@@ -181,8 +186,9 @@ void TfrmARInvoice::setUpLineFields() {
             tblARInvDet.fieldByName("Quantity").setValue(1.0);
     };
     const auto reprice = [this](engine::Field&) {
-        tblARInvDet.fieldByName("UnitPrice").setValue(money(discountedPrice(
-            numberOf(tblARInvDet.fieldByName("UnitPriceB4Disc")), numberOf(tblARInvDet.fieldByName("PercentDiscount")))));
+        tblARInvDet.fieldByName("UnitPrice")
+            .setValue(money(discountedPrice(numberOf(tblARInvDet.fieldByName("UnitPriceB4Disc")),
+                                            numberOf(tblARInvDet.fieldByName("PercentDiscount")))));
     };
     tblARInvDet.fieldByName("UnitPriceB4Disc").onChange = reprice;
     // The grid shows the notes' first line, cut to 100 characters.
@@ -313,8 +319,8 @@ void TfrmARInvoice::btnSalesHistoryClick() {
         return;
     ui::WindowRegistry& registry = ui::windowRegistry();
     const QString name = "frmSalesHistoryFilter";
-    auto* filter =
-        dynamic_cast<ui::SalesHistoryPreset*>(registry.hasWindow(name) ? registry.findOrCreate(name) : nullptr);
+    auto* filter = dynamic_cast<ui::SalesHistoryPreset*>(
+        registry.hasWindow(name) ? registry.findOrCreate(name) : nullptr);
     if (filter == nullptr) {
         ui::dialogs().error(_("The %1 window is not available.").arg(name));
         return;
@@ -383,13 +389,15 @@ void TfrmARInvoice::moveToNextCell() {
         if (tblARInvDet.eof())
             tblARInvDet.append();
     });
-    DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), moved ? 0 : column));
+    DBGrid1->setCurrentIndex(
+        DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), moved ? 0 : column));
 }
 
 bool TfrmARInvoice::readOnlyCellKey(const QString& field) {
     if (field == "UnitPrice")
-        ui::dialogs().information(_("Adjusted Price is read-only...") + "\n\n" +
-                                  _("The adjusted price is calculated based on the unit price and any discount."));
+        ui::dialogs().information(
+            _("Adjusted Price is read-only...") + "\n\n" +
+            _("The adjusted price is calculated based on the unit price and any discount."));
     else if (field == "TaxCodes")
         ui::dialogs().information(_("Tax is read-only...") + "\n\n" +
                                   _("The tax codes show what taxes would be applied to this item") + "\n" +

@@ -92,7 +92,8 @@ void TfrmARInvoicePOSPmt::SetPmtAmount(double amount) {
 
 void TfrmARInvoicePOSPmt::showAmount() {
     editPOSPmtAmount->setText(
-        amount_ == 0 ? QString() : engine::formatMoney(engine::Currency::fromDouble(amount_), ui::kAmountFormat));
+        amount_ == 0 ? QString()
+                     : engine::formatMoney(engine::Currency::fromDouble(amount_), ui::kAmountFormat));
 }
 
 void TfrmARInvoicePOSPmt::readAmount() {
@@ -144,7 +145,7 @@ bool TfrmARInvoicePOSPmt::btnOKClick() {
     readAmount();
     PosPayment payment{amount_, PaidBy, BankID, editPOSPmtReference->text(), CurrencyID};
     if (const auto refusal = posPaymentRefusal(shell::shell().database(), payment, unitedStates())) {
-        QWidget* focus = refusal->focus == PosField::PaidBy    ? static_cast<QWidget*>(cboPOSPmtPaidBy)
+        QWidget* focus = refusal->focus == PosField::PaidBy      ? static_cast<QWidget*>(cboPOSPmtPaidBy)
                          : refusal->focus == PosField::Reference ? static_cast<QWidget*>(editPOSPmtReference)
                                                                  : static_cast<QWidget*>(cboPOSPmtBank);
         focus->setFocus();

@@ -45,8 +45,10 @@ InvoiceTax readTax(engine::Database& db, const QVariant& taxId) {
 InvoiceTax setTax(engine::Database& db, engine::Dataset& arInv, int n, const QVariant& taxId) {
     const InvoiceTax tax = readTax(db, taxId);
     arInv.fieldByName(QString("Tax%1ID").arg(n)).setValue(tax.code.isEmpty() ? QVariant() : taxId);
-    arInv.fieldByName(QString("Tax%1Code").arg(n)).setValue(tax.code.isEmpty() ? QVariant() : QVariant(tax.code));
-    arInv.fieldByName(QString("Tax%1Rate").arg(n)).setValue(tax.code.isEmpty() ? QVariant() : QVariant(tax.rate));
+    arInv.fieldByName(QString("Tax%1Code").arg(n))
+        .setValue(tax.code.isEmpty() ? QVariant() : QVariant(tax.code));
+    arInv.fieldByName(QString("Tax%1Rate").arg(n))
+        .setValue(tax.code.isEmpty() ? QVariant() : QVariant(tax.rate));
     return tax;
 }
 
@@ -63,8 +65,8 @@ std::optional<QString> customerRefusal(engine::Database& db, qint64 customerId) 
 }
 
 InvoiceTerms readTerms(const engine::Dataset& row) {
-    return {row.fieldByName("DiscPC").value(),     row.fieldByName("DiscDays").value(),
-            row.fieldByName("NetDays").value(),    row.fieldByName("COD").asBoolean(),
+    return {row.fieldByName("DiscPC").value(),         row.fieldByName("DiscDays").value(),
+            row.fieldByName("NetDays").value(),        row.fieldByName("COD").asBoolean(),
             row.fieldByName("Prepayment").asBoolean(), row.fieldByName("TermsText").asString()};
 }
 
@@ -113,7 +115,8 @@ void setInvoiceAmount(engine::Dataset& arInv, double amount) {
     arInv.fieldByName("Owing").setValue(QVariant::fromValue(engine::Currency::fromDouble(owing)));
 }
 
-InvoiceTaxAmounts applyCustomer(engine::Database& db, engine::Dataset& arInv, const InvoiceTaxAmounts& oldTaxes) {
+InvoiceTaxAmounts applyCustomer(engine::Database& db, engine::Dataset& arInv,
+                                const InvoiceTaxAmounts& oldTaxes) {
     const QVariant customerId = arInv.fieldByName("CustomerID").value();
     const auto row = customerRow(db, customerId,
                                  "Tax1ID, Tax2ID, Tax1ExemptionNo, Tax2ExemptionNo, CurrencyID, DiscPC, "

@@ -42,6 +42,7 @@ void setInvoiceAmount(engine::Dataset& arInv, double amount);
 // number is set) with their codes and rates, terms and currency into the header,
 // or clears them without a customer; the lines and buckets stay. InvoiceAmount
 // moves from `oldTaxes` to the new taxes, which are returned.
-InvoiceTaxAmounts applyCustomer(engine::Database& db, engine::Dataset& arInv, const InvoiceTaxAmounts& oldTaxes);
+InvoiceTaxAmounts applyCustomer(engine::Database& db, engine::Dataset& arInv,
+                                const InvoiceTaxAmounts& oldTaxes);
 
 }  // namespace vorlix::receivables

@@ -34,7 +34,8 @@ QString InvoiceProfit::profitPercent() const {
 InvoiceProfit invoiceProfit(engine::Database& db, qint64 invoiceId, double rate) {
     engine::Query q(db);
     q.sql = {"SELECT D.Quantity, D.UnitPrice, I.WgtAvgCost, I.StandardCost, T.CostingMethod",
-             "FROM ARInvDet D JOIN Item I ON I.ItemID = D.ItemID LEFT JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
+             "FROM ARInvDet D JOIN Item I ON I.ItemID = D.ItemID LEFT JOIN ItemType T ON T.ItemTypeID = "
+             "I.ItemTypeID",
              "WHERE D.ARInvoiceID = :ID AND (T.NonSales IS NULL OR T.NonSales = false)"};
     q.setParam("ID", invoiceId);
     q.open();

@@ -53,9 +53,9 @@ std::optional<StockShortfall> stockShortfall(engine::Database& db, qint64 itemId
         return std::nullopt;
     engine::Query q(db);
     q.sql = {"SELECT I.ItemDescription, T.Inventory,",
-             "  (SELECT SUM(B.QtyOnHand) FROM IBalance B WHERE B.ItemID = I.ItemID AND B.WarehouseID = :Warehouse)",
-             "    AS OnHand",
-             "FROM Item I LEFT JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
+             "  (SELECT SUM(B.QtyOnHand) FROM IBalance B WHERE B.ItemID = I.ItemID AND B.WarehouseID = "
+             ":Warehouse)",
+             "    AS OnHand", "FROM Item I LEFT JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
              "WHERE I.ItemID = :Item"};
     q.setParam("Item", itemId);
     q.setParam("Warehouse", warehouseId);
@@ -70,8 +70,9 @@ std::optional<StockShortfall> stockShortfall(engine::Database& db, qint64 itemId
 }
 
 QString stockWarningText(const StockShortfall& s, const QString& warehouseName, bool askContinue) {
-    QString text = "No hay suficiente '" + s.description + "' en " + warehouseName + "...\n" + shortest(s.onHand) +
-                   " disponible (excluyendo facturas no registradas)\n" + shortest(s.missing) + " faltante";
+    QString text = "No hay suficiente '" + s.description + "' en " + warehouseName + "...\n" +
+                   shortest(s.onHand) + " disponible (excluyendo facturas no registradas)\n" +
+                   shortest(s.missing) + " faltante";
     if (askContinue)
         text += "\n\n¿Continuar revisando items en este factura?";
     return text;
@@ -85,8 +86,8 @@ std::optional<LineTotals> totalsOfLines(engine::Database& db, qint64 invoiceId) 
     LineTotals totals;
     for (q.first(); !q.eof(); q.next()) {
         const engine::Field& price = q.fieldByName("UnitPrice");
-        const QVariant amount =
-            lineAmount(q.fieldByName("Quantity").value(), price.isNull() ? QVariant() : QVariant(price.asFloat()));
+        const QVariant amount = lineAmount(q.fieldByName("Quantity").value(),
+                                           price.isNull() ? QVariant() : QVariant(price.asFloat()));
         const double a = amount.isNull() ? 0 : amount.toDouble();
         totals.amount += a;
         for (const QChar c : q.fieldByName("TaxCodes").asString().left(3))

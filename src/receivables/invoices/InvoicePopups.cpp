@@ -32,7 +32,8 @@ QLabel* figure(QWidget* parent) {
 // Enter and Esc close the pop-up.
 void closeOnKeys(QDialog* dialog) {
     for (const auto key : {Qt::Key_Return, Qt::Key_Enter})
-        QObject::connect(new QShortcut(QKeySequence(key), dialog), &QShortcut::activated, dialog, &QDialog::accept);
+        QObject::connect(new QShortcut(QKeySequence(key), dialog), &QShortcut::activated, dialog,
+                         &QDialog::accept);
 }
 
 }  // namespace
@@ -110,8 +111,12 @@ void TfrmCustPaymentSummary::FormShow(qint64 customerId, const QDate& today) {
     if (c.isEmpty())
         return;
     // The customer's own terms; its terms text and prepayment are not shown here.
-    const InvoiceTerms terms{c.fieldByName("DiscPC").value(), c.fieldByName("DiscDays").value(),
-                             c.fieldByName("NetDays").value(), c.fieldByName("COD").asBoolean(), false, {}};
+    const InvoiceTerms terms{c.fieldByName("DiscPC").value(),
+                             c.fieldByName("DiscDays").value(),
+                             c.fieldByName("NetDays").value(),
+                             c.fieldByName("COD").asBoolean(),
+                             false,
+                             {}};
     lblTerms->setText(_("Terms: ") + termsDisplay(terms));
     const double limit = c.fieldByName("CreditLimit").asCurrency().toDouble();
     lblCreditLimit->setText(limit > 0 ? _("Credit Limit:") + QChar(' ') +

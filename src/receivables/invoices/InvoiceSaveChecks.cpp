@@ -95,8 +95,9 @@ InvoiceFacts InvoiceFacts::read(engine::Database& db, const engine::Dataset& t, 
         f.customerExists = !c.isEmpty();
         f.creditLimit = f.customerExists ? c.fieldByName("CreditLimit").asCurrency().toDouble() : 0;
         engine::Query other(db);
-        other.setSql("SELECT SUM(Owing) AS TotOwing FROM ARInv WHERE CustomerID = :ID AND ARInvoiceID <> :Inv "
-                     "AND Owing <> 0");
+        other.setSql(
+            "SELECT SUM(Owing) AS TotOwing FROM ARInv WHERE CustomerID = :ID AND ARInvoiceID <> :Inv "
+            "AND Owing <> 0");
         other.setParam("ID", f.customerId);
         other.setParam("Inv", t.fieldByName("ARInvoiceID").value());
         other.open();
@@ -118,7 +119,8 @@ std::optional<InvoiceCheck> firstFailingCheck(const InvoiceFacts& f, const ledge
                                               const QDate& today, int from) {
     using Kind = InvoiceCheckKind;
     if (from <= 0 && f.customerId.isNull())
-        return InvoiceCheck{0, Kind::Refusal, InvoiceFocus::Customer, _("'Customer'") + _(" must be entered")};
+        return InvoiceCheck{0, Kind::Refusal, InvoiceFocus::Customer,
+                            _("'Customer'") + _(" must be entered")};
     if (from <= 4)
         if (auto check = periodCheck(f, company); check && check->number >= from)
             return check;
@@ -138,14 +140,15 @@ std::optional<InvoiceCheck> firstFailingCheck(const InvoiceFacts& f, const ledge
         fails(9, !f.warehouseExists, Kind::Refusal, InvoiceFocus::Warehouse, _("Warehouse no longer exists")),
         fails(10, !f.posBankId.isNull() && !f.posBankExists, Kind::PaymentError, InvoiceFocus::Lines,
               _("POS Payment Bank no longer exists.")),
-        fails(11, f.posBankExists && f.posBankCurrencyId != f.currencyId, Kind::PaymentError, InvoiceFocus::Lines,
-              _("POS Payment Bank must be same currency as customer.")),
+        fails(11, f.posBankExists && f.posBankCurrencyId != f.currencyId, Kind::PaymentError,
+              InvoiceFocus::Lines, _("POS Payment Bank must be same currency as customer.")),
         fails(12, f.invoiceAmount == 0, Kind::Warning, InvoiceFocus::Lines,
               _("Invoice amount is zero.") + "\n" +
                   _("Note: It will not show on the invoices list if \"Outstanding\" is selected.")),
         fails(13, f.invoiceDate > today.addDays(30), Kind::Refusal, InvoiceFocus::Date,
               _("Invoice date is too far in the future")),
-        fails(14, f.invoiceDate > today, Kind::Warning, InvoiceFocus::Date, _("Invoice Date is a future date.")),
+        fails(14, f.invoiceDate > today, Kind::Warning, InvoiceFocus::Date,
+              _("Invoice Date is a future date.")),
         fails(15, f.owing > 0 && f.creditLimit > 0 && f.owing + f.otherOwing > f.creditLimit, Kind::Warning,
               InvoiceFocus::InvoiceNo, creditLimitText(f.creditLimit, f.owing, f.otherOwing)),
     };
@@ -156,9 +159,9 @@ std::optional<InvoiceCheck> firstFailingCheck(const InvoiceFacts& f, const ledge
 }
 
 QString creditLimitText(double creditLimit, double owing, double otherOwing) {
-    return "Límite de crédito " + money(creditLimit) + " superado por " + money(owing + otherOwing - creditLimit) +
-           "\n\n" + "Otras facturas " + money(otherOwing) + "\n" + "+ esta factura " + money(owing) + "\n" +
-           "= total " + money(owing + otherOwing);
+    return "Límite de crédito " + money(creditLimit) + " superado por " +
+           money(owing + otherOwing - creditLimit) + "\n\n" + "Otras facturas " + money(otherOwing) + "\n" +
+           "+ esta factura " + money(owing) + "\n" + "= total " + money(owing + otherOwing);
 }
 
 }  // namespace vorlix::receivables

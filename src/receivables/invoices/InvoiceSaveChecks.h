@@ -20,9 +20,9 @@ namespace vorlix::receivables {
 enum class InvoiceFocus { Period, Warehouse, Lines, Customer, Date, InvoiceNo };
 
 enum class InvoiceCheckKind {
-    Refusal,     // the save ends, the focus on the control
-    Warning,     // "Warning" OK/Cancel: OK goes on with the next check
-    PaymentError // an error box, then the point-of-sale payment dialog; the save ends
+    Refusal,      // the save ends, the focus on the control
+    Warning,      // "Warning" OK/Cancel: OK goes on with the next check
+    PaymentError  // an error box, then the point-of-sale payment dialog; the save ends
 };
 
 struct InvoiceCheck {
@@ -51,8 +51,9 @@ struct InvoiceFacts {
 
 // The first check from `from` on that the header fails (0: the customer is
 // missing, made as the controls hand over their values); nullopt when it may be written.
-std::optional<InvoiceCheck> firstFailingCheck(const InvoiceFacts& facts, const ledger::CompanyPeriods& company,
-                                              const QDate& today, int from = 0);
+std::optional<InvoiceCheck> firstFailingCheck(const InvoiceFacts& facts,
+                                              const ledger::CompanyPeriods& company, const QDate& today,
+                                              int from = 0);
 
 // The credit-limit warning (fixed text, amounts in the amount format).
 QString creditLimitText(double creditLimit, double owing, double otherOwing);

@@ -20,7 +20,8 @@ TaxableBuckets TaxableBuckets::read(const engine::Dataset& arInv) {
 void TaxableBuckets::write(engine::Dataset& arInv) const {
     for (int i = 0; i < 3; ++i) {
         const QString& code = codes[size_t(i)];
-        arInv.fieldByName(QString("TaxableAmtCode%1").arg(i + 1)).setValue(code.isEmpty() ? QVariant() : code);
+        arInv.fieldByName(QString("TaxableAmtCode%1").arg(i + 1))
+            .setValue(code.isEmpty() ? QVariant() : code);
         arInv.fieldByName(QString("TaxableAmount%1").arg(i + 1))
             .setValue(QVariant::fromValue(engine::Currency::fromDouble(amounts[size_t(i)])));
     }
@@ -44,7 +45,8 @@ bool TaxableBuckets::add(const QString& code, double amount) {
 }
 
 std::optional<TaxableBuckets> TaxableBuckets::afterLineChange(const QString& oldCodes, double oldAmount,
-                                                              const QString& newCodes, double newAmount) const {
+                                                              const QString& newCodes,
+                                                              double newAmount) const {
     TaxableBuckets next = *this;
     for (const QChar c : oldCodes.left(3))
         next.add(c, -oldAmount);
@@ -69,7 +71,8 @@ double taxOnBuckets(const TaxableBuckets& buckets, const InvoiceTax& tax) {
     return 0;
 }
 
-InvoiceTaxAmounts invoiceTaxes(const TaxableBuckets& buckets, const InvoiceTax& tax1, const InvoiceTax& tax2) {
+InvoiceTaxAmounts invoiceTaxes(const TaxableBuckets& buckets, const InvoiceTax& tax1,
+                               const InvoiceTax& tax2) {
     return {taxOnBuckets(buckets, tax1), taxOnBuckets(buckets, tax2)};
 }
 

@@ -28,9 +28,10 @@ std::optional<PosRefusal> posPaymentRefusal(engine::Database& db, const PosPayme
     if (p.paidBy.isNull())
         return PosRefusal{PosField::PaidBy, _("'Paid by'") + _(" must be entered")};
     if (p.paidBy.toInt() == 2 && p.reference.trimmed().isEmpty())
-        return PosRefusal{PosField::Reference,
-                          _("'Reference'") + (unitedStates ? _(" must be entered (check number) if paid by check")
-                                                           : _(" must be entered (cheque number) if paid by cheque"))};
+        return PosRefusal{
+            PosField::Reference,
+            _("'Reference'") + (unitedStates ? _(" must be entered (check number) if paid by check")
+                                             : _(" must be entered (cheque number) if paid by cheque"))};
     if (p.bankId.isNull())
         return PosRefusal{PosField::Bank, _("'Bank'") + _(" must be entered")};
     engine::Query bank(db);

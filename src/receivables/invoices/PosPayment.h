@@ -19,7 +19,7 @@ struct PosPayment {
     double amount = 0;
     QVariant paidBy, bankId;  // a PaidByCode and a BankID, or null
     QString reference;
-    QVariant currencyId;      // the invoice's
+    QVariant currencyId;  // the invoice's
     // Amount 0: no payment, so paid-by, reference and bank are cleared.
     void clearWhenZero();
 };
@@ -31,6 +31,7 @@ struct PosRefusal {
 };
 
 // The first reason to refuse OK for a non-zero amount; nullopt when it may be kept.
-std::optional<PosRefusal> posPaymentRefusal(engine::Database& db, const PosPayment& payment, bool unitedStates);
+std::optional<PosRefusal> posPaymentRefusal(engine::Database& db, const PosPayment& payment,
+                                            bool unitedStates);
 
 }  // namespace vorlix::receivables

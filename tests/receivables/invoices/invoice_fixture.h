@@ -37,18 +37,29 @@ class InvoiceTest : public ReceivablesTest {
     // A stored invoice of customer 1 with a taxable "G" bucket of `taxable` and its 7 % tax.
     void addInvoice(qint64 id, const QString& number, double taxable, bool posted = false) {
         const double amount = taxable + taxable * 0.07;
-        insert("ARInv", {{"ARInvoiceID", id},           {"CustomerID", 1},
-                         {"InvoiceNo", number},         {"WarehouseID", 1},
-                         {"InvoiceDate", QDate::currentDate()}, {"GLYear", QDate::currentDate().year()},
-                         {"GLPeriod", QDate::currentDate().month()}, {"InvoiceAmount", money(amount)},
-                         {"Owing", money(amount)},      {"Tax1ID", 1},
-                         {"Tax1Code", "G"},             {"Tax1Rate", 7.0},
-                         {"TaxableAmtCode1", "G"},      {"TaxableAmount1", money(taxable)},
-                         {"Printed", false},            {"Posted", posted}});
+        insert("ARInv", {{"ARInvoiceID", id},
+                         {"CustomerID", 1},
+                         {"InvoiceNo", number},
+                         {"WarehouseID", 1},
+                         {"InvoiceDate", QDate::currentDate()},
+                         {"GLYear", QDate::currentDate().year()},
+                         {"GLPeriod", QDate::currentDate().month()},
+                         {"InvoiceAmount", money(amount)},
+                         {"Owing", money(amount)},
+                         {"Tax1ID", 1},
+                         {"Tax1Code", "G"},
+                         {"Tax1Rate", 7.0},
+                         {"TaxableAmtCode1", "G"},
+                         {"TaxableAmount1", money(taxable)},
+                         {"Printed", false},
+                         {"Posted", posted}});
     }
     void addItemType(qint64 id, const QString& name, bool inventory, bool nonSales = false, int costing = 1) {
-        insert("ItemType", {{"ItemTypeID", id}, {"TypeName", name}, {"Inventory", inventory},
-                            {"NonSales", nonSales}, {"CostingMethod", costing}});
+        insert("ItemType", {{"ItemTypeID", id},
+                            {"TypeName", name},
+                            {"Inventory", inventory},
+                            {"NonSales", nonSales},
+                            {"CostingMethod", costing}});
     }
     void addItem(qint64 id, const QString& description, qint64 type, double cost, double price = 0,
                  const QString& taxCodes = {}) {
@@ -63,7 +74,8 @@ class InvoiceTest : public ReceivablesTest {
                         {"TaxCodes", taxCodes}});
     }
     void addLine(qint64 invoice, int seq, qint64 item, double quantity) {
-        insert("ARInvDet", {{"ARInvoiceID", invoice}, {"Seq", seq}, {"ItemID", item}, {"Quantity", quantity}});
+        insert("ARInvDet",
+               {{"ARInvoiceID", invoice}, {"Seq", seq}, {"ItemID", item}, {"Quantity", quantity}});
     }
     // Every row of `sql`, fields joined by blanks (Null as "-").
     QStringList rows(const QString& sql) {
@@ -79,7 +91,9 @@ class InvoiceTest : public ReceivablesTest {
         }
         return out;
     }
-    QStringList lines() { return rows("SELECT ARInvoiceID, Seq, ItemID, Quantity FROM ARInvDet ORDER BY ARInvoiceID, Seq"); }
+    QStringList lines() {
+        return rows("SELECT ARInvoiceID, Seq, ItemID, Quantity FROM ARInvDet ORDER BY ARInvoiceID, Seq");
+    }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 

@@ -55,7 +55,8 @@ TEST(InvoiceBuckets, SlotsFillInOrderFreeAtZeroAndRefuseAFourthCode) {
 }
 
 TEST(PaidByTexts, MapEveryCodeAndBack) {
-    const QStringList texts{"Caja", "Cheque", "Transferencia", "Visa", "Mastercard", "American Express", "Otro"};
+    const QStringList texts{"Caja",       "Cheque",           "Transferencia", "Visa",
+                            "Mastercard", "American Express", "Otro"};
     for (int code = 1; code <= 7; ++code) {
         EXPECT_EQ(PaidByText(code, false), texts[code - 1]);
         EXPECT_EQ(paidByCode(texts[code - 1]).toInt(), code);
@@ -80,7 +81,8 @@ class InvoiceLineData : public test::InvoiceTest {
         insert("IBalance", {{"ItemID", 100}, {"WarehouseID", 1}, {"QtyOnHand", 2.0}});
         addCurrency(1, "Peso");
         addCurrency(2, "Dollar");
-        insert("Bank", {{"BankID", 4}, {"BankName", "Dollar account"}, {"BankGLAccountID", 1}, {"CurrencyID", 2}});
+        insert("Bank",
+               {{"BankID", 4}, {"BankName", "Dollar account"}, {"BankGLAccountID", 1}, {"CurrencyID", 2}});
     }
 };
 
@@ -88,8 +90,10 @@ TEST_P(InvoiceLineData, StockShortfallOnlyForShortInventoryItems) {
     const auto short5 = stockShortfall(db(), 100, 1, 5);
     ASSERT_TRUE(short5);
     EXPECT_EQ(stockWarningText(*short5, "Main", false),
-              "No hay suficiente 'Widget' en Main...\n2 disponible (excluyendo facturas no registradas)\n3 faltante");
-    EXPECT_TRUE(stockWarningText(*short5, "Main", true).endsWith("\n\n¿Continuar revisando items en este factura?"));
+              "No hay suficiente 'Widget' en Main...\n2 disponible (excluyendo facturas no registradas)\n3 "
+              "faltante");
+    EXPECT_TRUE(
+        stockWarningText(*short5, "Main", true).endsWith("\n\n¿Continuar revisando items en este factura?"));
     EXPECT_FALSE(stockShortfall(db(), 100, 1, 2));
     EXPECT_FALSE(stockShortfall(db(), 100, 1, 0));
     EXPECT_FALSE(stockShortfall(db(), 100, 1, -4));
@@ -99,8 +103,10 @@ TEST_P(InvoiceLineData, StockShortfallOnlyForShortInventoryItems) {
 
 TEST_P(InvoiceLineData, PosPaymentChecksInOrder) {
     PosPayment p{25.0, 2, {}, "", 1};
-    EXPECT_EQ(posPaymentRefusal(db(), p, false)->message, "'Reference' must be entered (cheque number) if paid by cheque");
-    EXPECT_EQ(posPaymentRefusal(db(), p, true)->message, "'Reference' must be entered (check number) if paid by check");
+    EXPECT_EQ(posPaymentRefusal(db(), p, false)->message,
+              "'Reference' must be entered (cheque number) if paid by cheque");
+    EXPECT_EQ(posPaymentRefusal(db(), p, true)->message,
+              "'Reference' must be entered (check number) if paid by check");
     p.reference = "1001";
     EXPECT_EQ(posPaymentRefusal(db(), p, false)->message, "'Bank' must be entered");
     p.bankId = 9;
@@ -121,8 +127,10 @@ TEST_P(InvoiceLineData, PosPaymentChecksInOrder) {
 
 TEST_P(InvoiceLineData, ProfitLeavesNonSalesOutAndAgesSplitAtThirtyDays) {
     addInvoice(7, "700", 0);
-    insert("ARInvDet", {{"ARInvoiceID", 7}, {"Seq", 1}, {"ItemID", 100}, {"Quantity", 2.0}, {"UnitPrice", money(40)}});
-    insert("ARInvDet", {{"ARInvoiceID", 7}, {"Seq", 2}, {"ItemID", 102}, {"Quantity", 1.0}, {"UnitPrice", money(9)}});
+    insert("ARInvDet",
+           {{"ARInvoiceID", 7}, {"Seq", 1}, {"ItemID", 100}, {"Quantity", 2.0}, {"UnitPrice", money(40)}});
+    insert("ARInvDet",
+           {{"ARInvoiceID", 7}, {"Seq", 2}, {"ItemID", 102}, {"Quantity", 1.0}, {"UnitPrice", money(9)}});
     const InvoiceProfit p = invoiceProfit(db(), 7, 1.25);
     EXPECT_DOUBLE_EQ(p.price, 100.00);
     EXPECT_DOUBLE_EQ(p.cost, 100.00);
@@ -137,8 +145,11 @@ TEST_P(InvoiceLineData, ProfitLeavesNonSalesOutAndAgesSplitAtThirtyDays) {
     const QDate today(2026, 6, 1);
     int id = 10;
     for (int days : {10, 30, 31, 45, 75, 120})
-        insert("ARInv", {{"ARInvoiceID", id++}, {"CustomerID", 1}, {"InvoiceNo", QString::number(id)},
-                         {"InvoiceDate", today.addDays(-days)}, {"Owing", money(days)}});
+        insert("ARInv", {{"ARInvoiceID", id++},
+                         {"CustomerID", 1},
+                         {"InvoiceNo", QString::number(id)},
+                         {"InvoiceDate", today.addDays(-days)},
+                         {"Owing", money(days)}});
     const AgedOwing aged = agedOwing(db(), 1, today);
     EXPECT_DOUBLE_EQ(aged.current, 40);
     EXPECT_DOUBLE_EQ(aged.over30, 76);
@@ -149,7 +160,8 @@ TEST_P(InvoiceLineData, ProfitLeavesNonSalesOutAndAgesSplitAtThirtyDays) {
 
 TEST_P(InvoiceLineData, PopupsShowProfitAndOneAmountPerAge) {
     addInvoice(7, "700", 0);
-    insert("ARInvDet", {{"ARInvoiceID", 7}, {"Seq", 1}, {"ItemID", 100}, {"Quantity", 2.0}, {"UnitPrice", money(40)}});
+    insert("ARInvDet",
+           {{"ARInvoiceID", 7}, {"Seq", 1}, {"ItemID", 100}, {"Quantity", 2.0}, {"UnitPrice", money(40)}});
     TfrmProfit profit;
     profit.FormShow(7, 1.25);
     EXPECT_EQ(profit.lblPrice->text(), "100.00");
@@ -157,16 +169,20 @@ TEST_P(InvoiceLineData, PopupsShowProfitAndOneAmountPerAge) {
     EXPECT_EQ(profit.lblCostPercent->text(), "100%");
 
     engine::Query q(db());
-    q.setSql("UPDATE Customer SET CreditLimit = 250, DiscPC = 2, DiscDays = 10, NetDays = 30, "
-             "TermsText = 'Ignored' WHERE CustomerID = 1");
+    q.setSql(
+        "UPDATE Customer SET CreditLimit = 250, DiscPC = 2, DiscDays = 10, NetDays = 30, "
+        "TermsText = 'Ignored' WHERE CustomerID = 1");
     q.execSql();
     q.setSql("DELETE FROM ARInv");
     q.execSql();
     const QDate today(2026, 6, 1);
     int id = 10;
     for (int days : {10, 45, 75, 120})
-        insert("ARInv", {{"ARInvoiceID", id++}, {"CustomerID", 1}, {"InvoiceNo", QString::number(id)},
-                         {"InvoiceDate", today.addDays(-days)}, {"Owing", money(days)}});
+        insert("ARInv", {{"ARInvoiceID", id++},
+                         {"CustomerID", 1},
+                         {"InvoiceNo", QString::number(id)},
+                         {"InvoiceDate", today.addDays(-days)},
+                         {"Owing", money(days)}});
     TfrmCustPaymentSummary summary;
     summary.FormShow(1, today);
     EXPECT_EQ((QStringList{summary.lblCurrent->text(), summary.lblOver30->text(), summary.lblOver60->text(),
@@ -175,7 +191,10 @@ TEST_P(InvoiceLineData, PopupsShowProfitAndOneAmountPerAge) {
     EXPECT_EQ(summary.lblTerms->text(), "Terms: 2% 10   Net 30");
     EXPECT_EQ(summary.lblCreditLimit->text(), "Credit Limit: 250");
     EXPECT_FALSE(summary.lblCreditLimit->font().bold());  // 250 owing does not exceed 250
-    insert("ARInv", {{"ARInvoiceID", 20}, {"CustomerID", 1}, {"InvoiceNo", "20"}, {"InvoiceDate", today},
+    insert("ARInv", {{"ARInvoiceID", 20},
+                     {"CustomerID", 1},
+                     {"InvoiceNo", "20"},
+                     {"InvoiceDate", today},
                      {"Owing", money(1)}});
     summary.FormShow(1, today);
     EXPECT_TRUE(summary.lblCreditLimit->font().bold());

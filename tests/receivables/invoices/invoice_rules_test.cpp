@@ -47,7 +47,8 @@ TEST_P(InvoiceRules, ControlTableHeldElsewhereAsksRetryCancel) {
     held.open();
     company.dialogs().answer(ui::Answer::Retry).answer(ui::Answer::Cancel);
     EXPECT_FALSE(takeInvoiceNumber(db()));
-    const QString busy = "retryCancel: Unable to open AR Control table exclusively...\nPlease try again later.";
+    const QString busy =
+        "retryCancel: Unable to open AR Control table exclusively...\nPlease try again later.";
     EXPECT_EQ(company.dialogs().log(), (QStringList{busy, busy}));
     held.close();
     EXPECT_EQ(rows("SELECT NextInvoiceID, NextInvoiceNo FROM ARInvCtl"), QStringList{"40 1500"});
@@ -93,8 +94,13 @@ TEST_P(InvoiceRules, ExemptionNumbersDropTheTaxAndTheAmountMovesByTheTaxOnly) {
     arInv.open();
     ASSERT_TRUE(arInv.locate({"ARInvoiceID"}, {7}));
     arInv.edit();
-    insert("Customer", {{"CustomerID", 2}, {"CustomerNo", "2"}, {"CustomerName", "Exempt"},
-                        {"Tax1ID", 1}, {"Tax2ID", 2}, {"Tax1ExemptionNo", "EX-1"}, {"COD", true}});
+    insert("Customer", {{"CustomerID", 2},
+                        {"CustomerNo", "2"},
+                        {"CustomerName", "Exempt"},
+                        {"Tax1ID", 1},
+                        {"Tax2ID", 2},
+                        {"Tax1ExemptionNo", "EX-1"},
+                        {"COD", true}});
     arInv.fieldByName("CustomerID").setValue(2);
     const InvoiceTaxAmounts now = applyCustomer(db(), arInv, {7.00, 0});
     EXPECT_DOUBLE_EQ(now.total(), 0);  // tax 2 is "P", the bucket "G"
@@ -111,7 +117,8 @@ TEST_P(InvoiceRules, ExemptionNumbersDropTheTaxAndTheAmountMovesByTheTaxOnly) {
     EXPECT_EQ(shipToName(db(), 1), "Same");
 
     EXPECT_EQ(customerRefusal(db(), 99), "Customer not found");
-    insert("Customer", {{"CustomerID", 3}, {"CustomerNo", "C3"}, {"CustomerName", "Gone"}, {"Suspended", true}});
+    insert("Customer",
+           {{"CustomerID", 3}, {"CustomerNo", "C3"}, {"CustomerName", "Gone"}, {"Suspended", true}});
     EXPECT_EQ(customerRefusal(db(), 3), "Customer 'C3: Gone' has been suspended");
     EXPECT_FALSE(customerRefusal(db(), 1));
 }
@@ -144,27 +151,58 @@ TEST(InvoiceSaveCheckOrder, FirstFailingCheckFirst) {
     };
     using K = InvoiceCheckKind;
     const Case cases[] = {
-        {"no customer", [](auto& f, auto&) { f.customerId = {}; }, 0, K::Refusal, "'Customer' must be entered"},
-        {"prior year before any range", [](auto& f, auto&) { f.period = {2025, 12}; }, 2, K::Refusal,
-         "GL Period is prior to current fiscal year \nas defined by \"Your Company\""},
-        {"past the allowed end", [](auto& f, auto&) { f.period = {2026, 7}; }, 3, K::Refusal,
-         "GL Period is not within allowed range \nas defined by \"Your Company\""},
-        {"open allowed end", [](auto& f, auto& c) { f.period = {2026, 12}; c.allowed.toKey = 0; }, -1, K::Refusal, ""},
-        {"expected range only warns", [](auto&, auto& c) { c.expected = {202605, 0}; }, 4, K::Warning,
-         "GL Period is not within expected range \nas defined by \"Your Company\"."},
+        {"no customer", [](auto& f, auto&) { f.customerId = {}; }, 0, K::Refusal,
+         "'Customer' must be entered"},
+        {"prior year before any range",
+         [](auto& f, auto&) {
+             f.period = {2025, 12};
+         },
+         2, K::Refusal, "GL Period is prior to current fiscal year \nas defined by \"Your Company\""},
+        {"past the allowed end",
+         [](auto& f, auto&) {
+             f.period = {2026, 7};
+         },
+         3, K::Refusal, "GL Period is not within allowed range \nas defined by \"Your Company\""},
+        {"open allowed end",
+         [](auto& f, auto& c) {
+             f.period = {2026, 12};
+             c.allowed.toKey = 0;
+         },
+         -1, K::Refusal, ""},
+        {"expected range only warns",
+         [](auto&, auto& c) {
+             c.expected = {202605, 0};
+         },
+         4, K::Warning, "GL Period is not within expected range \nas defined by \"Your Company\"."},
         {"no lines", [](auto& f, auto&) { f.lineCount = 0; }, 6, K::Refusal, "Items have not been entered"},
-        {"partial C.O.D. payment", [](auto& f, auto&) { f.cod = true; f.posAmount = 40; }, 7, K::PaymentError,
-         "This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be the same as Invoice Amount."},
-        {"paid C.O.D.", [](auto& f, auto&) { f.cod = true; f.posAmount = 100; }, -1, K::Refusal, ""},
+        {"partial C.O.D. payment",
+         [](auto& f, auto&) {
+             f.cod = true;
+             f.posAmount = 40;
+         },
+         7, K::PaymentError,
+         "This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be the same as Invoice "
+         "Amount."},
+        {"paid C.O.D.",
+         [](auto& f, auto&) {
+             f.cod = true;
+             f.posAmount = 100;
+         },
+         -1, K::Refusal, ""},
         {"customer deleted", [](auto& f, auto&) { f.customerExists = false; }, 8, K::Refusal,
          "Customer no longer exists"},
         {"bank deleted", [](auto& f, auto&) { f.posBankId = 4; }, 10, K::PaymentError,
          "POS Payment Bank no longer exists."},
         {"bank of another currency",
-         [](auto& f, auto&) { f.posBankId = 4; f.posBankExists = true; f.posBankCurrencyId = 2; }, 11,
-         K::PaymentError, "POS Payment Bank must be same currency as customer."},
+         [](auto& f, auto&) {
+             f.posBankId = 4;
+             f.posBankExists = true;
+             f.posBankCurrencyId = 2;
+         },
+         11, K::PaymentError, "POS Payment Bank must be same currency as customer."},
         {"zero amount", [](auto& f, auto&) { f.invoiceAmount = f.owing = 0; }, 12, K::Warning,
-         "Invoice amount is zero.\nNote: It will not show on the invoices list if \"Outstanding\" is selected."},
+         "Invoice amount is zero.\nNote: It will not show on the invoices list if \"Outstanding\" is "
+         "selected."},
         {"today + 45", [](auto& f, auto&) { f.invoiceDate = QDate(2026, 5, 25); }, 13, K::Refusal,
          "Invoice date is too far in the future"},
         {"today + 31", [](auto& f, auto&) { f.invoiceDate = QDate(2026, 5, 11); }, 13, K::Refusal,
@@ -199,7 +237,8 @@ TEST(InvoiceSaveCheckOrder, FirstFailingCheckFirst) {
     // C.O.D. without any payment: the long text.
     InvoiceFacts cod = goodFacts();
     cod.cod = true;
-    EXPECT_TRUE(firstFailingCheck(cod, company, today)->message.contains("so POS Payment must be entered.\n\n"));
+    EXPECT_TRUE(
+        firstFailingCheck(cod, company, today)->message.contains("so POS Payment must be entered.\n\n"));
 }
 
 TEST_P(InvoiceRules, CreditLimitCountsEveryOtherInvoiceOwing) {
@@ -226,8 +265,9 @@ TEST_P(InvoiceRules, CreditLimitCountsEveryOtherInvoiceOwing) {
     ASSERT_TRUE(check);
     EXPECT_EQ(check->number, 15);
     EXPECT_EQ(check->focus, InvoiceFocus::InvoiceNo);
-    EXPECT_EQ(check->message, "Límite de crédito 2,500.00 superado por 150.00\n\nOtras facturas 1,750.00\n"
-                              "+ esta factura 900.00\n= total 2,650.00");
+    EXPECT_EQ(check->message,
+              "Límite de crédito 2,500.00 superado por 150.00\n\nOtras facturas 1,750.00\n"
+              "+ esta factura 900.00\n= total 2,650.00");
     facts.owing = 0;
     EXPECT_FALSE(firstFailingCheck(facts, company, QDate(2026, 4, 10)));
     facts.owing = 900;

@@ -6,6 +6,7 @@
 #include "receivables/invoices/ARInvoiceForm.h"
 #include "receivables/invoices/ARInvoiceNotesForm.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
+#include "receivables/invoices/InvoicePrintList.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/services/YearEdit.h"
 #include "ui/DBGrid.h"
@@ -16,10 +17,10 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QHelpEvent>
-#include <QToolTip>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPointer>
+#include <QToolTip>
 
 namespace vorlix::receivables {
 namespace {
@@ -117,7 +118,8 @@ TEST_P(InvoiceWindow, DateSetsTheFiscalPeriodAndTheYearTakesTwoDigits) {
         t.fieldByName("GLYear").setText("100");
         FAIL() << "year 100 accepted";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString(e.what()), "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
+        EXPECT_EQ(QString(e.what()),
+                  "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
     }
     EXPECT_EQ(t.fieldByName("GLYear").asInteger(), 1950);
 }
@@ -125,9 +127,14 @@ TEST_P(InvoiceWindow, DateSetsTheFiscalPeriodAndTheYearTakesTwoDigits) {
 TEST_P(InvoiceWindow, CustomerChangeKeepsTheLinesAndMovesTheAmountByTheTax) {
     addInvoice(7, "700", 100.00);
     addLine(7, 1, 5, 2.0);
-    insert("Customer", {{"CustomerID", 2}, {"CustomerNo", "2"}, {"CustomerName", "Exempt"},
-                        {"Tax1ID", 1}, {"Tax1ExemptionNo", "EX-1"}, {"Tax2ExemptionNo", "EX-2"},
-                        {"ShipToCity", "Lima"}, {"ShipToName", "Dock 4"}});
+    insert("Customer", {{"CustomerID", 2},
+                        {"CustomerNo", "2"},
+                        {"CustomerName", "Exempt"},
+                        {"Tax1ID", 1},
+                        {"Tax1ExemptionNo", "EX-1"},
+                        {"Tax2ExemptionNo", "EX-2"},
+                        {"ShipToCity", "Lima"},
+                        {"ShipToName", "Dock 4"}});
     TfrmARInvoice* w = open(7);
     ASSERT_NE(w, nullptr);
     EXPECT_EQ(w->windowTitle(), "Invoice 700");
@@ -141,7 +148,8 @@ TEST_P(InvoiceWindow, CustomerChangeKeepsTheLinesAndMovesTheAmountByTheTax) {
     EXPECT_EQ(lines(), QStringList{"7 1 5 2"});
 
     // A suspended customer is refused and the previous one stays.
-    insert("Customer", {{"CustomerID", 3}, {"CustomerNo", "3"}, {"CustomerName", "Held"}, {"Suspended", true}});
+    insert("Customer",
+           {{"CustomerID", 3}, {"CustomerNo", "3"}, {"CustomerName", "Held"}, {"Suspended", true}});
     chosen = QVariant(3);
     w->chooseCustomer();
     EXPECT_EQ(company.dialogs().lastLine(), "error: Customer '3: Held' has been suspended");
@@ -167,12 +175,14 @@ TEST_P(InvoiceWindow, SaveRefusesWithoutLinesAndADuplicateNumberThenStores) {
     w->tblARInv.fieldByName("InvoiceNo").setValue("701");
     company.dialogs().answer(ui::Answer::Ok);
     EXPECT_TRUE(w->btnOKClick());
-    EXPECT_EQ(company.dialogs().lastLine(),
-              "okCancel: Invoice amount is zero.\nNote: It will not show on the invoices list if \"Outstanding\" "
-              "is selected.");
+    EXPECT_EQ(
+        company.dialogs().lastLine(),
+        "okCancel: Invoice amount is zero.\nNote: It will not show on the invoices list if \"Outstanding\" "
+        "is selected.");
     flushDeletes();
     EXPECT_TRUE(w.isNull());
-    EXPECT_EQ(rows("SELECT ARInvoiceID, InvoiceNo, CustomerID, WarehouseID, Posted FROM ARInv WHERE ARInvoiceID = 8"),
+    EXPECT_EQ(rows("SELECT ARInvoiceID, InvoiceNo, CustomerID, WarehouseID, Posted FROM ARInv WHERE "
+                   "ARInvoiceID = 8"),
               QStringList{"8 701 1 1 False"});
     EXPECT_EQ(lines(), QStringList{"8 1 30 1"});
 }
@@ -234,8 +244,9 @@ TEST_P(InvoiceWindow, PostedInvoiceRefusesEveryChange) {
     addLine(7, 1, 5, 2.0);
     TfrmARInvoice* w = open(7);
     ASSERT_NE(w, nullptr);
-    const QString refusal = "error: Posted invoices cannot be changed...\n\nPara hacer cambios, Ud debe deregistrar "
-                            "el factura usando el botón en el extremo superior derecho.";
+    const QString refusal =
+        "error: Posted invoices cannot be changed...\n\nPara hacer cambios, Ud debe deregistrar "
+        "el factura usando el botón en el extremo superior derecho.";
     EXPECT_FALSE(w->dsARInv.guarded([&] { w->tblARInv.edit(); }));
     EXPECT_EQ(company.dialogs().lastLine(), refusal);
     EXPECT_FALSE(w->dsARInvDet.guarded([&] { w->tblARInvDet.deleteRecord(); }));
@@ -244,8 +255,9 @@ TEST_P(InvoiceWindow, PostedInvoiceRefusesEveryChange) {
     w->chooseCustomer();
     EXPECT_EQ(company.dialogs().lastLine(), refusal);
     key(w->findChild<QLineEdit*>("editInvoiceAmount"), Qt::Key_1, "1");
-    EXPECT_EQ(company.dialogs().lastLine(), "information: Invoice Amount is read-only...\n\nThe invoice amount is "
-                                            "calculated based on the item totals and any taxes.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Invoice Amount is read-only...\n\nThe invoice amount is "
+              "calculated based on the item totals and any taxes.");
     EXPECT_EQ(w->tblARInv.state(), engine::DatasetState::Browse);
     EXPECT_EQ(lines(), QStringList{"7 1 5 2"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true AND CustomerID = 1"), 1);
@@ -275,9 +287,10 @@ TEST_P(InvoiceWindow, LinesMoveBucketsAndAmountAndAFourthTaxCodeIsRefusedBeforeI
         w->tblARInvDet.post();
         FAIL() << "a fourth tax code was stored";
     } catch (const std::exception& e) {
-        EXPECT_EQ(QString(e.what()), "Too many taxes...\nMore than 3 tax codes were encountered while processing "
-                                     "the items on this invoice. \nPlease check the items to ensure the tax codes "
-                                     "are correct");
+        EXPECT_EQ(QString(e.what()),
+                  "Too many taxes...\nMore than 3 tax codes were encountered while processing "
+                  "the items on this invoice. \nPlease check the items to ensure the tax codes "
+                  "are correct");
     }
     w->tblARInvDet.cancel();
     EXPECT_EQ(lines().size(), 5);
@@ -285,7 +298,8 @@ TEST_P(InvoiceWindow, LinesMoveBucketsAndAmountAndAFourthTaxCodeIsRefusedBeforeI
     const qint64 id = h.fieldByName("ARInvoiceID").asInteger();
     EXPECT_TRUE(w->btnOKClick());
     EXPECT_EQ(rows(QString("SELECT InvoiceAmount, Owing, TaxableAmtCode1, TaxableAmtCode2, TaxableAmtCode3 "
-                           "FROM ARInv WHERE ARInvoiceID = %1").arg(id)),
+                           "FROM ARInv WHERE ARInvoiceID = %1")
+                       .arg(id)),
               QStringList{"124.99 124.99 G P H"});
 
     // Deleting the last line empties the amount, the buckets and both taxes.
@@ -385,11 +399,12 @@ TEST_P(InvoiceWindow, PointOfSalePaymentFillsClearsAndIsCheckedByTheSave) {
     });
     EXPECT_TRUE(w->btnOKClick() == false);
     EXPECT_EQ(company.dialogs().log().mid(company.dialogs().log().size() - 2),
-              (QStringList{"error: This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be entered."
-                           "\n\nTo allow invoice to be entered without payment,\nuncheck C.O.D. on the customer terms "
-                           "tab\n(click the folder icon above or menu File | AR | Customers)\nand reselect the "
-                           "customer to get the latest terms for this invoice.",
-                           "runModal: frmARInvoicePOSPmt"}));
+              (QStringList{
+                  "error: This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be entered."
+                  "\n\nTo allow invoice to be entered without payment,\nuncheck C.O.D. on the customer terms "
+                  "tab\n(click the folder icon above or menu File | AR | Customers)\nand reselect the "
+                  "customer to get the latest terms for this invoice.",
+                  "runModal: frmARInvoicePOSPmt"}));
     engine::Table& h = w->tblARInv;
     EXPECT_DOUBLE_EQ(h.fieldByName("PaidAmount").asCurrency().toDouble(), 50);
     EXPECT_DOUBLE_EQ(h.fieldByName("Owing").asCurrency().toDouble(), 56.99);
@@ -400,8 +415,9 @@ TEST_P(InvoiceWindow, PointOfSalePaymentFillsClearsAndIsCheckedByTheSave) {
         EXPECT_TRUE(p.btnOKClick());
     });
     EXPECT_FALSE(w->btnOKClick());
-    EXPECT_TRUE(company.dialogs().log().contains(
-        "error: This customer has terms C.O.D. (Cash on Delivery)\nso POS Payment must be the same as Invoice Amount."));
+    EXPECT_TRUE(
+        company.dialogs().log().contains("error: This customer has terms C.O.D. (Cash on Delivery)\nso POS "
+                                         "Payment must be the same as Invoice Amount."));
 
     // Amount 0: paid by, reference and bank are cleared, the invoice has no payment.
     company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
@@ -428,8 +444,9 @@ TEST_P(InvoiceWindow, ShortStockWarnsAndCancelRefusesOrStopsTheScan) {
     w->tblARInvDet.fieldByName("Quantity").setValue(5.0);
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_FALSE(w->dsARInvDet.guarded([&] { w->tblARInvDet.fieldByName("ItemID").setValue(100); }));
-    EXPECT_EQ(company.dialogs().lastLine(), "okCancel: No hay suficiente 'Widget' en Main...\n2 disponible "
-                                            "(excluyendo facturas no registradas)\n3 faltante");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "okCancel: No hay suficiente 'Widget' en Main...\n2 disponible "
+              "(excluyendo facturas no registradas)\n3 faltante");
     EXPECT_EQ(company.dialogs().lastTitle(), "Warning");
     EXPECT_TRUE(w->tblARInvDet.fieldByName("ItemID").isNull());
     company.dialogs().answer(ui::Answer::Ok);
@@ -459,8 +476,12 @@ TEST_P(InvoiceWindow, ItemChoiceConvertsThePriceAndRefusesBadItems) {
     q.setSql("UPDATE Customer SET CurrencyID = 2 WHERE CustomerID = 1");
     q.execSql();
     addItem(40, "Widget", 9, 1.00, 100.00, "G");
-    insert("Item", {{"ItemID", 41}, {"ItemNo", "100"}, {"ItemDescription", "Old"}, {"SalesGLAccountID", 1},
-                    {"ItemTypeID", 9}, {"Suspended", true}});
+    insert("Item", {{"ItemID", 41},
+                    {"ItemNo", "100"},
+                    {"ItemDescription", "Old"},
+                    {"SalesGLAccountID", 1},
+                    {"ItemTypeID", 9},
+                    {"Suspended", true}});
     QPointer<TfrmARInvoice> w = open(0);
     ASSERT_TRUE(w);
     w->chooseCustomer();
@@ -472,8 +493,9 @@ TEST_P(InvoiceWindow, ItemChoiceConvertsThePriceAndRefusesBadItems) {
         company.dialogs().answer(c.answer);
         w->tblARInvDet.append();
         w->tblARInvDet.fieldByName("ItemID").setValue(40);
-        EXPECT_EQ(company.dialogs().lastLine(),
-                  "yesNo: Convert 'Widget' default unit price to customer currency?\n(Exchange rate is 1.25)");
+        EXPECT_EQ(
+            company.dialogs().lastLine(),
+            "yesNo: Convert 'Widget' default unit price to customer currency?\n(Exchange rate is 1.25)");
         EXPECT_DOUBLE_EQ(w->tblARInvDet.fieldByName("UnitPrice").asCurrency().toDouble(), c.price);
         EXPECT_DOUBLE_EQ(w->tblARInvDet.fieldByName("Quantity").asFloat(), 1);
         w->tblARInvDet.cancel();
@@ -489,13 +511,33 @@ TEST_P(InvoiceWindow, ItemChoiceConvertsThePriceAndRefusesBadItems) {
     // The notes pop-up takes the key typed in the notes cell at the end of the text.
     company.dialogs().answer(ui::Answer::No);
     addWindowLine(*w, 40, 1.0);
-    company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
-        EXPECT_EQ(static_cast<TfrmARInvoiceNotes&>(d).notes(), "x");
-    });
+    company.dialogs().modal(QDialog::Accepted,
+                            [](QDialog& d) { EXPECT_EQ(static_cast<TfrmARInvoiceNotes&>(d).notes(), "x"); });
     ui::DBGrid* grid = w->grid();
     grid->setCurrentIndex(grid->model()->index(0, int(grid->columns().size()) - 1));
     key(grid, Qt::Key_X, "x");
     EXPECT_EQ(w->tblARInvDet.fieldByName("Notes").asString(), "x");
+}
+
+// A stand-in for the invoices list.
+class FakeInvoicesList : public QWidget, public InvoicePrintList {
+  public:
+    FakeInvoicesList() { setObjectName("frmARInvoices"); }
+    void printInvoiceLater(qint64 invoiceId) override { printed = invoiceId; }
+    static inline qint64 printed = 0;
+};
+
+TEST_P(InvoiceWindow, OkAndPrintSavesThenHandsTheInvoiceToTheList) {
+    ui::windowRegistry().registerWindow("frmARInvoices", [] { return new FakeInvoicesList; });
+    setCounters(40, 1500);
+    QPointer<TfrmARInvoice> w = open(0);
+    ASSERT_TRUE(w);
+    w->chooseCustomer();
+    addWindowLine(*w, 1, 1.0);
+    FakeInvoicesList::printed = 0;
+    EXPECT_TRUE(w->btnOKClick(TfrmARInvoice::SaveButton::Print));
+    EXPECT_EQ(FakeInvoicesList::printed, 40);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE ARInvoiceID = 40"), 1);
 }
 
 // A stand-in for the sales history filter.
