@@ -262,16 +262,7 @@ bool TfrmVendor::savedBeforeDetail(const char* question) {
 }
 
 bool TfrmVendor::openContact(qint64 contactId) {
-    auto* window = new TfrmVContact;
-    window->VendorName = tblVendor.fieldByName("VendorName").asString();
-    window->VendorID = vendorId();
-    const bool started = contactId == 0 ? window->startNew() : window->startEdit(contactId);
-    if (started) {
-        window->show();
-        return true;
-    }
-    window->deleteLater();
-    return false;
+    return (new TfrmVContact)->showFor(tblVendor.fieldByName("VendorName").asString(), vendorId(), contactId);
 }
 
 bool TfrmVendor::btnOKClick() {

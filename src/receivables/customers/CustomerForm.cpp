@@ -364,17 +364,7 @@ bool TfrmCustomer::savedBeforeDetail(const char* question) {
 }
 
 bool TfrmCustomer::openContact(qint64 contactId) {
-    auto* window = new TfrmCContact;
-    window->CustomerName = tblCustomer.fieldByName("CustomerName").asString();
-    window->CustomerID = customerId();
-    if (contactId == 0) {
-        window->startNew();
-    } else if (!window->startEdit(contactId)) {
-        window->deleteLater();
-        return false;
-    }
-    window->show();
-    return true;
+    return (new TfrmCContact)->showFor(tblCustomer.fieldByName("CustomerName").asString(), customerId(), contactId);
 }
 
 bool TfrmCustomer::btnOKClick() {
