@@ -4,6 +4,7 @@
 // the account and sub-account numbers and writes every line, so it may take
 // up to three times as long.
 #include "BenchSupport.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
 #include "engine/Session.h"
@@ -11,12 +12,10 @@
 #include "ledger/budget/GLBudgetImport.h"
 #include "shell/CompanyTables.h"
 
-#include <sqlite3.h>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using namespace vorlix;
@@ -117,51 +116,24 @@ void BM_BudgetImport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * budgetLines());
 }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 void rawInsert(sqlite3* db) {
-    sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(
-              db,
-              "INSERT INTO GLBudget (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
-              "ActualBudget, OpeningBal, Amount1, Amount2, Amount3, Amount4, Amount5, Amount6, "
-              "Amount7, Amount8, Amount9, Amount10, Amount11, Amount12) "
-              "VALUES (?,?,NULL,NULL,?,'B',?,?,?,?,?,?,?,?,?,?,?,?,?)",
-              -1, &insert, nullptr),
-          db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    for (int i = 0; i < budgetLines(); ++i) {
-        const Line l = line(i);
-        sqlite3_bind_int(insert, 1, l.account);
-        l.subAccount ? sqlite3_bind_int(insert, 2, l.subAccount) : sqlite3_bind_null(insert, 2);
-        sqlite3_bind_int(insert, 3, kYear);
-        for (int a = 0; a < 13; ++a)
-            sqlite3_bind_double(insert, 4 + a, l.amounts[a]);
-        check(sqlite3_step(insert), db);
-        sqlite3_reset(insert);
-    }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_finalize(insert);
+    bench::insertRows(db,
+                      "INSERT INTO GLBudget (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
+                      "ActualBudget, OpeningBal, Amount1, Amount2, Amount3, Amount4, Amount5, Amount6, "
+                      "Amount7, Amount8, Amount9, Amount10, Amount11, Amount12) "
+                      "VALUES (?,?,NULL,NULL,?,'B',?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                      budgetLines(), [](sqlite3_stmt* insert, qint64 i) {
+                          const Line l = line(int(i));
+                          sqlite3_bind_int(insert, 1, l.account);
+                          l.subAccount ? sqlite3_bind_int(insert, 2, l.subAccount) : sqlite3_bind_null(insert, 2);
+                          sqlite3_bind_int(insert, 3, kYear);
+                          for (int a = 0; a < 13; ++a)
+                              sqlite3_bind_double(insert, 4 + a, l.amounts[a]);
+                      });
 }
 
 void BM_RawBudgetInserts(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        state.ResumeTiming();
-        rawInsert(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * budgetLines());
+    bench::timeRawInserts<BenchCompany>(state, budgetLines(), rawInsert);
 }
 
 BENCHMARK(BM_BudgetImport)->Unit(benchmark::kMillisecond)->Iterations(3);
