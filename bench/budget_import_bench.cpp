@@ -4,6 +4,7 @@
 // the account and sub-account numbers and writes every line, so it may take
 // up to three times as long.
 #include "BenchSupport.h"
+#include "ImportTiming.h"
 #include "RawSqlite.h"
 
 #include "engine/Database.h"
@@ -76,13 +77,8 @@ const QString& budgetFile() {
 }
 
 // A fresh company with the chart and an empty GLBudget.
-struct BenchCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
+struct BenchCompany : bench::EmptyCompany {
     BenchCompany() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables tables(db);
         tables.CreateTableGLAccnt();
         tables.CreateTableGLAcSub1();
@@ -102,18 +98,7 @@ struct BenchCompany {
 
 void BM_BudgetImport(benchmark::State& state) {
     const QString& path = budgetFile();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        state.ResumeTiming();
-        const qint64 written = ledger::GLBudgetImport(company->db).run(path);
-        state.PauseTiming();
-        if (written != budgetLines())
-            state.SkipWithError("not every line was imported");
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * budgetLines());
+    bench::timeImport<BenchCompany>(state, budgetLines(), "not every line was imported", [&](BenchCompany& company) { return ledger::GLBudgetImport(company.db).run(path); });
 }
 
 void rawInsert(sqlite3* db) {

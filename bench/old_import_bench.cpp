@@ -4,6 +4,7 @@
 // number up in the imported chart and appends every row through a table
 // cursor, so it may take up to three times as long.
 #include "BenchSupport.h"
+#include "ImportTiming.h"
 #include "RawSqlite.h"
 
 #include "engine/Database.h"
@@ -67,13 +68,8 @@ const test::OldCompanyFolder& oldCompany() {
 }
 
 // A fresh company with the chart already imported and an empty GLHist.
-struct BenchCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
+struct BenchCompany : bench::EmptyCompany {
     BenchCompany() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables tables(db);
         tables.CreateTableGLAccnt();
         tables.CreateTableGLHist();
@@ -87,21 +83,13 @@ struct BenchCompany {
 
 void BM_OldHistoryImport(benchmark::State& state) {
     const auto source = engine::openOldCompanyFolder(oldCompany().path());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        state.ResumeTiming();
-        maintenance::ImportTable import(company->db, *source);
-        engine::Transaction transaction(company->db);
+    bench::timeImport<BenchCompany>(state, historyRows(), "not every row was imported", [&](BenchCompany& company) {
+        maintenance::ImportTable import(company.db, *source);
+        engine::Transaction transaction(company.db);
         const qint64 written = import.run("GLHist.DAT");
         transaction.commit();
-        state.PauseTiming();
-        if (written != historyRows())
-            state.SkipWithError("not every row was imported");
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * historyRows());
+        return written;
+    });
 }
 
 void rawInsert(sqlite3* db) {

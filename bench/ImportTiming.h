@@ -1,0 +1,44 @@
+// What the import benchmarks share: a fresh company folder for each iteration,
+// made and removed outside the time, and the import's row count checked.
+#pragma once
+
+#include "engine/Database.h"
+#include "engine/Session.h"
+
+#include <benchmark/benchmark.h>
+#include <QTemporaryDir>
+
+#include <memory>
+
+namespace vorlix::bench {
+
+// An open company of no tables in a folder of its own.
+struct EmptyCompany {
+    QTemporaryDir dir;
+    engine::Session session;
+    engine::Database db{session};
+    EmptyCompany() {
+        db.setDirectory(dir.path());
+        db.open();
+    }
+};
+
+// Times `import(company)`, which returns the rows it wrote, on a fresh Company
+// each iteration; a count other than `rows` marks the run as failed with `shortfall`.
+template <class Company, class Import>
+void timeImport(benchmark::State& state, qint64 rows, const char* shortfall, Import import) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto company = std::make_unique<Company>();
+        state.ResumeTiming();
+        const qint64 written = import(*company);
+        state.PauseTiming();
+        if (written != rows)
+            state.SkipWithError(shortfall);
+        company.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+}  // namespace vorlix::bench
