@@ -1,6 +1,6 @@
-// The raw SQLite baselines of the import benchmarks: the same rows written
-// straight through SQLite's C interface, in one transaction, into a fresh
-// company's file.
+// The raw SQLite baselines of the import and posting benchmarks: the same rows
+// written straight through SQLite's C interface, in one transaction, into a
+// fresh company's file.
 #pragma once
 
 #include "engine/Database.h"
@@ -15,7 +15,7 @@ namespace vorlix::bench {
 
 // Throws SQLite's message unless `rc` is a success.
 inline void checkSqlite(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
@@ -35,15 +35,17 @@ void insertRows(sqlite3* db, const char* sql, qint64 rows, Bind bind) {
 }
 
 // Times `write(db)` on a connection of its own to a fresh Company's file (a
-// QTemporaryDir `dir`); the company's making and removal stay out of the time.
-template <class Company, class Write>
-void timeRawInserts(benchmark::State& state, qint64 rows, Write write) {
+// QTemporaryDir `dir`), set up untimed by `setUp(db)`; the company's making
+// and removal stay out of the time.
+template <class Company, class Write, class SetUp = void (*)(sqlite3*)>
+void timeRawWrites(benchmark::State& state, qint64 rows, Write write, SetUp setUp = [](sqlite3*) {}) {
     for (auto _ : state) {
         state.PauseTiming();
         auto company = std::make_unique<Company>();
         sqlite3* db = nullptr;
         sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
         sqlite3_busy_timeout(db, 10000);
+        setUp(db);
         state.ResumeTiming();
         write(db);
         state.PauseTiming();

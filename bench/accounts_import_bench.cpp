@@ -2,10 +2,9 @@
 // file into the same staging table: ours reads the file the same way and then
 // writes every account into GLAccnt, so it may take up to three times as long.
 #include "BenchSupport.h"
-#include "ImportTiming.h"
+#include "FreshCompany.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "ledger/accounts/AccountImport.h"
 #include "shell/CompanyTables.h"
@@ -45,7 +44,7 @@ struct BenchCompany : bench::EmptyCompany {
 
 void BM_AccountImport(benchmark::State& state) {
     const QString& path = accountsFile();
-    bench::timeImport<BenchCompany>(state, accountCount(), "not every account was imported", [&](BenchCompany& company) { return ledger::AccountImport(company.db).run(path); });
+    bench::timeOnFreshCompany<BenchCompany>(state, accountCount(), "not every account was imported", [&](BenchCompany& company) { return ledger::AccountImport(company.db).run(path); });
 }
 
 void BM_PlainStagingImport(benchmark::State& state) {

@@ -4,11 +4,10 @@
 // the account and sub-account numbers and writes every line, so it may take
 // up to three times as long.
 #include "BenchSupport.h"
-#include "ImportTiming.h"
+#include "FreshCompany.h"
 #include "RawSqlite.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "ledger/budget/GLBudgetImport.h"
 #include "shell/CompanyTables.h"
@@ -98,7 +97,7 @@ struct BenchCompany : bench::EmptyCompany {
 
 void BM_BudgetImport(benchmark::State& state) {
     const QString& path = budgetFile();
-    bench::timeImport<BenchCompany>(state, budgetLines(), "not every line was imported", [&](BenchCompany& company) { return ledger::GLBudgetImport(company.db).run(path); });
+    bench::timeOnFreshCompany<BenchCompany>(state, budgetLines(), "not every line was imported", [&](BenchCompany& company) { return ledger::GLBudgetImport(company.db).run(path); });
 }
 
 void rawInsert(sqlite3* db) {
@@ -118,7 +117,7 @@ void rawInsert(sqlite3* db) {
 }
 
 void BM_RawBudgetInserts(benchmark::State& state) {
-    bench::timeRawInserts<BenchCompany>(state, budgetLines(), rawInsert);
+    bench::timeRawWrites<BenchCompany>(state, budgetLines(), rawInsert);
 }
 
 BENCHMARK(BM_BudgetImport)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -3,11 +3,10 @@
 // transaction. The import adds the duplicate and amount checks and the id
 // taken from the control table; it must keep at least 0.3 of the baseline's pace.
 #include "BenchSupport.h"
-#include "ImportTiming.h"
+#include "FreshCompany.h"
 
 #include "engine/Database.h"
 #include "engine/Query.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "inventory/items/ItemImport.h"
@@ -58,7 +57,7 @@ struct BenchCompany : bench::EmptyCompany {
 
 void BM_ItemImport(benchmark::State& state) {
     const QString& path = itemsFile();
-    bench::timeImport<BenchCompany>(state, itemCount(), "not every item was imported", [&](BenchCompany& company) { return inventory::ItemImport(company.db).run(path); });
+    bench::timeOnFreshCompany<BenchCompany>(state, itemCount(), "not every item was imported", [&](BenchCompany& company) { return inventory::ItemImport(company.db).run(path); });
 }
 
 void BM_RawItemInserts(benchmark::State& state) {

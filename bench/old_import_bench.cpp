@@ -4,12 +4,11 @@
 // number up in the imported chart and appends every row through a table
 // cursor, so it may take up to three times as long.
 #include "BenchSupport.h"
-#include "ImportTiming.h"
+#include "FreshCompany.h"
 #include "RawSqlite.h"
 
 #include "engine/Database.h"
 #include "engine/OldCompanySource.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "maintenance/import/ImportTable.h"
@@ -17,7 +16,6 @@
 #include "shell/tables/CompanyTableDefs.h"
 #include "support/OldCompanyFolder.h"
 
-#include <QTemporaryDir>
 
 #include <memory>
 
@@ -83,7 +81,7 @@ struct BenchCompany : bench::EmptyCompany {
 
 void BM_OldHistoryImport(benchmark::State& state) {
     const auto source = engine::openOldCompanyFolder(oldCompany().path());
-    bench::timeImport<BenchCompany>(state, historyRows(), "not every row was imported", [&](BenchCompany& company) {
+    bench::timeOnFreshCompany<BenchCompany>(state, historyRows(), "not every row was imported", [&](BenchCompany& company) {
         maintenance::ImportTable import(company.db, *source);
         engine::Transaction transaction(company.db);
         const qint64 written = import.run("GLHist.DAT");
@@ -110,7 +108,7 @@ void rawInsert(sqlite3* db) {
 }
 
 void BM_RawHistoryInserts(benchmark::State& state) {
-    bench::timeRawInserts<BenchCompany>(state, historyRows(), rawInsert);
+    bench::timeRawWrites<BenchCompany>(state, historyRows(), rawInsert);
 }
 
 BENCHMARK(BM_OldHistoryImport)->Unit(benchmark::kMillisecond)->Iterations(3);

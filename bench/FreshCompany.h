@@ -1,5 +1,5 @@
-// What the import benchmarks share: a fresh company folder for each iteration,
-// made and removed outside the time, and the import's row count checked.
+// What the import and posting benchmarks share: a fresh company folder for each
+// iteration, made and removed outside the time, and the rows done checked.
 #pragma once
 
 #include "engine/Database.h"
@@ -23,15 +23,15 @@ struct EmptyCompany {
     }
 };
 
-// Times `import(company)`, which returns the rows it wrote, on a fresh Company
-// each iteration; a count other than `rows` marks the run as failed with `shortfall`.
-template <class Company, class Import>
-void timeImport(benchmark::State& state, qint64 rows, const char* shortfall, Import import) {
+// Times `work(company)`, which returns the rows it wrote or posted, on a fresh
+// Company each iteration; a count other than `rows` fails the run with `shortfall`.
+template <class Company, class Work>
+void timeOnFreshCompany(benchmark::State& state, qint64 rows, const char* shortfall, Work work) {
     for (auto _ : state) {
         state.PauseTiming();
         auto company = std::make_unique<Company>();
         state.ResumeTiming();
-        const qint64 written = import(*company);
+        const qint64 written = work(*company);
         state.PauseTiming();
         if (written != rows)
             state.SkipWithError(shortfall);
