@@ -10,6 +10,7 @@
 
 #include <memory>
 #include <stdexcept>
+#include <string>
 
 namespace vorlix::bench {
 
@@ -19,18 +20,22 @@ inline void checkSqlite(int rc, sqlite3* db) {
         throw std::runtime_error(sqlite3_errmsg(db));
 }
 
+inline void execSqlite(sqlite3* db, const std::string& sql) {
+    checkSqlite(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
+}
+
 // Runs `sql` once a row, `bind(statement, i)` setting row i's values.
 template <class Bind>
 void insertRows(sqlite3* db, const char* sql, qint64 rows, Bind bind) {
     sqlite3_stmt* insert = nullptr;
     checkSqlite(sqlite3_prepare_v2(db, sql, -1, &insert, nullptr), db);
-    checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    execSqlite(db, "BEGIN");
     for (qint64 i = 0; i < rows; ++i) {
         bind(insert, i);
         checkSqlite(sqlite3_step(insert), db);
         sqlite3_reset(insert);
     }
-    checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    execSqlite(db, "COMMIT");
     sqlite3_finalize(insert);
 }
 

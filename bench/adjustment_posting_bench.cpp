@@ -123,7 +123,7 @@ struct Statements {
 // The same rows written straight into an identical company.
 void rawPost(sqlite3* db) {
     Statements s(db);
-    bench::checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int a = 1; a <= adjustments(); ++a) {
         const int period = 1 + a % 12;
         const std::string date = QDate(2025, period, 1 + a % 28).toString(Qt::ISODate).toStdString();
@@ -172,7 +172,7 @@ void rawPost(sqlite3* db) {
             }
         }
     }
-    bench::checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
 }
 
 void BM_RawAdjustmentWrites(benchmark::State& state) {

@@ -93,7 +93,7 @@ void rawPost(sqlite3* db) {
                                        bucket + ") VALUES (?1, ?2, ?3, 'A', ?4)";
             bench::checkSqlite(sqlite3_prepare_v2(db, insert.c_str(), -1, &insertActual[withSub][p - 1], nullptr), db);
         }
-    bench::checkSqlite(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int v = 1; v <= vouchers(); ++v) {
         const std::string text = "Voucher " + std::to_string(v);
         const std::string date = QDate(2024, 5, 1 + v % 28).toString(Qt::ISODate).toStdString();
@@ -127,7 +127,7 @@ void rawPost(sqlite3* db) {
             }
         }
     }
-    bench::checkSqlite(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
     sqlite3_finalize(insertHist);
     for (auto& row : updateActual)
         for (sqlite3_stmt* st : row)
