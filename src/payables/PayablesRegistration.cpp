@@ -3,6 +3,7 @@
 #include "payables/VendorForm.h"
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
+#include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
@@ -25,6 +26,10 @@ void registerPayables() {
     ui::windowRegistry().registerWindow(vendorTypeMaster().listWindow,
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);
+    ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
+    ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
+        return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;
+    });
 }
 
 }  // namespace vorlix::payables
