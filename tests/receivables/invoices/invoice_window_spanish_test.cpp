@@ -34,7 +34,7 @@ TEST_P(InvoiceWindowSpanish, CaptionLabelsAndButtonsAreTranslated) {
         labels << label->text();
     for (auto* button : w->findChildren<QPushButton*>())
         buttons << button->text();
-    for (const char* text : {"Cliente:", "Nº de factura:", "Términos:", "Monto:", "Adeudado:"})
+    for (const char* text : {"Cliente:", "N.º de factura:", "Términos:", "Importe:", "Adeudado:"})
         EXPECT_TRUE(labels.contains(text)) << text;
     EXPECT_TRUE(buttons.contains("Aceptar e &imprimir"));
     EXPECT_EQ(w->termsText(), "Neto 0");
