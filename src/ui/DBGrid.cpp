@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMetaProperty>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace vorlix::ui {
@@ -17,6 +18,11 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
     // Uniform row heights: the view must never measure every row of a big table.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::rowChosen);
+    // Scrolled to the top over a row found by key: the rows above are read.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] {
+        if (model_->keyFramed() && verticalScrollBar()->sliderPosition() == verticalScrollBar()->minimum())
+            QMetaObject::invokeMethod(this, &DBGrid::revealRowsAbove, Qt::QueuedConnection);
+    });
     connect(model_, &DatasetTableModel::editRefused, this, [this] { refused_ = true; });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
@@ -72,6 +78,7 @@ int DBGrid::columnsWidth() const {
 }
 
 void DBGrid::selectCurrentRow() {
+    model_->followDataset();
     const int row = model_->currentRow();
     model_->fetchThrough(row);
     following_ = true;
@@ -88,16 +95,39 @@ void DBGrid::rowChosen(const QModelIndex& current) {
     DataSource* source = model_->dataSource();
     if (following_ || !current.isValid() || source == nullptr || !source->active())
         return;
-    if (current.row() != model_->currentRow() &&
-        !source->guarded([&] { source->dataset()->setRecNo(current.row()); }))
+    if (current.row() != model_->currentRow() && !source->guarded([&] { model_->moveToRow(current.row()); }))
         selectCurrentRow();  // the record left could not be posted: stay on it
 }
 
 QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (model_->keyFramed()) {
+        // Over a row found by key the ends are the dataset's, and the rows
+        // above are read as the cursor nears them.
+        DataSource* source = dataSource();
+        if ((action == MoveHome || action == MoveEnd) && (modifiers & Qt::ControlModifier) &&
+            source != nullptr) {
+            source->guarded(
+                [&] { action == MoveHome ? source->dataset()->first() : source->dataset()->last(); });
+            return currentIndex();  // the grid followed the dataset
+        }
+        if ((action == MoveUp || action == MovePageUp) && currentIndex().row() <= rowsPerPage())
+            revealRowsAbove();
+    }
     // The rows are announced in batches: the last one must be known first.
     if (action == MoveEnd && (modifiers & Qt::ControlModifier))
         model_->fetchToEnd();
     return QTableView::moveCursor(action, modifiers);
+}
+
+int DBGrid::rowsPerPage() const {
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+void DBGrid::revealRowsAbove() {
+    const int top = rowAt(0);
+    const int added = model_->fetchBefore();
+    if (added > 0 && top >= 0)
+        scrollTo(model_->index(top + added, std::max(currentIndex().column(), 0)), PositionAtTop);
 }
 
 bool DBGrid::commitEditor() {

@@ -42,6 +42,8 @@ public:
   private:
     void applyColumnWidths();
     void selectCurrentRow();
+    int rowsPerPage() const;
+    void revealRowsAbove();
     void rowChosen(const QModelIndex& current);
 
     DatasetTableModel* model_;
