@@ -34,40 +34,60 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
                 if (orientation != Qt::Horizontal)
                     return;
                 for (int i = first; i <= last && i < columnCount(); ++i)
-                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch)
+                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch) {
                         setColumnWidth(i, std::max(columnWidth(i), horizontalHeader()->sectionSizeHint(i)));
+                        if (i < int(measuredWidths_.size()))
+                            measuredWidths_[i] = std::max(measuredWidths_[i], columnWidth(i));
+                    }
             });
 }
 
 void DBGrid::setDataSource(DataSource* source) {
     if (DataSource* old = model_->dataSource())
         disconnect(old, nullptr, this, nullptr);
+    measuredFor_.clear();
     model_->setDataSource(source);
     if (source != nullptr)
         connect(source, &DataSource::scrolled, this, &DBGrid::selectCurrentRow);
 }
 
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
+    measuredFor_.clear();
     model_->setColumns(std::move(columns));
 }
 
 void DBGrid::applyColumnWidths() {
     const engine::Dataset* dataset = dataSource() != nullptr ? dataSource()->dataset() : nullptr;
-    for (int i = 0; i < columnCount(); ++i) {
-        const GridColumn& column = columns()[i];
-        QStringList widest;
-        if (!column.widest.isEmpty())
-            widest << column.widest;
-        if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
-            widest << widestCandidates(*field);
-        // Without a design width or a known widest value, the view's default stands in for the values.
-        const int design =
-            column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
-        setColumnWidth(
-            i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
-        horizontalHeader()->setSectionResizeMode(
-            i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    // A dataset reopened (a new order, a typed search) keeps its columns: measured once for them and the
+    // font.
+    QStringList measuring{font().key(),
+                          dataset != nullptr && dataset->active() ? QStringLiteral("open") : QString()};
+    for (const GridColumn& column : columns())
+        measuring << column.fieldName;
+    if (measuring != measuredFor_) {
+        measuredFor_ = measuring;
+        measuredWidths_.clear();
+        for (int i = 0; i < columnCount(); ++i)
+            measuredWidths_.push_back(measureColumn(i, dataset));
     }
+    for (int i = 0; i < columnCount(); ++i) {
+        setColumnWidth(i, measuredWidths_[i]);
+        horizontalHeader()->setSectionResizeMode(
+            i, columns()[i].stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    }
+}
+
+int DBGrid::measureColumn(int i, const engine::Dataset* dataset) const {
+    const GridColumn& column = columns()[i];
+    QStringList widest;
+    if (!column.widest.isEmpty())
+        widest << column.widest;
+    if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
+        widest << widestCandidates(*field);
+    // Without a design width or a known widest value, the view's default stands in for the values.
+    const int design =
+        column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
+    return std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)});
 }
 
 int DBGrid::columnsWidth() const {
