@@ -46,7 +46,7 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
     KeyFrame& f = *frame;
     while (distance >= f.first + qint64(f.rows.size()) && !f.atEnd) {
         std::vector<Row> fetched;
-        const int size = std::exchange(f.readAfter, true) ? kPageSize : kFirstPageSize;
+        const int size = std::exchange(f.readAfter, true) ? kPageSize : kFramePageSize;
         ds.doFetchAfter(f.rows.back(), size, fetched);
         f.atEnd = int(fetched.size()) < size;
         for (Row& r : fetched)
@@ -54,7 +54,7 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
     }
     while (distance < f.first && !f.atStart) {
         std::vector<Row> fetched;  // nearest first
-        const int size = std::exchange(f.readBefore, true) ? kPageSize : kFirstPageSize;
+        const int size = std::exchange(f.readBefore, true) ? kPageSize : kFramePageSize;
         ds.doFetchBefore(f.rows.front(), size, fetched);
         f.atStart = int(fetched.size()) < size;
         for (Row& r : fetched)

@@ -13,6 +13,8 @@ constexpr int kCacheRows = 2000;
 // Rows announced at first (a screenful, what the engine reads on opening); each
 // fetchMore announces four times as many.
 constexpr qint64 kFirstRows = 50;
+// Over a row found by key: the rows announced at first on each side of it.
+constexpr qint64 kFrameRows = 25;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -163,8 +165,8 @@ void DatasetTableModel::resetAll(bool keepRows) {
         engine::Dataset* ds = dataset();
         frame_ = ds != nullptr ? ds->keyFrameId() : 0;
         // Over a row found by key, a screenful before it is announced too.
-        top_ = frame_ != 0 ? -ds->keyFrameRows(-kFirstRows, kFirstRows) : 0;
-        limit_ = kFirstRows - top_;
+        top_ = frame_ != 0 ? -ds->keyFrameRows(-kFrameRows, kFrameRows) : 0;
+        limit_ = (frame_ != 0 ? kFrameRows : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();

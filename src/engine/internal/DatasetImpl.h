@@ -16,6 +16,8 @@ struct Dataset::Impl {
     static constexpr int kPageSize = 100;
     // The first page of a freshly opened set: about what a window shows at once.
     static constexpr int kFirstPageSize = 50;
+    // The first page each way around a row found by key: a picker's screenful.
+    static constexpr int kFramePageSize = 25;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -36,7 +38,7 @@ struct Dataset::Impl {
         qint64 current = 0;  // the current row's distance from the row found
         bool atStart = false, atEnd = false;
         quint64 id = 0;
-        bool readAfter = false, readBefore = false;  // the first page each way is a screenful
+        bool readAfter = false, readBefore = false;  // the first page each way is kFramePageSize
     };
     std::optional<KeyFrame> frame;
     quint64 frameSerial = 0;
