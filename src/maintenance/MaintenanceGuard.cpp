@@ -47,13 +47,17 @@ void MaintenanceGuard::releaseWindows(const QString& dialogName) {
     }
 }
 
+void closeCompanyTables(shell::ShellContext& shell) {
+    if (shell::dmLookUps != nullptr)
+        shell::dmLookUps->closeTables();
+    shell.tblUsers().close();
+    shell.tblCompany().close();
+}
+
 // Every cursor on the company goes, so that the job's rewrites meet no open
 // statement; the database comes back bare for the job.
 void MaintenanceGuard::closeCompany() {
-    if (shell::dmLookUps != nullptr)
-        shell::dmLookUps->closeTables();
-    shell_.tblUsers().close();
-    shell_.tblCompany().close();
+    closeCompanyTables(shell_);
     engine::Database& db = shell_.database();
     db.close();
     db.open();

@@ -27,6 +27,10 @@ class MaintenanceRefused : public std::runtime_error {
     using std::runtime_error::runtime_error;
 };
 
+// Closes every table of the company, the lookup data module's included; the
+// database stays as it is.
+void closeCompanyTables(shell::ShellContext& shell);
+
 class MaintenanceGuard {
   public:
     // `dialogName`: the job's own window ("frmPack"), which may stay visible.

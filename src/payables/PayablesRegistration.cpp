@@ -3,6 +3,8 @@
 #include "payables/VendorForm.h"
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
+#include "payables/invoices/APInvoiceForm.h"
+#include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Dialogs.h"
@@ -18,6 +20,11 @@ ui::WindowRegistry::OpenResult openVendor(qint64 id) {
     return shell::openEntryWindow<TfrmVendor>("Vendors", _("Vendors"), id);
 }
 
+// Every way into an invoice asks for the right, as the invoice list does: the window can unpost.
+ui::WindowRegistry::OpenResult openAPInvoice(qint64 id) {
+    return shell::openEntryWindow<TfrmAPInvoice>("APInvoices", _("AP Invoices"), id);
+}
+
 }  // namespace
 
 void registerPayables() {
@@ -25,6 +32,11 @@ void registerPayables() {
     ui::windowRegistry().registerWindow(vendorTypeMaster().listWindow,
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);
+    ui::windowRegistry().registerOpener("APInvoice", openAPInvoice);
+    ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
+    ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
+        return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;
+    });
 }
 
 }  // namespace vorlix::payables

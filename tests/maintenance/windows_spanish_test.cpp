@@ -1,6 +1,7 @@
 // The maintenance windows in Spanish: every caption, tab and button text fits
 // where it is shown. VORLIX_SCREENSHOT=/tmp/x keeps x-users.png, x-user.png,
-// x-pack.png, x-purge.png, x-backup.png and x-options.png to look at.
+// x-pack.png, x-purge.png, x-backup.png, x-options.png and x-import-before,
+// -during and -after.png to look at.
 #include "UsersTesting.h"
 #include "maintenance/BackupForm.h"
 #include "maintenance/BackupOptionsForm.h"
@@ -8,6 +9,10 @@
 #include "maintenance/PurgeForm.h"
 #include "maintenance/UserForm.h"
 #include "maintenance/UsersForm.h"
+#include "maintenance/import/ImportForm.h"
+#include "shell/Globals.h"
+#include "shell/tables/CompanyTableDefs.h"
+#include "support/OldCompanyFolder.h"
 #include "support/company/TestCompany.h"
 #include "ui/Translate.h"
 
@@ -16,6 +21,8 @@
 #include <QApplication>
 #include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <memory>
@@ -77,6 +84,44 @@ TEST(MaintenanceWindows, SpanishTextsAreNotCut) {
     EXPECT_EQ(user->windowTitle(), "Administrador");
     EXPECT_EQ(purge.windowTitle(), "Depurar datos antiguos");
     user->btnCancelClick();
+}
+
+void keepScreenshot(QWidget& window, const char* name) {
+    if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
+        window.grab().save(path + "-" + name + ".png");
+}
+
+// Looked at before, halfway through the import and after the run.
+TEST(MaintenanceWindows, SpanishImportDialogIsNotCutDuringARun) {
+    test::TestCompany company;
+    company.context().tblCompany().open();
+    shell::SampleCompanyOpen = false;
+    test::OldCompanyFolder old;
+    old.table("Company.DAT", test::columnsOf(shell::tables::CompanyTable()),
+              {{{"CompanyNo", 1}, {"CompanyName", "Old Co"}}});
+    ui::setLanguage("es");
+    TfrmImport dialog;
+    dialog.show();
+    QApplication::processEvents();
+    EXPECT_EQ(dialog.windowTitle(), "Importar datos de una versión anterior");
+    EXPECT_EQ(cutTexts(dialog).join(" | ").toStdString(), "");
+    keepScreenshot(dialog, "import-before");
+
+    QString during;
+    QObject::connect(dialog.ProgressBar1, &QProgressBar::valueChanged, [&](int value) {
+        if (value == 28 && dialog.StatusPanel2->text().startsWith("Importando")) {
+            during = dialog.StatusPanel2->text();
+            EXPECT_EQ(cutTexts(dialog).join(" | ").toStdString(), "");
+            keepScreenshot(dialog, "import-during");
+        }
+    });
+    company.dialogs().answer(ui::Answer::Ok);
+    dialog.editDatabaseFrom->setText(old.path());
+    dialog.btnOKClick();
+    EXPECT_EQ(during, "Importando Vendor.DAT");
+    dialog.show();
+    QApplication::processEvents();
+    keepScreenshot(dialog, "import-after");
 }
 
 }  // namespace

@@ -5,13 +5,18 @@
 #include "payables/VendorForm.h"
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
+#include "payables/vendorlist/ImportVendorsForm.h"
+#include "payables/vendorlist/VendorsFilterForm.h"
+#include "payables/vendorlist/VendorsForm.h"
 #include "payables_fixture.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
+#include "ui/DBGrid.h"
 #include "ui/Translate.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -86,6 +91,30 @@ TEST_P(PayablesWindowsSpanish, CaptionsAndLabelsAreTranslated) {
     keep(&list, "vendortypes");
     keep(entry, "vendortype");
     entry->btnCancelClick();
+}
+
+TEST_P(PayablesWindowsSpanish, VendorListFilterAndImportAreTranslated) {
+    addVendor(10000, "1001", "Suministros Norte");
+    ui::setLanguage("es");
+    TfrmVendors list;
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.windowTitle(), "Proveedores");
+    EXPECT_EQ(list.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "N.º de proveedor");
+    keep(&list, "vendors");
+    company.dialogs().modalActing([](QDialog& d) {
+        static_cast<TfrmVendorsFilter&>(d).FormShow();
+        EXPECT_EQ(d.windowTitle(), "Filtro de proveedores");
+        d.show();
+        QApplication::processEvents();
+        keep(&d, "vendorsfilter");
+    });
+    list.mnuFilterClick();
+    TfrmImportVendors import;
+    import.show();
+    QApplication::processEvents();
+    EXPECT_EQ(import.windowTitle(), "Importar proveedores");
+    keep(&import, "importvendors");
 }
 
 VORLIX_BOTH_BACKENDS(PayablesWindowsSpanish);

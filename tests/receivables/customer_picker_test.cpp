@@ -5,6 +5,7 @@
 #include "customer_fixture.h"
 #include "receivables/ReceivablesRegistration.h"
 #include "receivables/customers/CustomerSearchForm.h"
+#include "receivables/customers/CustomersListForm.h"
 #include "ui/DBGrid.h"
 #include "ui/Pickers.h"
 
@@ -93,11 +94,15 @@ TEST_P(CustomerPicker, TypeNarrowsTheCallersFilterAndDeleteRestoresItAndAnEmptyL
     }));
 }
 
-TEST_P(CustomerPicker, CustomersListButtonAlwaysCancels) {
+TEST_P(CustomerPicker, CustomersListButtonCancelsAndShowsTheListOnTheCustomer) {
     const auto chosen = pick({.currentId = 10002, .allowSuspended = true},
                              [](TfrmCustomerSearch& p) { p.btnListClick(); });
     EXPECT_FALSE(chosen);
-    EXPECT_EQ(company.dialogs().lastLine(), "error: The CustomersList window is not available.");
+    auto* list = TfrmCustomers::find();
+    ASSERT_NE(list, nullptr);
+    EXPECT_TRUE(list->isVisible());
+    EXPECT_EQ(list->tblCustomer.fieldByName("CustomerID").asInteger(), 10002);
+    delete list;
 }
 
 VORLIX_BOTH_BACKENDS(CustomerPicker);

@@ -2,12 +2,18 @@
 // VORLIX_SCREENSHOT=/tmp/x keeps x-<window>.png of each window to look at.
 #include "receivables/ReceivablesMasters.h"
 #include "receivables/contacts/CContactForm.h"
+#include "receivables/customers/CustomerImportForm.h"
+#include "receivables/customers/CustomersListFilterForm.h"
+#include "receivables/customers/CustomersListForm.h"
+#include "ui/DBGrid.h"
 #include "receivables_fixture.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Translate.h"
 
 #include <QApplication>
+#include <QHeaderView>
+#include <QMenuBar>
 #include <QLabel>
 #include <QTabWidget>
 
@@ -68,6 +74,31 @@ TEST_P(ReceivablesWindowsSpanish, LabelsAndCaptionsAreTranslated) {
         EXPECT_TRUE(labels(*contact).contains(text)) << text;
     keep(*contact, "frmCContact");
     contact->btnCancelClick();
+}
+
+TEST_P(ReceivablesWindowsSpanish, CustomersListFilterAndImportAreTranslated) {
+    ui::setLanguage("es");
+    TfrmCustomers list;
+    list.show();
+    QApplication::processEvents();
+    EXPECT_EQ(list.windowTitle(), "Clientes");
+    EXPECT_EQ(list.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "N.º de cliente");
+    EXPECT_EQ(list.mnuEmailAll->text(), "Enviar correo a &todos...");
+    keep(list, "frmCustomers");
+    company.dialogs().modalActing([](QDialog& d) {
+        static_cast<TfrmCustomersFilter&>(d).FormShow();
+        EXPECT_EQ(d.windowTitle(), "Filtro de clientes");
+        EXPECT_TRUE(labels(d).contains("Tipo de cliente:"));
+        d.show();
+        QApplication::processEvents();
+        keep(d, "frmCustomersFilter");
+    });
+    list.mnuFilterClick();
+    TfrmImportCustomers import;
+    import.show();
+    QApplication::processEvents();
+    EXPECT_EQ(import.windowTitle(), "Importar clientes");
+    keep(import, "frmImportCustomers");
 }
 
 VORLIX_BOTH_BACKENDS(ReceivablesWindowsSpanish);

@@ -10,36 +10,13 @@ namespace vorlix::inventory {
 
 namespace {
 
-QString asCompanyDefines(const QString& first, const QString& second) {
-    return first + "\n" + second;
-}
-
 std::optional<AdjustmentRefusal> checkPeriod(const AdjustmentHeader& h, const ledger::CompanyPeriods& company,
                                              bool warnOutsideExpected) {
-    using ledger::PeriodCheck;
-    const auto refuse = [](const QString& message, bool warning = false) {
-        return AdjustmentRefusal{AdjustmentFocus::Period, message, warning};
-    };
-    switch (ledger::checkPeriod(h.period, company)) {
-        case PeriodCheck::Ok:
-            return std::nullopt;
-        case PeriodCheck::FiscalYearUndefined:
-            return refuse(
-                asCompanyDefines(_("Current fiscal year is not yet defined..."), _("See \"Your Company\"")));
-        case PeriodCheck::BeforeFiscalYear:
-            return refuse(asCompanyDefines(_("GL Period is prior to current fiscal year "),
-                                           _("as defined by \"Your Company\"")));
-        case PeriodCheck::OutsideAllowed:
-            return refuse(asCompanyDefines(_("GL Period is not within allowed range "),
-                                           _("as defined by \"Your Company\"")));
-        case PeriodCheck::OutsideExpected:
-            if (!warnOutsideExpected)
-                return std::nullopt;
-            return refuse(asCompanyDefines(_("GL Period is not within expected range "),
-                                           _("as defined by \"Your Company\".")),
-                          true);
-    }
-    return std::nullopt;
+    const ledger::PeriodCheck check = ledger::checkPeriod(h.period, company);
+    if (check == ledger::PeriodCheck::Ok || (check == ledger::PeriodCheck::OutsideExpected && !warnOutsideExpected))
+        return std::nullopt;
+    return AdjustmentRefusal{AdjustmentFocus::Period, ledger::periodCheckMessage(check),
+                             check == ledger::PeriodCheck::OutsideExpected};
 }
 
 }  // namespace

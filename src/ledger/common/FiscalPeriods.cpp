@@ -2,6 +2,7 @@
 #include "ledger/common/FiscalPeriods.h"
 
 #include "engine/Dataset.h"
+#include "ui/Translate.h"
 
 namespace vorlix::ledger {
 
@@ -52,6 +53,22 @@ PeriodCheck checkPeriod(const FiscalPeriod& p, const CompanyPeriods& company) {
     if (!company.expected.contains(key))
         return PeriodCheck::OutsideExpected;
     return PeriodCheck::Ok;
+}
+
+QString periodCheckMessage(PeriodCheck check) {
+    switch (check) {
+        case PeriodCheck::Ok:
+            return {};
+        case PeriodCheck::FiscalYearUndefined:
+            return _("Current fiscal year is not yet defined...") + "\n" + _("See \"Your Company\"");
+        case PeriodCheck::BeforeFiscalYear:
+            return _("GL Period is prior to current fiscal year ") + "\n" + _("as defined by \"Your Company\"");
+        case PeriodCheck::OutsideAllowed:
+            return _("GL Period is not within allowed range ") + "\n" + _("as defined by \"Your Company\"");
+        case PeriodCheck::OutsideExpected:
+            return _("GL Period is not within expected range ") + "\n" + _("as defined by \"Your Company\".");
+    }
+    return {};
 }
 
 }  // namespace vorlix::ledger

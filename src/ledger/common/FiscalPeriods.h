@@ -3,6 +3,7 @@
 // (auto-reversing vouchers) and the company's allowed and expected period ranges.
 #pragma once
 #include <QDate>
+#include <QString>
 
 namespace vorlix::engine {
 class Dataset;
@@ -53,5 +54,7 @@ struct CompanyPeriods {
 // Where a document's period stands against the company settings, first failing check first.
 enum class PeriodCheck { Ok, FiscalYearUndefined, BeforeFiscalYear, OutsideAllowed, OutsideExpected };
 PeriodCheck checkPeriod(const FiscalPeriod& p, const CompanyPeriods& company);
+// What a document's window tells the user for `check` (empty for Ok).
+QString periodCheckMessage(PeriodCheck check);
 
 }  // namespace vorlix::ledger

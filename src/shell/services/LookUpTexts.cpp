@@ -10,7 +10,7 @@ QString SalesmanFullName(const QString& firstName, const QString& lastName) {
     return firstName + lastName;
 }
 
-QString OneLineAddress(const AddressParts& address) {
+QString FullAddress(const AddressParts& address) {
     QString text = address.line1;
     const auto add = [&text](const char* separator, const QString& part) {
         if (!part.isEmpty())
@@ -21,7 +21,11 @@ QString OneLineAddress(const AddressParts& address) {
     add(", ", address.stateProv);
     add("  ", address.zipCode);
     add(", ", address.country);
-    return text.left(100);
+    return text;
+}
+
+QString OneLineAddress(const AddressParts& address) {
+    return FullAddress(address).left(100);
 }
 
 QString VendorTermsText(double discPC, const QVariant& discDays, const QVariant& netDays, const QVariant& delayDays) {

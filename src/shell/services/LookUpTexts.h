@@ -14,7 +14,9 @@ struct AddressParts {
     QString line1, line2, city, stateProv, zipCode, country;
 };
 // Line 1, then ", " line 2, ", " city, ", " state, "  " zip code and ", " country,
-// each only when given; cut to 100 characters.
+// each only when given.
+QString FullAddress(const AddressParts& address);
+// FullAddress cut to 100 characters.
 QString OneLineAddress(const AddressParts& address);
 
 // "Terms: " [discount "% " days "   "] "Net " days "   Delay " days; cut to 60

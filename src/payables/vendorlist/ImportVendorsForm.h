@@ -1,0 +1,20 @@
+// The dialog of the vendor import ("Import Vendors").
+#pragma once
+
+#include "ledger/common/ImportFileDialog.h"
+
+namespace vorlix::payables {
+
+class TfrmImportVendors : public ledger::ImportFileDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmImportVendors(QWidget* parent = nullptr);
+
+  protected:
+    // The file name, then the company's default currency, so that a refusal
+    // leaves the dialog open before the file is read.
+    void checkFile(const QString& path) override;
+    void runImport(const QString& path, const ledger::ImportObserver& observer) override;
+};
+
+}  // namespace vorlix::payables

@@ -1,0 +1,32 @@
+#include "receivables/customers/CustomerImport.h"
+
+#include "ui/Translate.h"
+
+namespace vorlix::receivables {
+
+ledger::PersonImportKind customerImportKind() {
+    ledger::PersonImportKind kind;
+    kind.stagingTable = "\\Memory\\CustomerImport";
+    kind.table = "Customer";
+    kind.idField = "CustomerID";
+    kind.numberField = "CustomerNo";
+    kind.nameField = "CustomerName";
+    kind.controlTable = "CustCtl.DAT";
+    kind.idCounter = "NextCustomerID";
+    kind.fixedValues = {{"COD", false},
+                        {"Prepayment", false},
+                        {"Suspended", false},
+                        {"PrintStatement", true},
+                        {"AllowBackorders", true}};
+    kind.controlBusy =
+        _("Unable to open Customer Control table exclusively...") + "\r" + _("Please try again later.");
+    kind.running = _("Import Customers is already running.");
+    kind.noCurrency = _("The default Currency has not yet been set up.") + "\r" +
+                      _("(menu File | General | Your Company)") + "\r\r" +
+                      _("This is used for imported customers.");
+    kind.duplicate = _("Customer %1 was not imported because customer no. and/or name already exists.");
+    kind.continueQuestion = _("Continue importing customers?");
+    return kind;
+}
+
+}  // namespace vorlix::receivables

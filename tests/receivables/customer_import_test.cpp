@@ -1,0 +1,138 @@
+// Import of customers from comma-separated text.
+#include "engine/Table.h"
+#include "receivables/customers/CustomerImport.h"
+#include "receivables/customers/CustomerImportForm.h"
+#include "receivables_fixture.h"
+
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTemporaryDir>
+
+namespace vorlix::receivables {
+namespace {
+
+using test::ReceivablesTest;
+
+class CustomerImportTest : public ReceivablesTest {
+  protected:
+    CustomerImportTest() {
+        addCurrency(7, "Dollar");
+        addCompanyRow().fieldByName("DefaultCurrencyID").setValue(7);
+        company.context().tblCompany().post();
+        engine::Query q(db());
+        q.setSql("UPDATE Customer SET CustomerNo = '1001', CustomerID = 500");
+        q.execSql();
+    }
+    QString writeFile(const QByteArray& text) {
+        const QString path = dir.filePath("customers.csv");
+        QFile f(path);
+        f.open(QIODevice::WriteOnly);
+        f.write(text);
+        return path;
+    }
+    // The import's refusal, or "" when it ran.
+    QString run(const QByteArray& text) {
+        try {
+            ledger::PersonImport(db(), customerImportKind()).run(writeFile(text));
+        } catch (const std::runtime_error& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return {};
+    }
+    std::string customers() {
+        engine::Query q(db());
+        q.setSql(
+            "SELECT CustomerID, CustomerNo, CustomerName, ZipCode, WebPage, CurrencyID, COD, Prepayment, "
+            "Suspended, PrintStatement, AllowBackorders FROM Customer WHERE CustomerID <> 500 ORDER BY "
+            "CustomerID");
+        q.open();
+        QStringList rows;
+        for (q.first(); !q.eof(); q.next()) {
+            QStringList row;
+            for (int i = 0; i < 11; ++i)
+                row << (q.field(i).isNull() ? "-" : q.field(i).asString());
+            rows << row.join(" ");
+        }
+        return rows.join("; ").toStdString();
+    }
+    QTemporaryDir dir;
+};
+
+TEST_P(CustomerImportTest, ImportsFromTheIdCounterSkipsBlankNumbersAndAsksAboutRepeatedOnes) {
+    insert("CustCtl", {{"NextCustomerNo", 1005}, {"NextCustomerID", 10020}});
+    company.dialogs().answer(ui::Answer::Yes);
+    EXPECT_EQ(run("2001,Bolt,,,,,123456789012,,,,,http://bolt.example\n"
+                  ",Nameless,,,,,,,,,,\n"
+                  "ACME-1,No Name Twin,,,,,,,,,,\n"
+                  "1001,Acme Ltd.,,,,,,,,,,\n"
+                  "2002,Cog,,,,,,,,,,\n"),
+              "");
+    EXPECT_EQ(customers(),
+              "10020 2001 Bolt 1234567890 http://bolt.example 7 False False False True True; "
+              "10021 ACME-1 No Name Twin - - 7 False False False True True; "
+              "10023 2002 Cog - - 7 False False False True True");
+    EXPECT_EQ(
+        company.dialogs().log(),
+        QStringList{"yesNo: Customer '1001: Acme Ltd.' was not imported because customer no. and/or name "
+                    "already exists.\r\rContinue importing customers?"});
+    EXPECT_EQ(count("SELECT NextCustomerID FROM CustCtl"), 10024);
+    EXPECT_EQ(count("SELECT NextCustomerNo FROM CustCtl"), 1005);
+    EXPECT_FALSE(db().tableExists("\\Memory\\CustomerImport"));
+}
+
+TEST_P(CustomerImportTest, NoStopsAndKeepsTheEarlierRowsAnEmptyCounterStartsAtOne) {
+    company.dialogs().answer(ui::Answer::No);
+    EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\nacme-x,x,,,,,,,,,,\n1001,Acme again,,,,,,,,,,\n2002,Cog,,,,,,,,,,\n"),
+              "");
+    EXPECT_EQ(customers(),
+              "1 2001 Bolt - - 7 False False False True True; 2 acme-x x - - 7 False False False True True")
+        << "an empty counter gives 1; No keeps the rows before the question";
+}
+
+TEST_P(CustomerImportTest, RefusalsComeBeforeAnythingIsRead) {
+    engine::TableDef staging;
+    staging.name = "\\Memory\\CustomerImport";
+    staging.str("CustomerNo", 10);
+    db().createTable(staging);
+    {
+        engine::Table running(db(), "\\Memory\\CustomerImport");
+        running.open();
+        EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\n"),
+                  "Import Customers is already running.\rMultiple instances are not allowed");
+    }
+    engine::Query q(db());
+    q.setSql("UPDATE Company SET DefaultCurrencyID = NULL");
+    q.execSql();
+    EXPECT_EQ(run("2001,Bolt,,,,,,,,,,\n"),
+              "The default Currency has not yet been set up.\r"
+              "(menu File | General | Your Company)\r\r"
+              "This is used for imported customers.");
+    EXPECT_EQ(customers(), "");
+}
+
+TEST_P(CustomerImportTest, DialogRefusesBadFileNamesAndEndsWithOkAfterTheImport) {
+    TfrmImportCustomers dialog;
+    EXPECT_EQ(dialog.windowTitle(), "Import Customers");
+    const struct {
+        QString name;
+        const char* message;
+    } refusals[] = {{"", "error: File name must be entered"},
+                    {"a.c", "error: File name invalid"},
+                    {dir.filePath("missing.csv"), "error: The specified file does not exist"}};
+    for (const auto& r : refusals) {
+        dialog.editFileFrom->setText(r.name);
+        dialog.btnOKClick();
+        EXPECT_EQ(company.dialogs().lastLine(), r.message);
+        EXPECT_EQ(dialog.result(), QDialog::Rejected);
+    }
+    dialog.editFileFrom->setText(writeFile("2001,Bolt,,,,,,,,,,\n"));
+    dialog.btnOKClick();
+    EXPECT_EQ(dialog.result(), QDialog::Accepted);
+    EXPECT_EQ(customers(), "1 2001 Bolt - - 7 False False False True True");
+}
+
+VORLIX_BOTH_BACKENDS(CustomerImportTest);
+
+}  // namespace
+}  // namespace vorlix::receivables
