@@ -78,6 +78,7 @@ TfrmInvAdjustment::TfrmInvAdjustment(QWidget* parent)
 }
 
 TfrmInvAdjustment::~TfrmInvAdjustment() {
+    hide();  // the controls are hidden while the tables they show still exist
     dsIAdjDet.setDataset(nullptr);
     dsIAdjust.setDataset(nullptr);
 }
