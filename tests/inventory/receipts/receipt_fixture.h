@@ -41,6 +41,17 @@ class ReceiptTest : public AdjustmentTest {
                            {"QtyReceived", quantity},
                            {"UnitCost", money(unitCost)}});
     }
+    void setCounters(qint64 nextId, qint64 nextNo) {
+        engine::Table ctl(db(), "ItemCtl");
+        ctl.open();
+        if (ctl.isEmpty())
+            ctl.insert();
+        else
+            ctl.edit();
+        ctl.fieldByName("NextInvReceiptID").setValue(nextId);
+        ctl.fieldByName("NextInvReceiptNo").setValue(nextNo);
+        ctl.post();
+    }
     QStringList costs() { return rows("SELECT ItemID, WgtAvgCost FROM Item ORDER BY ItemID"); }
 };
 

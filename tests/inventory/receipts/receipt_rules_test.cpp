@@ -7,20 +7,7 @@
 namespace vorlix::inventory {
 namespace {
 
-class ReceiptRulesTest : public test::ReceiptTest {
-  protected:
-    void setCounters(qint64 nextId, qint64 nextNo) {
-        engine::Table ctl(db(), "ItemCtl");
-        ctl.open();
-        if (ctl.isEmpty())
-            ctl.insert();
-        else
-            ctl.edit();
-        ctl.fieldByName("NextInvReceiptID").setValue(nextId);
-        ctl.fieldByName("NextInvReceiptNo").setValue(nextNo);
-        ctl.post();
-    }
-};
+class ReceiptRulesTest : public test::ReceiptTest {};
 
 TEST_P(ReceiptRulesTest, NumbersRestartAtOneOutsideTheirRange) {
     for (qint64 stale : {qint64(0), qint64(-5), qint64(10'000'001)}) {
