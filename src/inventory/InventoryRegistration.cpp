@@ -3,6 +3,7 @@
 #include "inventory/InventoryMasters.h"
 #include "inventory/adjustments/AdjustmentsRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/receipts/ReceiptsRegistration.h"
 #include "inventory/items/ItemsForm.h"
 #include "inventory/reports/InvReportsForm.h"
 #include "shell/masters/MasterListForm.h"
@@ -36,6 +37,7 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 
 void registerInventory() {
     registerAdjustments();
+    registerReceipts();
     ui::registerPicker("Item", pickItem);
     ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
     ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {

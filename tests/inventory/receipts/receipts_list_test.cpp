@@ -1,0 +1,110 @@
+// The receipts list, offscreen: newest first with its looked-up columns,
+// exact find, delete of unposted receipts only, the closing offer to post,
+// and the vendor list's opener.
+#include "receipt_fixture.h"
+
+#include "inventory/receipts/InvReceiptsForm.h"
+#include "inventory/receipts/InvReceiptsPostForm.h"
+#include "inventory/receipts/ReceiptsRegistration.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAction>
+#include <QPointer>
+
+namespace vorlix::inventory {
+namespace {
+
+class ReceiptsListTest : public test::ReceiptTest {
+  protected:
+    ReceiptsListTest() {
+        addWarehouse(1, "Main");
+        addVendor(1);
+        addVendor(2);
+        addReceipt(1, "12", 1, 1, "P1", true);
+        addReceipt(2, "13", 2, 1);
+        addReceiptLine(2, 1, 10, 1, 1);
+        execute("UPDATE IReceipt SET ReceiptDate = '2024-03-20' WHERE ReceiptID = 2");
+        insert("APInv", {{"APInvoiceID", 7},
+                         {"VendorID", 1},
+                         {"InvoiceNo", "INV-7"},
+                         {"ReceiptID", 1},
+                         {"Posted", false}});
+    }
+    void execute(const QString& sql) {
+        engine::Query q(db());
+        q.setSql(sql);
+        q.execSql();
+    }
+    static QStringList shown(TfrmInvReceipts& list) {
+        QStringList out;
+        for (list.tblIReceipt.first(); !list.tblIReceipt.eof(); list.tblIReceipt.next()) {
+            QStringList f;
+            for (const char* name :
+                 {"ReceiptNo", "VendorNo", "Warehouse", "Periodppyyyy", "Posted", "InvoiceNo"})
+                f << list.tblIReceipt.fieldByName(name).text();
+            out << f.join(' ');
+        }
+        return out;
+    }
+};
+
+TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
+    TfrmInvReceipts list;
+    list.show();
+    EXPECT_EQ(shown(list), (QStringList{"13 V2 Main 3/2024 No ", "12 V1 Main 3/2024 Yes INV-7"}));
+    EXPECT_FALSE(list.findReceipt("00012"));
+    EXPECT_TRUE(list.findReceipt("12"));
+    EXPECT_TRUE(list.mnuInvoice->isEnabled());
+    list.tblIReceipt.first();
+    EXPECT_FALSE(list.mnuInvoice->isEnabled());
+}
+
+TEST_P(ReceiptsListTest, DeletesUnpostedReceiptsWithTheirLinesOnly) {
+    TfrmInvReceipts list;
+    list.show();
+    company.dialogs().answer(ui::Answer::Ok).answer(ui::Answer::Ok);
+    ASSERT_TRUE(list.findReceipt("12"));
+    list.mnuDeleteClick();
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("information: Posted receipts cannot be deleted..."));
+    ASSERT_TRUE(list.findReceipt("13"));
+    list.mnuDeleteClick();
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IReceipt"), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IRecDet"), 0);
+}
+
+TEST_P(ReceiptsListTest, ClosingOffersPostingAndAbortKeepsTheListOpen) {
+    TfrmInvReceipts list;
+    list.show();
+    QWidget entry;
+    entry.setObjectName("frmInvReceipt");
+    ui::windowRegistry().add(&entry);
+    company.dialogs().modalActing([](QDialog& d) { static_cast<TfrmInvReceiptsPost&>(d).btnOKClick(); });
+    list.close();
+    EXPECT_TRUE(list.isVisible());  // Abort: an entry window is open
+
+    company.dialogs().modal(QDialog::Rejected);  // Cancel hides the list, posting nothing
+    list.close();
+    EXPECT_FALSE(list.isVisible());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM IReceipt WHERE Posted = false"), 1);
+}
+
+TEST_P(ReceiptsListTest, TheVendorListOpensTheReceiptsOfOneVendor) {
+    registerReceipts();
+    EXPECT_EQ(ui::windowRegistry().openDocument("VendorReceipts", 2), ui::WindowRegistry::OpenResult::Shown);
+    QPointer<TfrmInvReceipts> list =
+        qobject_cast<TfrmInvReceipts*>(ui::windowRegistry().find("frmInvReceipts"));
+    ASSERT_TRUE(list);
+    EXPECT_EQ(list->tblIReceipt.filter(), "(VendorID = 2)");
+    EXPECT_TRUE(list->mnuFilter->isChecked());
+    EXPECT_EQ(shown(*list), QStringList{"13 V2 Main 3/2024 No "});
+    delete list.data();
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, ReceiptsListTest,
+                         ::testing::Values(engine::Backend::SQLite, engine::Backend::PostgreSQL),
+                         [](const auto& info) {
+                             return info.param == engine::Backend::SQLite ? "SQLite" : "PostgreSQL";
+                         });
+
+}  // namespace
+}  // namespace vorlix::inventory
