@@ -67,6 +67,8 @@ void TfrmInvReceipts::FormCreate() {
     frame_->setFilterItem(mnuFilter);
     layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
     frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    btnCreateInvoice_ =
+        frame_->addButton("btnCreateInvoice", _("Create Invoice"), [this] { mnuCreateInvoiceClick(); });
     frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
     frame_->addStretch();
     layout->addWidget(frame_->buttonBar());
@@ -74,6 +76,7 @@ void TfrmInvReceipts::FormCreate() {
     DBGrid1->setDataSource(&dsIReceipt);
     setupGrid();
     connect(&dsIReceipt, &ui::DataSource::scrolled, this, &TfrmInvReceipts::dsIReceiptDataChange);
+    connect(&dsIReceipt, &ui::DataSource::layoutChanged, this, &TfrmInvReceipts::dsIReceiptDataChange);
     ui::translateComponent(this);
     const int width =
         DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
@@ -116,6 +119,8 @@ void TfrmInvReceipts::buildMenus() {
     item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
     records->addSeparator();
     item(records, "mnuPost", _("&Post..."), &TfrmInvReceipts::mnuPostClick);
+    mnuCreateInvoice =
+        item(records, "mnuCreateInvoice", _("Create &Invoice..."), &TfrmInvReceipts::mnuCreateInvoiceClick);
     mnuInvoice = item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
     QMenu* view = bar->addMenu(_("&View"));
     mnuFilter = view->addAction(_("&Filter..."));
@@ -183,6 +188,8 @@ void TfrmInvReceipts::dsIReceiptDataChange() {
     const bool hasInvoice = tblIReceipt.active() && !tblIReceipt.isEmpty() &&
                             !tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty();
     mnuInvoice->setEnabled(hasInvoice);
+    mnuCreateInvoice->setEnabled(!hasInvoice);
+    btnCreateInvoice_->setEnabled(!hasInvoice);
 }
 
 void TfrmInvReceipts::sortBy(const QString& indexName) {
@@ -237,6 +244,14 @@ void TfrmInvReceipts::mnuInvoiceClick() {
         tblAPInv.lookup({"ReceiptID"}, {tblIReceipt.fieldByName("ReceiptID").value()}, "APInvoiceID");
     ui::WaitCursor hourglass;
     ui::windowRegistry().openDocument("APInvoice", invoiceId.toLongLong());
+}
+
+void TfrmInvReceipts::mnuCreateInvoiceClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("ReceiptID").isNull() ||
+        !tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty())
+        return;
+    const qint64 id = tblIReceipt.fieldByName("ReceiptID").asInteger();
+    dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("APInvoiceFromReceipt", id); });
 }
 
 int TfrmInvReceipts::runPosting(bool skipWhenEmpty) {

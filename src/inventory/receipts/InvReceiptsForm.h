@@ -30,6 +30,7 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     ui::DBGrid* DBGrid1 = nullptr;
     QAction* mnuFilter = nullptr;  // ticked while a filter applies
     QAction* mnuInvoice = nullptr;
+    QAction* mnuCreateInvoice = nullptr;
 
     void FormShow() override;
     void resetFromMenu(bool existed) override;
@@ -37,7 +38,13 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     void mnuDeleteClick();
     void mnuPostClick();
     void mnuInvoiceClick();
+    void mnuCreateInvoiceClick();
+
+  public Q_SLOTS:
+    // Also called by name by an AP invoice window that saved a receipt's invoice.
     void mnuRefreshClick();
+
+  public:
     void imgFilterOffClick();
     // Sorts by the index named; the matching menu item is ticked.
     void sortBy(const QString& indexName);
@@ -59,6 +66,7 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     int runPosting(bool skipWhenEmpty);
 
     ui::ListWindowFrame* frame_ = nullptr;
+    QWidget* btnCreateInvoice_ = nullptr;
 };
 
 }  // namespace vorlix::inventory

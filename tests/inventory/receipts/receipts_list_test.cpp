@@ -55,8 +55,27 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     EXPECT_FALSE(list.findReceipt("00012"));
     EXPECT_TRUE(list.findReceipt("12"));
     EXPECT_TRUE(list.mnuInvoice->isEnabled());
+    EXPECT_FALSE(list.mnuCreateInvoice->isEnabled());
     list.tblIReceipt.first();
     EXPECT_FALSE(list.mnuInvoice->isEnabled());
+    EXPECT_TRUE(list.mnuCreateInvoice->isEnabled());
+}
+
+TEST_P(ReceiptsListTest, CreateInvoiceAsksThePayablesOpenerForTheCurrentReceipt) {
+    qint64 asked = 0;
+    const auto previous = ui::windowRegistry().registerOpener("APInvoiceFromReceipt", [&](qint64 id) {
+        asked = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    TfrmInvReceipts list;
+    list.show();
+    list.mnuCreateInvoiceClick();
+    EXPECT_EQ(asked, 2);
+    asked = 0;
+    ASSERT_TRUE(list.findReceipt("12"));
+    list.mnuCreateInvoiceClick();  // it has its invoice already
+    EXPECT_EQ(asked, 0);
+    ui::windowRegistry().registerOpener("APInvoiceFromReceipt", previous);
 }
 
 TEST_P(ReceiptsListTest, DeletesUnpostedReceiptsWithTheirLinesOnly) {

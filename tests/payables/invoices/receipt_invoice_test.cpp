@@ -3,7 +3,13 @@
 #include "apinvoice_fixture.h"
 
 #include "engine/Transaction.h"
+#include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoices/ReceiptInvoice.h"
+#include "payables/invoices/ReceiptInvoiceOpener.h"
+#include "ui/WindowRegistry.h"
+
+#include <QApplication>
+#include <QPointer>
 
 namespace vorlix::payables {
 namespace {
@@ -107,6 +113,51 @@ TEST_P(ReceiptInvoiceTest, AnErrorRollsBackEveryLine) {
         EXPECT_ANY_THROW(writeReceiptInvoiceLines(db(), 1, 900));
     }
     EXPECT_EQ(invoiceLines(), QStringList{"900 2 - - - 5"});
+}
+
+TEST_P(ReceiptInvoiceTest, CreateInvoiceOpensTheFilledInvoiceWhoseCancelRemovesItsLines) {
+    addTermsVendor(5, "V5", 0, 0, 30);
+    addReceipt(1, 5, "77");
+    addLine(1, 2, 10, 3, 1.25);
+    addLine(1, 3, 11, 0, 4);
+
+    ASSERT_EQ(openInvoiceFromReceipt(1), ui::WindowRegistry::OpenResult::Shown);
+    QPointer<TfrmAPInvoice> window = qobject_cast<TfrmAPInvoice*>(ui::windowRegistry().find("frmAPInvoice"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "New (created) Invoice");
+    EXPECT_EQ(window->tblAPInv.fieldByName("Description").asString(), "Receipt: 1001 Supplies");
+    EXPECT_EQ(window->tblAPInv.fieldByName("ReceiptID").asInteger(), 1);
+    EXPECT_EQ(window->tblAPInv.fieldByName("InvoiceAmount").asCurrency().toPlainString(), "3.75");
+    EXPECT_EQ(window->LinesTotal.toPlainString(), "3.75");
+    EXPECT_EQ(window->document.nextSeq(), 3);
+    EXPECT_EQ(invoiceLines().size(), 1);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VendGLAC"), 0);
+
+    window->btnCancelClick();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(invoiceLines().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APInv"), 0);
+}
+
+TEST_P(ReceiptInvoiceTest, AReceiptWithAnInvoiceOpensThatInvoice) {
+    addTermsVendor(5, "V5", 0, 0, 30);
+    addReceipt(1, 5, "77");
+    addStoredInvoice(7, 5, "INV-7", 10);
+    insert("APInvDet", {{"APInvoiceID", 7}, {"Seq", 1}, {"GLAmount", money(10)}});
+    {
+        engine::Table t(db(), "APInv");
+        t.open();
+        ASSERT_TRUE(t.locate({"APInvoiceID"}, {7}));
+        t.edit();
+        t.fieldByName("ReceiptID").setValue(1);
+        t.post();
+    }
+    ASSERT_EQ(openInvoiceFromReceipt(1), ui::WindowRegistry::OpenResult::Shown);
+    QPointer<TfrmAPInvoice> window = qobject_cast<TfrmAPInvoice*>(ui::windowRegistry().find("frmAPInvoice"));
+    ASSERT_TRUE(window);
+    EXPECT_EQ(window->windowTitle(), "Invoice INV-7");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APInv"), 1);
+    delete window.data();
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReceiptInvoiceTest,
