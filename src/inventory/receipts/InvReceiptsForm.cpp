@@ -5,8 +5,10 @@
 #include "engine/Query.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/ReceiptListFields.h"
+#include "platform/Links.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/DBGrid.h"
@@ -101,7 +103,8 @@ void TfrmInvReceipts::setupGrid() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addAction(findChild<QAction*>("popDelete"));
+    for (const char* name : {"popDelete", "popVendor", "popPhone", "popEMail"})
+        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmInvReceipts::buildMenus() {
@@ -122,6 +125,7 @@ void TfrmInvReceipts::buildMenus() {
     mnuCreateInvoice =
         item(records, "mnuCreateInvoice", _("Create &Invoice..."), &TfrmInvReceipts::mnuCreateInvoiceClick);
     mnuInvoice = item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
+    item(records, "mnuVendor", _("&Vendor"), &TfrmInvReceipts::mnuVendorClick);
     QMenu* view = bar->addMenu(_("&View"));
     mnuFilter = view->addAction(_("&Filter..."));
     mnuFilter->setObjectName("mnuFilter");
@@ -144,9 +148,16 @@ void TfrmInvReceipts::buildMenus() {
     QMenu* help = bar->addMenu(_("&Help"));
     help->addAction(_("Inventory Receipts &Help"))->setObjectName("mnuInvReceiptsHelp");
 
-    auto* popDelete = new QAction(_("Delete"), this);
-    popDelete->setObjectName("popDelete");
-    connect(popDelete, &QAction::triggered, this, &TfrmInvReceipts::mnuDeleteClick);
+    const auto popup = [this](const char* name, const QString& text, void (TfrmInvReceipts::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    popup("popDelete", _("Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    popup("popVendor", _("Vendor"), &TfrmInvReceipts::mnuVendorClick);
+    popPhone = popup("popPhone", _("Phone"), &TfrmInvReceipts::popPhoneClick);
+    popEMail = popup("popEMail", _("Email"), &TfrmInvReceipts::popEMailClick);
 }
 
 void TfrmInvReceipts::showEvent(QShowEvent* event) {
@@ -189,6 +200,9 @@ void TfrmInvReceipts::dsIReceiptDataChange() {
                             !tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty();
     mnuInvoice->setEnabled(hasInvoice);
     mnuCreateInvoice->setEnabled(!hasInvoice);
+    const bool hasRow = tblIReceipt.active() && !tblIReceipt.isEmpty();
+    popPhone->setEnabled(hasRow && !tblIReceipt.fieldByName("VendorPhone").asString().isEmpty());
+    popEMail->setEnabled(hasRow && !tblIReceipt.fieldByName("VendorEMail").asString().isEmpty());
     btnCreateInvoice_->setEnabled(!hasInvoice);
 }
 
@@ -252,6 +266,25 @@ void TfrmInvReceipts::mnuCreateInvoiceClick() {
         return;
     const qint64 id = tblIReceipt.fieldByName("ReceiptID").asInteger();
     dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("APInvoiceFromReceipt", id); });
+}
+
+void TfrmInvReceipts::mnuVendorClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("VendorID").isNull())
+        return;
+    const qint64 id = tblIReceipt.fieldByName("VendorID").asInteger();
+    dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("Vendor", id); });
+}
+
+void TfrmInvReceipts::popPhoneClick() {
+    if (!tblIReceipt.isEmpty())
+        shell::TfrmDialer::dialFor(tblIReceipt.fieldByName("VendorName").asString(),
+                                   tblIReceipt.fieldByName("VendorPhone").asString());
+}
+
+// The address goes into a mailto link, never through a shell command.
+void TfrmInvReceipts::popEMailClick() {
+    if (!tblIReceipt.isEmpty())
+        platform::openLink(platform::mailtoUrl(tblIReceipt.fieldByName("VendorEMail").asString()));
 }
 
 int TfrmInvReceipts::runPosting(bool skipWhenEmpty) {

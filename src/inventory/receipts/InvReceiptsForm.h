@@ -31,6 +31,7 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     QAction* mnuFilter = nullptr;  // ticked while a filter applies
     QAction* mnuInvoice = nullptr;
     QAction* mnuCreateInvoice = nullptr;
+    QAction *popPhone = nullptr, *popEMail = nullptr;
 
     void FormShow() override;
     void resetFromMenu(bool existed) override;
@@ -39,6 +40,9 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     void mnuPostClick();
     void mnuInvoiceClick();
     void mnuCreateInvoiceClick();
+    void mnuVendorClick();
+    void popPhoneClick();
+    void popEMailClick();
 
   public Q_SLOTS:
     // Also called by name by an AP invoice window that saved a receipt's invoice.

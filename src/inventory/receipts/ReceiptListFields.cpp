@@ -18,6 +18,8 @@ void prepareReceiptListTable(engine::Table& t, engine::Table& invoices) {
     t.addLookupField({"VendorNo", FieldType::String, 10}, {"VendorID"}, vendors, {"VendorID"}, "VendorNo");
     t.addLookupField({"VendorName", FieldType::String, 40}, {"VendorID"}, vendors, {"VendorID"},
                      "VendorName");
+    t.addLookupField({"VendorPhone", FieldType::String, 30}, {"VendorID"}, vendors, {"VendorID"}, "Phone");
+    t.addLookupField({"VendorEMail", FieldType::String, 80}, {"VendorID"}, vendors, {"VendorID"}, "EMail");
     t.addLookupField({"Warehouse", FieldType::String, 20}, {"WarehouseID"}, warehouses, {"WarehouseID"},
                      "WarehouseName");
     t.addLookupField({"InvoiceNo", FieldType::String, 10}, {"ReceiptID"}, invoices, {"ReceiptID"},

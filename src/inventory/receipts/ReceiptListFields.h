@@ -1,4 +1,4 @@
-// The receipts list's display fields: vendor number and name, warehouse,
+// The receipts list's display fields: vendor number, name, phone and e-mail, warehouse,
 // period, posted as Yes/No and the number of the AP invoice created from the
 // receipt; newest first.
 #pragma once

@@ -61,6 +61,25 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     EXPECT_TRUE(list.mnuCreateInvoice->isEnabled());
 }
 
+TEST_P(ReceiptsListTest, PhoneAndEmailFollowTheVendorAndVendorOpensIt) {
+    execute("UPDATE Vendor SET Phone = '555-0101', EMail = 'a@b.example' WHERE VendorID = 2");
+    qint64 opened = 0;
+    const auto previous = ui::windowRegistry().registerOpener("Vendor", [&](qint64 id) {
+        opened = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    TfrmInvReceipts list;
+    list.show();
+    EXPECT_TRUE(list.popPhone->isEnabled());  // receipt 13 of vendor 2
+    EXPECT_TRUE(list.popEMail->isEnabled());
+    list.mnuVendorClick();
+    EXPECT_EQ(opened, 2);
+    ASSERT_TRUE(list.findReceipt("12"));
+    EXPECT_FALSE(list.popPhone->isEnabled());
+    EXPECT_FALSE(list.popEMail->isEnabled());
+    ui::windowRegistry().registerOpener("Vendor", previous);
+}
+
 TEST_P(ReceiptsListTest, CreateInvoiceAsksThePayablesOpenerForTheCurrentReceipt) {
     qint64 asked = 0;
     const auto previous = ui::windowRegistry().registerOpener("APInvoiceFromReceipt", [&](qint64 id) {
