@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "inventory/receipts/InvReceiptsFilterForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/ReceiptListFields.h"
 #include "platform/Links.h"
@@ -69,6 +70,7 @@ void TfrmInvReceipts::FormCreate() {
     frame_->setFilterItem(mnuFilter);
     layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
     frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
     btnCreateInvoice_ =
         frame_->addButton("btnCreateInvoice", _("Create Invoice"), [this] { mnuCreateInvoiceClick(); });
     frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
@@ -127,8 +129,7 @@ void TfrmInvReceipts::buildMenus() {
     mnuInvoice = item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
     item(records, "mnuVendor", _("&Vendor"), &TfrmInvReceipts::mnuVendorClick);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = view->addAction(_("&Filter..."));
-    mnuFilter->setObjectName("mnuFilter");
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvReceipts::mnuFilterClick);
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIReceipt.filtered()); });
     QMenu* sort = view->addMenu(_("Sort by"));
@@ -175,6 +176,8 @@ void TfrmInvReceipts::FormShow() {
 void TfrmInvReceipts::resetFromMenu(bool existed) {
     if (existed)
         tblIReceipt.refresh();
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
     frame_->showFiltered(false);
     tblIReceipt.setFiltered(false);
 }
@@ -190,7 +193,21 @@ void TfrmInvReceipts::applyFilter(const QString& filter) {
     FormShow();
 }
 
+TfrmInvReceiptsFilter* TfrmInvReceipts::filterDialog() {
+    if (filter_ == nullptr)
+        filter_ = new TfrmInvReceiptsFilter(*this);
+    return filter_;
+}
+
+void TfrmInvReceipts::mnuFilterClick() {
+    TfrmInvReceiptsFilter* dialog = filterDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
 void TfrmInvReceipts::imgFilterOffClick() {
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
     tblIReceipt.setFiltered(false);
     frame_->showFiltered(false);
 }

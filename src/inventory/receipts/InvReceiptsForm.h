@@ -18,6 +18,8 @@ class ListWindowFrame;
 
 namespace vorlix::inventory {
 
+class TfrmInvReceiptsFilter;
+
 class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     Q_OBJECT
   public:
@@ -50,6 +52,8 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
 
   public:
     void imgFilterOffClick();
+    void mnuFilterClick();
+    TfrmInvReceiptsFilter* filterDialog();
     // Sorts by the index named; the matching menu item is ticked.
     void sortBy(const QString& indexName);
     // Stands on the first receipt numbered exactly `number`; false when none.
@@ -71,6 +75,7 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
 
     ui::ListWindowFrame* frame_ = nullptr;
     QWidget* btnCreateInvoice_ = nullptr;
+    TfrmInvReceiptsFilter* filter_ = nullptr;
 };
 
 }  // namespace vorlix::inventory

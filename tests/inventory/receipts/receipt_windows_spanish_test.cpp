@@ -1,8 +1,9 @@
 // The receipts list and the receipt posting dialog in Spanish: captions and
-// buttons fit. VORLIX_SCREENSHOT=/tmp/x keeps x-receipts.png and
-// x-receipts-post.png to look at.
+// buttons fit. VORLIX_SCREENSHOT=/tmp/x keeps x-receipts.png,
+// x-receipts-post.png and x-receipts-filter.png to look at.
 #include "receipt_fixture.h"
 
+#include "inventory/receipts/InvReceiptsFilterForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "ui/Translate.h"
@@ -25,11 +26,15 @@ TEST_P(ReceiptWindowsSpanish, TextsAreTranslatedAndNotCut) {
     list.show();
     TfrmInvReceiptsPost post;
     post.show();
+    TfrmInvReceiptsFilter& filter = *list.filterDialog();
+    filter.show();
     QApplication::processEvents();
     EXPECT_EQ(list.windowTitle(), "Recepciones de inventario");
     EXPECT_EQ(post.windowTitle(), "Contabilizar recepciones de inventario");
+    EXPECT_EQ(filter.windowTitle(), "Filtro de recepciones de inventario");
     EXPECT_EQ(post.lblRecordCount->text(), "1 recepción(es) por contabilizar");
-    const std::pair<QWidget*, const char*> windows[] = {{&list, "receipts"}, {&post, "receipts-post"}};
+    const std::pair<QWidget*, const char*> windows[] = {
+        {&list, "receipts"}, {&post, "receipts-post"}, {&filter, "receipts-filter"}};
     for (const auto& [window, name] : windows) {
         for (auto* button : window->findChildren<QAbstractButton*>())
             if (button->isVisible()) {

@@ -3,12 +3,15 @@
 // and the vendor list's opener.
 #include "receipt_fixture.h"
 
+#include "inventory/receipts/InvReceiptsFilterForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/ReceiptsRegistration.h"
 #include "ui/WindowRegistry.h"
 
 #include <QAction>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 
 namespace vorlix::inventory {
@@ -59,6 +62,29 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     list.tblIReceipt.first();
     EXPECT_FALSE(list.mnuInvoice->isEnabled());
     EXPECT_TRUE(list.mnuCreateInvoice->isEnabled());
+}
+
+TEST_P(ReceiptsListTest, TheFilterDialogQuotesThePurchaseOrderAndCancelPutsBackWhatItShowed) {
+    execute("UPDATE IReceipt SET PurchaseOrderNo = 'A''7' WHERE ReceiptID = 2");
+    TfrmInvReceipts list;
+    list.show();
+    TfrmInvReceiptsFilter* filter = list.filterDialog();
+    filter->show();
+    filter->editPurchaseOrderNo->setText("A'7");
+    filter->selectWarehouse(1);
+    filter->btnOKClick();
+    EXPECT_EQ(list.tblIReceipt.filter(), "(WarehouseID = 1) AND (PurchaseOrderNo = 'A''7')");
+    EXPECT_TRUE(list.mnuFilter->isChecked());
+    EXPECT_EQ(shown(list), QStringList{"13 V2 Main 3/2024 No "});
+
+    filter->show();
+    filter->editPurchaseOrderNo->setText("zzz");
+    filter->btnCancelClick();
+    EXPECT_EQ(filter->editPurchaseOrderNo->text(), "A'7");
+    filter->btnResetClick();
+    filter->btnOKClick();
+    EXPECT_FALSE(list.mnuFilter->isChecked());
+    EXPECT_EQ(shown(list).size(), 2);
 }
 
 TEST_P(ReceiptsListTest, PhoneAndEmailFollowTheVendorAndVendorOpensIt) {
@@ -135,6 +161,8 @@ TEST_P(ReceiptsListTest, TheVendorListOpensTheReceiptsOfOneVendor) {
     EXPECT_EQ(list->tblIReceipt.filter(), "(VendorID = 2)");
     EXPECT_TRUE(list->mnuFilter->isChecked());
     EXPECT_EQ(shown(*list), QStringList{"13 V2 Main 3/2024 No "});
+    EXPECT_EQ(list->filterDialog()->SelectedVendorID, 2);
+    EXPECT_EQ(list->filterDialog()->editVendor->text(), "Vendor");
     delete list.data();
 }
 
