@@ -4,6 +4,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/receipts/InvReceiptsFilterForm.h"
+#include "inventory/receipts/InvReceiptsFindForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/ReceiptListFields.h"
 #include "platform/Links.h"
@@ -70,6 +71,7 @@ void TfrmInvReceipts::FormCreate() {
     frame_->setFilterItem(mnuFilter);
     layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
     frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnFind", _("Find"), [this] { mnuFindClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
     btnCreateInvoice_ =
         frame_->addButton("btnCreateInvoice", _("Create Invoice"), [this] { mnuCreateInvoiceClick(); });
@@ -122,6 +124,8 @@ void TfrmInvReceipts::buildMenus() {
     item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
     item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    item(records, "mnuFind", _("&Find..."), &TfrmInvReceipts::mnuFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
     item(records, "mnuPost", _("&Post..."), &TfrmInvReceipts::mnuPostClick);
     mnuCreateInvoice =
@@ -197,6 +201,18 @@ TfrmInvReceiptsFilter* TfrmInvReceipts::filterDialog() {
     if (filter_ == nullptr)
         filter_ = new TfrmInvReceiptsFilter(*this);
     return filter_;
+}
+
+TfrmInvReceiptsFind* TfrmInvReceipts::findDialog() {
+    if (find_ == nullptr)
+        find_ = new TfrmInvReceiptsFind(*this);
+    return find_;
+}
+
+void TfrmInvReceipts::mnuFindClick() {
+    TfrmInvReceiptsFind* dialog = findDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
 }
 
 void TfrmInvReceipts::mnuFilterClick() {

@@ -19,6 +19,7 @@ class ListWindowFrame;
 namespace vorlix::inventory {
 
 class TfrmInvReceiptsFilter;
+class TfrmInvReceiptsFind;
 
 class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     Q_OBJECT
@@ -53,6 +54,8 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
   public:
     void imgFilterOffClick();
     void mnuFilterClick();
+    void mnuFindClick();
+    TfrmInvReceiptsFind* findDialog();
     TfrmInvReceiptsFilter* filterDialog();
     // Sorts by the index named; the matching menu item is ticked.
     void sortBy(const QString& indexName);
@@ -76,6 +79,7 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     ui::ListWindowFrame* frame_ = nullptr;
     QWidget* btnCreateInvoice_ = nullptr;
     TfrmInvReceiptsFilter* filter_ = nullptr;
+    TfrmInvReceiptsFind* find_ = nullptr;
 };
 
 }  // namespace vorlix::inventory

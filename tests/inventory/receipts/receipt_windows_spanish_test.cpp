@@ -1,9 +1,10 @@
 // The receipts list and the receipt posting dialog in Spanish: captions and
 // buttons fit. VORLIX_SCREENSHOT=/tmp/x keeps x-receipts.png,
-// x-receipts-post.png and x-receipts-filter.png to look at.
+// x-receipts-post.png, x-receipts-filter.png and x-receipts-find.png to look at.
 #include "receipt_fixture.h"
 
 #include "inventory/receipts/InvReceiptsFilterForm.h"
+#include "inventory/receipts/InvReceiptsFindForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "ui/Translate.h"
@@ -28,13 +29,18 @@ TEST_P(ReceiptWindowsSpanish, TextsAreTranslatedAndNotCut) {
     post.show();
     TfrmInvReceiptsFilter& filter = *list.filterDialog();
     filter.show();
+    TfrmInvReceiptsFind& find = *list.findDialog();
+    find.show();
     QApplication::processEvents();
     EXPECT_EQ(list.windowTitle(), "Recepciones de inventario");
     EXPECT_EQ(post.windowTitle(), "Contabilizar recepciones de inventario");
     EXPECT_EQ(filter.windowTitle(), "Filtro de recepciones de inventario");
+    EXPECT_EQ(find.windowTitle(), "Buscar recepción");
     EXPECT_EQ(post.lblRecordCount->text(), "1 recepción(es) por contabilizar");
-    const std::pair<QWidget*, const char*> windows[] = {
-        {&list, "receipts"}, {&post, "receipts-post"}, {&filter, "receipts-filter"}};
+    const std::pair<QWidget*, const char*> windows[] = {{&list, "receipts"},
+                                                        {&post, "receipts-post"},
+                                                        {&filter, "receipts-filter"},
+                                                        {&find, "receipts-find"}};
     for (const auto& [window, name] : windows) {
         for (auto* button : window->findChildren<QAbstractButton*>())
             if (button->isVisible()) {

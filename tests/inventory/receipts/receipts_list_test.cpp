@@ -4,6 +4,7 @@
 #include "receipt_fixture.h"
 
 #include "inventory/receipts/InvReceiptsFilterForm.h"
+#include "inventory/receipts/InvReceiptsFindForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/ReceiptsRegistration.h"
@@ -55,8 +56,17 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     TfrmInvReceipts list;
     list.show();
     EXPECT_EQ(shown(list), (QStringList{"13 V2 Main 3/2024 No ", "12 V1 Main 3/2024 Yes INV-7"}));
-    EXPECT_FALSE(list.findReceipt("00012"));
-    EXPECT_TRUE(list.findReceipt("12"));
+    TfrmInvReceiptsFind* find = list.findDialog();
+    find->show();
+    find->editReceiptNo->setText("00012");
+    find->btnOKClick();
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Receipt '00012' not found");
+    EXPECT_TRUE(find->isVisible());
+    find->editReceiptNo->setText("12");
+    find->btnOKClick();
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_TRUE(find->editReceiptNo->text().isEmpty());
+    EXPECT_EQ(list.tblIReceipt.fieldByName("ReceiptNo").asString(), "12");
     EXPECT_TRUE(list.mnuInvoice->isEnabled());
     EXPECT_FALSE(list.mnuCreateInvoice->isEnabled());
     list.tblIReceipt.first();
