@@ -27,6 +27,7 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
@@ -107,6 +108,8 @@ void TfrmInvReceipts::setupGrid() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmInvReceipts::DBGrid1TitleClick);
     for (const char* name : {"popDelete", "popVendor", "popPhone", "popEMail"})
         DBGrid1->addAction(findChild<QAction*>(name));
 }
@@ -137,6 +140,7 @@ void TfrmInvReceipts::buildMenus() {
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIReceipt.filtered()); });
     QMenu* sort = view->addMenu(_("Sort by"));
+    sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
     const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
         QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
@@ -244,9 +248,35 @@ void TfrmInvReceipts::sortBy(const QString& indexName) {
         tblIReceipt.setIndexName(indexName);
         tblIReceipt.first();
     });
+    static const QStringList sortIndexes{"ReceiptDateReceiptNoDESC", "ReceiptNo", "PurchaseOrderNo"};
     for (QAction* a : findChildren<QAction*>())
         if (a->data().toString() == indexName)
             a->setChecked(true);
+    for (int column = 0; column < int(sortIndexes.size()); ++column) {
+        QFont font = DBGrid1->horizontalHeader()->font();
+        font.setBold(sortIndexes[column] == indexName);
+        DBGrid1->model()->setHeaderData(column, Qt::Horizontal, font, Qt::FontRole);
+    }
+}
+
+void TfrmInvReceipts::DBGrid1TitleClick(int column) {
+    enum { ColDate, ColReceiptNo, ColPO, ColVendorNo, ColName, ColWarehouse };
+    switch (column) {
+        case ColDate:
+            return sortBy("ReceiptDateReceiptNoDESC");
+        case ColReceiptNo:
+            return sortBy("ReceiptNo");
+        case ColPO:
+            return sortBy("PurchaseOrderNo");
+        case ColVendorNo:
+        case ColName:
+        case ColWarehouse:
+            QTimer::singleShot(0, this, &TfrmInvReceipts::mnuFilterClick);
+            return;
+        default:
+            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
+                menu->popup(DBGrid1->mapToGlobal(QPoint(DBGrid1->columnViewportPosition(column), 0)));
+    }
 }
 
 bool TfrmInvReceipts::findReceipt(const QString& number) {

@@ -59,6 +59,8 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     TfrmInvReceiptsFilter* filterDialog();
     // Sorts by the index named; the matching menu item is ticked.
     void sortBy(const QString& indexName);
+    // Date, Receipt no. and PO sort; Vendor no., Name and Warehouse open the filter; others the Sort by menu.
+    void DBGrid1TitleClick(int column);
     // Stands on the first receipt numbered exactly `number`; false when none.
     bool findReceipt(const QString& number);
     // Filters the list with `filter` (empty: unfiltered), ticks the menu and runs FormShow.

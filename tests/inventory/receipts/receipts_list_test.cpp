@@ -67,11 +67,16 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     EXPECT_FALSE(find->isVisible());
     EXPECT_TRUE(find->editReceiptNo->text().isEmpty());
     EXPECT_EQ(list.tblIReceipt.fieldByName("ReceiptNo").asString(), "12");
+
     EXPECT_TRUE(list.mnuInvoice->isEnabled());
     EXPECT_FALSE(list.mnuCreateInvoice->isEnabled());
     list.tblIReceipt.first();
     EXPECT_FALSE(list.mnuInvoice->isEnabled());
     EXPECT_TRUE(list.mnuCreateInvoice->isEnabled());
+
+    list.DBGrid1TitleClick(1);  // "Receipt no."
+    EXPECT_EQ(shown(list).first().left(2), "12");
+    EXPECT_TRUE(list.findChild<QAction*>("mnuSortReceiptNo")->isChecked());
 }
 
 TEST_P(ReceiptsListTest, TheFilterDialogQuotesThePurchaseOrderAndCancelPutsBackWhatItShowed) {
