@@ -4,6 +4,7 @@
 #include "inventory/adjustments/AdjustmentsRegistration.h"
 #include "inventory/history/InvHistoryRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
+#include "inventory/receipts/ReceiptsRegistration.h"
 #include "inventory/items/ItemsForm.h"
 #include "inventory/reports/InvReportsForm.h"
 #include "shell/masters/MasterListForm.h"
@@ -38,6 +39,7 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 void registerInventory() {
     registerAdjustments();
     registerInvHistory();
+    registerReceipts();
     ui::registerPicker("Item", pickItem);
     ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
     ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {

@@ -4,6 +4,7 @@
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
 #include "payables/invoices/APInvoiceForm.h"
+#include "payables/invoices/ReceiptInvoiceOpener.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -33,6 +34,7 @@ void registerPayables() {
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);
     ui::windowRegistry().registerOpener("APInvoice", openAPInvoice);
+    ui::windowRegistry().registerOpener("APInvoiceFromReceipt", openInvoiceFromReceipt);
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;

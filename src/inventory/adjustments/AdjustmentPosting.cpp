@@ -7,6 +7,7 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "inventory/adjustments/AdjustmentVoucher.h"
+#include "inventory/common/StockBalances.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/vouchers/JVNumberAllocator.h"
 #include "ui/DataSource.h"
@@ -14,8 +15,6 @@
 #include "ui/Translate.h"
 
 #include <QDate>
-#include <cmath>
-#include <map>
 #include <stdexcept>
 #include <unordered_map>
 #include <vector>
@@ -36,10 +35,6 @@ struct Adjustment {
     qint64 fromWarehouseId = 0;  // 0: a plain adjustment
     std::vector<AdjustmentLine> lines;
 };
-
-double roundQuantity(double q) {
-    return std::nearbyint(q * 1e6) / 1e6;
-}  // ties to even
 
 AccountKey accountKey(const engine::Dataset& q, const QString& prefix) {
     return {q.fieldByName(prefix + "GLAccountID").value(), q.fieldByName(prefix + "SubAccount1ID").value(),
@@ -110,50 +105,6 @@ void refuseMissingItems(const std::vector<Adjustment>& adjustments) {
                      _("Nothing has been posted."))
                         .toStdString());
 }
-
-// The quantities on hand, changed in memory in posting order and written once each.
-class Balances {
-  public:
-    explicit Balances(engine::Database& db) : db_(db) {
-        engine::Query q(db);
-        q.sql = {"SELECT ItemID, WarehouseID, QtyOnHand FROM IBalance"};
-        q.open();
-        engine::SequentialRead bulk(q);
-        for (q.first(); !q.eof(); q.next())
-            rows_[{q.field(0).asInteger(), q.field(1).asInteger()}] = {q.field(2).asFloat(), true, false};
-    }
-
-    void add(qint64 item, qint64 warehouse, double quantity) {
-        Row& row = rows_[{item, warehouse}];
-        row.qty = row.stored || row.changed ? roundQuantity(row.qty + quantity) : quantity;
-        row.changed = true;
-    }
-
-    void write() {
-        engine::Query update(db_), insert(db_);
-        update.sql = {
-            "UPDATE IBalance SET QtyOnHand = :Qty WHERE ItemID = :ItemID AND WarehouseID = :WarehouseID"};
-        insert.sql = {
-            "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (:ItemID, :WarehouseID, :Qty)"};
-        for (const auto& [key, row] : rows_) {
-            if (!row.changed)
-                continue;
-            engine::Query& q = row.stored ? update : insert;
-            q.setParam("ItemID", key.first);
-            q.setParam("WarehouseID", key.second);
-            q.setParam("Qty", row.qty);
-            q.execSql();
-        }
-    }
-
-  private:
-    struct Row {
-        double qty = 0;
-        bool stored = false, changed = false;
-    };
-    engine::Database& db_;
-    std::map<std::pair<qint64, qint64>, Row> rows_;
-};
 
 class Writer {
   public:
@@ -280,7 +231,7 @@ int AdjustmentPosting::postAll(const Progress& progress) {
 
     const std::vector<Adjustment> adjustments = unpostedAdjustments(db_);
     refuseMissingItems(adjustments);
-    Balances balances(db_);
+    StockBalances balances(db_);
 
     engine::Transaction transaction(db_, {"IAdjust", "IBalance", "IHist", "JV", "JVDet", "JVCtl"});
     Writer writer(db_, *jvCtl_);

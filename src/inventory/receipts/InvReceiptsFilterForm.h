@@ -1,0 +1,48 @@
+// The receipts list's filter dialog ("frmInvReceiptsFilter"): a vendor from the
+// vendor picker, a warehouse and a purchase order number, kept between uses;
+// Cancel puts back what it showed.
+#pragma once
+
+#include <QDialog>
+
+class QComboBox;
+class QLineEdit;
+
+namespace vorlix::inventory {
+
+class TfrmInvReceipts;
+
+class TfrmInvReceiptsFilter : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmInvReceiptsFilter(TfrmInvReceipts& list);
+
+    qint64 SelectedVendorID = 0;  // 0: none; set by the picker and by the vendor list
+    qint64 SelectedWarehouseID() const;
+    void selectWarehouse(qint64 id);  // 0: none
+
+    // The vendor picker (suspended vendors too), replaying `firstKey`.
+    void chooseVendor(const QString& firstKey = {});
+    void btnOKClick();
+    void btnCancelClick();
+    void btnResetClick();
+
+    QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
+    QComboBox* cboWarehouse = nullptr;
+    QLineEdit* editPurchaseOrderNo = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void reloadWarehouses();
+    TfrmInvReceipts& list_;
+    struct Shown {
+        qint64 vendorId = 0, warehouseId = 0;
+        QString vendorText, purchaseOrderNo;
+    } shown_;
+};
+
+}  // namespace vorlix::inventory

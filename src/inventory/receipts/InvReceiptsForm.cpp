@@ -1,0 +1,389 @@
+// The receipts list window: see InvReceiptsForm.h.
+#include "inventory/receipts/InvReceiptsForm.h"
+
+#include "engine/Field.h"
+#include "engine/Query.h"
+#include "inventory/receipts/InvReceiptsFilterForm.h"
+#include "inventory/receipts/InvReceiptsFindForm.h"
+#include "inventory/receipts/InvReceiptsPostForm.h"
+#include "inventory/receipts/ReceiptListFields.h"
+#include "platform/Links.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/DialerForm.h"
+#include "shell/services/EditError.h"
+#include "shell/services/LookUpsData.h"
+#include "ui/DBGrid.h"
+#include "ui/DialogPlacement.h"
+#include "ui/Dialogs.h"
+#include "ui/EventActions.h"
+#include "ui/Formats.h"
+#include "ui/ListWindowFrame.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+#include "ui/WindowRegistry.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace vorlix::inventory {
+
+namespace {
+
+constexpr int kListRows = 13;
+
+}  // namespace
+
+TfrmInvReceipts::TfrmInvReceipts(QWidget* parent)
+    : QWidget(parent),
+      tblAPInv(shell::shell().database(), "APInv"),
+      tblIReceipt(shell::shell().database(), "IReceipt") {
+    setObjectName("frmInvReceipts");
+    FormCreate();
+}
+
+TfrmInvReceipts::~TfrmInvReceipts() {
+    dsIReceipt.setDataset(nullptr);
+}
+
+void TfrmInvReceipts::FormCreate() {
+    tblIReceipt.name = "tblIReceipt";
+    tblAPInv.open();
+    prepareReceiptListTable(tblIReceipt, tblAPInv);
+    shell::installEditError(tblIReceipt);
+    tblIReceipt.open();
+    dsIReceipt.setDataset(&tblIReceipt);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1,
+                                     {_("Inventory Receipts"), _("Inventory Receipts (Filtered)")});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenus();
+    frame_->setFilterItem(mnuFilter);
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnFind", _("Find"), [this] { mnuFindClick(); });
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
+    btnCreateInvoice_ =
+        frame_->addButton("btnCreateInvoice", _("Create Invoice"), [this] { mnuCreateInvoiceClick(); });
+    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    frame_->addStretch();
+    layout->addWidget(frame_->buttonBar());
+    layout->addWidget(DBGrid1);
+    DBGrid1->setDataSource(&dsIReceipt);
+    setupGrid();
+    connect(&dsIReceipt, &ui::DataSource::scrolled, this, &TfrmInvReceipts::dsIReceiptDataChange);
+    connect(&dsIReceipt, &ui::DataSource::layoutChanged, this, &TfrmInvReceipts::dsIReceiptDataChange);
+    ui::translateComponent(this);
+    const int width =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    resize(width, height());
+    dsIReceiptDataChange();
+}
+
+void TfrmInvReceipts::setupGrid() {
+    const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
+    DBGrid1->setColumns({
+        {"ReceiptDate", _("Date"), w(80)},
+        {"ReceiptNo", _("Receipt no."), w(75)},
+        {"PurchaseOrderNo", _("PO"), w(75)},
+        {"VendorNo", _("Vendor no."), w(75)},
+        {.fieldName = "VendorName", .title = _("Name"), .width = w(200), .stretch = true},
+        {"Warehouse", _("Warehouse"), w(110)},
+        {"Periodppyyyy", _("Period"), w(55), Qt::AlignLeft},
+        {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
+        {"InvoiceNo", _("Invoice no."), w(75)},
+    });
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmInvReceipts::DBGrid1TitleClick);
+    for (const char* name : {"popDelete", "popVendor", "popPhone", "popEMail"})
+        DBGrid1->addAction(findChild<QAction*>(name));
+}
+
+void TfrmInvReceipts::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    QMenu* records = bar->addMenu(_("&Records"));
+    item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    item(records, "mnuFind", _("&Find..."), &TfrmInvReceipts::mnuFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
+    records->addSeparator();
+    item(records, "mnuPost", _("&Post..."), &TfrmInvReceipts::mnuPostClick);
+    mnuCreateInvoice =
+        item(records, "mnuCreateInvoice", _("Create &Invoice..."), &TfrmInvReceipts::mnuCreateInvoiceClick);
+    mnuInvoice = item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
+    item(records, "mnuVendor", _("&Vendor"), &TfrmInvReceipts::mnuVendorClick);
+    QMenu* view = bar->addMenu(_("&View"));
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvReceipts::mnuFilterClick);
+    mnuFilter->setCheckable(true);
+    connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIReceipt.filtered()); });
+    QMenu* sort = view->addMenu(_("Sort by"));
+    sort->setObjectName("mnuSortBy");
+    auto* sorts = new QActionGroup(this);
+    const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
+        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
+        a->setCheckable(true);
+        a->setData(index);
+        sorts->addAction(a);
+        return a;
+    };
+    sortItem("mnuSortDate", _("&Date"), "ReceiptDateReceiptNoDESC")->setChecked(true);
+    sortItem("mnuSortReceiptNo", _("&Receipt no."), "ReceiptNo");
+    sortItem("mnuSortPO", _("&Purchase Order no."), "PurchaseOrderNo");
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvReceipts::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
+    QMenu* help = bar->addMenu(_("&Help"));
+    help->addAction(_("Inventory Receipts &Help"))->setObjectName("mnuInvReceiptsHelp");
+
+    const auto popup = [this](const char* name, const QString& text, void (TfrmInvReceipts::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    popup("popDelete", _("Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    popup("popVendor", _("Vendor"), &TfrmInvReceipts::mnuVendorClick);
+    popPhone = popup("popPhone", _("Phone"), &TfrmInvReceipts::popPhoneClick);
+    popEMail = popup("popEMail", _("Email"), &TfrmInvReceipts::popEMailClick);
+}
+
+void TfrmInvReceipts::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmInvReceipts::FormShow() {
+    frame_->fitRowsOnFirstShow(kListRows);
+    if (tblIReceipt.active())
+        tblIReceipt.first();
+    frame_->showFiltered(mnuFilter->isChecked());
+}
+
+void TfrmInvReceipts::resetFromMenu(bool existed) {
+    if (existed)
+        tblIReceipt.refresh();
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    frame_->showFiltered(false);
+    tblIReceipt.setFiltered(false);
+}
+
+void TfrmInvReceipts::applyFilter(const QString& filter) {
+    frame_->showFiltered(!filter.isEmpty());
+    if (filter.isEmpty()) {
+        tblIReceipt.setFiltered(false);
+    } else {
+        tblIReceipt.setFilter(filter);
+        tblIReceipt.setFiltered(true);
+    }
+    FormShow();
+}
+
+TfrmInvReceiptsFilter* TfrmInvReceipts::filterDialog() {
+    if (filter_ == nullptr)
+        filter_ = new TfrmInvReceiptsFilter(*this);
+    return filter_;
+}
+
+TfrmInvReceiptsFind* TfrmInvReceipts::findDialog() {
+    if (find_ == nullptr)
+        find_ = new TfrmInvReceiptsFind(*this);
+    return find_;
+}
+
+void TfrmInvReceipts::mnuFindClick() {
+    TfrmInvReceiptsFind* dialog = findDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmInvReceipts::mnuFilterClick() {
+    TfrmInvReceiptsFilter* dialog = filterDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmInvReceipts::imgFilterOffClick() {
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    tblIReceipt.setFiltered(false);
+    frame_->showFiltered(false);
+}
+
+void TfrmInvReceipts::dsIReceiptDataChange() {
+    const bool hasInvoice = tblIReceipt.active() && !tblIReceipt.isEmpty() &&
+                            !tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty();
+    mnuInvoice->setEnabled(hasInvoice);
+    mnuCreateInvoice->setEnabled(!hasInvoice);
+    const bool hasRow = tblIReceipt.active() && !tblIReceipt.isEmpty();
+    popPhone->setEnabled(hasRow && !tblIReceipt.fieldByName("VendorPhone").asString().isEmpty());
+    popEMail->setEnabled(hasRow && !tblIReceipt.fieldByName("VendorEMail").asString().isEmpty());
+    btnCreateInvoice_->setEnabled(!hasInvoice);
+}
+
+void TfrmInvReceipts::sortBy(const QString& indexName) {
+    dsIReceipt.guarded([&] {
+        tblIReceipt.setIndexName(indexName);
+        tblIReceipt.first();
+    });
+    static const QStringList sortIndexes{"ReceiptDateReceiptNoDESC", "ReceiptNo", "PurchaseOrderNo"};
+    for (QAction* a : findChildren<QAction*>())
+        if (a->data().toString() == indexName)
+            a->setChecked(true);
+    for (int column = 0; column < int(sortIndexes.size()); ++column) {
+        QFont font = DBGrid1->horizontalHeader()->font();
+        font.setBold(sortIndexes[column] == indexName);
+        DBGrid1->model()->setHeaderData(column, Qt::Horizontal, font, Qt::FontRole);
+    }
+}
+
+void TfrmInvReceipts::DBGrid1TitleClick(int column) {
+    enum { ColDate, ColReceiptNo, ColPO, ColVendorNo, ColName, ColWarehouse };
+    switch (column) {
+        case ColDate:
+            return sortBy("ReceiptDateReceiptNoDESC");
+        case ColReceiptNo:
+            return sortBy("ReceiptNo");
+        case ColPO:
+            return sortBy("PurchaseOrderNo");
+        case ColVendorNo:
+        case ColName:
+        case ColWarehouse:
+            QTimer::singleShot(0, this, &TfrmInvReceipts::mnuFilterClick);
+            return;
+        default:
+            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
+                menu->popup(DBGrid1->mapToGlobal(QPoint(DBGrid1->columnViewportPosition(column), 0)));
+    }
+}
+
+bool TfrmInvReceipts::findReceipt(const QString& number) {
+    bool found = false;
+    dsIReceipt.guarded([&] { found = tblIReceipt.locate({"ReceiptNo"}, {number}); });
+    return found;
+}
+
+void TfrmInvReceipts::mnuDeleteClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("ReceiptID").isNull())
+        return;
+    const QString number = tblIReceipt.fieldByName("ReceiptNo").asString();
+    if (ui::dialogs().okCancel(_("Delete receipt ") + "'" + number + "'" + "?") != ui::Answer::Ok)
+        return;
+    dsIReceipt.guarded([this] {
+        tblIReceipt.edit();  // another workstation editing it holds its record lock
+        const bool posted = tblIReceipt.fieldByName("Posted").asBoolean();
+        const qint64 id = tblIReceipt.fieldByName("ReceiptID").asInteger();
+        tblIReceipt.cancel();
+        if (posted) {
+            ui::dialogs().information(
+                _("Posted receipts cannot be deleted...") + "\n\n" +
+                _("To undo a receipt after posting, you must \"reverse\" it (enter it again "
+                  "with the opposite amount)."));
+            return;
+        }
+        engine::Query lines(tblIReceipt.database());
+        lines.sql = {"DELETE FROM IRecDet WHERE ReceiptID = :ReceiptID"};
+        lines.setParam("ReceiptID", id);
+        lines.execSql();
+        tblIReceipt.deleteRecord();
+        tblIReceipt.refresh();
+    });
+}
+
+void TfrmInvReceipts::mnuInvoiceClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty())
+        return;
+    if (!shell::shell().HasAccess("APInvoices", _("AP Invoices")))
+        return;
+    const QVariant invoiceId =
+        tblAPInv.lookup({"ReceiptID"}, {tblIReceipt.fieldByName("ReceiptID").value()}, "APInvoiceID");
+    ui::WaitCursor hourglass;
+    ui::windowRegistry().openDocument("APInvoice", invoiceId.toLongLong());
+}
+
+void TfrmInvReceipts::mnuCreateInvoiceClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("ReceiptID").isNull() ||
+        !tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty())
+        return;
+    const qint64 id = tblIReceipt.fieldByName("ReceiptID").asInteger();
+    dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("APInvoiceFromReceipt", id); });
+}
+
+void TfrmInvReceipts::mnuVendorClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("VendorID").isNull())
+        return;
+    const qint64 id = tblIReceipt.fieldByName("VendorID").asInteger();
+    dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("Vendor", id); });
+}
+
+void TfrmInvReceipts::popPhoneClick() {
+    if (!tblIReceipt.isEmpty())
+        shell::TfrmDialer::dialFor(tblIReceipt.fieldByName("VendorName").asString(),
+                                   tblIReceipt.fieldByName("VendorPhone").asString());
+}
+
+// The address goes into a mailto link, never through a shell command.
+void TfrmInvReceipts::popEMailClick() {
+    if (!tblIReceipt.isEmpty())
+        platform::openLink(platform::mailtoUrl(tblIReceipt.fieldByName("VendorEMail").asString()));
+}
+
+int TfrmInvReceipts::runPosting(bool skipWhenEmpty) {
+    std::unique_ptr<TfrmInvReceiptsPost> post;
+    {
+        ui::WaitCursor hourglass;
+        post = std::make_unique<TfrmInvReceiptsPost>(this);
+    }
+    if (skipWhenEmpty && post->recordCount() == 0)
+        return QDialog::Rejected;
+    ui::placeOver(*post, *this);
+    return ui::dialogs().runModal(*post);
+}
+
+void TfrmInvReceipts::mnuPostClick() {
+    dsIReceipt.guarded([this] {
+        if (runPosting(false) == QDialog::Accepted)
+            tblIReceipt.refresh();
+    });
+}
+
+void TfrmInvReceipts::mnuRefreshClick() {
+    dsIReceipt.guarded([this] {
+        shell::lookUps().tblVendor.refresh();
+        shell::lookUps().tblWarehse.refresh();
+        tblAPInv.refresh();
+        tblIReceipt.refresh();
+    });
+}
+
+void TfrmInvReceipts::closeEvent(QCloseEvent* event) {
+    int result = QDialog::Rejected;
+    dsIReceipt.guarded([&] { result = runPosting(true); });
+    if (result == TfrmInvReceiptsPost::ResultAbort)
+        return event->ignore();
+    event->accept();
+}
+
+}  // namespace vorlix::inventory
