@@ -9,7 +9,7 @@
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -14,10 +14,10 @@
 #include "ledger/common/PersonImport.h"
 #include "receivables/customers/CustomerImport.h"
 #include "receivables/customers/CustomersListForm.h"
-#include "report/CsvExport.h"
+#include "report/output/CsvExport.h"
 #include "shell/CompanyTables.h"
 #include "shell/lists/ListExports.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QFile>

@@ -9,7 +9,7 @@
 
 #include "ledger/inquiry/GLHistoryExport.h"
 #include "ledger/inquiry/GLHistoryForm.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QFile>

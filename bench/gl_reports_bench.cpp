@@ -11,7 +11,7 @@
 #include "ledger_reports/reports/GeneralLedgerReport.h"
 #include "ledger_reports/reports/GeneralLedgerSummaryReport.h"
 #include "ledger_reports/reports/TrialBalanceReport.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 
 #include <QApplication>
 #include <memory>

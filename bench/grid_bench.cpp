@@ -5,8 +5,8 @@
 #include "BigCompany.h"
 
 #include "engine/Table.h"
-#include "ui/DataSource.h"
-#include "ui/DatasetTableModel.h"
+#include "ui/controls/DataSource.h"
+#include "ui/controls/DatasetTableModel.h"
 
 #include <QCoreApplication>
 

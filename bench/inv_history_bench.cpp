@@ -9,10 +9,10 @@
 #include "inventory/history/InvHistoryExport.h"
 #include "inventory/history/InvHistoryForm.h"
 #include "inventory/history/InvTotalsForm.h"
-#include "report/CsvExport.h"
+#include "report/output/CsvExport.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QFile>

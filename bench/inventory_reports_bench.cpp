@@ -8,7 +8,7 @@
 
 #include "inventory/reports/InvReportFactory.h"
 #include "inventory/reports/InvReportQueries.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 
 #include <QApplication>
 #include <memory>

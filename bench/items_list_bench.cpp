@@ -10,7 +10,7 @@
 #include "engine/Transaction.h"
 #include "engine/sqlite/UnicodeFunctions.h"
 #include "inventory/items/ItemsForm.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QHeaderView>

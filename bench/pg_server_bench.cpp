@@ -19,7 +19,7 @@
 #include "support/ServerAdmin.h"
 #include "support/company/TestCompany.h"
 #include "support/company/VoucherEntry.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <libpq-fe.h>
 #include <QAbstractItemModel>

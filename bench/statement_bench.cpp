@@ -6,7 +6,7 @@
 #include "LedgerCompany.h"
 
 #include "ledger_reports/statements/FinancialStmtReport.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 
 #include <QApplication>
 #include <memory>

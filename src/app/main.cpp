@@ -20,12 +20,12 @@
 #include "shell/ShellRegistration.h"
 #include "shell/mainwindow/SplashForm.h"
 #include "shell/mainwindow/VorlixForm.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/GuardedApplication.h"
-#include "ui/Translate.h"
-#include "ui/WindowPlacement.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/windows/GuardedApplication.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowPlacement.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>

@@ -1,7 +1,7 @@
 #include "banks/BankLineTexts.h"
 
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QLocale>
 

@@ -8,8 +8,8 @@
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/ShellContext.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QFormLayout>

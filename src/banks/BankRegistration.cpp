@@ -5,8 +5,8 @@
 #include "banks/reconciliation/BankRecForm.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::banks {
 namespace {

@@ -1,7 +1,7 @@
 #include "banks/BankRules.h"
 
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::banks {
 

@@ -1,6 +1,6 @@
 #include "charts/ChartPrinter.h"
 
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 #include <QPrintDialog>
 #include <QPrinter>

@@ -1,7 +1,7 @@
 #include "charts/ChartsRegistration.h"
 
 #include "charts/gl/GLChartsForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::charts {
 

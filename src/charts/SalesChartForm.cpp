@@ -3,8 +3,8 @@
 #include "charts/ChartMath.h"
 #include "charts/ChartPanView.h"
 #include "charts/ChartPrinter.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QActionGroup>
 #include <QBarCategoryAxis>

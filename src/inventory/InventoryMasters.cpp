@@ -5,10 +5,10 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/DBCheckBox.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/controls/DBRadioGroup.h"
+#include "ui/language/Translate.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

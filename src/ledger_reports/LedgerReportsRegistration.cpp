@@ -2,7 +2,7 @@
 
 #include "ledger_reports/designer/FinancialStmtForm.h"
 #include "ledger_reports/wizard/GLReportsForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger_reports {
 

@@ -3,9 +3,9 @@
 #include "shell/companies/BackupOnExit.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QButtonGroup>
 #include <QGroupBox>

@@ -5,8 +5,8 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/ShellContext.h"
 #include "shell/companies/WindowRelease.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::maintenance {
 

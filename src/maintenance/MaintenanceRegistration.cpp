@@ -6,7 +6,7 @@
 #include "PurgeForm.h"
 #include "UsersForm.h"
 #include "import/ImportForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::maintenance {
 

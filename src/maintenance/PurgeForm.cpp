@@ -6,12 +6,12 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/UpDownArrows.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/controls/UpDownArrows.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>

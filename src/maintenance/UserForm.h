@@ -5,8 +5,8 @@
 
 #include "UserRights.h"
 #include "engine/Table.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 class QLineEdit;
 class QPushButton;

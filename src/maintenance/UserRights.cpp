@@ -1,7 +1,7 @@
 #include "UserRights.h"
 
 #include "engine/Dataset.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::maintenance {
 

@@ -3,7 +3,7 @@
 #include "engine/EngineError.h"
 #include "engine/Table.h"
 #include "shell/security/PasswordHash.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::maintenance {
 

@@ -5,12 +5,12 @@
 #include "shell/Globals.h"
 #include "shell/security/Login.h"
 #include "shell/ShellContext.h"
-#include "ui/DBGrid.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -8,10 +8,10 @@
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/Dialogs.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {
 

@@ -1,6 +1,6 @@
 #include "payables/VContactForm.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::payables {
 

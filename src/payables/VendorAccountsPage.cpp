@@ -5,10 +5,10 @@
 #include "shell/Globals.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
 
 #include <QAction>
 #include <QApplication>

@@ -9,11 +9,11 @@
 #include "shell/masters/PartyAddressPage.h"
 #include "shell/masters/PartyContactsPage.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DBMemo.h"
-#include "ui/EntryParts.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/controls/DBMemo.h"
+#include "ui/controls/EntryParts.h"
+#include "ui/language/Translate.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -6,7 +6,7 @@
 #include "engine/Table.h"
 #include "payables/VendorRules.h"
 #include "shell/masters/PartyEntryForm.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 class QToolButton;
 

@@ -3,7 +3,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "shell/masters/PartyRules.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::payables {
 

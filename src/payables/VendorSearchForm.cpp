@@ -1,7 +1,7 @@
 #include "payables/VendorSearchForm.h"
 
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {
 

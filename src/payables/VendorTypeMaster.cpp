@@ -3,7 +3,7 @@
 #include "engine/Table.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::payables {
 

@@ -1,6 +1,6 @@
 #include "receivables/ReceivablesMasters.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

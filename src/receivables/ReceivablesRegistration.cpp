@@ -7,9 +7,9 @@
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::receivables {
 

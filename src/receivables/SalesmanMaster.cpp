@@ -6,9 +6,9 @@
 #include "shell/masters/PersonControls.h"
 #include "shell/services/DialerForm.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/language/Translate.h"
 
 #include <QAction>
 

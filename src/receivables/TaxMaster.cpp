@@ -2,8 +2,8 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
-#include "ui/DBEdit.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/language/Translate.h"
 
 #include <QFormLayout>
 

@@ -2,7 +2,7 @@
 // the sum of its lines; tax 1 paid on purchases is its own line on 1195.
 #include "APInvoiceData.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::sample {
 namespace {

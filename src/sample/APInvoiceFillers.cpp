@@ -4,7 +4,7 @@
 #include "Fillers.h"
 #include "SampleTable.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::sample {
 namespace {

@@ -3,7 +3,7 @@
 // own, and the invoice amount is the lines plus the taxes.
 #include "ARInvoiceData.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <iterator>
 

@@ -2,8 +2,8 @@
 
 #include "shell/services/EditError.h"
 #include "shell/Globals.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::shell {
 

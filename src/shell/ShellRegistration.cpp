@@ -2,7 +2,7 @@
 
 #include "shell/companies/CompanyForm.h"
 #include "shell/currencies/CurrenciesForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::shell {
 

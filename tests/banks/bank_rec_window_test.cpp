@@ -7,7 +7,7 @@
 #include "banks/reconciliation/BankRecForm.h"
 #include "ledger/vouchers/JVForm.h"
 #include "support/company/ScopedOpener.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QKeyEvent>

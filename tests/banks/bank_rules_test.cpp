@@ -4,7 +4,7 @@
 #include "banks/BankMaster.h"
 #include "banks/BankRules.h"
 #include "engine/Query.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/masters/MasterListReport.h"
 #include "shell/masters/MasterRules.h"
 

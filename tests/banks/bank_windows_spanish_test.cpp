@@ -5,10 +5,10 @@
 #include "banks/BankMaster.h"
 #include "banks/book/BankBookForm.h"
 #include "banks/reconciliation/BankRecForm.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QFormLayout>

@@ -6,9 +6,9 @@
 #include "engine/Query.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

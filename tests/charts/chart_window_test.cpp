@@ -3,7 +3,7 @@
 #include "charts/ChartPanView.h"
 #include "charts/ChartPrinter.h"
 #include "charts/SalesChartForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include "inventory/InventoryRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "inventory_fixture.h"
-#include "ui/Pickers.h"
+#include "ui/pickers/Pickers.h"
 
 #include <QComboBox>
 #include <QLineEdit>

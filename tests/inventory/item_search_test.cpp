@@ -2,7 +2,7 @@
 // box's index, whose number or description begins with the text in any case.
 #include "engine/Table.h"
 #include "inventory_fixture.h"
-#include "ui/PickerParts.h"
+#include "ui/pickers/PickerParts.h"
 
 namespace vorlix::inventory {
 namespace {

@@ -2,8 +2,8 @@
 // the subtypes offered for the chosen type and the refusals at save.
 #include "inventory/items/ItemForm.h"
 #include "inventory_fixture.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
 
 #include <QPointer>
 #include <QTabWidget>

@@ -6,7 +6,7 @@
 #include "inventory/items/ItemsFilterForm.h"
 #include "inventory/items/ItemsForm.h"
 #include "inventory_fixture.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -3,16 +3,16 @@
 // from the picker.
 #include "inventory/InventoryRegistration.h"
 #include "inventory/items/ItemForm.h"
-#include "ui/DBEdit.h"
+#include "ui/controls/DBEdit.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "inventory/items/ItemsFilterForm.h"
 #include "inventory/items/ItemsForm.h"
 #include "inventory/items/ItemsReport.h"
 #include "inventory_fixture.h"
-#include "report/ReportGenerator.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
-#include "ui/WindowRegistry.h"
+#include "report/engine/ReportGenerator.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

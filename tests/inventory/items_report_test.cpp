@@ -2,7 +2,7 @@
 #include "engine/Table.h"
 #include "inventory/items/ItemsReport.h"
 #include "inventory_fixture.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 
 namespace vorlix::inventory {
 namespace {

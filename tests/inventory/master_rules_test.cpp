@@ -3,7 +3,7 @@
 #include "engine/Table.h"
 #include "inventory/InventoryMasters.h"
 #include "inventory_fixture.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/masters/MasterListReport.h"
 #include "shell/masters/MasterRules.h"
 

@@ -7,11 +7,11 @@
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/mainwindow/ModuleCommands.h"
-#include "ui/DBCheckBox.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/controls/DBRadioGroup.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

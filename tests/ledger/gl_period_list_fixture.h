@@ -11,7 +11,7 @@
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QFile>

@@ -6,8 +6,8 @@
 #include "jv_entry_fixture.h"
 
 #include "ledger/vouchers/JVForm.h"
-#include "ui/DBGrid.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPointer>

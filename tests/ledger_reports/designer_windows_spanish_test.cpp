@@ -5,8 +5,8 @@
 #include "ledger_reports/designer/FinancialStmtAutoForm.h"
 #include "ledger_reports/designer/FinancialStmtForm.h"
 #include "statement_fixture.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

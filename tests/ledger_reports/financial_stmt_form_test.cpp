@@ -10,10 +10,10 @@
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "statement_fixture.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,7 +1,7 @@
 // The GL reports wizard's plain rules: default period, typed values, the
 // checks before a preview, captions, conditions and statement formats.
 #include "ledger_reports/wizard/GLReportChoices.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 

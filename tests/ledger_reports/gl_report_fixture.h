@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Table.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "statement_fixture.h"
 
 #include <QDate>

@@ -4,13 +4,13 @@
 #include "engine/Query.h"
 #include "ledger/vouchers/JVPosting.h"
 #include "ledger_reports/wizard/GLReportsForm.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDocument.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDocument.h"
 #include "sample/SampleCompany.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "statement_fixture.h"
-#include "ui/ScriptedDialogs.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include <QApplication>
 #include <QLineEdit>

@@ -5,12 +5,12 @@
 #include "ledger_reports/wizard/GLReportLaunch.h"
 #include "ledger_reports/wizard/GLReportsForm.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDocument.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDocument.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/ScriptedDialogs.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/ScriptedDialogs.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,12 +7,12 @@
 #include "ledger/vouchers/JVPosting.h"
 #include "ledger_reports/statements/FinancialStmtReport.h"
 #include "ledger_reports/statements/StandardStatement.h"
-#include "report/PagePainter.h"
+#include "report/output/PagePainter.h"
 #include "ledger_reports/designer/StatementValidation.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "sample/SampleCompany.h"
 #include "statement_fixture.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QImage>
 #include <QPainter>

@@ -9,7 +9,7 @@
 #include "ledger_reports/designer/StatementSnapshots.h"
 #include "ledger_reports/designer/StatementValidation.h"
 #include "statement_fixture.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports::test {
 

@@ -8,7 +8,7 @@
 #include "ledger_reports/statements/StatementNames.h"
 #include "ledger_reports/designer/StatementValidation.h"
 #include "statement_fixture.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <algorithm>
 

@@ -3,7 +3,7 @@
 // layout rely on.
 #include "ledger_reports/statements/StatementNames.h"
 #include "statement_fixture.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports::test {
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "ledger_reports/statements/FinancialStmtReport.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "statement_fixture.h"
 
 #include <memory>

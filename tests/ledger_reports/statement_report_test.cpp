@@ -2,7 +2,7 @@
 // format, line styles, account detail rows and the title band.
 #include "engine/Query.h"
 #include "ledger_reports/statements/StatementColumns.h"
-#include "report/ReportMemo.h"
+#include "report/engine/ReportMemo.h"
 #include "statement_report_fixture.h"
 
 namespace vorlix::ledger_reports::test {

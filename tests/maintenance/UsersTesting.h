@@ -5,7 +5,7 @@
 #include "engine/Database.h"
 #include "engine/Table.h"
 #include "maintenance/UserForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QStringList>
 

@@ -2,7 +2,7 @@
 // it, Cancel leaves the option unset.
 #include "maintenance/BackupOptionsForm.h"
 #include "support/company/TestCompany.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QButtonGroup>

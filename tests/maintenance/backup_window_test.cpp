@@ -3,7 +3,7 @@
 #include "engine/Database.h"
 #include "maintenance/BackupForm.h"
 #include "support/company/TestCompany.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "maintenance/PackForm.h"
 #include "maintenance/PackRun.h"
 #include "support/company/TestCompany.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <sqlite3.h>

@@ -6,8 +6,8 @@
 #include "shell/security/Login.h"
 #include "shell/security/PasswordHash.h"
 #include "support/company/TestCompany.h"
-#include "ui/DBEdit.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 #include <QLineEdit>

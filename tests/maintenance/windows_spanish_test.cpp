@@ -14,7 +14,7 @@
 #include "shell/tables/CompanyTableDefs.h"
 #include "support/OldCompanyFolder.h"
 #include "support/company/TestCompany.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 #include <QAbstractButton>

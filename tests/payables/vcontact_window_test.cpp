@@ -5,8 +5,8 @@
 #include "shell/masters/PartyContactsPage.h"
 #include "payables/VendorForm.h"
 #include "payables_fixture.h"
-#include "ui/DBEdit.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QPointer>
 

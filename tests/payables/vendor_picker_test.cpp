@@ -6,7 +6,7 @@
 #include "shell/masters/PartyPickerRules.h"
 #include "payables_fixture.h"
 #include "shell/Globals.h"
-#include "ui/Pickers.h"
+#include "ui/pickers/Pickers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 // printed list.
 #include "payables/VendorTypeMaster.h"
 #include "payables_fixture.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/masters/MasterListReport.h"
 #include "shell/masters/MasterRules.h"
 

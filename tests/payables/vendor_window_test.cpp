@@ -7,9 +7,9 @@
 #include "payables/VContactForm.h"
 #include "payables/VendorForm.h"
 #include "payables_fixture.h"
-#include "ui/DBEdit.h"
-#include "ui/Pickers.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QPointer>
 #include <QTabWidget>

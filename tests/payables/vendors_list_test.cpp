@@ -6,13 +6,13 @@
 #include "payables/vendorlist/VendorsForm.h"
 #include "payables/vendorlist/VendorsReport.h"
 #include "payables_fixture.h"
-#include "report/CsvExport.h"
-#include "report/ReportGenerator.h"
+#include "report/output/CsvExport.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/lists/ListDelete.h"
 #include "shell/lists/ListExports.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFile>

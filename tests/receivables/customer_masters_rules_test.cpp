@@ -5,7 +5,7 @@
 #include "receivables/ReceivablesMasters.h"
 #include "shell/masters/ContactRules.h"
 #include "receivables_fixture.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/masters/MasterListReport.h"
 #include "shell/masters/MasterRules.h"
 

@@ -6,8 +6,8 @@
 #include "receivables/ReceivablesRegistration.h"
 #include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -10,9 +10,9 @@
 #include "shell/masters/MasterListForm.h"
 #include "shell/masters/PartyAddressPage.h"
 #include "shell/masters/PartyContactsPage.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QToolButton>
 

@@ -4,8 +4,8 @@
 #include "customer_fixture.h"
 #include "receivables/customers/CustomerForm.h"
 #include "receivables/customers/CustomerSearchForm.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QGroupBox>

@@ -8,12 +8,12 @@
 #include "receivables/customers/CustomersListForm.h"
 #include "receivables/customers/CustomersListReport.h"
 #include "receivables_fixture.h"
-#include "report/CsvExport.h"
-#include "report/ReportGenerator.h"
+#include "report/output/CsvExport.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/lists/ListExports.h"
 #include "shell/lists/ListMailAll.h"
-#include "ui/Pickers.h"
-#include "ui/WindowRegistry.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QClipboard>

@@ -5,11 +5,11 @@
 #include "receivables/customers/CustomerImportForm.h"
 #include "receivables/customers/CustomersListFilterForm.h"
 #include "receivables/customers/CustomersListForm.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 #include "receivables_fixture.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QHeaderView>

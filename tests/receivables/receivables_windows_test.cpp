@@ -10,8 +10,8 @@
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/services/DialerForm.h"
-#include "ui/DBEdit.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

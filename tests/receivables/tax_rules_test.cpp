@@ -3,7 +3,7 @@
 // refusals, the company's default taxes among them; the printed list.
 #include "receivables/ReceivablesMasters.h"
 #include "receivables_fixture.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/masters/MasterListReport.h"
 #include "shell/masters/MasterRules.h"
 

@@ -1,9 +1,9 @@
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
-#include "report/ReportDataField.h"
-#include "report/ReportGenerator.h"
-#include "report/ReportSum.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportGenerator.h"
+#include "report/engine/ReportSum.h"
 #include "support/TestDatabase.h"
 
 #include <gtest/gtest.h>

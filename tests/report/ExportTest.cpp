@@ -1,7 +1,7 @@
 #include "FixtureReport.h"
-#include "report/PdfExport.h"
-#include "report/ReportGenerator.h"
-#include "report/XlsxExport.h"
+#include "report/output/PdfExport.h"
+#include "report/engine/ReportGenerator.h"
+#include "report/output/XlsxExport.h"
 
 #include <gtest/gtest.h>
 

@@ -1,12 +1,12 @@
 #include "FixtureReport.h"
 
 #include "engine/Currency.h"
-#include "report/ListReportFrame.h"
-#include "report/ReportDataField.h"
-#include "report/ReportExpression.h"
-#include "report/ReportLabel.h"
-#include "report/ReportSum.h"
-#include "ui/Formats.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportExpression.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportSum.h"
+#include "ui/language/Formats.h"
 
 namespace vorlix::report::testing {
 

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "MemoryReportData.h"
-#include "report/Report.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

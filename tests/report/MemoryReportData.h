@@ -1,7 +1,7 @@
 // Report rows held in memory, for tests.
 #pragma once
 
-#include "report/ReportData.h"
+#include "report/engine/ReportData.h"
 
 #include <QVariantMap>
 #include <vector>

@@ -1,9 +1,9 @@
 #include "FixtureReport.h"
 #include "RecordingPrinter.h"
-#include "report/ExportFileName.h"
-#include "report/PreviewForm.h"
-#include "report/PreviewGeometry.h"
-#include "ui/ScriptedDialogs.h"
+#include "report/output/ExportFileName.h"
+#include "report/output/PreviewForm.h"
+#include "report/output/PreviewGeometry.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

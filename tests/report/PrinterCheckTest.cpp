@@ -1,5 +1,5 @@
-#include "report/PrinterCheck.h"
-#include "ui/ScriptedDialogs.h"
+#include "report/output/PrinterCheck.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 

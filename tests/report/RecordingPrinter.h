@@ -1,7 +1,7 @@
 // A printer for tests: answers the print dialog with `answer` and records jobs.
 #pragma once
 
-#include "report/ReportPrinter.h"
+#include "report/output/ReportPrinter.h"
 
 #include <vector>
 

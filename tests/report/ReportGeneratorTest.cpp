@@ -1,9 +1,9 @@
 #include "FixtureReport.h"
 #include "MemoryReportData.h"
-#include "report/ReportDataField.h"
-#include "report/ReportGenerator.h"
-#include "report/ReportLabel.h"
-#include "report/ReportMemo.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportGenerator.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportMemo.h"
 
 #include <gtest/gtest.h>
 

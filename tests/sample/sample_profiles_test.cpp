@@ -2,7 +2,7 @@
 // and the customers' and vendors' wording, for each country text.
 #include "sample_test_support.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::sample::test {
 namespace {

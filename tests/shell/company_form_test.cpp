@@ -10,7 +10,7 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/services/TwoDigitYear.h"
 #include "support/company/TestCompany.h"
-#include "ui/DBEdit.h"
+#include "ui/controls/DBEdit.h"
 
 #include <QLineEdit>
 #include <QPointer>

@@ -4,7 +4,7 @@
 #include "shell/companies/CompanyOpening.h"
 #include "shell/Globals.h"
 #include "support/company/TestCompany.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -1,9 +1,9 @@
 // Currencies: id allocation, unique names, the checks before saving, the
 // refusals of a delete and the printed list.
 #include "engine/Table.h"
-#include "report/PdfExport.h"
-#include "report/PreviewForm.h"
-#include "report/ReportGenerator.h"
+#include "report/output/PdfExport.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/currencies/CurrenciesForm.h"
 #include "shell/currencies/CurrenciesReport.h"
 #include "shell/currencies/CurrencyForm.h"

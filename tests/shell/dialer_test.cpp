@@ -5,7 +5,7 @@
 #include "shell/services/DialerForm.h"
 #include "shell/services/DialerSetupForm.h"
 #include "shell/Globals.h"
-#include "ui/ScriptedDialogs.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include <QRadioButton>
 #include <QTemporaryDir>

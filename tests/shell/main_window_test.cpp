@@ -12,9 +12,9 @@
 #include "shell/mainwindow/MainToolbar.h"
 #include "shell/companies/OrganizeCompaniesForm.h"
 #include "shell/mainwindow/VorlixForm.h"
-#include "ui/DBText.h"
-#include "ui/ScriptedDialogs.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBText.h"
+#include "ui/dialogs/ScriptedDialogs.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QComboBox>

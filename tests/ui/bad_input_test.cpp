@@ -3,11 +3,11 @@
 // nothing is written; and a grid keeps showing its rows while one is appended.
 #include "PrintQString.h"
 #include "support/TestDatabase.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DataSource.h"
-#include "ui/ScriptedDialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/ScriptedDialogs.h"
+#include "ui/language/Translate.h"
 
 #include "engine/Table.h"
 

@@ -3,12 +3,12 @@
 // engine's message with the focus on the control at fault.
 #include "PrintQString.h"
 #include "support/TestDatabase.h"
-#include "ui/DBCheckBox.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DBNavigator.h"
-#include "ui/DataSource.h"
-#include "ui/ScriptedDialogs.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/controls/DBNavigator.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include "engine/Table.h"
 

@@ -1,7 +1,7 @@
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 #include "PrintQString.h"
-#include "ui/FileFilter.h"
-#include "ui/ScriptedDialogs.h"
+#include "ui/dialogs/FileFilter.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include <gtest/gtest.h>
 #include <QDialog>

@@ -1,6 +1,6 @@
 // The gestures bound to one widget: Enter runs the list's row command and is
 // taken, other keys go on as usual; a double click runs the panel's action.
-#include "ui/EventActions.h"
+#include "ui/windows/EventActions.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -1,6 +1,6 @@
-#include "ui/Formats.h"
+#include "ui/language/Formats.h"
 #include "PrintQString.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 #include <QDate>

@@ -1,6 +1,6 @@
 #include "CountingDataset.h"
 #include "PrintQString.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include "engine/Database.h"
 #include "engine/Query.h"
@@ -8,8 +8,8 @@
 #include "engine/TableDef.h"
 #include "engine/Transaction.h"
 #include "support/TestDatabase.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

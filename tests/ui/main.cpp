@@ -1,6 +1,6 @@
 // The ui tests need the program's application object for their widgets.
 #include "support/TestEnvironment.h"
-#include "ui/GuardedApplication.h"
+#include "ui/windows/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 

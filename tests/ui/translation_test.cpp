@@ -2,10 +2,10 @@
 // build compiles into locale/ beside the test program.
 #include "PrintQString.h"
 #include "platform/ProfileFile.h"
-#include "ui/DBComboBox.h"
-#include "ui/DBGrid.h"
-#include "ui/LanguageSetup.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBComboBox.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/language/LanguageSetup.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 #include <QAction>

@@ -1,5 +1,5 @@
 // Where windows open: centred over their opener and kept inside the work area.
-#include "ui/WindowPlacement.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "PrintQString.h"
-#include "ui/ScriptedDialogs.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/ScriptedDialogs.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QCloseEvent>

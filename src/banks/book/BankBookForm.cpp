@@ -5,13 +5,13 @@
 #include "banks/BankLineTexts.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "ui/ColumnWidth.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/EventActions.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/ColumnWidth.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/windows/EventActions.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

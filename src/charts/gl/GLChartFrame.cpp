@@ -1,7 +1,7 @@
 #include "charts/gl/GLChartFrame.h"
 
 #include "charts/ChartMath.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::charts {
 

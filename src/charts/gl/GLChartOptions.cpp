@@ -1,7 +1,7 @@
 #include "charts/gl/GLChartOptions.h"
 
 #include "ledger/common/FiscalPeriods.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::charts {
 

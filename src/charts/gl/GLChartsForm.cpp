@@ -12,10 +12,10 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Dialogs.h"
-#include "ui/EventActions.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/windows/EventActions.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -4,7 +4,7 @@
 #include "charts/gl/GLChartFrame.h"
 #include "charts/gl/GLChartQueries.h"
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::charts {
 

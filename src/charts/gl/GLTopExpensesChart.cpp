@@ -3,7 +3,7 @@
 #include "charts/gl/GLChartFrame.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::charts {
 

@@ -10,9 +10,9 @@
 #include "inventory/common/StockBalances.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/vouchers/JVNumberAllocator.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QDate>
 #include <stdexcept>

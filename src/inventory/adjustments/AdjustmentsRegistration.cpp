@@ -2,7 +2,7 @@
 
 #include "inventory/adjustments/InvAdjustmentForm.h"
 #include "inventory/adjustments/InvAdjustmentsForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::inventory {
 

@@ -8,8 +8,8 @@
 #include "engine/Table.h"
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "ledger/common/LinedDocument.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <functional>
 

@@ -4,7 +4,7 @@
 #include "engine/Table.h"
 #include "inventory/adjustments/InvAdjustmentsForm.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

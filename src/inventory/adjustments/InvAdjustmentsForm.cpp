@@ -15,14 +15,14 @@
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
-#include "ui/DBGrid.h"
-#include "ui/DialogPlacement.h"
-#include "ui/Dialogs.h"
-#include "ui/EventActions.h"
-#include "ui/Formats.h"
-#include "ui/ListWindowFrame.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/windows/EventActions.h"
+#include "ui/language/Formats.h"
+#include "ui/windows/ListWindowFrame.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

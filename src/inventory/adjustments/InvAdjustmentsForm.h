@@ -6,7 +6,7 @@
 
 #include "engine/Table.h"
 #include "shell/mainwindow/MenuWindow.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QWidget>
 

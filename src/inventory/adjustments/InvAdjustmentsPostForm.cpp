@@ -3,7 +3,7 @@
 
 #include "inventory/adjustments/AdjustmentPosting.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -2,10 +2,10 @@
 #include "inventory/adjustments/InvAdjustmentsReport.h"
 
 #include "inventory/adjustments/AdjustmentListFields.h"
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -1,12 +1,12 @@
 // The inventory posting dialogs' base: see PostingDialog.h.
 #include "inventory/common/PostingDialog.h"
 
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/ProgressPanel.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/ProgressPanel.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QLabel>

@@ -3,7 +3,7 @@
 #include "engine/Dataset.h"
 #include "engine/DisplayFormat.h"
 #include "shell/Globals.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

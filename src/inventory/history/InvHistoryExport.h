@@ -4,7 +4,7 @@
 // numbers, the warehouse and the transaction's text.
 #pragma once
 
-#include "report/CsvExport.h"
+#include "report/output/CsvExport.h"
 
 namespace vorlix::inventory {
 

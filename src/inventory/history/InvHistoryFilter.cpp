@@ -1,6 +1,6 @@
 #include "inventory/history/InvHistoryFilter.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

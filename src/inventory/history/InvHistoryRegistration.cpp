@@ -3,7 +3,7 @@
 #include "inventory/history/InvHistoryForm.h"
 #include "inventory/history/InvTotalsFilterForm.h"
 #include "inventory/history/InvTotalsForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::inventory {
 

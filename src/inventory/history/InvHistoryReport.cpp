@@ -1,10 +1,10 @@
 #include "inventory/history/InvHistoryReport.h"
 
 #include "inventory/history/InvHistoryRows.h"
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Translate.h"
 
 #include <QPageLayout>
 

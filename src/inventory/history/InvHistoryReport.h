@@ -8,8 +8,8 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

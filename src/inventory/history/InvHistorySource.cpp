@@ -3,7 +3,7 @@
 #include "engine/Dataset.h"
 #include "engine/Field.h"
 #include "ledger/common/LedgerLineDrillDown.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

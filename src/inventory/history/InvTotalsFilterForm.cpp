@@ -3,9 +3,9 @@
 #include "inventory/history/InvTotalsForm.h"
 #include "inventory/history/ItemChoiceEdit.h"
 #include "inventory/items/ItemCombos.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

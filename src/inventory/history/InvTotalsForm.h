@@ -11,7 +11,7 @@
 #include "engine/Query.h"
 #include "inventory/history/InvHistoryFilter.h"
 #include "shell/mainwindow/MenuWindow.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QWidget>
 

@@ -1,9 +1,9 @@
 #include "inventory/history/InvTotalsReport.h"
 
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -2,8 +2,8 @@
 
 #include "engine/Table.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
 
 #include <QEvent>
 #include <QHBoxLayout>

@@ -5,8 +5,8 @@
 
 #include "engine/Table.h"
 #include "inventory/items/ItemRules.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <memory>
 #include <vector>

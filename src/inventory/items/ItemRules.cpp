@@ -4,7 +4,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "inventory/InventoryMasters.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

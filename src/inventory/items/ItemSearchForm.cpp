@@ -2,13 +2,13 @@
 
 #include "inventory/items/ItemCombos.h"
 #include "inventory/items/ItemsFilter.h"
-#include "ui/PickerParts.h"
+#include "ui/pickers/PickerParts.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/ShellContext.h"
-#include "ui/DBGrid.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 
 #include "inventory/items/ItemCombos.h"
 #include "inventory/items/ItemsForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QFormLayout>

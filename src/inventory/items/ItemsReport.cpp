@@ -1,8 +1,8 @@
 #include "inventory/items/ItemsReport.h"
 
-#include "report/ListReportFrame.h"
-#include "report/ReportDataField.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 namespace {

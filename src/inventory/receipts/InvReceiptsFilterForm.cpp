@@ -5,8 +5,8 @@
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/ReceiptsFilter.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

@@ -2,8 +2,8 @@
 #include "inventory/receipts/InvReceiptsFindForm.h"
 
 #include "inventory/receipts/InvReceiptsForm.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -3,7 +3,7 @@
 
 #include "inventory/receipts/ReceiptPosting.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -5,7 +5,7 @@
 #include "engine/Table.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

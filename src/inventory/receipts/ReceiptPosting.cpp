@@ -8,9 +8,9 @@
 #include "engine/Transaction.h"
 #include "inventory/common/StockBalances.h"
 #include "inventory/receipts/ReceiptCost.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QDate>
 #include <stdexcept>

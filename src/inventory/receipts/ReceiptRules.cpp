@@ -4,7 +4,7 @@
 #include "engine/Currency.h"
 #include "engine/Query.h"
 #include "shell/masters/ControlTable.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -5,7 +5,7 @@
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/ReceiptsFilter.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QLineEdit>
 

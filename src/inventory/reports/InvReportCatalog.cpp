@@ -1,6 +1,6 @@
 #include "inventory/reports/InvReportCatalog.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <array>
 #include <cassert>

@@ -3,7 +3,7 @@
 #include "inventory/reports/PerpetualDetailReport.h"
 #include "inventory/reports/PerpetualSummaryReport.h"
 #include "inventory/reports/ValuationReport.h"
-#include "report/ReportLabel.h"
+#include "report/engine/ReportLabel.h"
 
 namespace vorlix::inventory {
 

@@ -1,7 +1,7 @@
 #include "inventory/reports/InvReportPeriod.h"
 
 #include "ledger/common/FiscalPeriods.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -4,15 +4,15 @@
 #include "inventory/reports/InvReportFactory.h"
 #include "inventory/reports/InvReportPeriod.h"
 #include "ledger/common/FiscalPeriods.h"
-#include "report/PreviewForm.h"
+#include "report/output/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>

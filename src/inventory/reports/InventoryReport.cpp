@@ -2,8 +2,8 @@
 
 #include "inventory/reports/InvReportCatalog.h"
 #include "inventory/reports/InvReportQueries.h"
-#include "report/ReportDataField.h"
-#include "report/ReportLabel.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportLabel.h"
 
 namespace vorlix::inventory {
 

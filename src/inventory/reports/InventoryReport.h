@@ -5,9 +5,9 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/ListReportFrame.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

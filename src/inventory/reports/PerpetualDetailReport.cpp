@@ -2,9 +2,9 @@
 
 #include "engine/DisplayFormat.h"
 #include "inventory/reports/StockRollBack.h"
-#include "report/ReportDataField.h"
-#include "report/ReportLabel.h"
-#include "ui/Translate.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportLabel.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -1,6 +1,6 @@
 #include "inventory/reports/PerpetualReport.h"
 
-#include "report/ReportLabel.h"
+#include "report/engine/ReportLabel.h"
 
 namespace vorlix::inventory {
 

@@ -1,8 +1,8 @@
 #include "inventory/reports/PerpetualSummaryReport.h"
 
 #include "inventory/reports/StockRollBack.h"
-#include "report/ReportDataField.h"
-#include "ui/Translate.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

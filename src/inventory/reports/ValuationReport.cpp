@@ -1,11 +1,11 @@
 #include "inventory/reports/ValuationReport.h"
 
 #include "inventory/reports/StockValue.h"
-#include "report/ReportDataField.h"
-#include "report/ReportLabel.h"
-#include "report/ReportLine.h"
-#include "report/ReportSum.h"
-#include "ui/Translate.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportLine.h"
+#include "report/engine/ReportSum.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Query.h"
 #include "engine/Transaction.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <vector>
 

@@ -2,7 +2,7 @@
 
 #include "ledger/accounts/AccountIds.h"
 #include "engine/Table.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 namespace {

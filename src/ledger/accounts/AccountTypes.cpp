@@ -1,6 +1,6 @@
 #include "ledger/accounts/AccountTypes.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

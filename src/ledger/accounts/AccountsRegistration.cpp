@@ -3,10 +3,10 @@
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/accounts/GLAccountSubSearchForm.h"
 #include "ledger/accounts/GLAccountsForm.h"
-#include "ui/Dialogs.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 

@@ -4,8 +4,8 @@
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/services/EditError.h"
 #include "shell/ShellContext.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>

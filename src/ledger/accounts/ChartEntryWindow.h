@@ -7,7 +7,7 @@
 
 #include "ledger/accounts/ChartList.h"
 #include "engine/Table.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QPointer>
 #include <QWidget>

@@ -2,7 +2,7 @@
 
 #include "engine/Dataset.h"
 #include "engine/Field.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

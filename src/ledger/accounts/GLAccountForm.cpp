@@ -4,12 +4,12 @@
 #include "ledger/accounts/GLAccountsForm.h"
 #include "engine/Query.h"
 #include "shell/ShellContext.h"
-#include "ui/DBCheckBox.h"
-#include "ui/DBEdit.h"
-#include "ui/DBMemo.h"
-#include "ui/DBRadioGroup.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBMemo.h"
+#include "ui/controls/DBRadioGroup.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QFormLayout>
 #include <QTabWidget>

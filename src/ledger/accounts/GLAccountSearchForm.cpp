@@ -1,12 +1,12 @@
 #include "ledger/accounts/GLAccountSearchForm.h"
 
 #include "ledger/accounts/AccountTypes.h"
-#include "ui/PickerParts.h"
+#include "ui/pickers/PickerParts.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "shell/ShellContext.h"
-#include "ui/DBGrid.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

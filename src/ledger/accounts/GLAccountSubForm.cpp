@@ -1,8 +1,8 @@
 #include "ledger/accounts/GLAccountSubForm.h"
 
-#include "ui/DBCheckBox.h"
-#include "ui/DBEdit.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/language/Translate.h"
 
 #include <QFormLayout>
 #include <QLabel>

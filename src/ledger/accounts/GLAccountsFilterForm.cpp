@@ -2,8 +2,8 @@
 
 #include "ledger/accounts/AccountTypes.h"
 #include "ledger/accounts/GLAccountsForm.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFormLayout>

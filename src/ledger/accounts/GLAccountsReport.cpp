@@ -1,9 +1,9 @@
 #include "ledger/accounts/GLAccountsReport.h"
 
 #include "ledger/accounts/AccountTypes.h"
-#include "report/ListReportFrame.h"
-#include "report/ReportDataField.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 namespace {

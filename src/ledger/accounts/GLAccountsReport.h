@@ -5,8 +5,8 @@
 
 #include "ledger/accounts/ChartList.h"
 #include "engine/Table.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "ledger/accounts/ImportGLAccountsForm.h"
 
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -11,13 +11,13 @@
 #include "shell/services/SwallowAlt.h"
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
-#include "ui/ButtonPanel.h"
-#include "ui/DBEdit.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/windows/ButtonPanel.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 #include <QAbstractItemView>
 #include <QCloseEvent>

@@ -7,8 +7,8 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "shell/services/TwoDigitYear.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QHash>
 #include <stdexcept>

@@ -5,7 +5,7 @@
 #include "ledger/budget/GLBudgetSliders.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 namespace {

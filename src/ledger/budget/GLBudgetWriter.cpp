@@ -3,7 +3,7 @@
 #include "ledger/inquiry/GLPeriodListQuery.h"
 #include "engine/Database.h"
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 namespace {

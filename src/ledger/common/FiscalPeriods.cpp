@@ -2,7 +2,7 @@
 #include "ledger/common/FiscalPeriods.h"
 
 #include "engine/Dataset.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

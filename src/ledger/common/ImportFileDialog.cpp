@@ -2,12 +2,12 @@
 
 #include "shell/Globals.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QDialogButtonBox>
 #include <QApplication>

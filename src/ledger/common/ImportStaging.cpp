@@ -2,7 +2,7 @@
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

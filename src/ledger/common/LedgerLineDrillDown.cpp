@@ -7,11 +7,11 @@
 #include "ledger/vouchers/JVForm.h"
 #include "ledger/vouchers/JVTotals.h"
 #include "shell/ShellContext.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QLabel>
 

@@ -5,7 +5,7 @@
 // nothing for a line without a voucher number (an empty list's row).
 #pragma once
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QString>
 #include <QVariant>

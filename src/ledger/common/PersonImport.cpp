@@ -6,8 +6,8 @@
 #include "engine/Transaction.h"
 #include "ledger/common/ImportStaging.h"
 #include "shell/masters/ControlTable.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QSet>
 #include <array>

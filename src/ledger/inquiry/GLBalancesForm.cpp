@@ -4,10 +4,10 @@
 #include "ledger/inquiry/GLPeriodReports.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/ShellContext.h"
-#include "ui/DataSource.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DataSource.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QMenu>

@@ -1,9 +1,9 @@
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 
 #include "ledger/accounts/AccountTypes.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QFormLayout>

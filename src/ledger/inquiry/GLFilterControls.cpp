@@ -5,9 +5,9 @@
 #include "shell/services/CalendarForm.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QDialog>

@@ -3,10 +3,10 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/TwoDigitYear.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/UpDownArrows.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/controls/UpDownArrows.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>

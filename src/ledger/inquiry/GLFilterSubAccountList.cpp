@@ -1,6 +1,6 @@
 #include "ledger/inquiry/GLFilterSubAccountList.h"
 
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QHeaderView>
 #include <QStandardItemModel>

@@ -6,11 +6,11 @@
 #include "engine/Dataset.h"
 #include "engine/Table.h"
 #include "shell/ShellContext.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger {
 namespace {

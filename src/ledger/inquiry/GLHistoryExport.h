@@ -4,7 +4,7 @@
 // the amount as a plain number and the description.
 #pragma once
 
-#include "report/CsvExport.h"
+#include "report/output/CsvExport.h"
 
 namespace vorlix::ledger {
 

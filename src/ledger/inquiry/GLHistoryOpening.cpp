@@ -3,9 +3,9 @@
 #include "ledger/inquiry/GLHistoryForm.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <functional>
 

@@ -1,7 +1,7 @@
 #include "ledger/inquiry/GLHistoryRegistration.h"
 
 #include "ledger/inquiry/GLHistoryForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger {
 

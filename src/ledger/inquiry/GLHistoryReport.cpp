@@ -1,14 +1,14 @@
 #include "ledger/inquiry/GLHistoryReport.h"
 
 #include "ledger/inquiry/GLHistoryQuery.h"
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "report/ReportLabel.h"
-#include "report/ReportLine.h"
-#include "report/ReportSum.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportLine.h"
+#include "report/engine/ReportSum.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -5,9 +5,9 @@
 #include "ledger/budget/GLBudgetForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger {
 

@@ -1,11 +1,11 @@
 #include "ledger/inquiry/GLPeriodListQuery.h"
 
 #include "ledger/accounts/GLAccountCaptions.h"
-#include "report/CsvExport.h"
+#include "report/output/CsvExport.h"
 #include "ledger/inquiry/GLPeriodColumns.h"
 #include "engine/Query.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -2,7 +2,7 @@
 
 #include "ledger/inquiry/GLBalancesForm.h"
 #include "ledger/budget/GLBudgetForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger {
 

@@ -2,9 +2,9 @@
 
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "ledger/inquiry/GLPeriodReportLayout.h"
-#include "report/PreviewForm.h"
-#include "report/ReportLabel.h"
-#include "ui/Translate.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportLabel.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

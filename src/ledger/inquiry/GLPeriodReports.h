@@ -9,8 +9,8 @@
 
 #include "ledger/inquiry/GLPeriodColumns.h"
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 #include <QStringList>
 #include <memory>

@@ -5,7 +5,7 @@
 // 3D colour unless selected.
 #pragma once
 
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 namespace vorlix::ledger {
 

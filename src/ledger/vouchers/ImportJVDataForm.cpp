@@ -2,7 +2,7 @@
 
 #include "ledger/vouchers/JVLineImport.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

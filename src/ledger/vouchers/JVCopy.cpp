@@ -2,7 +2,7 @@
 
 #include "ledger/vouchers/JVDelete.h"
 #include "ledger/vouchers/JVForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <memory>
 #include <stdexcept>

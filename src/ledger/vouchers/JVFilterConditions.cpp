@@ -1,6 +1,6 @@
 #include "ledger/vouchers/JVFilterConditions.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -3,7 +3,7 @@
 #include "engine/DisplayFormat.h"
 #include "engine/Table.h"
 #include "shell/services/TwoDigitYear.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QLocale>
 #include <cmath>

@@ -6,9 +6,9 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "shell/ShellContext.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QFileInfo>
 

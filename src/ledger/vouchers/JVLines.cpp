@@ -4,7 +4,7 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <map>
 #include <mutex>

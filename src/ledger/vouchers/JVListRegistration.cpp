@@ -1,7 +1,7 @@
 #include "ledger/vouchers/JVListRegistration.h"
 
 #include "ledger/vouchers/JVsForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger {
 

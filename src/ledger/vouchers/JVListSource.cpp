@@ -2,8 +2,8 @@
 
 #include "engine/Table.h"
 #include "shell/Globals.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

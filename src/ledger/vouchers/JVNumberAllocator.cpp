@@ -3,8 +3,8 @@
 
 #include "engine/EngineError.h"
 #include "engine/Table.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -7,9 +7,9 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/vouchers/LedgerWriter.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <algorithm>
 #include <map>

@@ -3,16 +3,16 @@
 
 #include "ledger/accounts/GLAccountCaptions.h"
 
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "report/ReportExpression.h"
-#include "report/ReportLabel.h"
-#include "report/ReportLine.h"
-#include "report/ReportSum.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportExpression.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportLine.h"
+#include "report/engine/ReportSum.h"
 #include "shell/Globals.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -7,8 +7,8 @@
 //   TrptJV::QuickReportPreview(std::move(rpt));   // the preview owns and frees it
 #pragma once
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 #include <QString>
 #include <QVariant>
 #include <memory>

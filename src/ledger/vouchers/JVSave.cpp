@@ -5,8 +5,8 @@
 #include "ledger/vouchers/JVLines.h"
 #include "engine/Query.h"
 #include "engine/Transaction.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

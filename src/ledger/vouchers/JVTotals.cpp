@@ -1,8 +1,8 @@
 #include "ledger/vouchers/JVTotals.h"
 
 #include "shell/services/Rounding.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

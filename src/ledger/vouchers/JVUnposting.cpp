@@ -7,8 +7,8 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/vouchers/LedgerWriter.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <optional>
 #include <stdexcept>

@@ -4,9 +4,9 @@
 #include "ledger/vouchers/JVsForm.h"
 #include "shell/Globals.h"
 #include "shell/services/TypedDates.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QAction>
 #include <QApplication>

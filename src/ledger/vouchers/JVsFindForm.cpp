@@ -2,11 +2,11 @@
 
 #include "ledger/vouchers/JVsForm.h"
 #include "engine/DisplayFormat.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>

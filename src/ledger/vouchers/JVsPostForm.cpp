@@ -4,10 +4,10 @@
 #include "engine/EngineError.h"
 #include "ledger/vouchers/JVPosting.h"
 #include "shell/ShellContext.h"
-#include "ui/Dialogs.h"
-#include "ui/ProgressPanel.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/ProgressPanel.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QDialogButtonBox>
 #include <QApplication>

@@ -3,11 +3,11 @@
 
 #include "ledger/vouchers/JVListSource.h"
 
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

@@ -2,7 +2,7 @@
 #include "ledger/vouchers/TableLockHold.h"
 
 #include "engine/EngineError.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace vorlix::ledger {
 

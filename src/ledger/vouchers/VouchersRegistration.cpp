@@ -2,8 +2,8 @@
 
 #include "ledger/vouchers/JVForm.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::ledger {
 

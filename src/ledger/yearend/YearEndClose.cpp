@@ -7,7 +7,7 @@
 #include "engine/Transaction.h"
 #include "ledger/yearend/ClosingYearRows.h"
 #include "ledger/yearend/OpeningBalanceWriter.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 

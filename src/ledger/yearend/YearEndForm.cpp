@@ -4,12 +4,12 @@
 #include "ledger/yearend/YearEndClose.h"
 #include "shell/ShellContext.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/ProgressPanel.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowPlacement.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/ProgressPanel.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QDialogButtonBox>
 #include <QLabel>

@@ -4,10 +4,10 @@
 #include "ledger/yearend/YearEndClose.h"
 #include "ledger/yearend/YearEndForm.h"
 #include "shell/companies/CompanyForm.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <memory>
 

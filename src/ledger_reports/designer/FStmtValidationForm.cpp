@@ -1,8 +1,8 @@
 #include "ledger_reports/designer/FStmtValidationForm.h"
 
 #include "shell/services/SwallowAlt.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFontMetrics>

@@ -2,8 +2,8 @@
 
 #include "ledger_reports/designer/StatementLayouts.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QGroupBox>

@@ -7,12 +7,12 @@
 #include "engine/Query.h"
 #include "ledger_reports/designer/StatementDesignRules.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/DBComboBox.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/DBMemo.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBComboBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/controls/DBMemo.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
 
 #include <QKeyEvent>
 #include <QTabWidget>

@@ -5,7 +5,7 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "shell/masters/ControlTable.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <algorithm>
 #include <chrono>

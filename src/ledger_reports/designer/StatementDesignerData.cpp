@@ -3,7 +3,7 @@
 #include "engine/Field.h"
 #include "ledger_reports/designer/StatementAutoCreate.h"
 #include "ledger_reports/designer/StatementDesignRules.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports {
 

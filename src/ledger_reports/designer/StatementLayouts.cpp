@@ -5,7 +5,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "ledger_reports/statements/StatementNames.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <initializer_list>
 #include <vector>

@@ -4,7 +4,7 @@
 #include "engine/Query.h"
 #include "ledger_reports/statements/StatementDefinition.h"
 #include "ledger_reports/statements/StatementNames.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports {
 

@@ -1,8 +1,8 @@
 #include "ledger_reports/reports/GLReportFrame.h"
 
 #include "ledger_reports/common/CompanyName.h"
-#include "report/Report.h"
-#include "report/ReportLabel.h"
+#include "report/engine/Report.h"
+#include "report/engine/ReportLabel.h"
 
 namespace vorlix::ledger_reports {
 

@@ -4,7 +4,7 @@
 // right, on Letter or A4 portrait.
 #pragma once
 
-#include "report/ListReportFrame.h"
+#include "report/engine/ListReportFrame.h"
 
 #include <QString>
 #include <vector>

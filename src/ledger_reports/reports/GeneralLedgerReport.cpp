@@ -6,13 +6,13 @@
 #include "ledger/vouchers/JVListSource.h"
 #include "ledger_reports/reports/GLReportFrame.h"
 #include "ledger_reports/reports/PeriodBuckets.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "report/ReportLabel.h"
-#include "report/ReportLine.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportLine.h"
 #include "shell/Globals.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports {
 

@@ -15,8 +15,8 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "ledger_reports/reports/ScanReportData.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

@@ -12,7 +12,7 @@
 
 #include "engine/Query.h"
 #include "ledger_reports/reports/ScanReportData.h"
-#include "report/Report.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

@@ -6,7 +6,7 @@
 #pragma once
 
 #include "engine/Dataset.h"
-#include "report/ReportData.h"
+#include "report/engine/ReportData.h"
 
 #include <QVariantList>
 #include <optional>

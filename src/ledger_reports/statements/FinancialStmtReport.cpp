@@ -8,13 +8,13 @@
 #include "ledger_reports/statements/ForexRevaluation.h"
 #include "ledger_reports/common/CompanyName.h"
 #include "ledger_reports/common/MemoryTable.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "report/ReportLabel.h"
-#include "report/ReportLine.h"
-#include "report/ReportMemo.h"
-#include "report/ReportSystemField.h"
-#include "ui/Translate.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportLine.h"
+#include "report/engine/ReportMemo.h"
+#include "report/engine/ReportSystemField.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports {
 

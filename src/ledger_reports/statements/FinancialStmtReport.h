@@ -13,7 +13,7 @@
 #include "ledger_reports/statements/StatementColumns.h"
 #include "ledger_reports/statements/StatementDefinition.h"
 #include "ledger_reports/statements/StatementLineData.h"
-#include "report/Report.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 #include <vector>

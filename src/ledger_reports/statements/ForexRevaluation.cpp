@@ -6,7 +6,7 @@
 #include "engine/Query.h"
 #include "ledger_reports/common/MemoryTable.h"
 #include "shell/services/Rounding.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <array>
 #include <optional>

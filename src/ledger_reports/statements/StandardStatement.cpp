@@ -6,7 +6,7 @@
 #include "ledger_reports/common/MemoryTable.h"
 #include "ledger_reports/statements/StatementNames.h"
 #include "ledger_reports/common/StatementRunRefused.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <initializer_list>
 #include <vector>

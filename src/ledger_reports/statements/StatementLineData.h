@@ -6,7 +6,7 @@
 #pragma once
 
 #include "ledger_reports/statements/StatementAmounts.h"
-#include "report/ReportData.h"
+#include "report/engine/ReportData.h"
 
 #include <memory>
 

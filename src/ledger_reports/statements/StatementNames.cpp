@@ -1,6 +1,6 @@
 #include "ledger_reports/statements/StatementNames.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports {
 

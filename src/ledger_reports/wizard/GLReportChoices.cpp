@@ -1,7 +1,7 @@
 #include "ledger_reports/wizard/GLReportChoices.h"
 
 #include "ledger_reports/statements/StatementNames.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::ledger_reports {
 

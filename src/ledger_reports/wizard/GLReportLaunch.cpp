@@ -9,15 +9,15 @@
 #include "ledger_reports/statements/FinancialStmtReport.h"
 #include "ledger_reports/statements/ForexRevaluation.h"
 #include "ledger_reports/statements/StandardStatement.h"
-#include "report/PreviewForm.h"
-#include "report/ReportLabel.h"
-#include "report/ReportMemo.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportLabel.h"
+#include "report/engine/ReportMemo.h"
 #include "shell/Globals.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/ReportPrinting.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QScreen>

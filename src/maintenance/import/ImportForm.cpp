@@ -4,10 +4,10 @@
 
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
 #include <QFontMetrics>

@@ -1,6 +1,6 @@
 #include "ImportReport.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <algorithm>
 

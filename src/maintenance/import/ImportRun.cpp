@@ -12,8 +12,8 @@
 #include "shell/ShellContext.h"
 #include "shell/companies/CompanyOpening.h"
 #include "shell/security/Login.h"
-#include "ui/DataSource.h"
-#include "ui/Translate.h"
+#include "ui/controls/DataSource.h"
+#include "ui/language/Translate.h"
 
 #include <QDir>
 #include <QFile>

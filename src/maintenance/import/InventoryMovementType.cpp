@@ -1,6 +1,6 @@
 #include "InventoryMovementType.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::maintenance {
 

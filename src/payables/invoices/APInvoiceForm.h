@@ -9,8 +9,8 @@
 #include "engine/Table.h"
 #include "ledger/common/LinedDocument.h"
 #include "payables/invoices/APInvoiceRules.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <functional>
 

@@ -6,7 +6,7 @@
 #include "engine/Query.h"
 #include "shell/masters/ControlTable.h"
 #include "shell/services/Rounding.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::payables {
 

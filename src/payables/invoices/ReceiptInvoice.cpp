@@ -4,7 +4,7 @@
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "shell/services/Rounding.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::payables {
 

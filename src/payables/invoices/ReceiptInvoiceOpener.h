@@ -2,7 +2,7 @@
 // created from the receipt, else a new invoice window filled from it.
 #pragma once
 
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {
 

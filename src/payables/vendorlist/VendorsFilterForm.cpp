@@ -2,7 +2,7 @@
 
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/lists/ListCombo.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QFormLayout>

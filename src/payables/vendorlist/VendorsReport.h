@@ -4,8 +4,8 @@
 #pragma once
 
 #include "engine/Table.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 #include <memory>
 

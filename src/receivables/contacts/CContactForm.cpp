@@ -1,6 +1,6 @@
 #include "receivables/contacts/CContactForm.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -7,7 +7,7 @@
 #include "engine/Table.h"
 #include "receivables/customers/CustomerRules.h"
 #include "shell/masters/PartyEntryForm.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 class QToolButton;
 

@@ -2,7 +2,7 @@
 
 #include "receivables/customers/CustomerImport.h"
 #include "shell/ShellContext.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

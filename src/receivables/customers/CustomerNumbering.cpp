@@ -1,7 +1,7 @@
 #include "receivables/customers/CustomerNumbering.h"
 
 #include "shell/masters/ControlTable.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -1,7 +1,7 @@
 #include "receivables/customers/CustomerRules.h"
 
 #include "engine/Table.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -1,6 +1,6 @@
 // The customer picker ("frmCustomerSearch"): the shell's party picker over the
 // customers, their types and the customers list. Every window that asks for a
-// customer goes through the picker kind "Customer" (ui/Pickers.h).
+// customer goes through the picker kind "Customer" (ui/pickers/Pickers.h).
 #pragma once
 
 #include "shell/masters/PartySearchForm.h"

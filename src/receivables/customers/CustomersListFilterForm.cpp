@@ -5,7 +5,7 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,9 +1,9 @@
 #include "receivables/customers/CustomersListReport.h"
 
-#include "report/ListReportFrame.h"
-#include "report/ReportDataField.h"
-#include "report/ReportMemo.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportMemo.h"
+#include "ui/language/Translate.h"
 
 #include <QRegularExpression>
 

@@ -9,8 +9,8 @@
 #include "ledger/common/LinedDocument.h"
 #include "receivables/invoices/InvoiceSaveChecks.h"
 #include "receivables/invoices/InvoiceTaxes.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 class QKeyEvent;
 class QLabel;

@@ -11,13 +11,13 @@
 #include "receivables/invoices/InvoiceLines.h"
 #include "shell/ShellContext.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/DBGrid.h"
-#include "ui/DBLookupComboBox.h"
-#include "ui/Dialogs.h"
-#include "ui/Pickers.h"
-#include "ui/SalesHistoryPreset.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/SalesHistoryPreset.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QRegularExpression>

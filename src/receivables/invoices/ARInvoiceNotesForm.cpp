@@ -1,7 +1,7 @@
 #include "receivables/invoices/ARInvoiceNotesForm.h"
 
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QLabel>
 #include <QPlainTextEdit>

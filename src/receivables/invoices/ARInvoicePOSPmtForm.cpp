@@ -7,11 +7,11 @@
 #include "receivables/invoices/PosPayment.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>

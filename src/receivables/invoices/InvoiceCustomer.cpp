@@ -4,7 +4,7 @@
 #include "engine/Dataset.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <memory>
 

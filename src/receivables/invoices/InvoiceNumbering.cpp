@@ -3,7 +3,7 @@
 #include "engine/Field.h"
 #include "engine/Table.h"
 #include "shell/masters/ControlTable.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -6,9 +6,9 @@
 #include "receivables/invoices/InvoiceCustomer.h"
 #include "receivables/invoices/InvoiceFigures.h"
 #include "shell/ShellContext.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QGridLayout>
 #include <QLabel>

@@ -3,8 +3,8 @@
 #include "engine/Dataset.h"
 #include "engine/Field.h"
 #include "shell/services/Rounding.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -2,7 +2,7 @@
 
 #include "receivables/invoices/ARInvoiceForm.h"
 #include "shell/masters/EntryOpener.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -2,7 +2,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 

@@ -5,8 +5,8 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "engine/EngineError.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QDir>
 #include <QLocale>

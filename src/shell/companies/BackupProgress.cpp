@@ -1,6 +1,6 @@
 #include "shell/companies/BackupProgress.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QCoreApplication>
 #include <QProgressDialog>

@@ -1,7 +1,7 @@
 #include "shell/companies/CompanyBackup.h"
 
 #include "engine/Database.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QDir>
 #include <QFile>

@@ -8,10 +8,10 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "platform/ProfileFile.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WindowPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QComboBox>
 #include <QCursor>
@@ -25,7 +25,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include "ui/WaitCursor.h"  // after <QCursor>, which it needs
+#include "ui/dialogs/WaitCursor.h"  // after <QCursor>, which it needs
 
 namespace vorlix::shell {
 

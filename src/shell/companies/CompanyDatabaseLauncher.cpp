@@ -3,9 +3,9 @@
 #include "shell/companies/CompanyDatabaseForm.h"
 #include "shell/Globals.h"
 #include "shell/mainwindow/VorlixForm.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WaitCursor.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
 
 #include <QLineEdit>
 #include <memory>

@@ -3,7 +3,7 @@
 #include "shell/Globals.h"
 #include "engine/Database.h"
 #include "platform/ProfileFile.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <algorithm>
 

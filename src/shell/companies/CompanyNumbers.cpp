@@ -2,7 +2,7 @@
 
 #include "shell/services/TwoDigitYear.h"
 #include "engine/Table.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

@@ -2,9 +2,9 @@
 
 #include "shell/Globals.h"
 #include "shell/companies/WindowRelease.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "shell/companies/CompanySettingsRules.h"
 
 #include "engine/Table.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

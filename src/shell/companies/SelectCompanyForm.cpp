@@ -4,10 +4,10 @@
 #include "shell/companies/CompanyDatabaseLauncher.h"
 #include "shell/companies/CompanyMenu.h"
 #include "shell/companies/CompanyTypeAhead.h"
-#include "ui/Dialogs.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/Translate.h"
-#include "ui/WindowPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QApplication>
 #include <algorithm>

@@ -5,9 +5,9 @@
 #include "shell/Globals.h"
 #include "shell/mainwindow/ProductPanel.h"
 #include "engine/Database.h"
-#include "ui/OkCancelButtons.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -1,6 +1,6 @@
 #include "shell/companies/WindowRelease.h"
 
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QWidget>
 #include <stdexcept>

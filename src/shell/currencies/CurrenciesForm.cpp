@@ -6,11 +6,11 @@
 #include "shell/services/EditError.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "ui/DBGrid.h"
-#include "ui/EventActions.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/EventActions.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QHeaderView>

@@ -4,7 +4,7 @@
 #pragma once
 
 #include "engine/Table.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QMainWindow>
 

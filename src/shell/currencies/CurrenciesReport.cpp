@@ -4,12 +4,12 @@
 #include "shell/ShellContext.h"
 #include "platform/Printer.h"
 #include "platform/ProfileFile.h"
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/PrinterCheck.h"
-#include "report/ReportDataField.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/output/PrinterCheck.h"
+#include "report/engine/ReportDataField.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 

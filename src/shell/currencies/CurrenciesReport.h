@@ -2,8 +2,8 @@
 #pragma once
 
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 namespace vorlix::shell {
 

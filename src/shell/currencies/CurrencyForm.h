@@ -4,8 +4,8 @@
 
 #include "engine/Table.h"
 #include "shell/currencies/CurrencyRules.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <memory>
 #include <vector>

@@ -3,7 +3,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

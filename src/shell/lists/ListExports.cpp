@@ -5,7 +5,7 @@
 
 #include <QHash>
 #include <memory>
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::shell {
 

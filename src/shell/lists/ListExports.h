@@ -3,7 +3,7 @@
 // address labels (nine columns).
 #pragma once
 
-#include "report/CsvExport.h"
+#include "report/output/CsvExport.h"
 
 namespace vorlix::engine {
 class Database;

@@ -1,7 +1,7 @@
 #include "shell/lists/ListMailAll.h"
 
 #include "engine/Dataset.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

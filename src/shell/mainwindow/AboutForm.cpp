@@ -1,8 +1,8 @@
 #include "shell/mainwindow/AboutForm.h"
 
 #include "shell/mainwindow/ProductPanel.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QKeyEvent>
 #include <QPushButton>

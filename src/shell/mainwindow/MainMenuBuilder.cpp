@@ -1,6 +1,6 @@
 #include "shell/mainwindow/MainMenuBuilder.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QAction>
 #include <QMenu>

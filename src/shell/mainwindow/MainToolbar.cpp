@@ -1,7 +1,7 @@
 #include "shell/mainwindow/MainToolbar.h"
 
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 #include <QComboBox>
 #include <QStyle>

@@ -1,7 +1,7 @@
 #include "shell/mainwindow/ProductPanel.h"
 
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QGridLayout>

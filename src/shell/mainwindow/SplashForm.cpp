@@ -1,8 +1,8 @@
 #include "shell/mainwindow/SplashForm.h"
 
 #include "shell/mainwindow/ProductPanel.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
 
 #include <QScreen>
 #include <QVBoxLayout>

@@ -15,10 +15,10 @@
 #include "platform/Folders.h"
 #include "platform/Links.h"
 #include "platform/ProfileFile.h"
-#include "ui/DBText.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBText.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QApplication>

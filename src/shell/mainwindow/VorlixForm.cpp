@@ -16,14 +16,14 @@
 #include "platform/Folders.h"
 #include "platform/Printer.h"
 #include "platform/ProfileFile.h"
-#include "report/PrinterCheck.h"
-#include "ui/DBText.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/LanguageSetup.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "report/output/PrinterCheck.h"
+#include "ui/controls/DBText.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/LanguageSetup.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <algorithm>

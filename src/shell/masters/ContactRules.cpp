@@ -2,7 +2,7 @@
 
 #include "engine/Table.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::shell {
 

@@ -2,7 +2,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/Table.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 #include <thread>
 

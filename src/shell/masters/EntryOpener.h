@@ -3,7 +3,7 @@
 #pragma once
 
 #include "shell/ShellContext.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::shell {
 

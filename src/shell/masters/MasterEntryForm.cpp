@@ -5,12 +5,12 @@
 #include "shell/masters/MasterListForm.h"
 #include "shell/masters/MasterRules.h"
 #include "shell/ShellContext.h"
-#include "ui/EntryClose.h"
-#include "ui/ButtonPanel.h"
-#include "ui/DBEdit.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/EntryClose.h"
+#include "ui/windows/ButtonPanel.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCloseEvent>
 #include <QFormLayout>

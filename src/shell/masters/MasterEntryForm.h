@@ -5,8 +5,8 @@
 
 #include "engine/Table.h"
 #include "shell/masters/MasterDescription.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <QHash>
 

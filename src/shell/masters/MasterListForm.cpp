@@ -6,11 +6,11 @@
 #include "shell/masters/MasterListReport.h"
 #include "shell/masters/MasterRules.h"
 #include "shell/ShellContext.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QHeaderView>

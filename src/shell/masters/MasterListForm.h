@@ -7,7 +7,7 @@
 #include "shell/masters/MasterDescription.h"
 #include "shell/mainwindow/MenuWindow.h"
 #include "engine/Table.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QMainWindow>
 

@@ -2,11 +2,11 @@
 
 #include "shell/services/ReportPrinting.h"
 #include "shell/ShellContext.h"
-#include "report/ListReportFrame.h"
-#include "report/PreviewForm.h"
-#include "report/ReportDataField.h"
-#include "report/ReportMemo.h"
-#include "ui/Translate.h"
+#include "report/engine/ListReportFrame.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportDataField.h"
+#include "report/engine/ReportMemo.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QRegularExpression>

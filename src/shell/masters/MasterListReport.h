@@ -4,8 +4,8 @@
 
 #include "shell/masters/MasterDescription.h"
 #include "engine/Query.h"
-#include "report/DatasetReportData.h"
-#include "report/Report.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
 
 namespace vorlix::shell {
 

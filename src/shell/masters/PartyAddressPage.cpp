@@ -4,10 +4,10 @@
 #include "platform/Links.h"
 #include "platform/WebPage.h"
 #include "shell/services/DialerForm.h"
-#include "ui/DBCheckBox.h"
-#include "ui/DBEdit.h"
-#include "ui/DataSource.h"
-#include "ui/EntryParts.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DataSource.h"
+#include "ui/controls/EntryParts.h"
 
 #include <QFormLayout>
 #include <QLineEdit>

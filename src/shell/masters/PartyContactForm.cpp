@@ -5,12 +5,12 @@
 #include "shell/masters/PartyContactsPage.h"
 #include "shell/masters/PersonControls.h"
 #include "shell/services/EditError.h"
-#include "ui/ButtonPanel.h"
-#include "ui/DBEdit.h"
-#include "ui/DBMemo.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/ButtonPanel.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBMemo.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QFormLayout>
 #include <QPushButton>

@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/Table.h"
-#include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
+#include "ui/controls/DataSource.h"
+#include "ui/windows/EntryWindow.h"
 
 class QPushButton;
 class QTabWidget;

@@ -4,11 +4,11 @@
 #include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/EventActions.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/windows/EventActions.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QHBoxLayout>

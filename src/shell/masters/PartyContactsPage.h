@@ -5,7 +5,7 @@
 #pragma once
 
 #include "engine/Table.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QWidget>
 #include <functional>

@@ -5,7 +5,7 @@
 #pragma once
 
 #include "shell/masters/PartyRules.h"
-#include "ui/EntryWindow.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <functional>
 #include <optional>

@@ -1,6 +1,6 @@
 #include "shell/masters/PartyPickerRules.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::shell {
 

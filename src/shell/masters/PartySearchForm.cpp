@@ -4,11 +4,11 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/PartyPickerRules.h"
-#include "ui/DBGrid.h"
-#include "ui/Dialogs.h"
-#include "ui/PickerParts.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pickers/PickerParts.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QGridLayout>

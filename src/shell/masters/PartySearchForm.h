@@ -7,7 +7,7 @@
 
 #include "engine/Table.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/Pickers.h"
+#include "ui/pickers/Pickers.h"
 
 #include <QDialog>
 

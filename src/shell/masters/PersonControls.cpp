@@ -4,11 +4,11 @@
 #include "platform/Links.h"
 #include "shell/services/DialerForm.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/DBEdit.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/NotesPage.h"
-#include "ui/Translate.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/controls/NotesPage.h"
+#include "ui/language/Translate.h"
 
 #include <QFormLayout>
 #include <QGroupBox>

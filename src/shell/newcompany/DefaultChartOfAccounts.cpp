@@ -1,6 +1,6 @@
 #include "shell/newcompany/DefaultChartOfAccounts.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <iterator>
 

@@ -5,10 +5,10 @@
 #include "shell/ShellContext.h"
 #include "shell/services/SwallowAlt.h"
 #include "engine/EngineError.h"
-#include "ui/Dialogs.h"
-#include "ui/Formats.h"
-#include "ui/Translate.h"
-#include "ui/WindowPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowPlacement.h"
 
 #include <QDate>
 #include <QDoubleValidator>

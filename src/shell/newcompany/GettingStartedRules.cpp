@@ -1,7 +1,7 @@
 #include "shell/newcompany/GettingStartedRules.h"
 
 #include "shell/newcompany/DefaultChartOfAccounts.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::shell {
 

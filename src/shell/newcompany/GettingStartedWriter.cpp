@@ -5,7 +5,7 @@
 #include "shell/Globals.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <initializer_list>
 #include <stdexcept>

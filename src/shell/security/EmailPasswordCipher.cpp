@@ -1,7 +1,7 @@
 #include "shell/security/EmailPasswordCipher.h"
 
 #include "shell/Globals.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QDir>
 #include <QFile>

@@ -3,8 +3,8 @@
 #include "shell/Globals.h"
 #include "shell/security/LoginForm.h"
 #include "shell/security/PasswordHash.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <sodium.h>
 

@@ -1,7 +1,7 @@
 #include "shell/security/LoginForm.h"
 
-#include "ui/OkCancelButtons.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/OkCancelButtons.h"
+#include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>

@@ -1,6 +1,6 @@
 #include "shell/security/PasswordHash.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <sodium.h>
 

@@ -1,7 +1,7 @@
 #include "shell/services/CalendarForm.h"
 
 #include "shell/Globals.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QCalendarWidget>
 #include <QHBoxLayout>

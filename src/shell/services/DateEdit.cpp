@@ -6,9 +6,9 @@
 #include "shell/Globals.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/services/TypedDates.h"
-#include "ui/DataSource.h"
-#include "ui/Dialogs.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QKeyEvent>
 #include <QScreen>

@@ -4,7 +4,7 @@
 // Ctrl+Enter and a double-click open the calendar right under the edit.
 #pragma once
 
-#include "ui/DBEdit.h"
+#include "ui/controls/DBEdit.h"
 
 #include <QDate>
 #include <functional>

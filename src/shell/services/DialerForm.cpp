@@ -5,10 +5,10 @@
 #include "shell/Globals.h"
 #include "shell/services/SerialPortWriter.h"
 #include "platform/ProfileFile.h"
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowPlacement.h"
-#include "ui/WindowRegistry.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowPlacement.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>

@@ -3,7 +3,7 @@
 #include "shell/services/DialCommand.h"
 #include "shell/Globals.h"
 #include "platform/ProfileFile.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QGridLayout>
 #include <QGroupBox>

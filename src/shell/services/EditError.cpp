@@ -1,7 +1,7 @@
 #include "shell/services/EditError.h"
 
-#include "ui/Dialogs.h"
-#include "ui/Translate.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
 
 #include <QCoreApplication>
 

@@ -2,9 +2,9 @@
 
 #include "shell/ShellContext.h"
 #include "engine/Table.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

@@ -5,7 +5,7 @@
 // button opens the GL accounts window on the account.
 #pragma once
 
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QObject>
 #include <QPointer>

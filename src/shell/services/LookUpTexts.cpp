@@ -1,6 +1,6 @@
 #include "shell/services/LookUpTexts.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::shell {
 

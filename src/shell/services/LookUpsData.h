@@ -6,7 +6,7 @@
 
 #include "engine/Database.h"
 #include "engine/Table.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <QObject>
 #include <functional>

@@ -1,9 +1,9 @@
 #include "shell/services/ReportPrinting.h"
 
-#include "report/PrinterCheck.h"
+#include "report/output/PrinterCheck.h"
 #include "shell/Globals.h"
 #include "shell/mainwindow/VorlixForm.h"
-#include "ui/Dialogs.h"
+#include "ui/dialogs/Dialogs.h"
 
 namespace vorlix::shell {
 

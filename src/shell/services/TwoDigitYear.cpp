@@ -1,7 +1,7 @@
 #include "shell/services/TwoDigitYear.h"
 
 #include "engine/Field.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <stdexcept>
 

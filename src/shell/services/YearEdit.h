@@ -3,7 +3,7 @@
 // digits) while it has.
 #pragma once
 
-#include "ui/DBEdit.h"
+#include "ui/controls/DBEdit.h"
 
 namespace vorlix::shell {
 

@@ -10,13 +10,13 @@
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
 #include "ledger/common/LedgerLineDrillDown.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/YearEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractButton>
 

@@ -7,7 +7,7 @@
 #include "inventory/history/InvHistoryForm.h"
 #include "inventory/history/InvTotalsFilterForm.h"
 #include "inventory/history/InvTotalsForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QAbstractButton>
 #include <QLabel>

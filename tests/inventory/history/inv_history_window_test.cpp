@@ -10,8 +10,8 @@
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "shell/Globals.h"
 #include "shell/mainwindow/ModuleCommands.h"
-#include "ui/DBGrid.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -12,8 +12,8 @@
 #include "inventory/items/ItemCombos.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "ledger/inquiry/GLFilterNumberBox.h"
-#include "ui/DBGrid.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QCheckBox>
 #include <QComboBox>

@@ -3,7 +3,7 @@
 #include "receipt_fixture.h"
 
 #include "inventory/receipts/InvReceiptsPostForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QLabel>
 #include <memory>

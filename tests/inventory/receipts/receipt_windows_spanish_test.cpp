@@ -7,7 +7,7 @@
 #include "inventory/receipts/InvReceiptsFindForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QAbstractButton>
 #include <QApplication>

@@ -6,7 +6,7 @@
 #include "inventory/reports/InvReportCatalog.h"
 #include "inventory/reports/InvReportFactory.h"
 #include "inventory/inventory_fixture.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 
 namespace vorlix::test {
 

@@ -5,7 +5,7 @@
 
 #include "inventory/reports/InvReportsForm.h"
 #include "inventory/reports/PerpetualReport.h"
-#include "report/ReportLabel.h"
+#include "report/engine/ReportLabel.h"
 
 #include <QApplication>
 #include <QComboBox>

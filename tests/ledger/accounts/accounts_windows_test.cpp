@@ -7,10 +7,10 @@
 #include "ledger/accounts/GLAccountsFilterForm.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/accounts/GLAccountsReport.h"
-#include "report/ReportGenerator.h"
-#include "ui/DBCheckBox.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
+#include "report/engine/ReportGenerator.h"
+#include "ui/controls/DBCheckBox.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -7,7 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/YearEdit.h"
-#include "ui/DBEdit.h"
+#include "ui/controls/DBEdit.h"
 
 #include <QApplication>
 #include <QKeyEvent>

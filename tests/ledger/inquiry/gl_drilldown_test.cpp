@@ -7,7 +7,7 @@
 #include "ledger/vouchers/JVForm.h"
 #include "shell/Globals.h"
 #include "support/company/ScopedOpener.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLabel>

@@ -8,11 +8,11 @@
 #include "ledger/inquiry/GLHistoryForm.h"
 #include "ledger/inquiry/GLHistoryRegistration.h"
 #include "ledger/inquiry/GLHistoryReport.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/DBGrid.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

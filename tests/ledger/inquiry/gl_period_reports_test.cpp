@@ -4,9 +4,9 @@
 #include "../../ui/PrintQString.h"
 #include "ledger/inquiry/GLPeriodReports.h"
 #include "ledger/inquiry/MyDBGrid.h"
-#include "report/ReportGenerator.h"
+#include "report/engine/ReportGenerator.h"
 #include "support/company/TestCompany.h"
-#include "ui/DataSource.h"
+#include "ui/controls/DataSource.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>

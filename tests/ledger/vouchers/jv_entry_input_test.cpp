@@ -12,11 +12,11 @@
 #include "ledger/vouchers/JVListRegistration.h"
 #include "ledger/vouchers/JVsForm.h"
 #include "shell/Globals.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/QtDialogs.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/QtDialogs.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QKeyEvent>

@@ -11,9 +11,9 @@
 #include "ledger/vouchers/JVsForm.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/Globals.h"
-#include "ui/DBEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractButton>
 #include <QApplication>

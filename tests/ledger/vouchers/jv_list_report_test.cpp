@@ -5,8 +5,8 @@
 #include "ledger/vouchers/JVsFilterForm.h"
 #include "ledger/vouchers/JVsForm.h"
 #include "ledger/vouchers/JVsReport.h"
-#include "report/PreviewForm.h"
-#include "report/ReportGenerator.h"
+#include "report/output/PreviewForm.h"
+#include "report/engine/ReportGenerator.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -5,7 +5,7 @@
 #include "ledger/vouchers/JVListSource.h"
 #include "ledger/vouchers/JVsFilterForm.h"
 #include "ledger/vouchers/JVsForm.h"
-#include "ui/DBGrid.h"
+#include "ui/controls/DBGrid.h"
 
 #include <QApplication>
 #include <QComboBox>

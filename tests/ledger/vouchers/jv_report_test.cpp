@@ -4,8 +4,8 @@
 #include "ledger/vouchers/JVReport.h"
 #include "../posting_fixture.h"
 
-#include "report/PdfExport.h"
-#include "report/ReportGenerator.h"
+#include "report/output/PdfExport.h"
+#include "report/engine/ReportGenerator.h"
 
 namespace vorlix::test {
 namespace {

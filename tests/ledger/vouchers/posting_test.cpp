@@ -2,7 +2,7 @@
 // all-or-nothing run and the table locks between workstations.
 #include "ledger/vouchers/JVPosting.h"
 #include "ledger/vouchers/JVsPostForm.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -7,7 +7,7 @@
 
 #include "shell/Globals.h"
 #include "shell/tables/CompanyTableDefs.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <gtest/gtest.h>
 

@@ -2,7 +2,7 @@
 // becomes its code, compared with the catalogue's words of the running language.
 #include "ImportTesting.h"
 
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::maintenance {
 namespace {

@@ -4,8 +4,8 @@
 #include "apinvoice_fixture.h"
 
 #include "payables/invoices/APInvoiceForm.h"
-#include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QLabel>

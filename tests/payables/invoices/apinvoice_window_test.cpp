@@ -12,9 +12,9 @@
 #include "payables/invoices/APInvoiceForm.h"
 #include "shell/Globals.h"
 #include "shell/services/DateEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <sqlite3.h>
 

@@ -6,7 +6,7 @@
 #include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoices/ReceiptInvoice.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QPointer>

@@ -6,7 +6,7 @@
 #include "receivables/invoices/ARInvoiceNotesForm.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoicePopups.h"
-#include "ui/Translate.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QLabel>

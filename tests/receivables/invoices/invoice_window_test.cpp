@@ -9,10 +9,10 @@
 #include "receivables/invoices/InvoicePrintList.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/services/YearEdit.h"
-#include "ui/DBGrid.h"
-#include "ui/Pickers.h"
-#include "ui/SalesHistoryPreset.h"
-#include "ui/WindowRegistry.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/SalesHistoryPreset.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -2,7 +2,7 @@
 // comes back after.
 #pragma once
 
-#include "ui/WindowRegistry.h"
+#include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::test {
 

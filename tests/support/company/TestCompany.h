@@ -10,7 +10,7 @@
 #include "shell/ShellContext.h"
 #include "support/CompanyTemplate.h"
 #include "support/TestDatabase.h"
-#include "ui/ScriptedDialogs.h"
+#include "ui/dialogs/ScriptedDialogs.h"
 
 #include <memory>
 

@@ -1,8 +1,8 @@
 #include "WidgetTestMain.h"
 
 #include "support/TestEnvironment.h"
-#include "ui/GuardedApplication.h"
-#include "ui/Translate.h"
+#include "ui/windows/GuardedApplication.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 

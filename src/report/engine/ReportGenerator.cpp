@@ -1,0 +1,202 @@
+#include "report/engine/ReportGenerator.h"
+
+#include "report/engine/Report.h"
+#include "report/engine/ReportData.h"
+
+#include <cassert>
+
+namespace vorlix::report {
+
+ReportGenerator::ReportGenerator(Report& report, QDateTime printTime) : report_(report) {
+    context_.printTime = std::move(printTime);
+    context_.data = report.data;
+}
+
+void ReportGenerator::run(const std::function<void(int)>& onPage) {
+    assert(state_ == State::Idle);
+    state_ = State::Generating;
+    onPage_ = onPage;
+    document_.title = report_.title;
+    document_.pageSetup = report_.pageSetup;
+    ReportData* data = report_.data;
+    // The data's run ends however the generation ends.
+    struct Run {
+        ReportData* data;
+        explicit Run(ReportData* d) : data(d) {
+            if (data)
+                data->beginRun();
+        }
+        ~Run() {
+            if (data)
+                data->endRun();
+        }
+    } dataRun(data);
+    try {
+        if (data)
+            data->first();
+        const bool empty = !data || data->eof();
+        if (empty && !report_.printIfEmpty) {
+            state_ = State::Finished;
+            return;
+        }
+        startPage();
+        if (!empty)
+            generateRows();
+        if (!cancelRequested_)
+            printBand(report_.summary);
+        finishPage();
+    } catch (...) {
+        state_ = State::Cancelled;
+        throw;
+    }
+    state_ = cancelRequested_ ? State::Cancelled : State::Finished;
+}
+
+bool ReportGenerator::requestCancel() {
+    if (state_ != State::Generating || cancelRequested_)
+        return false;
+    cancelRequested_ = true;
+    return true;
+}
+
+void ReportGenerator::generateRows() {
+    ReportData& data = *report_.data;
+    groupKeys_.assign(report_.groups().size(), QVariant());
+    printGroupHeaders(0);
+    while (!data.eof() && !cancelRequested_) {
+        accumulate(report_.titleBand);
+        accumulate(report_.pageHeader);
+        accumulate(report_.columnHeader);
+        accumulate(report_.detail);
+        accumulate(report_.summary);
+        accumulate(report_.pageFooter);
+        for (ReportGroup& group : report_.groups()) {
+            accumulate(group.header);
+            accumulate(group.footer);
+        }
+        for (ReportGroup& group : report_.groups())
+            ++group.rowCount;
+        printBand(report_.detail);
+        for (ReportSubDetail& sub : report_.subDetails()) {
+            context_.data = sub.data;
+            for (sub.data->first(); !sub.data->eof(); sub.data->next())
+                printBand(sub.band);
+            context_.data = &data;
+        }
+
+        data.next();
+        if (data.eof()) {
+            printGroupFooters(0);  // eof keeps the last row current
+            break;
+        }
+        const int level = changedGroupLevel();
+        if (level >= 0) {
+            // Footers show their group's last row, headers the new group's first.
+            data.prior();
+            printGroupFooters(level);
+            data.next();
+            printGroupHeaders(level);
+        }
+    }
+}
+
+int ReportGenerator::changedGroupLevel() const {
+    auto& groups = report_.groups();
+    for (int level = 0; level < int(groups.size()); ++level) {
+        if (groups[level].key(*report_.data) != groupKeys_[level])
+            return level;
+    }
+    return -1;
+}
+
+void ReportGenerator::printGroupHeaders(int fromLevel) {
+    auto& groups = report_.groups();
+    for (int level = fromLevel; level < int(groups.size()); ++level) {
+        groupKeys_[level] = groups[level].key(*report_.data);
+        groups[level].rowCount = 0;
+        printBand(groups[level].header);
+    }
+}
+
+void ReportGenerator::printGroupFooters(int toLevel) {
+    auto& groups = report_.groups();
+    for (int level = int(groups.size()) - 1; level >= toLevel; --level)
+        printBand(groups[level].footer);
+}
+
+void ReportGenerator::accumulate(ReportBand& band) {
+    for (const auto& element : band.elements())
+        element->accumulate(report_.data);
+    if (band.child())
+        accumulate(*band.child());
+}
+
+double ReportGenerator::bodyBottom() const {
+    return report_.pageSetup.printableRectMm().bottom() - report_.pageFooter.heightMm;
+}
+
+void ReportGenerator::startPage() {
+    document_.pages.emplace_back();
+    context_.pageNumber = document_.pageCount();
+    y_ = report_.pageSetup.printableRectMm().top();
+    placingFixedBands_ = true;
+    printBand(report_.pageHeader);
+    if (context_.pageNumber == 1)
+        printBand(report_.titleBand);
+    printBand(report_.columnHeader);
+    placingFixedBands_ = false;
+    firstBodyY_ = y_;
+}
+
+void ReportGenerator::finishPage() {
+    placingFixedBands_ = true;
+    y_ = bodyBottom();
+    printBand(report_.pageFooter);
+    placingFixedBands_ = false;
+    finishedPages_ = document_.pageCount();
+    if (onPage_)
+        onPage_(finishedPages_);
+}
+
+void ReportGenerator::printBand(ReportBand& band) {
+    if (band.used()) {
+        bool print = true;
+        if (band.beforePrint)
+            band.beforePrint(band, print);
+        const double height = print ? band.printedHeightMm() : 0;
+        if (print) {
+            // A band taller than a whole page still prints, on a page of its own.
+            if (!placingFixedBands_ && y_ + height > bodyBottom() && y_ > firstBodyY_) {
+                finishPage();
+                startPage();
+            }
+            const QPointF origin(report_.pageSetup.printableRectMm().left(), y_);
+            for (const auto& element : band.elements()) {
+                if (element->visible)
+                    element->print(context_, origin, document_.pages.back());
+            }
+            y_ += height;
+        }
+        for (const auto& element : band.elements())
+            element->bandDone();
+        if (band.child())
+            printBand(*band.child());
+        if (print && band.listBand())
+            printListBand(band);
+        return;
+    }
+    if (band.child())
+        printBand(*band.child());
+}
+
+void ReportGenerator::printListBand(ReportBand& parent) {
+    ReportBand& list = *parent.listBand();
+    const int count = parent.listCount();
+    for (int item = 0; item < count; ++item) {
+        list.setCurrentItem(item);
+        printBand(list);
+    }
+    list.setCurrentItem(-1);
+}
+
+}  // namespace vorlix::report

@@ -1,0 +1,42 @@
+#include "report/engine/ValueText.h"
+
+#include "engine/Currency.h"
+#include "engine/DisplayFormat.h"
+#include "platform/Gettext.h"
+
+#include <QDateTime>
+#include <QLocale>
+
+namespace vorlix::report {
+
+std::optional<double> numericValue(const QVariant& value) {
+    if (value.userType() == qMetaTypeId<engine::Currency>())
+        return value.value<engine::Currency>().toDouble();
+    switch (value.typeId()) {
+        case QMetaType::Int:
+        case QMetaType::UInt:
+        case QMetaType::LongLong:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::Double:
+        case QMetaType::Float:
+            return value.toDouble();
+        default:
+            return std::nullopt;
+    }
+}
+
+QString formatValue(const QVariant& value, const QString& format) {
+    if (value.isNull())
+        return QString();
+    if (const auto number = numericValue(value))
+        return engine::formatNumber(*number, format);
+    if (value.typeId() == QMetaType::QDate)
+        return engine::formatDate(value.toDate(), format);
+    if (value.typeId() == QMetaType::QDateTime)
+        return format.isEmpty() ? QLocale().toString(value.toDateTime(), QLocale::ShortFormat)
+                                : platform::languageLocale().toString(value.toDateTime(), format);
+    return value.toString();
+}
+
+}  // namespace vorlix::report

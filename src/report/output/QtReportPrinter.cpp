@@ -1,0 +1,56 @@
+#include "report/output/QtReportPrinter.h"
+
+#include "report/output/PagePainter.h"
+#include "report/engine/ReportDocument.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/language/Translate.h"
+
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <stdexcept>
+
+namespace vorlix::report {
+
+std::optional<PrintSettings> QtReportPrinter::choose(const ReportDocument& document) {
+    const int pages = document.pageCount();
+    QPrinter printer;
+    printer.setPageLayout(document.pageSetup.pageLayout());
+    printer.setCopyCount(1);
+    QPrintDialog dialog(&printer);
+    dialog.setMinMax(1, pages);
+    dialog.setFromTo(1, pages);
+    dialog.setPrintRange(QAbstractPrintDialog::AllPages);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, pages > 1);
+    if (ui::dialogs().runModal(dialog) != QDialog::Accepted)
+        return std::nullopt;
+
+    PrintSettings settings;
+    settings.printerName = printer.printerName();
+    const bool range = dialog.printRange() == QAbstractPrintDialog::PageRange;
+    settings.fromPage = range ? printer.fromPage() : 1;
+    settings.toPage = range ? printer.toPage() : pages;
+    settings.copies = printer.copyCount();
+    settings.collate = printer.collateCopies();
+    return settings;
+}
+
+void QtReportPrinter::print(const ReportDocument& document, const PrintSettings& settings) {
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPrinterName(settings.printerName);
+    printer.setDocName(document.title);
+    printer.setFullPage(true);  // items are placed from the paper's corner
+    printer.setPageLayout(document.pageSetup.pageLayout());
+    printer.setCopyCount(settings.copies);
+    printer.setCollateCopies(settings.collate);
+
+    QPainter painter;
+    if (!painter.begin(&printer))
+        throw std::runtime_error(_("Unable to print on %1.").arg(settings.printerName).toStdString());
+    const int last = std::min(settings.toPage, document.pageCount());
+    paintPages(painter, printer, document, settings.fromPage, last, printer.resolution() / 25.4);
+    painter.end();
+}
+
+}  // namespace vorlix::report

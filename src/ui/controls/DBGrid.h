@@ -1,0 +1,59 @@
+// A grid over a dataset: one row per record, one column per GridColumn. The
+// selected row is the dataset's current record both ways: clicking a row moves
+// the dataset there (posting the record left), and moving the dataset selects
+// its row. Cells edit the current record through the model; a cell whose text
+// the field refuses shows the message once and keeps its editor open on the
+// text for correction, whatever ended the edit (Enter, Tab, a click elsewhere).
+#pragma once
+
+#include "ui/controls/DatasetTableModel.h"
+
+#include <QPointer>
+#include <QTableView>
+
+namespace vorlix::ui {
+
+class DBGrid : public QTableView {
+    Q_OBJECT
+public:
+    explicit DBGrid(QWidget* parent = nullptr);
+
+    void setDataSource(DataSource* source);
+    DataSource* dataSource() const { return model_->dataSource(); }
+    void setColumns(std::vector<GridColumn> columns);
+    const std::vector<GridColumn>& columns() const { return model_->columns(); }
+    int columnCount() const { return int(model_->columns().size()); }
+    void setColumnTitle(int column, const QString& title) { model_->setColumnTitle(column, title); }
+    DatasetTableModel& datasetModel() const { return *model_; }
+    // The columns' widths as shown: each at least its design width, its title's
+    // and its widest value's (see ColumnWidth.h). Applied when the data opens.
+    int columnsWidth() const;
+
+    // Writes the text of the cell being edited, if any, and closes its editor.
+    // False when the field refused it: the message was shown and the editor
+    // stays open, with the focus and the text.
+    bool commitEditor();
+
+  protected:
+    QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
+    void commitData(QWidget* editor) override;
+    void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+
+  private:
+    void applyColumnWidths();
+    int measureColumn(int column, const engine::Dataset* dataset) const;
+    void selectCurrentRow();
+    int rowsPerPage() const;
+    void revealRowsAbove();
+    void rowChosen(const QModelIndex& current);
+
+    DatasetTableModel* model_;
+    QStringList measuredFor_;  // the font and fields the column widths were measured for
+    std::vector<int> measuredWidths_;
+    bool following_ = false;
+    bool committing_ = false;       // a commit (and its refusal's message box) is under way
+    bool refused_ = false;          // the model refused the commit under way
+    QPointer<QWidget> keptEditor_;  // refused: the next close of this editor is skipped
+};
+
+}  // namespace vorlix::ui
