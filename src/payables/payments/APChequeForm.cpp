@@ -15,6 +15,7 @@
 #include "shell/services/YearEdit.h"
 #include "ui/ButtonPanel.h"
 #include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/Dialogs.h"
 #include "ui/Pickers.h"
@@ -22,6 +23,7 @@
 #include "ui/WaitCursor.h"
 #include "ui/WindowRegistry.h"
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
@@ -79,6 +81,8 @@ const ledger::LinedDocumentLayout& TfrmAPCheque::layout() {
 TfrmAPCheque::TfrmAPCheque()
     : ui::EntryWindow(nullptr, Qt::Window),
       tblAPCheq(shell::shell().database(), "APCheq"),
+      tblAPInvChq(shell::shell().database(), "APInvChq"),
+      tblAPInv(shell::shell().database(), "APInv"),
       document(shell::shell().database(), layout()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(ui::windowRegistry().nextEntryName("frmAPCheque"));
@@ -87,6 +91,7 @@ TfrmAPCheque::TfrmAPCheque()
 }
 
 TfrmAPCheque::~TfrmAPCheque() {
+    dsAPInvChq.setDataset(nullptr);
     dsAPCheq.setDataset(nullptr);
 }
 
@@ -97,10 +102,11 @@ void TfrmAPCheque::FormCreate() {
         shell::TdmLookUps::ensureOpen(*t);
     lookUps.tblBank.refresh();
     setUpTable();
+    setUpLineTable();
 
     auto* root = new QVBoxLayout(this);
     root->addWidget(buildHeader());
-    root->addStretch();
+    root->addWidget(buildLines(), 1);
     root->addWidget(buildButtons());
 
     QFont bold = font();
@@ -115,9 +121,10 @@ void TfrmAPCheque::FormCreate() {
 
 void TfrmAPCheque::setUpTable() {
     tblAPCheq.name = "tblAPCheq";
-    tblAPCheq.beforeEdit = [](engine::Dataset& t) {
+    tblAPCheq.beforeEdit = [this](engine::Dataset& t) {
         if (t.fieldByName("Posted").asBoolean())
             throw std::runtime_error(postedPaymentMessage().toStdString());
+        readLineIndex();
     };
     // The row is read again when it is locked: another workstation may have posted it meanwhile.
     tblAPCheq.afterEdit = [](engine::Dataset& t) {
@@ -302,6 +309,8 @@ bool TfrmAPCheque::startEdit(qint64 id) {
     if (!found)
         return false;
     document.beginStored(id);
+    tblAPInvChq.setRange({id}, {id});
+    lineIndex.clear();
     dsAPCheqDataChange();
     return true;
 }
@@ -316,6 +325,8 @@ bool TfrmAPCheque::beginNewPayment() {
     if (!id)
         return false;
     document.beginNew(*id);
+    tblAPInvChq.setRange({*id}, {*id});
+    lineIndex.clear();
     PaymentSaved = false;
     if (!dsAPCheq.guarded([this] { tblAPCheq.append(); }))
         return false;
@@ -347,6 +358,9 @@ void TfrmAPCheque::dsAPCheqDataChange() {
     cboPaidBy->setCurrentIndex(paidByItemOfCode(paidBy));
     chkVoid->setChecked(tblAPCheq.fieldByName("Void").asBoolean());
     filling_ = false;
+    btnNew->setEnabled(!posted);
+    btnDelete->setEnabled(!posted);
+    DBGrid1->setEditTriggers(posted ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
 }
 
 bool TfrmAPCheque::enterEdit() {
@@ -395,11 +409,14 @@ void TfrmAPCheque::btnVendorClick(const QString& firstKey) {
     const std::optional<QVariant> chosen = ui::pick(request);
     if (!chosen)
         return;
-    dsAPCheq.guarded([&] {
+    const bool assigned = dsAPCheq.guarded([&] {
         enterEdit();
         tblAPCheq.fieldByName("VendorID").setValue(*chosen);
     });
     dsAPCheqDataChange();
+    if (assigned && ui::dialogs().okCancel(_("AutoCreate invoice payment lines for ") + "'" +
+                                           editVendorName->text() + "'" + "?") == ui::Answer::Ok)
+        popAutoCreateClick();
 }
 
 void TfrmAPCheque::vendorChosen() {
@@ -430,7 +447,7 @@ QWidget* TfrmAPCheque::controlAt(PaymentFocus focus) const {
         case PaymentFocus::Bank:
             return cboBank;
         case PaymentFocus::Lines:
-            return editChequeAmount;
+            return DBGrid1;
         case PaymentFocus::Vendor:
             return editVendorName;
         case PaymentFocus::PaidBy:
@@ -500,11 +517,19 @@ bool TfrmAPCheque::savePayment() {
 }
 
 bool TfrmAPCheque::saveWork() {
+    if (!DBGrid1->commitEditor())
+        return false;
     try {
+        const DatasetState line = tblAPInvChq.state();
+        if (line == DatasetState::Insert && !tblAPInvChq.modified())
+            tblAPInvChq.cancel();
+        else if (line == DatasetState::Edit || line == DatasetState::Insert)
+            tblAPInvChq.post();
         const DatasetState s = tblAPCheq.state();
         if ((s == DatasetState::Edit || s == DatasetState::Insert) && !savePayment())
             return false;
         tblAPCheq.flushBuffers();
+        tblAPInvChq.flushBuffers();
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));
         return false;
@@ -520,17 +545,22 @@ bool TfrmAPCheque::btnOKClick(bool andNew) {
         finish();
         return true;
     }
+    popOutstanding->setChecked(true);
     editVendorName->setFocus();
     return true;
 }
 
 void TfrmAPCheque::dropWork() {
     ui::WaitCursor wait;
+    const DatasetState line = tblAPInvChq.state();
+    if (line == DatasetState::Edit || line == DatasetState::Insert)
+        tblAPInvChq.cancel();
     try {
         document.restoreLines();
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));
     }
+    dsAPInvChq.guarded([this] { tblAPInvChq.refresh(); });
     filling_ = true;  // the Void box stays quiet while the edit is undone
     dsAPCheq.cancel();
     filling_ = false;
@@ -554,6 +584,10 @@ void TfrmAPCheque::showEvent(QShowEvent* event) {
     sized_ = true;
     setDesignSize(size());
     editVendorName->setFocus();
+}
+
+bool TfrmAPCheque::keepsEnter(const QWidget* focus) const {
+    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
 }
 
 bool TfrmAPCheque::vendorKey(QKeyEvent* event) {
@@ -586,6 +620,8 @@ bool TfrmAPCheque::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == DBGrid1)
+        return gridKey(key);
     if (vendorEdit)
         return vendorKey(key);
     if (watched == editChequeAmount && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {

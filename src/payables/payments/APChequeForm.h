@@ -5,8 +5,10 @@
 // ("frmAPCheque", "frmAPCheque_1", ...), which is how posting knows one is open.
 #pragma once
 
+#include "engine/Currency.h"
 #include "engine/Table.h"
 #include "ledger/common/LinedDocument.h"
+#include "payables/payments/APPaymentLineRules.h"
 #include "payables/payments/APPaymentRules.h"
 #include "ui/DataSource.h"
 #include "ui/EntryWindow.h"
@@ -15,11 +17,13 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QPushButton;
 class QToolButton;
 
 namespace vorlix::ui {
 class DBEdit;
+class DBGrid;
 class DBLookupComboBox;
 }  // namespace vorlix::ui
 
@@ -44,9 +48,11 @@ class TfrmAPCheque : public ui::EntryWindow {
     // The stored payment `id`; false when there is none.
     bool startEdit(qint64 id);
 
-    engine::Table tblAPCheq;
-    ui::DataSource dsAPCheq;
+    engine::Table tblAPCheq, tblAPInvChq;
+    engine::Table tblAPInv;  // read-only: the invoices the lines show
+    ui::DataSource dsAPCheq, dsAPInvChq;
     ledger::LinedDocument document;  // NextSeq and the line snapshot of the invoice lines
+    PaymentLineIndex lineIndex;      // LineInvoiceIDs and LineSeqs
 
     // Handlers, public for tests.
     bool btnOKClick(bool andNew = false);  // false when refused (message shown)
@@ -55,11 +61,20 @@ class TfrmAPCheque : public ui::EntryWindow {
     void cboPaidByChange(int item);
     void chkVoidClick(bool ticked);
     QWidget* controlAt(PaymentFocus focus) const;
+    // The invoice lines.
+    void btnNewClick();
+    void btnDeleteClick();
+    void popAutoCreateClick();
+    void popInvoiceClick();
+    // The picker of the invoice column; `firstKey` is a key typed in the grid.
+    void DBGrid1EditButtonClick(const QString& firstKey = {});
+    ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:
     ui::EntryCloseRule closeRule() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool keepsEnter(const QWidget* focus) const override;
 
   private:
     void FormCreate();
@@ -76,6 +91,18 @@ class TfrmAPCheque : public ui::EntryWindow {
     bool saveWork();
     void dropWork();
     bool vendorKey(QKeyEvent* event);
+    void setUpLineTable();
+    QWidget* buildLines();
+    void readLineIndex();
+    void beforeLineChange(engine::Dataset& line, bool inserting);
+    void lineBeforePost(engine::Dataset& line);
+    void lineAfterPost(engine::Dataset& line);
+    void lineAfterDelete();
+    void setChequeAmount(std::optional<engine::Currency> amount);
+    bool autoCreateLines();
+    bool gridKey(QKeyEvent* event);
+    QString currentField() const;
+    void focusColumn(const QString& field);
 
     QLineEdit *editVendorNo, *editVendorName;
     QToolButton *btnVendor, *btnVendors, *btnBank;
@@ -86,6 +113,12 @@ class TfrmAPCheque : public ui::EntryWindow {
     shell::DateEdit* editChequeDate;
     shell::YearEdit* editGLYear;
     QCheckBox* chkVoid;
+    ui::DBGrid* DBGrid1;
+    QMenu* popup;
+    QAction* popOutstanding;
+    QPushButton *btnNew, *btnDelete, *btnInvoice;
+    engine::Currency oldPaymentAmount_;
+    int deletedSeq_ = 0;
     QPushButton *btnOK, *btnOKNew, *btnCancel, *btnHelp;
     QWidget* Panel2;
     bool PaymentSaved = false;

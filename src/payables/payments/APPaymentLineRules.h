@@ -34,6 +34,9 @@ class PaymentLineIndex {
   public:
     void clear() { lines_.clear(); }
     void add(qint64 invoiceId, int seq) { lines_.append({invoiceId, seq}); }
+    void remove(int seq) {
+        lines_.removeIf([seq](const Line& line) { return line.seq == seq; });
+    }
     // The refusal of `invoiceId` on the line `seq` (0 for a new line) when
     // another line already pays it; `invoiceNo` empty when unknown.
     std::optional<QString> duplicateRefusal(qint64 invoiceId, int seq, const QString& invoiceNo) const;

@@ -76,12 +76,14 @@ TEST_P(APChequeWindow, NewPaymentTakesTheNextIdTodayAndItsPeriod) {
 TEST_P(APChequeWindow, ChosenVendorBringsTheFirstBankByNameInItsCurrency) {
     TfrmAPCheque* w = newWindow();
     chosenVendor = 1006;
+    company.dialogs().answer(ui::Answer::Cancel);  // no AutoCreate
     w->btnVendorClick();
     EXPECT_TRUE(asked.allowSuspended);
     EXPECT_EQ(w->tblAPCheq.fieldByName("BankID").asInteger(), 2);
     EXPECT_EQ(w->findChild<QLineEdit*>("editVendorName")->text(), "Vendor 1006");
 
     w->tblAPCheq.fieldByName("BankID").setValue(1);  // same currency: kept
+    company.dialogs().answer(ui::Answer::Cancel);    // no AutoCreate
     w->btnVendorClick();
     EXPECT_EQ(w->tblAPCheq.fieldByName("BankID").asInteger(), 1);
 
@@ -155,6 +157,7 @@ TEST_P(APChequeWindow, PostedPaymentRefusesChangesAndKeepsItsMethod) {
 
 TEST_P(APChequeWindow, PaymentWithoutInvoicesIsRefusedAndCancelStoresNothing) {
     TfrmAPCheque* w = newWindow();
+    company.dialogs().answer(ui::Answer::Cancel);  // no AutoCreate
     w->btnVendorClick();
     w->cboPaidByChange(0);
     EXPECT_FALSE(w->btnOKClick());
@@ -190,7 +193,145 @@ TEST_P(APChequeWindow, HistorySourceOpensThePaymentBehindTheRight) {
     EXPECT_EQ(ui::windowRegistry().find("frmAPCheque"), nullptr);
 }
 
+// A payment on vendor 1006 dated 2021-03-10 with invoices owing 100.00 (2.00
+// discount until `discountDate`) and a credit note owing -40.00.
+class APChequeLines : public APChequeWindow {
+  protected:
+    APChequeLines() {
+        addOwingInvoice(11, "A-11", 100, 2, QDate(2021, 3, 10), true);
+        addOwingInvoice(12, "A-12", -40, 0, QDate(), true);
+        addOwingInvoice(13, "A-10", 60, 0, QDate(), false);
+    }
+    void addOwingInvoice(qint64 id, const QString& number, double owing, double discount, QDate discountDate,
+                         bool posted) {
+        addStoredInvoice(id, 1006, number, owing, posted);
+        engine::Table t(db(), "APInv");
+        t.open();
+        ASSERT_TRUE(t.locate({"APInvoiceID"}, {id}));
+        t.edit();
+        t.fieldByName("Owing").setValue(money(owing));
+        t.fieldByName("DiscountAmount").setValue(discount == 0 ? QVariant() : money(discount));
+        t.fieldByName("DiscountDate").setValue(discountDate.isValid() ? QVariant(discountDate) : QVariant());
+        t.post();
+    }
+    TfrmAPCheque* paymentWindow() {
+        TfrmAPCheque* w = newWindow();
+        w->tblAPCheq.fieldByName("VendorID").setValue(1006);
+        w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate(2021, 3, 10));
+        w->tblAPInv.refresh();
+        return w;
+    }
+    static void addLine(TfrmAPCheque& w, qint64 invoice, std::optional<double> amount = std::nullopt) {
+        w.tblAPInvChq.append();
+        w.tblAPInvChq.fieldByName("APInvoiceID").setValue(invoice);
+        if (amount)
+            w.tblAPInvChq.fieldByName("PaymentAmount").setValue(money(*amount));
+        w.tblAPInvChq.post();
+    }
+    QStringList lines() {
+        engine::Query q(db());
+        q.setSql("SELECT ChequeID, Seq, APInvoiceID, PaymentAmount FROM APInvChq ORDER BY ChequeID, Seq");
+        q.open();
+        QStringList out;
+        for (; !q.eof(); q.next())
+            out << QString("%1/%2 %3 %4")
+                       .arg(q.field(0).asInteger())
+                       .arg(q.field(1).asInteger())
+                       .arg(q.field(2).asInteger())
+                       .arg(q.field(3).asCurrency().toPlainString());
+        return out;
+    }
+    static QString total(TfrmAPCheque& w) {
+        const engine::Field& f = w.tblAPCheq.fieldByName("ChequeAmount");
+        return f.isNull() ? QString("-") : f.asCurrency().toPlainString();
+    }
+};
+
+TEST_P(APChequeLines, ProposedAmountsTheAmountDueAndTheRunningTotal) {
+    TfrmAPCheque* w = paymentWindow();
+    addLine(*w, 11);
+    EXPECT_EQ(total(*w), "98");
+    w->tblAPInvChq.edit();
+    w->tblAPInvChq.fieldByName("PaymentAmount").setValue(money(98.01));
+    EXPECT_THROW(w->tblAPInvChq.post(), std::runtime_error);
+    w->tblAPInvChq.cancel();
+
+    addLine(*w, 12);
+    EXPECT_EQ(total(*w), "58");
+    w->tblAPInvChq.edit();
+    w->tblAPInvChq.fieldByName("PaymentAmount").setValue(money(-40.01));
+    EXPECT_THROW(w->tblAPInvChq.post(), std::runtime_error);
+    w->tblAPInvChq.fieldByName("PaymentAmount").setValue(money(10));
+    w->tblAPInvChq.post();
+    EXPECT_EQ(total(*w), "108");
+
+    w->tblAPInvChq.append();
+    try {
+        w->tblAPInvChq.fieldByName("APInvoiceID").setValue(11);
+        ADD_FAILURE() << "duplicate accepted";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Invoice 'A-11' is already on this payment");
+    }
+    w->tblAPInvChq.cancel();
+
+    w->tblAPInvChq.first();
+    w->tblAPInvChq.deleteRecord();
+    EXPECT_EQ(total(*w), "10");
+    w->tblAPInvChq.deleteRecord();
+    EXPECT_EQ(total(*w), "-");
+
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate(2021, 3, 11));  // after the discount date
+    addLine(*w, 11);
+    EXPECT_EQ(total(*w), "100");
+}
+
+TEST_P(APChequeLines, AutoCreateTakesPostedInvoicesInNumberOrder) {
+    TfrmAPCheque* w = newWindow();
+    w->popAutoCreateClick();
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Cannot AutoCreate unless vendor is selected");
+
+    chosenVendor = 1006;
+    company.dialogs().answer(ui::Answer::Ok);
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate(2021, 3, 10));
+    w->btnVendorClick();
+    EXPECT_EQ(lines(), (QStringList{"1/1 11 98", "1/2 12 -40"}));
+    EXPECT_TRUE(company.dialogs().log().contains(
+        "information: Invoice no. 'A-10' was not included because it has not been posted yet."));
+    EXPECT_EQ(total(*w), "58");
+
+    company.dialogs().answer(ui::Answer::Cancel);
+    w->popAutoCreateClick();
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "okCancel: AutoCreate will replace previous invoice payment lines.");
+    EXPECT_EQ(lines().size(), 2);
+}
+
+TEST_P(APChequeLines, CancelPutsBackTheLinesOfASavedPayment) {
+    TfrmAPCheque* w = paymentWindow();
+    w->cboPaidByChange(0);
+    w->tblAPCheq.fieldByName("BankID").setValue(1);
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate::currentDate());
+    addLine(*w, 11, 50);
+    ASSERT_TRUE(w->btnOKClick()) << company.dialogs().lastLine().toStdString();
+
+    auto* again = new TfrmAPCheque;
+    ASSERT_TRUE(again->startEdit(1));
+    again->show();
+    again->tblAPInv.refresh();
+    addLine(*again, 12);
+    w = again;
+    w->tblAPInvChq.first();
+    w->tblAPInvChq.edit();
+    w->tblAPInvChq.fieldByName("PaymentAmount").setValue(money(30));
+    w->tblAPInvChq.post();
+    EXPECT_EQ(total(*w), "-10");
+    w->btnCancelClick();
+    EXPECT_EQ(lines(), QStringList{"1/1 11 50"});
+    EXPECT_EQ(count("SELECT ChequeAmount FROM APCheq WHERE ChequeID = 1"), 50);
+}
+
 VORLIX_BOTH_BACKENDS(APChequeWindow);
+VORLIX_BOTH_BACKENDS(APChequeLines);
 
 }  // namespace
 }  // namespace vorlix::payables
