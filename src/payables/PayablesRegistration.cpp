@@ -5,6 +5,7 @@
 #include "payables/VendorTypeMaster.h"
 #include "payables/invoices/APInvoiceForm.h"
 #include "payables/payments/APChequeForm.h"
+#include "payables/payments/APPaymentInvForm.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -41,6 +42,9 @@ void registerPayables() {
     ui::windowRegistry().registerOpener("Vendor", openVendor);
     ui::windowRegistry().registerOpener("APInvoice", openAPInvoice);
     ui::windowRegistry().registerOpener("APCheque", openAPCheque);
+    ui::registerPicker("APPaymentInv", [](const ui::PickRequest& request) {
+        return TfrmAPPaymentInv::instance().pick(request);
+    });
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown

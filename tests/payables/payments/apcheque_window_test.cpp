@@ -6,14 +6,18 @@
 #include "ledger/common/LedgerLineDrillDown.h"
 #include "payables/PayablesRegistration.h"
 #include "payables/payments/APChequeForm.h"
+#include "payables/payments/APPaymentInvForm.h"
 #include "shell/Globals.h"
+#include "ui/DBGrid.h"
 #include "ui/Pickers.h"
 #include "ui/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 
 namespace vorlix::payables {
@@ -328,6 +332,45 @@ TEST_P(APChequeLines, CancelPutsBackTheLinesOfASavedPayment) {
     w->btnCancelClick();
     EXPECT_EQ(lines(), QStringList{"1/1 11 50"});
     EXPECT_EQ(count("SELECT ChequeAmount FROM APCheq WHERE ChequeID = 1"), 50);
+}
+
+TEST_P(APChequeLines, PickerListsPostedInvoicesOfTheVendorAndExplainsReadOnlyColumns) {
+    addOwingInvoice(14, "A-14", 0, 0, QDate(), true);  // paid
+    addVendor(1009, "1009", "Other vendor");
+    addStoredInvoice(15, 1009, "B-15", 70, true);
+    registerPayables();
+    TfrmAPCheque* w = paymentWindow();
+    static QStringList listed;
+    auto listAndChoose = [](QDialog& d) {
+        auto& picker = static_cast<TfrmAPPaymentInv&>(d);
+        listed.clear();
+        for (picker.tblAPInv.first(); !picker.tblAPInv.eof(); picker.tblAPInv.next())
+            listed << picker.tblAPInv.fieldByName("InvoiceNo").asString();
+        picker.SetInvoiceID(11);
+    };
+    company.dialogs().modal(QDialog::Accepted, listAndChoose);
+    w->btnNewClick();
+    w->DBGrid1EditButtonClick();
+    EXPECT_EQ(listed, (QStringList{"A-11", "A-12"}));
+    EXPECT_EQ(w->tblAPInvChq.fieldByName("APInvoiceID").asInteger(), 11);
+    EXPECT_EQ(w->tblAPInvChq.fieldByName("PaymentAmount").asCurrency(), engine::Currency::fromDouble(98));
+    w->tblAPInvChq.post();
+
+    w->findChild<QMenu*>()->actions().first()->setChecked(false);  // "Outstanding" off
+    company.dialogs().modal(QDialog::Rejected, listAndChoose);
+    w->btnNewClick();
+    w->DBGrid1EditButtonClick();
+    EXPECT_EQ(listed, (QStringList{"A-11", "A-12", "A-14"}));
+
+    w->tblAPInvChq.cancel();
+    ui::DBGrid* grid = w->grid();
+    grid->setFocus();
+    grid->setCurrentIndex(grid->model()->index(0, 4));
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_5, {}, "5");
+    QApplication::sendEvent(grid, &press);
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Amount Owing is read-only on the payment...\n\nThis is the amount owing for the "
+              "selected invoice.");
 }
 
 VORLIX_BOTH_BACKENDS(APChequeWindow);
