@@ -28,10 +28,12 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -582,7 +584,14 @@ void TfrmAPCheque::showEvent(QShowEvent* event) {
     if (sized_)
         return;
     sized_ = true;
-    setDesignSize(size());
+    // Every column is seen and the grid shows seven rows, its title included; the panel's double-click
+    // restores this.
+    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
+    const int gridWidth = DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width() +
+                          2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
+    const int wanted = rowHeight * 6 + 2 * DBGrid1->frameWidth();
+    setDesignSize(QSize(width() + qMax(0, gridWidth - DBGrid1->width()),
+                        height() + wanted - DBGrid1->viewport()->height()));
     editVendorName->setFocus();
 }
 
