@@ -552,25 +552,32 @@ bool TfrmAPCheque::btnOKClick(bool andNew) {
     return true;
 }
 
-void TfrmAPCheque::dropWork() {
+bool TfrmAPCheque::dropWork() {
     ui::WaitCursor wait;
     const DatasetState line = tblAPInvChq.state();
     if (line == DatasetState::Edit || line == DatasetState::Insert)
         tblAPInvChq.cancel();
+    bool restored = true;
     try {
         document.restoreLines();
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));
+        restored = false;
     }
     dsAPInvChq.guarded([this] { tblAPInvChq.refresh(); });
+    // A failed write-back keeps the payment in edit: its total still matches the lines, and Cancel can be
+    // repeated.
+    if (!restored)
+        return false;
     filling_ = true;  // the Void box stays quiet while the edit is undone
     dsAPCheq.cancel();
     filling_ = false;
+    return true;
 }
 
 void TfrmAPCheque::btnCancelClick() {
-    dropWork();
-    finish();
+    if (dropWork())
+        finish();
 }
 
 ui::EntryCloseRule TfrmAPCheque::closeRule() {

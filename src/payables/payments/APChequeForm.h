@@ -89,7 +89,7 @@ class TfrmAPCheque : public ui::EntryWindow {
     APPaymentHeader header() const;
     bool savePayment();
     bool saveWork();
-    void dropWork();
+    bool dropWork();  // false when the lines could not be written back (the message shown)
     bool vendorKey(QKeyEvent* event);
     void setUpLineTable();
     QWidget* buildLines();

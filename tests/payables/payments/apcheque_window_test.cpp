@@ -12,6 +12,8 @@
 #include "ui/Pickers.h"
 #include "ui/WindowRegistry.h"
 
+#include <sqlite3.h>
+
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -255,6 +257,12 @@ TEST_P(APChequeLines, ProposedAmountsTheAmountDueAndTheRunningTotal) {
     TfrmAPCheque* w = paymentWindow();
     addLine(*w, 11);
     EXPECT_EQ(total(*w), "98");
+    try {
+        w->tblAPCheq.fieldByName("VendorID").setValue(1008);
+        ADD_FAILURE() << "vendor changed under its lines";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "Vendor cannot be changed unless invoices are removed first");
+    }
     w->tblAPInvChq.edit();
     w->tblAPInvChq.fieldByName("PaymentAmount").setValue(money(98.01));
     EXPECT_THROW(w->tblAPInvChq.post(), std::runtime_error);
@@ -375,6 +383,50 @@ TEST_P(APChequeLines, PickerListsPostedInvoicesOfTheVendorAndExplainsReadOnlyCol
 
 VORLIX_BOTH_BACKENDS(APChequeWindow);
 VORLIX_BOTH_BACKENDS(APChequeLines);
+
+class APChequeRestoreFailure : public APChequeLines {
+  protected:
+    void sqlite(const char* sql) {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open((company.directory() + "/" + engine::Database::kFileName).toUtf8().constData(),
+                               &raw),
+                  SQLITE_OK);
+        EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
+        sqlite3_close(raw);
+    }
+};
+
+TEST_P(APChequeRestoreFailure, FailedRestoreLosesNoLineAndCancelCanBeRepeated) {
+    insert("APCheq", {{"ChequeID", 5},
+                      {"VendorID", 1006},
+                      {"BankID", 1},
+                      {"PaidBy", 1},
+                      {"ChequeDate", QDate(2021, 3, 10)},
+                      {"GLYear", 2021},
+                      {"GLPeriod", 3},
+                      {"ChequeAmount", money(50)},
+                      {"Posted", false}});
+    insert("APInvChq", {{"APInvoiceID", 11}, {"ChequeID", 5}, {"Seq", 1}, {"PaymentAmount", money(50)}});
+    QPointer<TfrmAPCheque> w = new TfrmAPCheque;
+    ASSERT_TRUE(w->startEdit(5));
+    w->show();
+    addLine(*w, 12);
+    sqlite(
+        "CREATE TRIGGER refuse_line BEFORE INSERT ON APInvChq BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    const QStringList changed = lines();
+    w->btnCancelClick();
+    EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: disk full"));
+    EXPECT_EQ(lines(), changed);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_FALSE(w.isNull());
+
+    sqlite("DROP TRIGGER refuse_line");
+    w->btnCancelClick();
+    EXPECT_EQ(lines(), QStringList{"5/1 11 50"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, APChequeRestoreFailure, ::testing::Values(engine::Backend::SQLite),
+                         test::backendName);
 
 }  // namespace
 }  // namespace vorlix::payables
