@@ -6,6 +6,7 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "RawSqlite.h"
 
 #include "engine/Table.h"
 #include "engine/Transaction.h"
@@ -35,15 +36,6 @@ inline const char* const kRawHistorySelect =
     "LEFT OUTER JOIN GLAcSub2 S2 ON S2.SubAccountID = H.SubAccount2ID "
     "LEFT OUTER JOIN GLAcSub3 S3 ON S3.SubAccountID = H.SubAccount3ID "
     "ORDER BY H.GLYear DESC, H.GLPeriod DESC, H.TransDate DESC, H.JVNumber DESC, H.GLHistID DESC";
-
-inline void checkSqlite(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
-inline void execSqlite(sqlite3* db, const std::string& sql) {
-    checkSqlite(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
-}
 
 // The chart, through the engine (its name indexes use the engine's collation):
 // `count` accounts numbered from 1001 and three sub-accounts.

@@ -45,6 +45,32 @@ struct PristineCompany {
         checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);
         return raw;
     }
+    // Times `work(db)` on the company's database, opened on the restored file
+    // each iteration.
+    template <class Work>
+    void timeEngine(benchmark::State& state, Work work) {
+        engine::Database& db = company.db();
+        for (auto _ : state) {
+            state.PauseTiming();
+            restore();
+            state.ResumeTiming();
+            db.open();
+            work(db);
+            db.close();
+        }
+    }
+    // Times `work(raw)` on a raw connection to the restored file each iteration.
+    template <class Work>
+    void timeRaw(benchmark::State& state, Work work) {
+        for (auto _ : state) {
+            state.PauseTiming();
+            restore();
+            state.ResumeTiming();
+            sqlite3* raw = openRaw();
+            work(raw);
+            sqlite3_close(raw);
+        }
+    }
     PristineCompany(const PristineCompany&) = delete;
     PristineCompany& operator=(const PristineCompany&) = delete;
 };

@@ -2,9 +2,9 @@
 // file into the same staging table: ours reads the file the same way and then
 // writes every account into GLAccnt, so it may take up to three times as long.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "ledger/accounts/AccountImport.h"
 #include "shell/CompanyTables.h"
@@ -36,31 +36,15 @@ const QString& accountsFile() {
 }
 
 // A fresh company holding the chart table only.
-struct BenchCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
+struct BenchCompany : bench::EmptyCompany {
     BenchCompany() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables(db).CreateTableGLAccnt();
     }
 };
 
 void BM_AccountImport(benchmark::State& state) {
     const QString& path = accountsFile();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        state.ResumeTiming();
-        const qint64 written = ledger::AccountImport(company->db).run(path);
-        state.PauseTiming();
-        if (written != accountCount())
-            state.SkipWithError("not every account was imported");
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * accountCount());
+    bench::timeOnFreshCompany<BenchCompany>(state, accountCount(), "not every account was imported", [&](BenchCompany& company) { return ledger::AccountImport(company.db).run(path); });
 }
 
 void BM_PlainStagingImport(benchmark::State& state) {

@@ -4,10 +4,11 @@
 // JVDet rows and the same IBalance upserts in one transaction on an identical
 // company.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Currency.h"
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "engine/sqlite/UnicodeFunctions.h"
@@ -16,10 +17,8 @@
 
 #include <sqlite3.h>
 #include <QDate>
-#include <QTemporaryDir>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using namespace vorlix;
@@ -50,14 +49,8 @@ double costOf(int item) {
 }
 
 // A company with its tables, costed items and the unposted adjustments.
-struct Company {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
-
+struct Company : bench::EmptyCompany {
     Company() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables(db).CreateCompanyTables();
         engine::Table type(db, "ItemType"), item(db, "Item"), adjust(db, "IAdjust"), det(db, "IAdjDet");
         for (engine::Table* t : {&type, &item, &adjust, &det})
@@ -90,24 +83,11 @@ struct Company {
     }
 };
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 void BM_PostAdjustments(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        state.ResumeTiming();
-        inventory::AdjustmentPosting posting(company->db);
-        if (!posting.acquire() || posting.postAll() != adjustments())
-            state.SkipWithError("posting failed");
-        state.PauseTiming();
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * adjustments());
+    bench::timeOnFreshCompany<Company>(state, adjustments(), "posting failed", [](Company& company) {
+        inventory::AdjustmentPosting posting(company.db);
+        return posting.acquire() ? posting.postAll() : -1;
+    });
 }
 
 struct Statements {
@@ -132,10 +112,10 @@ struct Statements {
             sqlite3_finalize(st);
     }
     void prepare(sqlite3_stmt** st, const char* sql) {
-        check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
+        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
     }
     void run(sqlite3_stmt* st) {
-        check(sqlite3_step(st), db);
+        bench::checkSqlite(sqlite3_step(st), db);
         sqlite3_reset(st);
     }
 };
@@ -143,7 +123,7 @@ struct Statements {
 // The same rows written straight into an identical company.
 void rawPost(sqlite3* db) {
     Statements s(db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int a = 1; a <= adjustments(); ++a) {
         const int period = 1 + a % 12;
         const std::string date = QDate(2025, period, 1 + a % 28).toString(Qt::ISODate).toStdString();
@@ -192,25 +172,12 @@ void rawPost(sqlite3* db) {
             }
         }
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
 }
 
 void BM_RawAdjustmentWrites(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        engine::sqlite::registerUnicodeFunctions(db);  // the JV table's case-insensitive index
-        state.ResumeTiming();
-        rawPost(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * adjustments());
+    // The JV table's case-insensitive index needs the engine's functions.
+    bench::timeRawWrites<Company>(state, adjustments(), rawPost, engine::sqlite::registerUnicodeFunctions);
 }
 
 }  // namespace

@@ -4,19 +4,18 @@
 // the account and sub-account numbers and writes every line, so it may take
 // up to three times as long.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "ledger/budget/GLBudgetImport.h"
 #include "shell/CompanyTables.h"
 
-#include <sqlite3.h>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using namespace vorlix;
@@ -77,13 +76,8 @@ const QString& budgetFile() {
 }
 
 // A fresh company with the chart and an empty GLBudget.
-struct BenchCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
+struct BenchCompany : bench::EmptyCompany {
     BenchCompany() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables tables(db);
         tables.CreateTableGLAccnt();
         tables.CreateTableGLAcSub1();
@@ -103,65 +97,27 @@ struct BenchCompany {
 
 void BM_BudgetImport(benchmark::State& state) {
     const QString& path = budgetFile();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        state.ResumeTiming();
-        const qint64 written = ledger::GLBudgetImport(company->db).run(path);
-        state.PauseTiming();
-        if (written != budgetLines())
-            state.SkipWithError("not every line was imported");
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * budgetLines());
-}
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(db));
+    bench::timeOnFreshCompany<BenchCompany>(state, budgetLines(), "not every line was imported", [&](BenchCompany& company) { return ledger::GLBudgetImport(company.db).run(path); });
 }
 
 void rawInsert(sqlite3* db) {
-    sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(
-              db,
-              "INSERT INTO GLBudget (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
-              "ActualBudget, OpeningBal, Amount1, Amount2, Amount3, Amount4, Amount5, Amount6, "
-              "Amount7, Amount8, Amount9, Amount10, Amount11, Amount12) "
-              "VALUES (?,?,NULL,NULL,?,'B',?,?,?,?,?,?,?,?,?,?,?,?,?)",
-              -1, &insert, nullptr),
-          db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    for (int i = 0; i < budgetLines(); ++i) {
-        const Line l = line(i);
-        sqlite3_bind_int(insert, 1, l.account);
-        l.subAccount ? sqlite3_bind_int(insert, 2, l.subAccount) : sqlite3_bind_null(insert, 2);
-        sqlite3_bind_int(insert, 3, kYear);
-        for (int a = 0; a < 13; ++a)
-            sqlite3_bind_double(insert, 4 + a, l.amounts[a]);
-        check(sqlite3_step(insert), db);
-        sqlite3_reset(insert);
-    }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_finalize(insert);
+    bench::insertRows(db,
+                      "INSERT INTO GLBudget (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
+                      "ActualBudget, OpeningBal, Amount1, Amount2, Amount3, Amount4, Amount5, Amount6, "
+                      "Amount7, Amount8, Amount9, Amount10, Amount11, Amount12) "
+                      "VALUES (?,?,NULL,NULL,?,'B',?,?,?,?,?,?,?,?,?,?,?,?,?)",
+                      budgetLines(), [](sqlite3_stmt* insert, qint64 i) {
+                          const Line l = line(int(i));
+                          sqlite3_bind_int(insert, 1, l.account);
+                          l.subAccount ? sqlite3_bind_int(insert, 2, l.subAccount) : sqlite3_bind_null(insert, 2);
+                          sqlite3_bind_int(insert, 3, kYear);
+                          for (int a = 0; a < 13; ++a)
+                              sqlite3_bind_double(insert, 4 + a, l.amounts[a]);
+                      });
 }
 
 void BM_RawBudgetInserts(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        state.ResumeTiming();
-        rawInsert(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * budgetLines());
+    bench::timeRawWrites<BenchCompany>(state, budgetLines(), rawInsert);
 }
 
 BENCHMARK(BM_BudgetImport)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -63,9 +63,11 @@ struct Customers {
                                  -1, &st, nullptr),
               raw);
         for (int i = 0; i < kCustomers; ++i) {
-            const std::string number = "C" + std::to_string(100000 + i), name = nameOf(i);
+            char number[16];  // built in place: GCC 12 at -O3 misreads "C" + std::to_string(...)
+            std::snprintf(number, sizeof number, "C%d", 100000 + i);
+            const std::string name = nameOf(i);
             sqlite3_bind_int(st, 1, 10000 + i);
-            sqlite3_bind_text(st, 2, number.c_str(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_text(st, 2, number, -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 3, name.c_str(), -1, SQLITE_TRANSIENT);
             check(sqlite3_step(st), raw);
             sqlite3_reset(st);

@@ -4,13 +4,11 @@
 // and "Value by Item" (200,000 quantity rows) against its raw GROUP BY query
 // read to its end. Both reports are generated whole into a ReportDocument.
 #include "BenchSupport.h"
-#include "LedgerCompany.h"
+#include "InventoryStock.h"
 
-#include "engine/sqlite/UnicodeFunctions.h"
 #include "inventory/reports/InvReportFactory.h"
 #include "inventory/reports/InvReportQueries.h"
 #include "report/ReportGenerator.h"
-#include "support/company/TestCompany.h"
 
 #include <QApplication>
 #include <memory>
@@ -26,58 +24,7 @@ int summaryItems() { return bench::quick() ? 2'000 : 20'000; }
 int historyRows() { return bench::quick() ? 100'000 : 1'000'000; }
 int valueItems() { return bench::quick() ? 10'000 : 100'000; }  // in two warehouses each
 
-// `items` items with `warehouses` quantity rows each, and `history` rows
-// spread evenly over the items and the five years.
-struct Stock {
-    test::TestCompany company;
-    sqlite3* raw = nullptr;
-
-    Stock(int items, int warehouses, int history) {
-        const QString file = company.directory() + "/company.DAT";
-        bench::checkSqlite(sqlite3_open(file.toUtf8().constData(), &raw), raw);
-        sqlite3_busy_timeout(raw, 10000);
-        bench::checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);
-        bench::execSqlite(raw, "BEGIN");
-        fill("INSERT INTO Item (ItemID, ItemNo, ItemDescription, SalesGLAccountID, WgtAvgCost, StandardCost) "
-             "VALUES (?1, printf('I%07d', ?1), 'Item ' || ?1, 1, 1.25, 2.5)",
-             items, [](sqlite3_stmt* st, int, int i) { sqlite3_bind_int(st, 1, i); });
-        fill("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?, ?, ?)", items * warehouses,
-             [](sqlite3_stmt* st, int warehouses, int i) {
-                 sqlite3_bind_int(st, 1, 1 + (i - 1) / warehouses);
-                 sqlite3_bind_int(st, 2, 1 + i % warehouses);
-                 sqlite3_bind_double(st, 3, i % 97);
-             }, warehouses);
-        fill("INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
-             "TransDescription) VALUES (?, ?, ?, ?, ?, ?, ?, 'move')",
-             history, [](sqlite3_stmt* st, int items, int i) {
-                 const int item = 1 + i % items, step = i / items;
-                 const int year = 2020 + step * 5 / (historyRows() / items), period = 1 + step % 12;
-                 char date[32];
-                 std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + i % 28);
-                 sqlite3_bind_int(st, 1, item);
-                 sqlite3_bind_int(st, 2, 1 + i % 2);
-                 sqlite3_bind_int(st, 3, year);
-                 sqlite3_bind_int(st, 4, period);
-                 sqlite3_bind_int(st, 5, 1 + i % 5);
-                 sqlite3_bind_text(st, 6, date, -1, SQLITE_TRANSIENT);
-                 sqlite3_bind_double(st, 7, 1 + i % 9);
-             }, items);
-        bench::execSqlite(raw, "COMMIT");
-        bench::execSqlite(raw, "ANALYZE");
-    }
-    ~Stock() { sqlite3_close(raw); }
-
-    void fill(const char* sql, int rows, void (*bind)(sqlite3_stmt*, int, int), int arg = 0) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, sql, -1, &st, nullptr), raw);
-        for (int i = 1; i <= rows; ++i) {
-            bind(st, arg, i);
-            bench::checkSqlite(sqlite3_step(st), raw);
-            sqlite3_reset(st);
-        }
-        sqlite3_finalize(st);
-    }
-};
+using Stock = bench::InventoryStock;
 
 std::unique_ptr<Stock> summaryStock, valueStock;
 

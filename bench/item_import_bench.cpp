@@ -3,10 +3,10 @@
 // transaction. The import adds the duplicate and amount checks and the id
 // taken from the control table; it must keep at least 0.3 of the baseline's pace.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
 
 #include "engine/Database.h"
 #include "engine/Query.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "inventory/items/ItemImport.h"
@@ -37,13 +37,8 @@ const QString& itemsFile() {
 }
 
 // A fresh company with the tables the import reads and writes.
-struct BenchCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
+struct BenchCompany : bench::EmptyCompany {
     BenchCompany() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables tables(db);
         tables.CreateTableItem();
         tables.CreateTableItemCtl();
@@ -62,18 +57,7 @@ struct BenchCompany {
 
 void BM_ItemImport(benchmark::State& state) {
     const QString& path = itemsFile();
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        state.ResumeTiming();
-        const qint64 written = inventory::ItemImport(company->db).run(path);
-        state.PauseTiming();
-        if (written != itemCount())
-            state.SkipWithError("not every item was imported");
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * itemCount());
+    bench::timeOnFreshCompany<BenchCompany>(state, itemCount(), "not every item was imported", [&](BenchCompany& company) { return inventory::ItemImport(company.db).run(path); });
 }
 
 void BM_RawItemInserts(benchmark::State& state) {

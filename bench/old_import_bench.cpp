@@ -4,10 +4,11 @@
 // number up in the imported chart and appends every row through a table
 // cursor, so it may take up to three times as long.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
 #include "engine/OldCompanySource.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "maintenance/import/ImportTable.h"
@@ -15,11 +16,8 @@
 #include "shell/tables/CompanyTableDefs.h"
 #include "support/OldCompanyFolder.h"
 
-#include <sqlite3.h>
-#include <QTemporaryDir>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace vorlix;
 
@@ -68,13 +66,8 @@ const test::OldCompanyFolder& oldCompany() {
 }
 
 // A fresh company with the chart already imported and an empty GLHist.
-struct BenchCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
+struct BenchCompany : bench::EmptyCompany {
     BenchCompany() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables tables(db);
         tables.CreateTableGLAccnt();
         tables.CreateTableGLHist();
@@ -88,68 +81,34 @@ struct BenchCompany {
 
 void BM_OldHistoryImport(benchmark::State& state) {
     const auto source = engine::openOldCompanyFolder(oldCompany().path());
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        state.ResumeTiming();
-        maintenance::ImportTable import(company->db, *source);
-        engine::Transaction transaction(company->db);
+    bench::timeOnFreshCompany<BenchCompany>(state, historyRows(), "not every row was imported", [&](BenchCompany& company) {
+        maintenance::ImportTable import(company.db, *source);
+        engine::Transaction transaction(company.db);
         const qint64 written = import.run("GLHist.DAT");
         transaction.commit();
-        state.PauseTiming();
-        if (written != historyRows())
-            state.SkipWithError("not every row was imported");
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * historyRows());
-}
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(db));
+        return written;
+    });
 }
 
 void rawInsert(sqlite3* db) {
-    sqlite3_stmt* insert = nullptr;
-    check(sqlite3_prepare_v2(
-              db,
-              "INSERT INTO GLHist (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
-              "GLPeriod, Source, TransType, JVNumber, TransDate, Amount, TransDescription, "
-              "Reconciled, Reconciling) "
-              "VALUES (?,NULL,NULL,NULL,2019,?,'GJ','JV',?,?,?,'Monthly entry',0,0)",
-              -1, &insert, nullptr),
-          db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
-    for (qint64 i = 0; i < historyRows(); ++i) {
-        const HistoryRow r = historyRow(i);
-        sqlite3_bind_int(insert, 1, r.account);
-        sqlite3_bind_int(insert, 2, r.period);
-        sqlite3_bind_int64(insert, 3, i / 4);
-        sqlite3_bind_text(insert, 4, r.date.toString(Qt::ISODate).toUtf8().constData(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(insert, 5, r.amount);
-        check(sqlite3_step(insert), db);
-        sqlite3_reset(insert);
-    }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
-    sqlite3_finalize(insert);
+    bench::insertRows(db,
+                      "INSERT INTO GLHist (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
+                      "GLPeriod, Source, TransType, JVNumber, TransDate, Amount, TransDescription, "
+                      "Reconciled, Reconciling) "
+                      "VALUES (?,NULL,NULL,NULL,2019,?,'GJ','JV',?,?,?,'Monthly entry',0,0)",
+                      historyRows(), [](sqlite3_stmt* insert, qint64 i) {
+                          const HistoryRow r = historyRow(i);
+                          sqlite3_bind_int(insert, 1, r.account);
+                          sqlite3_bind_int(insert, 2, r.period);
+                          sqlite3_bind_int64(insert, 3, i / 4);
+                          sqlite3_bind_text(insert, 4, r.date.toString(Qt::ISODate).toUtf8().constData(), -1,
+                                            SQLITE_TRANSIENT);
+                          sqlite3_bind_double(insert, 5, r.amount);
+                      });
 }
 
 void BM_RawHistoryInserts(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<BenchCompany>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        state.ResumeTiming();
-        rawInsert(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * historyRows());
+    bench::timeRawWrites<BenchCompany>(state, historyRows(), rawInsert);
 }
 
 BENCHMARK(BM_OldHistoryImport)->Unit(benchmark::kMillisecond)->Iterations(3);

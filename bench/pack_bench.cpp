@@ -38,30 +38,17 @@ Company& data() {
 
 void BM_Pack(benchmark::State& state) {
     Company& c = data();
-    engine::Database& db = c.company.db();
-    for (auto _ : state) {
-        state.PauseTiming();
-        c.restore();
-        state.ResumeTiming();
-        db.open();
-        maintenance::PackRun(db).run([](const QString&) {});
-        db.close();
-    }
+    c.timeEngine(state, [](engine::Database& db) { maintenance::PackRun(db).run([](const QString&) {}); });
     state.counters["bytes"] = double(QFile(c.file).size());  // compacted: smaller than the copy
 }
 
 void BM_RawCheckReindexVacuum(benchmark::State& state) {
     Company& c = data();
-    for (auto _ : state) {
-        state.PauseTiming();
-        c.restore();
-        state.ResumeTiming();
-        sqlite3* raw = c.openRaw();
+    c.timeRaw(state, [](sqlite3* raw) {
         execSqlite(raw, "PRAGMA integrity_check");
         execSqlite(raw, "REINDEX");
         execSqlite(raw, "VACUUM");
-        sqlite3_close(raw);
-    }
+    });
     state.counters["bytes"] = double(QFile(c.file).size());
 }
 

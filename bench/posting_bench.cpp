@@ -3,19 +3,18 @@
 // against plain inserts of the same GLHist rows and the same GLActual upserts
 // in one transaction on an identical company.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/vouchers/JVPosting.h"
 #include "shell/CompanyTables.h"
 
 #include <QDate>
-#include <QTemporaryDir>
 #include <sqlite3.h>
 
-#include <stdexcept>
 #include <string>
 
 using namespace vorlix;
@@ -42,14 +41,8 @@ Line line(int jv, int seq) {
 }
 
 // A company with its 56 tables and the unposted vouchers.
-struct Company {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
-
+struct Company : bench::EmptyCompany {
     Company() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables(db).CreateCompanyTables();
         engine::Table jv(db, "JV"), det(db, "JVDet");
         jv.open();
@@ -71,30 +64,17 @@ struct Company {
     }
 };
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 void BM_PostVouchers(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        state.ResumeTiming();
-        ledger::JVPosting posting(company->db);
-        if (!posting.lockTables() || posting.postAll() != vouchers())
-            state.SkipWithError("posting failed");
-        state.PauseTiming();
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * vouchers());
+    bench::timeOnFreshCompany<Company>(state, vouchers(), "posting failed", [](Company& company) {
+        ledger::JVPosting posting(company.db);
+        return posting.lockTables() ? posting.postAll() : -1;
+    });
 }
 
 // The same history rows and bucket upserts, written straight into an identical company.
 void rawPost(sqlite3* db) {
     sqlite3_stmt *insertHist = nullptr, *updateActual[2][12] = {}, *insertActual[2][12] = {};
-    check(sqlite3_prepare_v2(db,
+    bench::checkSqlite(sqlite3_prepare_v2(db,
                              "INSERT INTO GLHist (GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLYear, "
                              "GLPeriod, Source, TransType, JVNumber, TransDate, Amount, TransDescription, VendorID, "
                              "APInvoiceID, ChequeID, CustomerID, ARInvoiceID, PaymentID, AdjustmentID, JVID, "
@@ -108,12 +88,12 @@ void rawPost(sqlite3* db) {
             const std::string update = "UPDATE GLActual SET " + bucket + " = ROUND(COALESCE(" + bucket +
                                        ", 0) + ?4, 4) WHERE GLAccountID = ?1 AND " + sub +
                                        " AND SubAccount2ID IS NULL AND SubAccount3ID IS NULL AND GLYear = ?3";
-            check(sqlite3_prepare_v2(db, update.c_str(), -1, &updateActual[withSub][p - 1], nullptr), db);
+            bench::checkSqlite(sqlite3_prepare_v2(db, update.c_str(), -1, &updateActual[withSub][p - 1], nullptr), db);
             const std::string insert = "INSERT INTO GLActual (GLAccountID, SubAccount1ID, GLYear, ActualBudget, " +
                                        bucket + ") VALUES (?1, ?2, ?3, 'A', ?4)";
-            check(sqlite3_prepare_v2(db, insert.c_str(), -1, &insertActual[withSub][p - 1], nullptr), db);
+            bench::checkSqlite(sqlite3_prepare_v2(db, insert.c_str(), -1, &insertActual[withSub][p - 1], nullptr), db);
         }
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int v = 1; v <= vouchers(); ++v) {
         const std::string text = "Voucher " + std::to_string(v);
         const std::string date = QDate(2024, 5, 1 + v % 28).toString(Qt::ISODate).toStdString();
@@ -129,7 +109,7 @@ void rawPost(sqlite3* db) {
             sqlite3_bind_double(insertHist, 7, l.amount);
             sqlite3_bind_text(insertHist, 8, description.c_str(), -1, SQLITE_TRANSIENT);
             sqlite3_bind_int(insertHist, 9, v);
-            check(sqlite3_step(insertHist), db);
+            bench::checkSqlite(sqlite3_step(insertHist), db);
             sqlite3_reset(insertHist);
         }
         for (int seq = 1; seq <= kLinesPerVoucher; ++seq) {
@@ -140,14 +120,14 @@ void rawPost(sqlite3* db) {
                 l.sub1 ? sqlite3_bind_int(st, 2, l.sub1) : sqlite3_bind_null(st, 2);
                 sqlite3_bind_int(st, 3, l.year);
                 sqlite3_bind_double(st, 4, l.amount);
-                check(sqlite3_step(st), db);
+                bench::checkSqlite(sqlite3_step(st), db);
                 sqlite3_reset(st);
                 if (st == update && sqlite3_changes(db) > 0)
                     break;
             }
         }
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
     sqlite3_finalize(insertHist);
     for (auto& row : updateActual)
         for (sqlite3_stmt* st : row)
@@ -158,20 +138,7 @@ void rawPost(sqlite3* db) {
 }
 
 void BM_RawPostingWrites(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        state.ResumeTiming();
-        rawPost(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * vouchers());
+    bench::timeRawWrites<Company>(state, vouchers(), rawPost);
 }
 
 }  // namespace

@@ -6,9 +6,10 @@
 // VORLIX_BENCH_QUICK): a chart of 1,000 accounts, 100,000 customers and the
 // rest ledger history.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/sqlite/UnicodeFunctions.h"
 #include "maintenance/import/ImportRun.h"
 #include "shell/CompanyTables.h"
@@ -19,10 +20,8 @@
 
 #include <sqlite3.h>
 #include <QApplication>
-#include <QTemporaryDir>
 
 #include <memory>
-#include <stdexcept>
 
 using namespace vorlix;
 
@@ -114,19 +113,14 @@ void BM_PreviousVersionImport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * totalRows());
 }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 sqlite3_stmt* prepare(sqlite3* db, const char* sql) {
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
+    bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
     return st;
 }
 
 void step(sqlite3_stmt* st, sqlite3* db) {
-    check(sqlite3_step(st), db);
+    bench::checkSqlite(sqlite3_step(st), db);
     sqlite3_reset(st);
 }
 
@@ -140,7 +134,7 @@ void rawInserts(sqlite3* db) {
                 "INSERT INTO GLHist (GLAccountID, GLYear, GLPeriod, Source, TransType, JVNumber, TransDate, "
                 "Amount, TransDescription, Reconciled, Reconciling) "
                 "VALUES (?,2019,?,'GJ','JV',?,?,?,'Monthly entry',0,0)");
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int i = 0; i < kAccounts; ++i) {
         sqlite3_bind_int(account, 1, i + 1);
         sqlite3_bind_text(account, 2, QString::number(10001 + i).toUtf8().constData(), -1, SQLITE_TRANSIENT);
@@ -163,39 +157,23 @@ void rawInserts(sqlite3* db) {
         sqlite3_bind_double(history, 5, r.amount);
         step(history, db);
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
     sqlite3_finalize(account);
     sqlite3_finalize(customer);
     sqlite3_finalize(history);
 }
 
-struct EmptyCompany {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
-    EmptyCompany() {
-        db.setDirectory(dir.path());
-        db.open();
+// A company with its tables, closed for the raw connection.
+struct TablesCompany : bench::EmptyCompany {
+    TablesCompany() {
         shell::CompanyTables(db).CreateCompanyTables();
         db.close();
     }
 };
 
 void BM_RawInserts(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<EmptyCompany>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        engine::sqlite::registerUnicodeFunctions(db);  // the customer number's index
-        state.ResumeTiming();
-        rawInserts(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * totalRows());
+    // The customer number's index needs the engine's functions.
+    bench::timeRawWrites<TablesCompany>(state, totalRows(), rawInserts, engine::sqlite::registerUnicodeFunctions);
 }
 
 BENCHMARK(BM_PreviousVersionImport)->Unit(benchmark::kMillisecond)->Iterations(3);

@@ -69,25 +69,13 @@ Company& data() {
 }
 
 void BM_PurgeInventory(benchmark::State& state) {
-    Company& c = data();
-    engine::Database& db = c.company.db();
-    for (auto _ : state) {
-        state.PauseTiming();
-        c.restore();
-        state.ResumeTiming();
-        db.open();
+    data().timeEngine(state, [](engine::Database& db) {
         maintenance::PurgeRun(db, kPurgeYear, QDate(2025, 1, 15), [](int, int) {}).purgeInventory();
-        db.close();
-    }
+    });
 }
 
 void BM_RawPurgeInventory(benchmark::State& state) {
-    Company& c = data();
-    for (auto _ : state) {
-        state.PauseTiming();
-        c.restore();
-        state.ResumeTiming();
-        sqlite3* raw = c.openRaw();
+    data().timeRaw(state, [](sqlite3* raw) {
         execSqlite(raw, "BEGIN");
         execSqlite(raw, "DELETE FROM IAdjust WHERE GLYear < 2020 AND Posted = 1");
         execSqlite(raw, "DELETE FROM IAdjDet WHERE AdjustmentID NOT IN (SELECT AdjustmentID FROM IAdjust)");
@@ -136,8 +124,7 @@ void BM_RawPurgeInventory(benchmark::State& state) {
         sqlite3_finalize(remove);
         sqlite3_finalize(insert);
         execSqlite(raw, "COMMIT");
-        sqlite3_close(raw);
-    }
+    });
 }
 
 }  // namespace

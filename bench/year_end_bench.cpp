@@ -7,16 +7,15 @@
 // allows for the writes: some 60,000 new rows go into a table of seven
 // indexes, which alone costs plain SQL about ten times the baseline's read.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
 
 #include "engine/Database.h"
-#include "engine/Session.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/yearend/YearEndClose.h"
 #include "shell/CompanyTables.h"
 
 #include <sqlite3.h>
-#include <QTemporaryDir>
 
 #include <memory>
 #include <stdexcept>
@@ -41,14 +40,8 @@ QVariant money(double amount) {
 }
 
 // A company with the chart and the totals of the closing year (and some of the next).
-struct Company {
-    QTemporaryDir dir;
-    engine::Session session;
-    engine::Database db{session};
-
+struct Company : bench::EmptyCompany {
     Company() {
-        db.setDirectory(dir.path());
-        db.open();
         shell::CompanyTables(db).CreateCompanyTables();
         engine::Table accnt(db, "GLAccnt"), actual(db, "GLActual");
         accnt.open();

@@ -2,6 +2,7 @@
 // the main window, the calendar, the dialer and the lookup data module, then
 // the message loop.
 #include "banks/BankRegistration.h"
+#include "charts/ChartsRegistration.h"
 #include "inventory/InventoryRegistration.h"
 #include "ledger/LedgerRegistration.h"
 #include "ledger_reports/LedgerReportsRegistration.h"
@@ -45,6 +46,7 @@ void registerSubsystems() {
     receivables::registerReceivables();
     maintenance::registerMaintenance();
     payables::registerPayables();
+    charts::registerCharts();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();

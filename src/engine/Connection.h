@@ -41,6 +41,9 @@ public:
     // The column's type as declared in the table when the result column is a plain
     // column reference, else nullopt.
     virtual std::optional<FieldDef> columnDef(int i) const = 0;
+    // The type the backend declares for an untraced column without reading a
+    // row (a computed column of an empty result); nullopt when it has none.
+    virtual std::optional<FieldType> declaredType(int i) const { return std::nullopt; }
     virtual QVariant column(int i) const = 0;
     // Ends the current run (releasing backend read locks) so it can be bound and run again.
     virtual void reset() = 0;

@@ -32,14 +32,62 @@ void Dataset::Impl::checkBrowseMode(Dataset& ds) {
 qint64 Dataset::Impl::position(Dataset& ds) {
     if (anchor) {
         const qint64 at = ds.doPositionOf(*anchor);
-        dropAnchor();
+        // The frame stays for a grid reading around the row until the next move.
+        anchor.reset();
+        ahead.clear();
+        behind.clear();
         // A posted row outside the range or filter leaves the cursor near where it was.
         pos = at >= 0 ? at : std::min(pos, ds.recordCount() - 1);
     }
     return pos;
 }
 
+const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
+    KeyFrame& f = *frame;
+    while (distance >= f.first + qint64(f.rows.size()) && !f.atEnd) {
+        std::vector<Row> fetched;
+        const int size = std::exchange(f.readAfter, true) ? kPageSize : kFramePageSize;
+        ds.doFetchAfter(f.rows.back(), size, fetched);
+        f.atEnd = int(fetched.size()) < size;
+        for (Row& r : fetched)
+            f.rows.push_back(std::move(r));
+    }
+    while (distance < f.first && !f.atStart) {
+        std::vector<Row> fetched;  // nearest first
+        const int size = std::exchange(f.readBefore, true) ? kPageSize : kFramePageSize;
+        ds.doFetchBefore(f.rows.front(), size, fetched);
+        f.atStart = int(fetched.size()) < size;
+        for (Row& r : fetched)
+            f.rows.push_front(std::move(r));
+        f.first -= qint64(fetched.size());
+    }
+    const qint64 at = distance - f.first;
+    return at >= 0 && at < qint64(f.rows.size()) ? &f.rows[at] : nullptr;
+}
+
+void Dataset::Impl::moveToAnchor(Dataset& ds, const Row& row) {
+    if (ds.beforeScroll)
+        ds.beforeScroll(ds);
+    anchor = row;
+    bof = eof = false;
+    loadCurrent(ds);
+    if (ds.afterScroll)
+        ds.afterScroll(ds);
+    notify(ds, &DatasetObserver::datasetScrolled);
+}
+
 bool Dataset::Impl::stepFromAnchor(Dataset& ds, bool forward) {
+    if (frame) {
+        const qint64 to = frame->current + (forward ? 1 : -1);
+        const Row* row = frameRow(ds, to);
+        if (row == nullptr) {
+            (forward ? eof : bof) = true;
+            return true;
+        }
+        frame->current = to;
+        moveToAnchor(ds, *row);
+        return true;
+    }
     std::deque<Row>& next = forward ? ahead : behind;
     std::deque<Row>& past = forward ? behind : ahead;
     if (next.empty()) {
@@ -370,7 +418,10 @@ void Dataset::edit() {
             doUnlockRow(row);
             throw EngineError(RecordChanged, _("Record has been changed or deleted by another user"));
         }
-        if (impl_->anchor)
+        if (impl_->frame) {
+            impl_->anchor = *fresh;
+            impl_->frame->rows[impl_->frame->current - impl_->frame->first] = *fresh;
+        } else if (impl_->anchor)
             impl_->setAnchor(*fresh);
         else if (const qint64 at = impl_->pos - impl_->windowStart;
                  at >= 0 && at < qint64(impl_->window.size()))
@@ -589,14 +640,62 @@ void Dataset::reopenRows() {
 
 void Dataset::moveToRow(const Row& row) {
     impl_->checkBrowseMode(*this);
-    if (beforeScroll)
-        beforeScroll(*this);
     impl_->setAnchor(row);
-    impl_->bof = impl_->eof = false;
-    impl_->loadCurrent(*this);
-    if (afterScroll)
-        afterScroll(*this);
-    impl_->notify(*this, &DatasetObserver::datasetScrolled);
+    if (doFetchesByKey())
+        impl_->startFrame(row);
+    impl_->moveToAnchor(*this, row);
+}
+
+std::optional<qint64> Dataset::keyFrameCurrent() const {
+    return impl_->frame ? std::optional<qint64>(impl_->frame->current) : std::nullopt;
+}
+
+quint64 Dataset::keyFrameId() const {
+    return impl_->frame ? impl_->frame->id : 0;
+}
+
+qint64 Dataset::keyFrameRows(qint64 from, qint64 limit) {
+    if (!impl_->frame || limit <= 0)
+        return 0;
+    impl_->frameRow(*this, from);
+    impl_->frameRow(*this, from + limit - 1);
+    const auto& f = *impl_->frame;
+    return std::max<qint64>(
+        0, std::min(from + limit, f.first + qint64(f.rows.size())) - std::max(from, f.first));
+}
+
+bool Dataset::visitKeyFrameRow(qint64 distance, const std::function<void()>& fn) {
+    if (state_ != DatasetState::Browse || !impl_->frame)
+        throw EngineError(InvalidState, "visitKeyFrameRow needs browse state and a row found by key");
+    const Row* row = impl_->frameRow(*this, distance);
+    if (row == nullptr)
+        return false;
+    std::optional<Row> saved = std::exchange(impl_->anchor, *row);
+    const auto savedCalc = impl_->calcValues;
+    auto restore = [&] {
+        impl_->anchor = std::move(saved);
+        impl_->calcValues = savedCalc;
+    };
+    try {
+        impl_->loadCurrent(*this);
+        fn();
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return true;
+}
+
+void Dataset::moveToKeyFrameRow(qint64 distance) {
+    impl_->checkBrowseMode(*this);
+    if (!impl_->frame)
+        return;  // the record left was posted and moved: it stays current
+    const Row* row = impl_->frameRow(*this, distance);
+    if (row == nullptr)
+        return;
+    impl_->frame->current = distance;
+    impl_->moveToAnchor(*this, *row);
 }
 
 void Dataset::disableControls() {

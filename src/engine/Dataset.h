@@ -20,6 +20,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vorlix::engine {
@@ -122,6 +123,19 @@ public:
     // computed), then puts the current record back. Browse state only. For grids.
     void visitRow(qint64 row, const std::function<void()>& fn);
 
+    // A current row found by key (locate, bookmark) on a dataset that reads by
+    // key has no known position (learning it costs a count of the rows before
+    // it); a grid reaches its neighbours by distance instead, until a move by
+    // position (first, last, setRecNo) or a change of the rows ends the frame.
+    // The current row's distance from the row found; nullopt without a frame.
+    std::optional<qint64> keyFrameCurrent() const;
+    quint64 keyFrameId() const;  // changes with every row found by key; 0 without a frame
+    // How many of the rows at distances [from, from + limit) exist.
+    qint64 keyFrameRows(qint64 from, qint64 limit);
+    // visitRow for the row at `distance`; false when there is none.
+    bool visitKeyFrameRow(qint64 distance, const std::function<void()>& fn);
+    void moveToKeyFrameRow(qint64 distance);  // no move when there is none
+
     void addObserver(DatasetObserver* o);
     void removeObserver(DatasetObserver* o);
 
@@ -158,6 +172,8 @@ protected:
     // (before) `from`, nearest first. False when the dataset cannot do it.
     virtual bool doFetchAfter(const Row& from, int count, std::vector<Row>& out) { return false; }
     virtual bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) { return false; }
+    // True when doFetchAfter and doFetchBefore work.
+    virtual bool doFetchesByKey() const { return false; }
     // Is the row still there and within the set (filter, range)?
     virtual bool doContains(const Row& row) { return doPositionOf(row) >= 0; }
     // Makes `row` current without learning its position (scroll events run).

@@ -123,10 +123,15 @@ struct Table::Impl : DatasetObserver {
             const QVariant v = toFieldValue(*f, values.value(i));
             if (v.isNull())
                 parts.push_back({column + " IS NULL", {}});
-            else if (text && (options & LocatePartialKey))
+            else if (text && (options & LocatePartialKey)) {
                 parts.push_back(
                     {QString("SUBSTR(%1, 1, %2)%3 = ?").arg(column).arg(v.toString().size()).arg(collate),
                      {v}});
+                // SQLite's collations put a prefix before every text it starts: the
+                // bound lets an index on the field seek instead of scanning to the match.
+                if (c.backend() == Backend::SQLite)
+                    parts.push_back({column + collate + " >= ?", {v}});
+            }
             else
                 parts.push_back({column + collate + " = ?", {v}});
         }

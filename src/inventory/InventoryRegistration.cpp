@@ -2,6 +2,7 @@
 
 #include "inventory/InventoryMasters.h"
 #include "inventory/adjustments/AdjustmentsRegistration.h"
+#include "inventory/history/InvHistoryRegistration.h"
 #include "inventory/items/ItemSearchForm.h"
 #include "inventory/items/ItemsForm.h"
 #include "inventory/reports/InvReportsForm.h"
@@ -36,6 +37,7 @@ std::optional<QVariant> pickItem(const ui::PickRequest& request) {
 
 void registerInventory() {
     registerAdjustments();
+    registerInvHistory();
     ui::registerPicker("Item", pickItem);
     ui::windowRegistry().registerWindow("frmItems", [] { return new TfrmItems; });
     ui::windowRegistry().registerOpener("ItemsList", [](qint64 id) {

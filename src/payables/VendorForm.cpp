@@ -5,39 +5,27 @@
 #include "payables/VendorTypeMaster.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/currencies/CurrenciesForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/masters/PartyAddressPage.h"
 #include "shell/masters/PartyContactsPage.h"
-#include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/ButtonPanel.h"
-#include "ui/NotesPage.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
-#include "ui/Dialogs.h"
-#include "ui/EntryClose.h"
 #include "ui/EntryParts.h"
 #include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
 
-#include <QApplication>
-#include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace vorlix::payables {
 
 namespace {
 
-constexpr int kHelpContext = 110;
+const shell::PartyEntryKind kVendor{"frmVendor", "Vendor", N_("New Vendor"), "VendorID", "VendorName", 110};
 enum Page { AddressPage, TermsPage, ContactsPage, AccountsPage, NotesPage };
 const shell::PartyContactsKind kContacts{"VContact.DAT", "VendorID", "VendorIDFullName",
                                          N_("New vendor must be saved before entering contacts...")};
@@ -45,26 +33,14 @@ const shell::PartyContactsKind kContacts{"VContact.DAT", "VendorID", "VendorIDFu
 }  // namespace
 
 TfrmVendor::TfrmVendor(QWidget* parent)
-    : ui::EntryWindow(parent, Qt::Window), tblVendor(shell::shell().database(), "Vendor.DAT") {
-    setObjectName(ui::windowRegistry().nextEntryName("frmVendor"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Vendor");
+    : shell::TfrmPartyEntry(kVendor, tblVendor, dsVendor, parent), tblVendor(shell::shell().database(), "Vendor.DAT") {
     shell::TdmLookUps& lookUps = shell::lookUps();
     for (engine::Table* table : {&lookUps.tblCurrency, &lookUps.tblVendType})
         shell::TdmLookUps::ensureOpen(*table).refresh();
-    tblVendor.name = "tblVendor";
-    tblVendor.open();
-    shell::installEditError(tblVendor);
-    shell::PartyAddressPage::installFieldRules(tblVendor, {"ZipCode"});
-    tblVendor.fieldByName("CurrencyID").onValidate = [this](engine::Field&) { tblVendorCurrencyIDValidate(); };
-    dsVendor.setDataset(&tblVendor);
-    connect(&dsVendor, &ui::DataSource::recordChanged, this, &TfrmVendor::dsVendorDataChange);
-    connect(&dsVendor, &ui::DataSource::stateChanged, this, &TfrmVendor::dsVendorDataChange);
-    connect(&dsVendor, &ui::DataSource::scrolled, this, &TfrmVendor::dsVendorDataChange);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    addressPage = new shell::PartyAddressPage(dsVendor, "VendorNo", "VendorName", N_("Vendor no.:"));
+    openParty({"ZipCode"}, "VendorNo", N_("Vendor no.:"));
+    tblVendor.fieldByName("CurrencyID").onValidate = [this](engine::Field&) {
+        checkCurrencyChange([this] { return VendorRules(tblVendor.database()).currencyChangeRefusal(vendorId()); });
+    };
     editVendorNo = addressPage->editNo;
     editVendorName = addressPage->editName;
     editPhone = addressPage->editPhone;
@@ -73,36 +49,16 @@ TfrmVendor::TfrmVendor(QWidget* parent)
     btnPhone = addressPage->btnPhone;
     btnEmail = addressPage->btnEmail;
     btnWebPage = addressPage->btnWebPage;
-    PageControl1->addTab(addressPage, "Address");
     PageControl1->addTab(buildTermsTab(), "Terms, etc.");
-    contactsPage = new shell::PartyContactsPage(
-        tblVendor, kContacts, [this](const char* question) { return savedBeforeDetail(question); },
-        [this](qint64 contactId) { return openContact(contactId); });
-    PageControl1->addTab(contactsPage, "Contacts");
+    addContactsPage(kContacts);
     accountsPage = new VendorAccountsPage(*this);
     PageControl1->addTab(accountsPage, "GL Accounts");
-    PageControl1->addTab(ui::makeNotesPage(dsVendor, "Notes", memoNotes), "Notes");
+    addNotesPage();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmVendor::pageChanged);
-
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmVendor::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmVendor::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmVendor::btnHelpClick);
     for (QWidget* w : PageControl1->widget(TermsPage)->findChildren<QWidget*>())
         if (qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w))
             ui::makeBold(w);
-    ui::translateComponent(this);
-    ui::windowRegistry().add(this);
-    setDesignSize(sizeHint());
+    finishWindow();
 }
 
 TfrmVendor::~TfrmVendor() {
@@ -145,67 +101,12 @@ QWidget* TfrmVendor::buildTermsTab() {
 
 bool TfrmVendor::startNew() {
     std::optional<VendorNumbers> numbers;
-    try {
-        numbers = takeVendorNumbers(tblVendor.database());
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    if (!numbers) {
-        finish();
-        return false;
-    }
-    return dsVendor.guarded([&] {
-        tblVendor.insert();
-        VendorRules::fillNewVendor(tblVendor, *numbers, shell::shell().tblCompany());
-    });
-}
-
-bool TfrmVendor::startEdit(qint64 vendorId) {
-    bool found = false;
-    dsVendor.guarded([&] { found = tblVendor.locate({"VendorID"}, {vendorId}); });
-    return found;
-}
-
-qint64 TfrmVendor::vendorId() const {
-    return tblVendor.fieldByName("VendorID").asInteger();
-}
-
-bool TfrmVendor::inserting() const {
-    return tblVendor.state() == engine::DatasetState::Insert;
-}
-
-bool TfrmVendor::pending() const {
-    return tblVendor.state() == engine::DatasetState::Edit || inserting();
+    return startNewParty([&] { return (numbers = takeVendorNumbers(tblVendor.database())).has_value(); },
+                         [&] { VendorRules::fillNewVendor(tblVendor, *numbers, shell::shell().tblCompany()); });
 }
 
 bool TfrmVendor::beginEdit() {
     return dsVendor.edit();
-}
-
-void TfrmVendor::tblVendorCurrencyIDValidate() {
-    if (inserting())
-        return;
-    QApplication::setOverrideCursor(Qt::WaitCursor);
-    std::optional<QString> refusal;
-    try {
-        refusal = VendorRules(tblVendor.database()).currencyChangeRefusal(vendorId());
-    } catch (...) {
-        QApplication::restoreOverrideCursor();
-        throw;
-    }
-    QApplication::restoreOverrideCursor();
-    if (refusal)
-        throw std::runtime_error(refusal->toStdString());
-}
-
-void TfrmVendor::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmVendor::FormShow() {
-    PageControl1->setCurrentIndex(AddressPage);
-    editVendorNo->setFocus();
 }
 
 void TfrmVendor::pageChanged(int index) {
@@ -217,92 +118,33 @@ void TfrmVendor::pageChanged(int index) {
     });
 }
 
-void TfrmVendor::dsVendorDataChange() {
-    if (!tblVendor.active())
-        return;
-    const QString name = tblVendor.fieldByName("VendorName").asString();
-    setWindowTitle(inserting() && name.isEmpty() ? _("New Vendor") : name);
-    addressPage->updateLinks();
-}
-
-void TfrmVendor::btnCurrencyClick() {
-    if (shell::shell().HasAccess("Currencies", _("Currencies")))
-        shell::TfrmCurrencies::showOn(tblVendor.fieldByName("CurrencyID").asInteger());
-}
-
 void TfrmVendor::btnVendorTypeClick() {
     shell::TfrmMasterList::showOn(vendorTypeMaster(), tblVendor.fieldByName("VendorTypeID").asInteger());
 }
 
-bool TfrmVendor::saveVendor() {
-    try {
-        dsVendor.updateRecord();
-        const auto problem = VendorRules(tblVendor.database()).save(tblVendor);
-        if (!problem)
-            return true;
-        if (problem->field == "CurrencyID" || problem->field == "VendorTypeID")
-            PageControl1->setCurrentIndex(TermsPage);
-        else
-            PageControl1->setCurrentIndex(AddressPage);
-        if (QWidget* control = dsVendor.controlOf(tblVendor.fieldByName(problem->field)))
-            control->setFocus();
-        ui::dialogs().error(problem->message);
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    return false;
+std::optional<shell::PartyProblem> TfrmVendor::saveRecord() {
+    return VendorRules(tblVendor.database()).save(tblVendor);
 }
 
-bool TfrmVendor::savedBeforeDetail(const char* question) {
-    if (!inserting())
-        return true;
-    if (ui::dialogs().yesNo(_(question) + "\n" + _("Save now?")) != ui::Answer::Yes)
-        return false;
-    return saveVendor();
+int TfrmVendor::pageOf(const QString& field) const {
+    return field == "CurrencyID" || field == "VendorTypeID" ? TermsPage : AddressPage;
 }
 
 bool TfrmVendor::openContact(qint64 contactId) {
-    auto* window = new TfrmVContact;
-    window->VendorName = tblVendor.fieldByName("VendorName").asString();
-    window->VendorID = vendorId();
-    const bool started = contactId == 0 ? window->startNew() : window->startEdit(contactId);
-    if (started) {
-        window->show();
-        return true;
-    }
-    window->deleteLater();
-    return false;
+    return (new TfrmVContact)->showFor(tblVendor.fieldByName("VendorName").asString(), vendorId(), contactId);
 }
 
 bool TfrmVendor::btnOKClick() {
-    if (!accountsPage->saveRow())
-        return false;
-    if (pending() && !saveVendor())
-        return false;
-    finish();
-    return true;
+    return accountsPage->saveRow() && shell::TfrmPartyEntry::btnOKClick();
 }
 
-void TfrmVendor::btnCancelClick() {
+void TfrmVendor::dropChanges() {
     accountsPage->cancelRow();
-    dsVendor.cancel();
-    finish();
-}
-
-void TfrmVendor::btnHelpClick() {
-    ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
-}
-
-ui::EntryCloseRule TfrmVendor::closeRule() {
-    return {pending(), inserting() && !tblVendor.modified(), [this] { return btnOKClick(); },
-            [this] {
-                accountsPage->cancelRow();
-                dsVendor.cancel();
-            }};
+    shell::TfrmPartyEntry::dropChanges();
 }
 
 bool TfrmVendor::keepsEnter(const QWidget* focus) const {
-    return focus == memoNotes || accountsPage->isAncestorOf(focus) || contactsPage->isAncestorOf(focus);
+    return shell::TfrmPartyEntry::keepsEnter(focus) || accountsPage->isAncestorOf(focus);
 }
 
 }  // namespace vorlix::payables

@@ -5,29 +5,21 @@
 
 #include "engine/Table.h"
 #include "payables/VendorRules.h"
+#include "shell/masters/PartyEntryForm.h"
 #include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
 
-class QPushButton;
-class QTabWidget;
 class QToolButton;
 
 namespace vorlix::ui {
 class DBEdit;
 class DBLookupComboBox;
-class DBMemo;
 }  // namespace vorlix::ui
-
-namespace vorlix::shell {
-class PartyAddressPage;
-class PartyContactsPage;
-}  // namespace vorlix::shell
 
 namespace vorlix::payables {
 
 class VendorAccountsPage;
 
-class TfrmVendor : public ui::EntryWindow {
+class TfrmVendor : public shell::TfrmPartyEntry {
     Q_OBJECT
   public:
     explicit TfrmVendor(QWidget* parent = nullptr);
@@ -37,54 +29,33 @@ class TfrmVendor : public ui::EntryWindow {
     // with the defaults. False when the user cancelled the control table's
     // question: the window is then closed (it frees itself).
     bool startNew();
-    // Positions on the vendor; false when it does not exist.
-    bool startEdit(qint64 vendorId);
 
-    qint64 vendorId() const;
-    bool inserting() const;
-    // Asks `question` + CR + "Save now?" while the vendor is new and saves it on
-    // Yes. True when the vendor is stored (already, or now).
-    bool savedBeforeDetail(const char* question);
+    qint64 vendorId() const { return partyId(); }
     // Puts the vendor into edit (the default accounts changed); false when refused.
     bool beginEdit();
 
     engine::Table tblVendor;
     ui::DataSource dsVendor;
 
-    QTabWidget* PageControl1;
-    shell::PartyAddressPage* addressPage;
     ui::DBEdit *editVendorNo, *editVendorName, *editPhone, *editEMail, *editWebPage;
     ui::DBLookupComboBox *cboCurrency, *cboVendorType;
     QToolButton *btnPhone, *btnEmail, *btnWebPage, *btnCurrency, *btnVendorType;
-    ui::DBMemo* memoNotes;
-    shell::PartyContactsPage* contactsPage;
     VendorAccountsPage* accountsPage;
-    QPushButton *btnOK, *btnCancel, *btnHelp;
 
-    void FormShow();
-    void dsVendorDataChange();
-    void btnCurrencyClick();
     void btnVendorTypeClick();
-    // True when saved (or nothing to save) and the window closed; a refusal
-    // shows its message, focuses the control concerned and keeps the window.
-    bool btnOKClick();
-    void btnCancelClick();
-    void btnHelpClick();
+    // Also saves the default account row being entered.
+    bool btnOKClick() override;
 
   protected:
-    ui::EntryCloseRule closeRule() override;
+    std::optional<shell::PartyProblem> saveRecord() override;
+    int pageOf(const QString& field) const override;
+    bool openContact(qint64 contactId) override;
+    void dropChanges() override;
     bool keepsEnter(const QWidget* focus) const override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* buildTermsTab();
     void pageChanged(int index);
-    bool pending() const;
-    // Saves the vendor in edit or insert; false after showing the refusal.
-    bool saveVendor();
-    void tblVendorCurrencyIDValidate();
-    // A contact window of this vendor: contact `contactId`, or a new one for 0.
-    bool openContact(qint64 contactId);
 };
 
 }  // namespace vorlix::payables

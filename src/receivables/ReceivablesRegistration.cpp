@@ -4,6 +4,7 @@
 #include "receivables/customers/CustomerForm.h"
 #include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
+#include "receivables/invoices/InvoicesRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/Pickers.h"
@@ -36,6 +37,7 @@ void registerReceivables() {
     ui::windowRegistry().registerOpener("Customer", openCustomer);
     ui::registerPicker("Customer",
                        [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
+    registerInvoices();
 }
 
 }  // namespace vorlix::receivables

@@ -1,9 +1,10 @@
 #include "engine/Dataset.h"
-#include "receivables/PersonControls.h"
 #include "receivables/ReceivablesMasters.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
+#include "shell/masters/PersonControls.h"
+#include "shell/services/DialerForm.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/DBEdit.h"
 #include "ui/DBGrid.h"
@@ -49,11 +50,11 @@ void addContactCommands(shell::TfrmMasterList& list) {
     enable();
     QObject::connect(phone, &QAction::triggered, &list, [&salesmen, text] {
         if (!text("BusinessPhone").isEmpty())
-            dialPerson(fullName(salesmen), text("BusinessPhone"));
+            shell::TfrmDialer::dialFor(fullName(salesmen), text("BusinessPhone"));
     });
     QObject::connect(email, &QAction::triggered, &list, [text] {
         if (!text("EMail").isEmpty())
-            mailPerson(text("EMail"));
+            shell::mailPerson(text("EMail"));
     });
     list.DBGrid1->addAction(phone);
     list.DBGrid1->addAction(email);
@@ -94,7 +95,7 @@ MasterDescription makeSalesman() {
     m.prepareReport = addFullName;
     m.buildList = addContactCommands;
     m.buildControls = [](shell::TfrmMasterEntry& window, QFormLayout& form) {
-        addPersonControls(window.dsMaster, form, *window.editName, *window.PageControl1, N_("E-Mail:"));
+        shell::addPersonControls(window.dsMaster, form, *window.editName, *window.PageControl1, N_("E-Mail:"));
     };
     m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblSalesman);
     return m;

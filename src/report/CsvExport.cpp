@@ -6,6 +6,7 @@
 #include "ui/WaitCursor.h"
 
 #include <QApplication>
+#include <QLocale>
 #include <QProgressDialog>
 #include <QSaveFile>
 #include <memory>
@@ -56,6 +57,10 @@ QString csvAmount(const engine::Field& field) {
 
 QString csvInteger(const engine::Field& field) {
     return field.isNull() ? QString() : QString::number(field.asInteger());
+}
+
+QString csvNumber(const engine::Field& field) {
+    return field.isNull() ? QString() : QString::number(field.asFloat(), 'g', QLocale::FloatingPointShortest);
 }
 
 void writeCsv(engine::Dataset& rows, const CsvExport& layout, const QString& fileName,

@@ -22,6 +22,10 @@ QString CsvQuote(const QString& text);
 QString csvAmount(const engine::Field& field);
 // An integer field as digits; empty when the field is Null.
 QString csvInteger(const engine::Field& field);
+// A number that is not money (a quantity, a cost per unit) in its shortest
+// form, "." as the decimal point whatever the locale and no grouping, so that
+// it never splits a field; empty when the field is Null.
+QString csvNumber(const engine::Field& field);
 
 struct CsvExport {
     QString proposedName;  // the proposed file name without extension, already translated

@@ -5,6 +5,7 @@
 
 #include <QHeaderView>
 #include <QMetaProperty>
+#include <QScrollBar>
 #include <algorithm>
 
 namespace vorlix::ui {
@@ -17,6 +18,11 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
     // Uniform row heights: the view must never measure every row of a big table.
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this, &DBGrid::rowChosen);
+    // Scrolled to the top over a row found by key: the rows above are read.
+    connect(verticalScrollBar(), &QAbstractSlider::actionTriggered, this, [this] {
+        if (model_->keyFramed() && verticalScrollBar()->sliderPosition() == verticalScrollBar()->minimum())
+            QMetaObject::invokeMethod(this, &DBGrid::revealRowsAbove, Qt::QueuedConnection);
+    });
     connect(model_, &DatasetTableModel::editRefused, this, [this] { refused_ = true; });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         applyColumnWidths();
@@ -28,40 +34,60 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
                 if (orientation != Qt::Horizontal)
                     return;
                 for (int i = first; i <= last && i < columnCount(); ++i)
-                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch)
+                    if (horizontalHeader()->sectionResizeMode(i) != QHeaderView::Stretch) {
                         setColumnWidth(i, std::max(columnWidth(i), horizontalHeader()->sectionSizeHint(i)));
+                        if (i < int(measuredWidths_.size()))
+                            measuredWidths_[i] = std::max(measuredWidths_[i], columnWidth(i));
+                    }
             });
 }
 
 void DBGrid::setDataSource(DataSource* source) {
     if (DataSource* old = model_->dataSource())
         disconnect(old, nullptr, this, nullptr);
+    measuredFor_.clear();
     model_->setDataSource(source);
     if (source != nullptr)
         connect(source, &DataSource::scrolled, this, &DBGrid::selectCurrentRow);
 }
 
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
+    measuredFor_.clear();
     model_->setColumns(std::move(columns));
 }
 
 void DBGrid::applyColumnWidths() {
     const engine::Dataset* dataset = dataSource() != nullptr ? dataSource()->dataset() : nullptr;
-    for (int i = 0; i < columnCount(); ++i) {
-        const GridColumn& column = columns()[i];
-        QStringList widest;
-        if (!column.widest.isEmpty())
-            widest << column.widest;
-        if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
-            widest << widestCandidates(*field);
-        // Without a design width or a known widest value, the view's default stands in for the values.
-        const int design =
-            column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
-        setColumnWidth(
-            i, std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)}));
-        horizontalHeader()->setSectionResizeMode(
-            i, column.stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    // A dataset reopened (a new order, a typed search) keeps its columns: measured once for them and the
+    // font.
+    QStringList measuring{font().key(),
+                          dataset != nullptr && dataset->active() ? QStringLiteral("open") : QString()};
+    for (const GridColumn& column : columns())
+        measuring << column.fieldName;
+    if (measuring != measuredFor_) {
+        measuredFor_ = measuring;
+        measuredWidths_.clear();
+        for (int i = 0; i < columnCount(); ++i)
+            measuredWidths_.push_back(measureColumn(i, dataset));
     }
+    for (int i = 0; i < columnCount(); ++i) {
+        setColumnWidth(i, measuredWidths_[i]);
+        horizontalHeader()->setSectionResizeMode(
+            i, columns()[i].stretch ? QHeaderView::Stretch : QHeaderView::Interactive);
+    }
+}
+
+int DBGrid::measureColumn(int i, const engine::Dataset* dataset) const {
+    const GridColumn& column = columns()[i];
+    QStringList widest;
+    if (!column.widest.isEmpty())
+        widest << column.widest;
+    if (const engine::Field* field = dataset != nullptr ? dataset->findField(column.fieldName) : nullptr)
+        widest << widestCandidates(*field);
+    // Without a design width or a known widest value, the view's default stands in for the values.
+    const int design =
+        column.width > 0 || !widest.isEmpty() ? column.width : horizontalHeader()->defaultSectionSize();
+    return std::max({design, cellWidth(fontMetrics(), widest), horizontalHeader()->sectionSizeHint(i)});
 }
 
 int DBGrid::columnsWidth() const {
@@ -72,6 +98,7 @@ int DBGrid::columnsWidth() const {
 }
 
 void DBGrid::selectCurrentRow() {
+    model_->followDataset();
     const int row = model_->currentRow();
     model_->fetchThrough(row);
     following_ = true;
@@ -88,16 +115,39 @@ void DBGrid::rowChosen(const QModelIndex& current) {
     DataSource* source = model_->dataSource();
     if (following_ || !current.isValid() || source == nullptr || !source->active())
         return;
-    if (current.row() != model_->currentRow() &&
-        !source->guarded([&] { source->dataset()->setRecNo(current.row()); }))
+    if (current.row() != model_->currentRow() && !source->guarded([&] { model_->moveToRow(current.row()); }))
         selectCurrentRow();  // the record left could not be posted: stay on it
 }
 
 QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) {
+    if (model_->keyFramed()) {
+        // Over a row found by key the ends are the dataset's, and the rows
+        // above are read as the cursor nears them.
+        DataSource* source = dataSource();
+        if ((action == MoveHome || action == MoveEnd) && (modifiers & Qt::ControlModifier) &&
+            source != nullptr) {
+            source->guarded(
+                [&] { action == MoveHome ? source->dataset()->first() : source->dataset()->last(); });
+            return currentIndex();  // the grid followed the dataset
+        }
+        if ((action == MoveUp || action == MovePageUp) && currentIndex().row() <= rowsPerPage())
+            revealRowsAbove();
+    }
     // The rows are announced in batches: the last one must be known first.
     if (action == MoveEnd && (modifiers & Qt::ControlModifier))
         model_->fetchToEnd();
     return QTableView::moveCursor(action, modifiers);
+}
+
+int DBGrid::rowsPerPage() const {
+    return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
+}
+
+void DBGrid::revealRowsAbove() {
+    const int top = rowAt(0);
+    const int added = model_->fetchBefore();
+    if (added > 0 && top >= 0)
+        scrollTo(model_->index(top + added, std::max(currentIndex().column(), 0)), PositionAtTop);
 }
 
 bool DBGrid::commitEditor() {

@@ -41,10 +41,15 @@ public:
 
   private:
     void applyColumnWidths();
+    int measureColumn(int column, const engine::Dataset* dataset) const;
     void selectCurrentRow();
+    int rowsPerPage() const;
+    void revealRowsAbove();
     void rowChosen(const QModelIndex& current);
 
     DatasetTableModel* model_;
+    QStringList measuredFor_;  // the font and fields the column widths were measured for
+    std::vector<int> measuredWidths_;
     bool following_ = false;
     bool committing_ = false;       // a commit (and its refusal's message box) is under way
     bool refused_ = false;          // the model refused the commit under way

@@ -43,6 +43,8 @@ bool guarded(const std::function<void()>& action) {
     try {
         action();
         return true;
+    } catch (const SilentRefusal&) {
+        return false;
     } catch (const std::exception& e) {
         dialogs().error(errorMessage(e));
         return false;
@@ -68,6 +70,8 @@ bool DataSource::post() {
         updateRecord();
         dataset_->post();
         return true;
+    } catch (const SilentRefusal&) {
+        return false;
     } catch (const std::exception& e) {
         dialogs().error(errorMessage(e));
         const auto* engineError = dynamic_cast<const engine::EngineError*>(&e);

@@ -8,6 +8,8 @@
 // call setDataset(nullptr) before the dataset goes.
 #pragma once
 
+#include <stdexcept>
+
 #include "engine/Dataset.h"
 
 #include <QList>
@@ -64,6 +66,12 @@ private:
 
     engine::Dataset* dataset_ = nullptr;
     QList<QPointer<FieldLink>> links_;
+};
+
+// Thrown by a handler whose refusal the user has already answered (a warning
+// cancelled): the action fails without an error box.
+struct SilentRefusal : std::runtime_error {
+    SilentRefusal() : std::runtime_error("") {}
 };
 
 // The message of an exception as the user sees it, in the user's language when

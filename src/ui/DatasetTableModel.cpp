@@ -13,6 +13,8 @@ constexpr int kCacheRows = 2000;
 // Rows announced at first (a screenful, what the engine reads on opening); each
 // fetchMore announces four times as many.
 constexpr qint64 kFirstRows = 50;
+// Over a row found by key: the rows announced at first on each side of it.
+constexpr qint64 kFrameRows = 25;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -73,10 +75,73 @@ int DatasetTableModel::insertRow() const {
         return -1;
     if (ds->appending()) {
         if (count_ < 0)
-            count_ = ds->countAtMost(limit_);
+            count_ = countFrom(limit_);
         return int(count_);
     }
-    return int(std::max<qint64>(ds->recNo(), 0));
+    return int(std::max<qint64>(currentDatasetRow() - top_, 0));
+}
+
+qint64 DatasetTableModel::currentDatasetRow() const {
+    engine::Dataset* ds = dataset();
+    if (frame_ != 0 && ds->keyFrameId() == frame_)
+        return *ds->keyFrameCurrent();
+    return ds->recNo();
+}
+
+qint64 DatasetTableModel::datasetRowOf(int row) const {
+    // Rows after an inserted one sit one place lower in the dataset.
+    const int inserting = insertRow();
+    return (inserting >= 0 && row > inserting ? row - 1 : row) + top_;
+}
+
+qint64 DatasetTableModel::countFrom(qint64 limit) const {
+    return frame_ != 0 ? dataset()->keyFrameRows(top_, limit) : dataset()->countAtMost(limit);
+}
+
+void DatasetTableModel::readRow(qint64 datasetRow, const std::function<void()>& fn) const {
+    engine::Dataset* ds = dataset();
+    if (frame_ == 0)
+        ds->visitRow(datasetRow, fn);
+    else if (ds->keyFrameId() == frame_)
+        ds->visitKeyFrameRow(datasetRow, fn);
+}
+
+void DatasetTableModel::moveToRow(int row) {
+    engine::Dataset* ds = dataset();
+    if (ds == nullptr)
+        return;
+    if (frame_ == 0)
+        ds->setRecNo(row);
+    else if (ds->keyFrameId() == frame_)
+        ds->moveToKeyFrameRow(row + top_);
+}
+
+void DatasetTableModel::followDataset() {
+    engine::Dataset* ds = dataset();
+    if (ds == nullptr || ds->state() != DatasetState::Browse)
+        return;
+    if (ds->keyFrameId() != frame_)
+        resetAll();
+    else if (frame_ != 0)
+        while (currentRow() < 0 && fetchBefore() > 0) {
+        }
+}
+
+int DatasetTableModel::fetchBefore() {
+    engine::Dataset* ds = dataset();
+    if (frame_ == 0 || ds == nullptr || ds->keyFrameId() != frame_ || ds->state() != DatasetState::Browse)
+        return 0;
+    rowCount();
+    constexpr qint64 step = 4 * kFirstRows;
+    const qint64 more = ds->keyFrameRows(top_ - step, step);
+    if (more == 0)
+        return 0;
+    beginInsertRows({}, 0, int(more) - 1);
+    top_ -= more;
+    limit_ += more;
+    count_ += more;
+    endInsertRows();
+    return int(more);
 }
 
 int DatasetTableModel::currentRow() const {
@@ -84,7 +149,7 @@ int DatasetTableModel::currentRow() const {
     if (ds == nullptr)
         return -1;
     const int inserting = insertRow();
-    return inserting >= 0 ? inserting : int(ds->recNo());
+    return inserting >= 0 ? inserting : int(currentDatasetRow() - top_);
 }
 
 bool DatasetTableModel::editingRow(int row) const {
@@ -96,8 +161,12 @@ void DatasetTableModel::resetAll(bool keepRows) {
     beginResetModel();
     count_ = -1;
     if (!keepRows) {
-        limit_ = kFirstRows;
         cache_.clear();
+        engine::Dataset* ds = dataset();
+        frame_ = ds != nullptr ? ds->keyFrameId() : 0;
+        // Over a row found by key, a screenful before it is announced too.
+        top_ = frame_ != 0 ? -ds->keyFrameRows(-kFrameRows, kFrameRows) : 0;
+        limit_ = (frame_ != 0 ? kFrameRows : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();
@@ -115,20 +184,20 @@ void DatasetTableModel::resetAll(bool keepRows) {
 // still show while the new record is typed.
 void DatasetTableModel::resetKeepingShownRows() {
     QList<qint64> shown = cache_.keys();
+    const quint64 frame = frame_;
     resetAll();
     engine::Dataset* ds = dataset();
-    if (ds == nullptr || ds->state() != DatasetState::Browse || shown.isEmpty())
+    if (ds == nullptr || ds->state() != DatasetState::Browse || shown.isEmpty() || frame != frame_)
         return;
-    const qint64 current = ds->recNo();
+    const qint64 current = currentDatasetRow();
     if (!shown.contains(current))
         shown << current;  // the row just posted was shown from its edit buffer
-    std::sort(shown.begin(), shown.end(), [current](qint64 a, qint64 b) {
-        return std::abs(a - current) < std::abs(b - current);
-    });
+    std::sort(shown.begin(), shown.end(),
+              [current](qint64 a, qint64 b) { return std::abs(a - current) < std::abs(b - current); });
     const int rows = rowCount();
     for (const qint64 row : shown.mid(0, kFirstRows))
-        if (row < rows)
-            rowTexts(int(row));
+        if (row - top_ >= 0 && row - top_ < rows)
+            rowTexts(int(row - top_));
 }
 
 void DatasetTableModel::currentRecordChanged() {
@@ -144,7 +213,7 @@ int DatasetTableModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || ds == nullptr)
         return 0;
     if (count_ < 0)
-        count_ = ds->countAtMost(limit_);
+        count_ = countFrom(limit_);
     return int(count_) + (insertRow() >= 0 ? 1 : 0);
 }
 
@@ -157,7 +226,7 @@ void DatasetTableModel::fetchMore(const QModelIndex& parent) {
     if (!canFetchMore(parent) || ds == nullptr)
         return;
     limit_ *= 4;
-    const qint64 more = ds->countAtMost(limit_);
+    const qint64 more = countFrom(limit_);
     if (more <= count_)
         return;
     const int first = int(count_) + (insertRow() >= 0 ? 1 : 0);
@@ -195,9 +264,7 @@ QStringList DatasetTableModel::currentTexts() const {
 QStringList DatasetTableModel::rowTexts(int row) const {
     if (editingRow(row))
         return currentTexts();
-    // Rows after an inserted one sit one place lower in the dataset.
-    const int inserting = insertRow();
-    const qint64 datasetRow = inserting >= 0 && row > inserting ? row - 1 : row;
+    const qint64 datasetRow = datasetRowOf(row);
     if (const auto it = cache_.constFind(datasetRow); it != cache_.constEnd())
         return *it;
     engine::Dataset* ds = dataset();
@@ -205,7 +272,7 @@ QStringList DatasetTableModel::rowTexts(int row) const {
     if (ds->state() != DatasetState::Browse)
         return {};
     QStringList texts;
-    ds->visitRow(datasetRow, [&] { texts = currentTexts(); });
+    readRow(datasetRow, [&] { texts = currentTexts(); });
     if (cache_.size() >= kCacheRows)
         cache_.clear();
     cache_.insert(datasetRow, texts);
@@ -267,7 +334,7 @@ bool DatasetTableModel::setData(const QModelIndex& index, const QVariant& value,
     engine::Dataset* ds = dataset();
     const bool written = source_->guarded([&] {
         if (index.row() != currentRow())
-            ds->setRecNo(index.row());
+            moveToRow(index.row());
         if (ds->state() == DatasetState::Browse)
             ds->edit();
         f->setText(value.toString());

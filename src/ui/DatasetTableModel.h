@@ -12,6 +12,7 @@
 #include <QAbstractTableModel>
 #include <QHash>
 #include <QPointer>
+#include <functional>
 #include <vector>
 
 namespace vorlix::ui {
@@ -41,6 +42,17 @@ public:
     void setColumnBoldTitle(int column, bool bold);
     // The model row of the dataset's current record, -1 when none.
     int currentRow() const;
+    // Makes the record at model row `row` current (posting the record left).
+    void moveToRow(int row);
+    // After the dataset moved: starts again over a row found by key (its rows
+    // then counted from it, not from the first row) or over positions, and
+    // announces the rows up to the current one.
+    void followDataset();
+    // Announces rows before the first one announced (over a row found by key);
+    // returns how many.
+    int fetchBefore();
+    // The rows are counted from a row found by key: the first row is not row 0.
+    bool keyFramed() const { return frame_ != 0; }
 
     int rowCount(const QModelIndex& parent = {}) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
@@ -76,8 +88,17 @@ private:
     QPointer<DataSource> source_;
     std::vector<GridColumn> columns_;
     bool defaultColumns_ = true;
+    // The dataset row of model row r is r + top_: a position, or over a row
+    // found by key (frame_ its id) the distance from that row.
+    qint64 datasetRowOf(int row) const;
+    qint64 currentDatasetRow() const;
+    void readRow(qint64 datasetRow, const std::function<void()>& fn) const;
+    qint64 countFrom(qint64 limit) const;
+
     mutable qint64 count_ = -1;
     qint64 limit_ = 0;  // rows announced so far at most
+    quint64 frame_ = 0;
+    qint64 top_ = 0;
     mutable QHash<qint64, QStringList> cache_;
 };
 

@@ -112,6 +112,19 @@ TEST_P(Queries, SelectIntoMemoryTableCreatesAndFillsIt) {
     EXPECT_EQ(read.fieldCount(), 3);
 }
 
+TEST_P(Queries, SelectIntoFromAnEmptyResultKeepsComputedColumnsNumeric) {
+    Query q(db());
+    q.setSql("SELECT CustomerNo, COUNT(*) AS N INTO \"\\Memory\\Empty\" FROM Customer WHERE 1 = 2 GROUP BY CustomerNo");
+    q.execSql();
+    Query add(db());
+    add.setSql("INSERT INTO \"\\Memory\\Empty\" (CustomerNo, N) VALUES ('C9', 5)");
+    add.execSql();
+    Query read(db());
+    read.setSql("SELECT CASE WHEN N > 3 THEN N ELSE 0 END AS M FROM \"\\Memory\\Empty\"");
+    read.open();
+    EXPECT_EQ(read.fieldByName("M").asInteger(), 5);
+}
+
 TEST_P(Queries, BadStatementIsAnSqlError) {
     Query q(db());
     q.setSql("SELECT NoSuchColumn FROM Customer");

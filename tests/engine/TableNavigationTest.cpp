@@ -147,6 +147,25 @@ TEST_P(TableNavigation, WalkingFromARowFoundByKeyFollowsTheIndex) {
     EXPECT_EQ(t.recordCount(), 248);
 }
 
+// Walking by key past the rows read first reaches the rows whose key is Null
+// (they sort first) and none twice.
+TEST_P(TableNavigation, WalkingByKeyReachesTheNullKeysOnce) {
+    Table t(db(), "Customer");
+    t.open();
+    appendRows(t, {{QVariant(), "N1", QVariant()}, {QVariant(), "B1", "Beta"}, {QVariant(), "N2", QVariant()},
+                   {QVariant(), "A1", "Alfa"}, {QVariant(), "C1", "Gamma"}});
+    t.setIndexName("CustomerName");
+    ASSERT_TRUE(t.locate({"CustomerName"}, {"Beta"}));
+    QStringList walked;
+    for (t.prior(); !t.bof(); t.prior())
+        walked << t.fieldByName("CustomerNo").asString();
+    EXPECT_EQ(walked, QStringList({"A1", "N2", "N1"}));
+    walked.clear();
+    for (t.next(); !t.eof(); t.next())
+        walked << t.fieldByName("CustomerNo").asString();
+    EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
+}
+
 TEST_P(TableNavigation, LocateAndLookup) {
     Table t(db(), "Customer");
     t.open();

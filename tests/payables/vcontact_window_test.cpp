@@ -40,8 +40,8 @@ class ContactWindow : public PayablesTest {
 
 TEST_P(ContactWindow, NameIsRequiredAndTheCaptionFollowsIt) {
     QPointer<TfrmVContact> contact = new TfrmVContact;
-    contact->VendorName = "Acme";
-    contact->VendorID = 1;
+    contact->PartyName = "Acme";
+    contact->PartyID = 1;
     ASSERT_TRUE(contact->startNew());
     contact->show();
     EXPECT_EQ(contact->windowTitle(), "New Contact at Acme");
@@ -49,10 +49,10 @@ TEST_P(ContactWindow, NameIsRequiredAndTheCaptionFollowsIt) {
     EXPECT_EQ(company.dialogs().log(), QStringList{"error: Field 'Contact Name' must have a value"});
     EXPECT_EQ(contact->focusWidget(), contact->editFirstName);
     typeInto(contact->editFirstName, "Ann");
-    contact->dsVContact.updateRecord();
+    contact->dsContact.updateRecord();
     EXPECT_EQ(contact->windowTitle(), "Ann at Acme");
     typeInto(contact->editLastName, "Lee");
-    contact->dsVContact.updateRecord();
+    contact->dsContact.updateRecord();
     EXPECT_EQ(contact->windowTitle(), "Ann Lee at Acme");
 }
 
@@ -62,8 +62,8 @@ TEST_P(ContactWindow, SavedContactBecomesCurrentInEveryWindowOfItsVendorOnly) {
     TfrmVendor* other = vendorWindow(2);
     EXPECT_EQ(second->objectName(), "frmVendor_1");
     auto* contact = new TfrmVContact;
-    contact->VendorName = "Acme";
-    contact->VendorID = 1;
+    contact->PartyName = "Acme";
+    contact->PartyID = 1;
     ASSERT_TRUE(contact->startNew());
     typeInto(contact->editLastName, "Zimmer");  // a last name alone is enough
     EXPECT_TRUE(contact->btnOKClick());

@@ -64,8 +64,8 @@ TEST_P(PayablesWindowsSpanish, CaptionsAndLabelsAreTranslated) {
     EXPECT_EQ(vendor->PageControl1->tabText(1), "Condiciones, etc.");
 
     auto* contact = new TfrmVContact;
-    contact->VendorName = "Suministros Norte";
-    contact->VendorID = 10000;
+    contact->PartyName = "Suministros Norte";
+    contact->PartyID = 10000;
     ASSERT_TRUE(contact->startNew());
     contact->show();
     QApplication::processEvents();

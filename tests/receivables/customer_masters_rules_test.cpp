@@ -3,7 +3,7 @@
 // salesmen report's order; the contact's save rule.
 #include "engine/Table.h"
 #include "receivables/ReceivablesMasters.h"
-#include "receivables/contacts/ContactRules.h"
+#include "shell/masters/ContactRules.h"
 #include "receivables_fixture.h"
 #include "report/ReportGenerator.h"
 #include "shell/masters/MasterListReport.h"
@@ -46,7 +46,7 @@ class CustomerMastersRulesTest : public ReceivablesTest {
         t.fieldByName("CustomerID").setValue(1);
         t.fieldByName("FirstName").setValue(first);
         t.fieldByName("LastName").setValue(last);
-        const auto problem = receivables::saveContact(t);
+        const auto problem = shell::saveContact(t);
         return problem ? *problem : QString();
     }
 };

@@ -193,11 +193,11 @@ TEST_P(CustomerWindow, SavedContactBecomesCurrentInEveryWindowOfItsCustomerOnly)
     TfrmCustomer* other = customerWindow(2);
     EXPECT_EQ(second->objectName(), "frmCustomer_1");
     auto* contact = new TfrmCContact;
-    contact->CustomerName = "Acme Ltd.";
-    contact->CustomerID = 1;
+    contact->PartyName = "Acme Ltd.";
+    contact->PartyID = 1;
     contact->startNew();
     typeInto(contact->editFirstName, "Zoe");
-    contact->tblCContact.fieldByName("LastName").setValue("Zimmer");
+    contact->tblContact.fieldByName("LastName").setValue("Zimmer");
     EXPECT_TRUE(contact->btnOKClick());
     EXPECT_EQ(currentLastName(first), "Zimmer");
     EXPECT_EQ(currentLastName(second), "Zimmer");

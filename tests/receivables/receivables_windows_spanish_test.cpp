@@ -63,8 +63,8 @@ TEST_P(ReceivablesWindowsSpanish, LabelsAndCaptionsAreTranslated) {
         entry->btnCancelClick();
     }
     auto* contact = new TfrmCContact;
-    contact->CustomerName = "Acme Ltd.";
-    contact->CustomerID = 1;
+    contact->PartyName = "Acme Ltd.";
+    contact->PartyID = 1;
     contact->startNew();
     contact->show();
     QApplication::processEvents();

@@ -108,8 +108,8 @@ TEST_P(ReceivablesWindows, ClosingNewUntouchedWindowsAsksNothingAndStoresNothing
         EXPECT_EQ(rows(master->table), 0);
     }
     QPointer<TfrmCContact> contact = new TfrmCContact;
-    contact->CustomerName = "Acme Ltd.";
-    contact->CustomerID = 1;
+    contact->PartyName = "Acme Ltd.";
+    contact->PartyID = 1;
     contact->startNew();
     contact->show();
     EXPECT_TRUE(contact->close());
@@ -124,8 +124,8 @@ TEST_P(ReceivablesWindows, ContactCaptionsRefusalAndButtons) {
     shell::TfrmDialer dialer;
     ui::windowRegistry().add(&dialer);
     QPointer<TfrmCContact> contact = new TfrmCContact;
-    contact->CustomerName = "Acme Ltd.";
-    contact->CustomerID = 1;
+    contact->PartyName = "Acme Ltd.";
+    contact->PartyID = 1;
     contact->startNew();
     contact->show();
     EXPECT_EQ(contact->windowTitle(), "New Contact at Acme Ltd.");

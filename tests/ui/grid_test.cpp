@@ -121,6 +121,73 @@ TEST(DBGrid, CtrlEndGoesToTheLastRowNotYetAnnounced) {
     source.setDataset(nullptr);
 }
 
+// A row found by key shows among its neighbours without the grid learning its
+// position: the rows are counted from it, Up and Down walk past the rows read
+// first both ways, a click moves the table, and Ctrl+Home / Ctrl+End reach the ends.
+TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
+    vorlix::test::TestDatabase company{Backend::SQLite};
+    TableDef def;
+    def.name = "Keyed";
+    def.add("N", FieldType::Integer).primary({"N"});
+    company.db().createTable(def);
+    Table keyed(company.db(), "Keyed");
+    keyed.open();
+    {
+        Transaction tx(company.db());
+        for (int n = 0; n < 3000; ++n)
+            keyed.appendRecord({n});
+        tx.commit();
+    }
+    keyed.first();
+    ui::DataSource source;
+    source.setDataset(&keyed);
+    ui::DBGrid grid;
+    grid.resize(300, 400);
+    grid.setDataSource(&source);
+    grid.show();
+    grid.setFocus();
+    const auto shown = [&](int offset) {
+        return grid.model()->index(grid.currentIndex().row() + offset, 0).data().toString();
+    };
+    const auto press = [&](Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+        QKeyEvent event(QEvent::KeyPress, key, modifiers);
+        QApplication::sendEvent(&grid, &event);
+    };
+
+    ASSERT_TRUE(keyed.findKey({2000}));
+    EXPECT_LT(grid.model()->rowCount(), 1000);  // counted from the row found, not from the first
+    EXPECT_EQ(shown(0), "2000");
+    EXPECT_EQ(shown(-1), "1999");
+    EXPECT_EQ(shown(1), "2001");
+
+    for (int i = 0; i < 120; ++i)
+        press(Qt::Key_Up);
+    EXPECT_EQ(keyed.fieldByName("N").asInteger(), 1880);
+    EXPECT_EQ(shown(0), "1880");
+    EXPECT_EQ(shown(-1), "1879");
+    for (int i = 0; i < 300; ++i)
+        press(Qt::Key_Down);
+    EXPECT_EQ(shown(0), "2180");
+    EXPECT_EQ(shown(1), "2181");
+
+    grid.setCurrentIndex(grid.model()->index(grid.currentIndex().row() - 5, 0));
+    EXPECT_EQ(keyed.fieldByName("N").asInteger(), 2175);
+
+    press(Qt::Key_Home, Qt::ControlModifier);
+    EXPECT_EQ(keyed.fieldByName("N").asInteger(), 0);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+
+    ASSERT_TRUE(keyed.findKey({10}));
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), "0");  // few rows before: all of them show
+    EXPECT_EQ(shown(0), "10");
+    ASSERT_TRUE(keyed.findKey({1500}));
+    press(Qt::Key_End, Qt::ControlModifier);
+    EXPECT_EQ(keyed.fieldByName("N").asInteger(), 2999);
+    EXPECT_EQ(grid.currentIndex().row(), grid.model()->rowCount() - 1);
+    EXPECT_EQ(shown(0), "2999");
+    source.setDataset(nullptr);
+}
+
 // Under the running font and in Spanish, no column is narrower than its title
 // or than the widest value its field can hold, whatever its design width.
 TEST(DBGrid, ColumnsAreNeverNarrowerThanTheirTitleOrWidestValue) {

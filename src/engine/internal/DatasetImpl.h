@@ -16,6 +16,8 @@ struct Dataset::Impl {
     static constexpr int kPageSize = 100;
     // The first page of a freshly opened set: about what a window shows at once.
     static constexpr int kFirstPageSize = 50;
+    // The first page each way around a row found by key: a picker's screenful.
+    static constexpr int kFramePageSize = 25;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -27,6 +29,19 @@ struct Dataset::Impl {
     // Rows next to the anchor fetched by key, nearest first, so that walking from a
     // row found by key never needs its position.
     std::deque<Row> ahead, behind;
+    // The rows around a row found by key (locate, bookmark), read by key in
+    // pages as a grid or a walk reaches them: a grid near the row shows and
+    // steps without its position, which would cost a count of the rows before it.
+    struct KeyFrame {
+        std::deque<Row> rows;  // consecutive rows, the first at distance `first` from the row found
+        qint64 first = 0;
+        qint64 current = 0;  // the current row's distance from the row found
+        bool atStart = false, atEnd = false;
+        quint64 id = 0;
+        bool readAfter = false, readBefore = false;  // the first page each way is kFramePageSize
+    };
+    std::optional<KeyFrame> frame;
+    quint64 frameSerial = 0;
     std::optional<qint64> count;
     bool eof = true, bof = true;
 
@@ -44,12 +59,17 @@ struct Dataset::Impl {
         anchor = row;
         ahead.clear();
         behind.clear();
+        frame.reset();
     }
     void dropAnchor() {
         anchor.reset();
         ahead.clear();
         behind.clear();
+        frame.reset();
     }
+    void startFrame(const Row& row) { frame = KeyFrame{{row}, 0, 0, false, false, ++frameSerial, false, false}; }
+    // The frame's row at `distance` from the row found, reading pages by key; nullptr past either end.
+    const Row* frameRow(Dataset& ds, qint64 distance);
 
     void invalidate() {
         dropAnchor();
@@ -87,6 +107,8 @@ struct Dataset::Impl {
     // Steps from the anchor by key; false when the dataset cannot (the caller then
     // uses positions). Sets eof/bof at the ends.
     bool stepFromAnchor(Dataset& ds, bool forward);
+    // Makes the anchor `row` (with scroll events and observers).
+    void moveToAnchor(Dataset& ds, const Row& row);
 
     // Defined in Dataset.cpp.
     void requireActive(const Dataset& ds) const;

@@ -52,6 +52,11 @@ SqlCondition KeyOrder::after(const QVariantList& values) const {
     return lexicographic(values, false);
 }
 
+SqlCondition KeyOrder::firstTermBound(const QVariantList& values, bool before) const {
+    const KeyTerm& t = terms.front();
+    return {QString("%1 %2 ?").arg(t.compare, before == t.descending ? ">=" : "<="), {values.front()}};
+}
+
 SqlCondition KeyOrder::lexicographic(const QVariantList& values, bool before) const {
     // (t0 beyond) OR (t0 equal AND t1 beyond) OR ...
     SqlCondition out;

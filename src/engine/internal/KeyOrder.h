@@ -32,6 +32,10 @@ class KeyOrder {
     SqlCondition before(const QVariantList& values) const;
     SqlCondition after(const QVariantList& values) const;
     SqlCondition equal(const QVariantList& values) const;
+    // Rows whose first term sorts at or beyond values[0] and is not Null: a
+    // plain range an index can seek, where before() and after() (an OR of
+    // branches) make the backend scan. Requires a non-Null values[0].
+    SqlCondition firstTermBound(const QVariantList& values, bool before) const;
 
   private:
     SqlCondition lexicographic(const QVariantList& values, bool before) const;

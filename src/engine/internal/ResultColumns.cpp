@@ -48,8 +48,10 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
         FieldDef def;
         if (const auto traced = st.columnDef(i))
             def = *traced;
+        else if (hasRow && !st.column(i).isNull())
+            def.type = typeOfValue(st.column(i));
         else
-            def.type = hasRow && !st.column(i).isNull() ? typeOfValue(st.column(i)) : FieldType::String;
+            def.type = st.declaredType(i).value_or(FieldType::String);
         def.name = catalogueSpelling(name, knownFieldNames);
         def.required = false;
         if (def.type == FieldType::AutoInc)

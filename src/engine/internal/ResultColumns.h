@@ -1,5 +1,6 @@
 // Field definitions for the columns of a query result: the catalogue's type when
-// the backend traces the column to a table, else the type of the values read,
+// the backend traces the column to a table, else the type of the values read
+// (or, without a value, the type the backend declares),
 // and the catalogue's spelling of a name that the server folded to lower case.
 #pragma once
 

@@ -158,15 +158,29 @@ void TableSql::fetchBefore(const StoredRow& from, int count, std::vector<StoredR
 
 void TableSql::fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const {
     const QVariantList key = orderValues(from);
-    QVariantList values;
+    const auto read = [&](const SqlCondition& beyond, int limit) {
+        QVariantList values;
+        const QString text = "SELECT " + selectList() + " FROM " + table_ + where(beyond, values) +
+                             (after ? orderBy_ : reverseOrderBy_) + " LIMIT ?";
+        Statement& st = connection_.prepare(text);
+        st.bindAll(values + QVariantList{qint64(limit)});
+        while (st.step())
+            out.push_back(readRow(st));
+        st.reset();
+    };
     const SqlCondition beyond = after ? fullOrder_.after(key) : fullOrder_.before(key);
-    const QString text = "SELECT " + selectList() + " FROM " + table_ + where(beyond, values) +
-                         (after ? orderBy_ : reverseOrderBy_) + " LIMIT ?";
-    Statement& st = connection_.prepare(text);
-    st.bindAll(values + QVariantList{qint64(count)});
-    while (st.step())
-        out.push_back(readRow(st));
-    st.reset();
+    if (key.front().isNull()) {
+        read(beyond, count);
+        return;
+    }
+    // The first term's range lets the index seek; the Nulls that lie beyond
+    // (they sort lowest) come after every other row in this direction.
+    const std::size_t had = out.size();
+    read(SqlCondition::all({beyond, fullOrder_.firstTermBound(key, !after)}), count);
+    const KeyTerm& first = fullOrder_.terms.front();
+    const int left = count - int(out.size() - had);
+    if (left > 0 && after == first.descending && first.column != rowIdColumn_)
+        read({first.column + " IS NULL", {}}, left);
 }
 
 qint64 TableSql::positionOf(const StoredRow& row) const {

@@ -91,6 +91,11 @@ std::optional<FieldDef> PgStatement::columnDef(int i) const
     return def->fields[attribute - 1];
 }
 
+std::optional<FieldType> PgStatement::declaredType(int i) const
+{
+    return pgColumnType(metadata(), i);
+}
+
 QVariant PgStatement::column(int i) const
 {
     if (!result_ || row_ < 0 || row_ >= PQntuples(result_.get()) || i < 0 || i >= PQnfields(result_.get()))

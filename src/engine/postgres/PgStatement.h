@@ -22,6 +22,7 @@ public:
     int columnCount() const override;
     QString columnName(int i) const override;
     std::optional<FieldDef> columnDef(int i) const override;
+    std::optional<FieldType> declaredType(int i) const override;
     QVariant column(int i) const override;
     void reset() override;
     qint64 rowsAffected() const override;

@@ -70,6 +70,29 @@ PgParam toPgParam(const QVariant& value)
     }
 }
 
+std::optional<FieldType> pgColumnType(const PGresult* result, int column)
+{
+    switch (PQftype(result, column)) {
+    case BoolOid:
+        return FieldType::Boolean;
+    case Int2Oid:
+    case Int4Oid:
+    case Int8Oid:
+        return FieldType::Integer;
+    case Float4Oid:
+    case Float8Oid:
+        return FieldType::Float;
+    case NumericOid:
+        return numericScale(PQfmod(result, column)) == 4 ? FieldType::Currency : FieldType::Float;
+    case DateOid:
+        return FieldType::Date;
+    case ByteaOid:
+        return FieldType::Graphic;
+    default:
+        return std::nullopt;
+    }
+}
+
 QVariant fromPgValue(const PGresult* result, int row, int column)
 {
     if (PQgetisnull(result, row, column))

@@ -4,7 +4,10 @@
 
 #include "PgLink.h"
 
+#include "../TableDef.h"
+
 #include <QVariant>
+#include <optional>
 
 namespace vorlix::engine::postgres {
 
@@ -14,6 +17,10 @@ PgParam toPgParam(const QVariant& value);
 
 // The value at (row, column): bool, qint64, double, Currency (numeric with four
 // decimals), QDate, QString or QByteArray; a null QVariant for SQL Null.
+// The field type of a result column as the server declares it; nullopt for
+// text and types without a field type of their own.
+std::optional<FieldType> pgColumnType(const PGresult* result, int column);
+
 QVariant fromPgValue(const PGresult* result, int row, int column);
 
 }  // namespace vorlix::engine::postgres

@@ -35,6 +35,14 @@ void fillItemSubtypes(QComboBox& combo, qint64 typeId) {
              typeId);
 }
 
+void fillWarehouses(QComboBox& combo) {
+    fill(combo, "SELECT WarehouseID, WarehouseName FROM Warehse ORDER BY UPPER(WarehouseName)", 0);
+}
+
+void chooseId(QComboBox& combo, qint64 id) {
+    combo.setCurrentIndex(id == 0 ? -1 : combo.findData(id));
+}
+
 qint64 chosenId(const QComboBox& combo) {
     return combo.currentIndex() < 0 ? 0 : combo.currentData().toLongLong();
 }

@@ -50,12 +50,25 @@ QString accountTypeWord(int accountType) {
 }
 
 void setAccountCaptions(engine::Dataset& row) {
-    auto text = [&row](const char* name) { return row.fieldByName(name).asString(); };
-    row.fieldByName("GLAccountwSubs")
-        .setValue(GLAccountwSubs(text("GLAccount"), text("SubAccount1"), text("SubAccount2"), text("SubAccount3")));
-    row.fieldByName("AccountNamewSubs")
-        .setValue(AccountNamewSubs(text("AccountName"), text("SubAccount1Name"), text("SubAccount2Name"),
-                                   text("SubAccount3Name")));
+    AccountCaptionFields(row).set();
+}
+
+AccountCaptionFields::AccountCaptionFields(engine::Dataset& data)
+    : account_(&data.fieldByName("GLAccount")),
+      sub1_(&data.fieldByName("SubAccount1")),
+      sub2_(&data.fieldByName("SubAccount2")),
+      sub3_(&data.fieldByName("SubAccount3")),
+      name_(&data.fieldByName("AccountName")),
+      sub1Name_(&data.fieldByName("SubAccount1Name")),
+      sub2Name_(&data.fieldByName("SubAccount2Name")),
+      sub3Name_(&data.fieldByName("SubAccount3Name")),
+      key_(&data.fieldByName("GLAccountwSubs")),
+      names_(&data.fieldByName("AccountNamewSubs")) {}
+
+void AccountCaptionFields::set() const {
+    key_->setValue(GLAccountwSubs(account_->asString(), sub1_->asString(), sub2_->asString(), sub3_->asString()));
+    names_->setValue(
+        AccountNamewSubs(name_->asString(), sub1Name_->asString(), sub2Name_->asString(), sub3Name_->asString()));
 }
 
 void addAccountCaptionFields(engine::Dataset& data) {

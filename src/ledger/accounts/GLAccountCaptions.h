@@ -7,7 +7,8 @@
 
 namespace vorlix::engine {
 class Dataset;
-}
+class Field;
+}  // namespace vorlix::engine
 
 namespace vorlix::ledger {
 
@@ -27,6 +28,17 @@ QString accountTypeWord(int accountType);
 // Sets the calculated fields GLAccountwSubs and AccountNamewSubs of the current
 // row from its GLAccount, AccountName, SubAccount1..3 and SubAccount1Name..3Name.
 void setAccountCaptions(engine::Dataset& row);
+// The same with the fields found once: for a dataset whose rows are calculated
+// one after another (valid until the dataset opens again).
+class AccountCaptionFields {
+public:
+    explicit AccountCaptionFields(engine::Dataset& data);
+    void set() const;  // of the current row
+
+private:
+    engine::Field *account_, *sub1_, *sub2_, *sub3_, *name_, *sub1Name_, *sub2Name_, *sub3Name_;
+    engine::Field *key_, *names_;
+};
 // Adds the two calculated fields above (string 28 and 89) to a dataset before it opens.
 void addAccountCaptionFields(engine::Dataset& data);
 

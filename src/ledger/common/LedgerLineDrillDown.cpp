@@ -88,14 +88,17 @@ void openLineSource(const LedgerLine& line, const VoucherView& view) {
         openLineVoucher(line, view);
         return;
     }
-    const std::optional<SourceDocument> document = sourceDocumentOf(line);
-    if (!document || !shell::shell().HasAccess(document->right, _(document->caption)))
+    if (const std::optional<SourceDocument> document = sourceDocumentOf(line))
+        openSourceDocument(*document, line.description);
+}
+
+void openSourceDocument(const SourceDocument& document, const QString& description) {
+    if (!shell::shell().HasAccess(document.right, _(document.caption)))
         return;
     ui::guarded([&] {
         // The opener shows the hourglass while it builds its window.
-        if (ui::windowRegistry().openDocument(document->kind, document->id.toLongLong()) ==
-            OpenResult::NotFound)
-            ui::dialogs().information(_("Source not found for ") + "'" + line.description + "'" + "...\n" +
+        if (ui::windowRegistry().openDocument(document.kind, document.id.toLongLong()) == OpenResult::NotFound)
+            ui::dialogs().information(_("Source not found for ") + "'" + description + "'" + "...\n" +
                                       _("It may have been purged."));
     });
 }

@@ -48,6 +48,10 @@ struct SourceDocument {
     QVariant id;
 };
 std::optional<SourceDocument> sourceDocumentOf(const LedgerLine& line);
+// Checks the document's right, opens it through its opener and, when it is
+// gone, says "Source not found for '<description>'..." (any history's rows
+// reach their documents so, the inventory history's too).
+void openSourceDocument(const SourceDocument& document, const QString& description);
 
 // The line's voucher: its JVID when it has one, else the voucher of that
 // number in the period it was entered in (an automatic reversal, "JVR", is

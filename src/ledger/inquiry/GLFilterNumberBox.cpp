@@ -38,7 +38,9 @@ GLFilterNumberBox::GLFilterNumberBox(const QString& name, Rules rules, QWidget* 
     : QWidget(parent), rules_(std::move(rules)) {
     edit = new QLineEdit(this);
     edit->setObjectName("edit" + name);
-    edit->setFixedWidth(ui::scaled(48, shell::ScreenScale));
+    // Wide enough for "<All>" in the user's language, with the frame's margins.
+    edit->setFixedWidth(std::max(ui::scaled(48, shell::ScreenScale),
+                                 edit->fontMetrics().horizontalAdvance(_("<All>")) + ui::scaled(12, shell::ScreenScale)));
     edit->installEventFilter(this);
     const ui::UpDownArrows arrows =
         ui::attachUpDownArrows(edit, "UpDown" + name, shell::ScreenScale, [this](int step) { arrowClick(step); });

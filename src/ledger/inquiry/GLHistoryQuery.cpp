@@ -3,6 +3,9 @@
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "engine/Query.h"
 
+#include <memory>
+#include <optional>
+
 namespace vorlix::ledger {
 
 namespace {
@@ -36,14 +39,27 @@ const SortEntry& entry(GLHistorySort sort) {
     return kSorts[static_cast<int>(sort)];
 }
 
-void calcFields(engine::Dataset& row) {
-    setAccountCaptions(row);
-    row.fieldByName("Periodppyyyy")
-        .setValue(Periodppyyyy(int(row.fieldByName("GLPeriod").asInteger()),
-                               int(row.fieldByName("GLYear").asInteger())));
-    row.fieldByName("SourceType")
-        .setValue(SourceType(row.fieldByName("Source").asString(), row.fieldByName("TransType").asString()));
-}
+// The calculated fields of a history row, from fields found once per open.
+class HistoryCalc {
+public:
+    explicit HistoryCalc(engine::Dataset& row)
+        : captions_(row),
+          period_(row.fieldByName("GLPeriod")),
+          year_(row.fieldByName("GLYear")),
+          source_(row.fieldByName("Source")),
+          type_(row.fieldByName("TransType")),
+          periodText_(row.fieldByName("Periodppyyyy")),
+          sourceType_(row.fieldByName("SourceType")) {}
+    void set() const {
+        captions_.set();
+        periodText_.setValue(Periodppyyyy(int(period_.asInteger()), int(year_.asInteger())));
+        sourceType_.setValue(SourceType(source_.asString(), type_.asString()));
+    }
+
+private:
+    AccountCaptionFields captions_;
+    engine::Field &period_, &year_, &source_, &type_, &periodText_, &sourceType_;
+};
 
 }  // namespace
 
@@ -111,7 +127,19 @@ void prepareGLHistoryQuery(engine::Query& history, const QString& dateFormat, co
     addAccountCaptionFields(history);
     history.addCalculatedField({"Periodppyyyy", engine::FieldType::String, 7});
     history.addCalculatedField({"SourceType", engine::FieldType::String, 6});
-    history.onCalcFields = calcFields;
+    // The data fields are made again on every open: found again after it.
+    auto calc = std::make_shared<std::optional<HistoryCalc>>();
+    const auto beforeOpen = history.beforeOpen;
+    history.beforeOpen = [beforeOpen, calc](engine::Dataset& ds) {
+        calc->reset();
+        if (beforeOpen)
+            beforeOpen(ds);
+    };
+    history.onCalcFields = [calc](engine::Dataset& row) {
+        if (!*calc)
+            calc->emplace(row);
+        (*calc)->set();
+    };
     const auto afterOpen = history.afterOpen;
     history.afterOpen = [afterOpen, dateFormat, amountFormat](engine::Dataset& ds) {
         ds.fieldByName("TransDate").displayFormat = dateFormat;

@@ -3,36 +3,28 @@
 #include "receivables/ReceivablesMasters.h"
 #include "receivables/contacts/CContactForm.h"
 #include "shell/ShellContext.h"
-#include "shell/currencies/CurrenciesForm.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/masters/PartyAddressPage.h"
 #include "shell/masters/PartyContactsPage.h"
-#include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/ButtonPanel.h"
 #include "ui/DBCheckBox.h"
 #include "ui/DBEdit.h"
 #include "ui/DBLookupComboBox.h"
 #include "ui/DBMemo.h"
-#include "ui/Dialogs.h"
 #include "ui/EntryParts.h"
-#include "ui/NotesPage.h"
 #include "ui/Translate.h"
-#include "ui/WaitCursor.h"
-#include "ui/WindowRegistry.h"
 
 #include <QFormLayout>
 #include <QGroupBox>
-#include <QPushButton>
 #include <QTabWidget>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 namespace vorlix::receivables {
 
 namespace {
 
-constexpr int kHelpContext = 210;
+const shell::PartyEntryKind kCustomer{"frmCustomer", "Customer", N_("New Customer"), "CustomerID", "CustomerName",
+                                      210};
 enum Page { AddressPage, ShipToPage, TermsPage, TaxPage, ContactsPage, NotesPage };
 const shell::PartyContactsKind kContacts{"CContact", "CustomerID", "CustomerIDFullName",
                                          N_("New customer must be saved before entering contacts...")};
@@ -61,56 +53,26 @@ void boldTexts(QWidget* page) {
 }  // namespace
 
 TfrmCustomer::TfrmCustomer(QWidget* parent)
-    : ui::EntryWindow(parent, Qt::Window), tblCustomer(shell::shell().database(), "Customer.DAT") {
-    setObjectName(ui::windowRegistry().nextEntryName("frmCustomer"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle("Customer");
+    : shell::TfrmPartyEntry(kCustomer, tblCustomer, dsCustomer, parent),
+      tblCustomer(shell::shell().database(), "Customer.DAT") {
     shell::TdmLookUps& lookUps = shell::lookUps();
     for (engine::Table* table : {&lookUps.tblCurrency, &lookUps.tblTax, &lookUps.tblSalesman, &lookUps.tblCusType})
         shell::TdmLookUps::ensureOpen(*table);
-    tblCustomer.name = "tblCustomer";
-    tblCustomer.open();
-    shell::installEditError(tblCustomer);
-    shell::PartyAddressPage::installFieldRules(tblCustomer, {"ZipCode", "ShipToZipCode"});
-    tblCustomer.fieldByName("CurrencyID").onValidate = [this](engine::Field&) { tblCustomerCurrencyIDValidate(); };
-    dsCustomer.setDataset(&tblCustomer);
-    connect(&dsCustomer, &ui::DataSource::recordChanged, this, &TfrmCustomer::dsCustomerDataChange);
-    connect(&dsCustomer, &ui::DataSource::stateChanged, this, &TfrmCustomer::dsCustomerDataChange);
-    connect(&dsCustomer, &ui::DataSource::scrolled, this, &TfrmCustomer::dsCustomerDataChange);
-
-    PageControl1 = new QTabWidget(this);
-    PageControl1->setObjectName("PageControl1");
-    addressPage = new shell::PartyAddressPage(dsCustomer, "CustomerNo", "CustomerName", N_("Customer no.:"));
+    openParty({"ZipCode", "ShipToZipCode"}, "CustomerNo", N_("Customer no.:"));
+    tblCustomer.fieldByName("CurrencyID").onValidate = [this](engine::Field&) {
+        checkCurrencyChange(
+            [this] { return CustomerRules(tblCustomer.database()).currencyChangeRefusal(customerId()); });
+    };
     editCustomerNo = addressPage->editNo;
     editCustomerName = addressPage->editName;
     editWebPage = addressPage->editWebPage;
-    PageControl1->addTab(addressPage, "Address");
     PageControl1->addTab(buildShipToTab(), "Ship-to");
     PageControl1->addTab(buildTermsTab(), "Terms, etc.");
     PageControl1->addTab(buildTaxTab(), "Tax, etc.");
-    contactsPage = new shell::PartyContactsPage(
-        tblCustomer, kContacts, [this](const char* question) { return savedBeforeDetail(question); },
-        [this](qint64 contactId) { return openContact(contactId); });
-    PageControl1->addTab(contactsPage, "Contacts");
-    PageControl1->addTab(ui::makeNotesPage(dsCustomer, "Notes", memoNotes), "Notes");
+    addContactsPage(kContacts);
+    addNotesPage();
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmCustomer::pageChanged);
-
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCustomer::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmCustomer::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmCustomer::btnHelpClick);
-    ui::translateComponent(this);
-    ui::windowRegistry().add(this);
-    setDesignSize(sizeHint());
+    finishWindow();
 }
 
 TfrmCustomer::~TfrmCustomer() {
@@ -237,59 +199,9 @@ QWidget* TfrmCustomer::buildTaxTab() {
 
 bool TfrmCustomer::startNew() {
     std::optional<CustomerNumbers> numbers;
-    try {
-        numbers = takeCustomerNumbers(tblCustomer.database());
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    if (!numbers) {
-        finish();
-        return false;
-    }
-    return dsCustomer.guarded([&] {
-        tblCustomer.insert();
-        CustomerRules::fillNewCustomer(tblCustomer, *numbers, shell::shell().tblCompany());
-    });
-}
-
-bool TfrmCustomer::startEdit(qint64 customerId) {
-    bool found = false;
-    dsCustomer.guarded([&] { found = tblCustomer.locate({"CustomerID"}, {customerId}); });
-    return found;
-}
-
-qint64 TfrmCustomer::customerId() const {
-    return tblCustomer.fieldByName("CustomerID").asInteger();
-}
-
-bool TfrmCustomer::inserting() const {
-    return tblCustomer.state() == engine::DatasetState::Insert;
-}
-
-bool TfrmCustomer::pending() const {
-    return tblCustomer.state() == engine::DatasetState::Edit || inserting();
-}
-
-void TfrmCustomer::tblCustomerCurrencyIDValidate() {
-    if (inserting())
-        return;
-    std::optional<QString> refusal;
-    {
-        const ui::WaitCursor wait;
-        refusal = CustomerRules(tblCustomer.database()).currencyChangeRefusal(customerId());
-    }
-    if (refusal)
-        throw std::runtime_error(refusal->toStdString());
-}
-
-void TfrmCustomer::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmCustomer::FormShow() {
-    PageControl1->setCurrentIndex(AddressPage);
-    editCustomerNo->setFocus();
+    return startNewParty(
+        [&] { return (numbers = takeCustomerNumbers(tblCustomer.database())).has_value(); },
+        [&] { CustomerRules::fillNewCustomer(tblCustomer, *numbers, shell::shell().tblCompany()); });
 }
 
 void TfrmCustomer::pageChanged(int index) {
@@ -303,19 +215,6 @@ void TfrmCustomer::pageChanged(int index) {
         else if (index == ContactsPage)
             contactsPage->openContacts();
     });
-}
-
-void TfrmCustomer::dsCustomerDataChange() {
-    if (!tblCustomer.active())
-        return;
-    const QString name = tblCustomer.fieldByName("CustomerName").asString();
-    setWindowTitle(inserting() && name.isEmpty() ? _("New Customer") : name);
-    addressPage->updateLinks();
-}
-
-void TfrmCustomer::btnCurrencyClick() {
-    if (shell::shell().HasAccess("Currencies", _("Currencies")))
-        shell::TfrmCurrencies::showOn(tblCustomer.fieldByName("CurrencyID").asInteger());
 }
 
 void TfrmCustomer::btnTax1Click() {
@@ -334,72 +233,24 @@ void TfrmCustomer::btnCustomerTypeClick() {
     shell::TfrmMasterList::showOn(customerTypeMaster(), tblCustomer.fieldByName("CustomerTypeID").asInteger());
 }
 
-bool TfrmCustomer::saveCustomer() {
-    try {
-        dsCustomer.updateRecord();
-        const auto problem = CustomerRules(tblCustomer.database()).save(tblCustomer);
-        if (!problem)
-            return true;
-        if (problem->field == "CurrencyID")
-            PageControl1->setCurrentIndex(TermsPage);
-        else if (problem->field == "SalesmanID" || problem->field == "CustomerTypeID")
-            PageControl1->setCurrentIndex(TaxPage);
-        else
-            PageControl1->setCurrentIndex(AddressPage);
-        if (QWidget* control = dsCustomer.controlOf(tblCustomer.fieldByName(problem->field)))
-            control->setFocus();
-        ui::dialogs().error(problem->message);
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    return false;
+std::optional<shell::PartyProblem> TfrmCustomer::saveRecord() {
+    return CustomerRules(tblCustomer.database()).save(tblCustomer);
 }
 
-bool TfrmCustomer::savedBeforeDetail(const char* question) {
-    if (!inserting())
-        return true;
-    if (ui::dialogs().yesNo(_(question) + "\n" + _("Save now?")) != ui::Answer::Yes)
-        return false;
-    return saveCustomer();
+int TfrmCustomer::pageOf(const QString& field) const {
+    if (field == "CurrencyID")
+        return TermsPage;
+    if (field == "SalesmanID" || field == "CustomerTypeID")
+        return TaxPage;
+    return AddressPage;
 }
 
 bool TfrmCustomer::openContact(qint64 contactId) {
-    auto* window = new TfrmCContact;
-    window->CustomerName = tblCustomer.fieldByName("CustomerName").asString();
-    window->CustomerID = customerId();
-    if (contactId == 0) {
-        window->startNew();
-    } else if (!window->startEdit(contactId)) {
-        window->deleteLater();
-        return false;
-    }
-    window->show();
-    return true;
-}
-
-bool TfrmCustomer::btnOKClick() {
-    if (pending() && !saveCustomer())
-        return false;
-    finish();
-    return true;
-}
-
-void TfrmCustomer::btnCancelClick() {
-    dsCustomer.cancel();
-    finish();
-}
-
-void TfrmCustomer::btnHelpClick() {
-    ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
-}
-
-ui::EntryCloseRule TfrmCustomer::closeRule() {
-    return {pending(), inserting() && !tblCustomer.modified(), [this] { return btnOKClick(); },
-            [this] { dsCustomer.cancel(); }};
+    return (new TfrmCContact)->showFor(tblCustomer.fieldByName("CustomerName").asString(), customerId(), contactId);
 }
 
 bool TfrmCustomer::keepsEnter(const QWidget* focus) const {
-    return focus == memoNotes || focus == memoMessage || contactsPage->isAncestorOf(focus);
+    return shell::TfrmPartyEntry::keepsEnter(focus) || focus == memoMessage;
 }
 
 }  // namespace vorlix::receivables

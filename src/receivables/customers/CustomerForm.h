@@ -6,11 +6,9 @@
 
 #include "engine/Table.h"
 #include "receivables/customers/CustomerRules.h"
+#include "shell/masters/PartyEntryForm.h"
 #include "ui/DataSource.h"
-#include "ui/EntryWindow.h"
 
-class QPushButton;
-class QTabWidget;
 class QToolButton;
 
 namespace vorlix::ui {
@@ -19,14 +17,9 @@ class DBLookupComboBox;
 class DBMemo;
 }  // namespace vorlix::ui
 
-namespace vorlix::shell {
-class PartyAddressPage;
-class PartyContactsPage;
-}  // namespace vorlix::shell
-
 namespace vorlix::receivables {
 
-class TfrmCustomer : public ui::EntryWindow {
+class TfrmCustomer : public shell::TfrmPartyEntry {
     Q_OBJECT
   public:
     explicit TfrmCustomer(QWidget* parent = nullptr);
@@ -36,42 +29,27 @@ class TfrmCustomer : public ui::EntryWindow {
     // inserting with the defaults. False when the user cancelled the control
     // table's question: the window is then closed (it frees itself).
     bool startNew();
-    // Positions on the customer; false when it does not exist.
-    bool startEdit(qint64 customerId);
 
-    qint64 customerId() const;
-    bool inserting() const;
+    qint64 customerId() const { return partyId(); }
 
     engine::Table tblCustomer;
     ui::DataSource dsCustomer;
 
-    QTabWidget* PageControl1;
-    shell::PartyAddressPage* addressPage;
     ui::DBEdit *editCustomerNo, *editCustomerName, *editWebPage;
     ui::DBLookupComboBox *cboCurrency, *cboTax1, *cboTax2, *cboSalesman, *cboCustomerType;
     QToolButton *btnCurrency, *btnTax1, *btnTax2, *btnSalesman, *btnCustomerType;
-    ui::DBMemo *memoMessage, *memoNotes;
-    shell::PartyContactsPage* contactsPage;
-    QPushButton *btnOK, *btnCancel, *btnHelp;
+    ui::DBMemo* memoMessage;
 
-    void FormShow();
-    void dsCustomerDataChange();
-    void btnCurrencyClick();
     void btnTax1Click();
     void btnTax2Click();
     void btnSalesmanClick();
     void btnCustomerTypeClick();
-    // True when saved (or nothing to save) and the window closed; a refusal
-    // shows its message, brings its page to the front, focuses the control
-    // concerned and keeps the window.
-    bool btnOKClick();
-    void btnCancelClick();
-    void btnHelpClick();
 
   protected:
-    ui::EntryCloseRule closeRule() override;
+    std::optional<shell::PartyProblem> saveRecord() override;
+    int pageOf(const QString& field) const override;
+    bool openContact(qint64 contactId) override;
     bool keepsEnter(const QWidget* focus) const override;
-    void showEvent(QShowEvent* event) override;
 
   private:
     QWidget* buildShipToTab();
@@ -80,15 +58,6 @@ class TfrmCustomer : public ui::EntryWindow {
     ui::DBLookupComboBox* lookupCombo(const char* name, const char* field, ui::DataSource* list,
                                       const char* keyField, const char* textField);
     void pageChanged(int index);
-    bool pending() const;
-    // Saves the customer in edit or insert; false after showing the refusal.
-    bool saveCustomer();
-    // Asks `question` + CR + "Save now?" while the customer is new and saves
-    // it on Yes. True when the customer is stored (already, or now).
-    bool savedBeforeDetail(const char* question);
-    // A contact window of this customer: contact `contactId`, or a new one for 0.
-    bool openContact(qint64 contactId);
-    void tblCustomerCurrencyIDValidate();
 };
 
 }  // namespace vorlix::receivables

@@ -1,26 +1,23 @@
-#include "receivables/PersonControls.h"
+#include "shell/masters/PersonControls.h"
 
 #include "engine/Dataset.h"
 #include "platform/Links.h"
 #include "shell/services/DialerForm.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/DBEdit.h"
-#include "ui/DBMemo.h"
 #include "ui/DataSource.h"
 #include "ui/Dialogs.h"
+#include "ui/NotesPage.h"
 #include "ui/Translate.h"
-#include "ui/WindowRegistry.h"
 
-#include <QAction>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QTabWidget>
 #include <QToolButton>
-#include <QVBoxLayout>
 
-namespace vorlix::receivables {
+namespace vorlix::shell {
 
 namespace {
 
@@ -65,7 +62,7 @@ void addNumberRow(ui::DataSource& source, QFormLayout& form, const char* label, 
         button->setToolTip(N_("Dial"));
         row->addWidget(button);
         QObject::connect(button, &QToolButton::clicked, button,
-                         [&source, number] { dialPerson(personFullName(source), number->text()); });
+                         [&source, number] { TfrmDialer::dialFor(personFullName(source), number->text()); });
     } else {  // the fax keeps the button's place, so that the edits line up
         QToolButton probe;
         probe.setText(kDialText);
@@ -79,47 +76,14 @@ void addNumberRow(ui::DataSource& source, QFormLayout& form, const char* label, 
     form.addRow(label, row);
 }
 
-void addNotesPage(ui::DataSource& source, QTabWidget& pages) {
-    auto* page = new QWidget;
-    auto* memo = new ui::DBMemo;
-    memo->setObjectName("memoNotes");
-    memo->setDataSource(&source);
-    memo->setDataField("Notes");
-    auto* wordWrap = new QAction(N_("Word Wrap"), memo);
-    wordWrap->setObjectName("mnuWordWrap");
-    wordWrap->setCheckable(true);
-    const auto applyWrap = [memo](bool on) {
-        memo->setLineWrapMode(on ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        memo->setHorizontalScrollBarPolicy(on ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAlwaysOn);
-        memo->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    };
-    QObject::connect(wordWrap, &QAction::toggled, memo, applyWrap);
-    wordWrap->setChecked(true);
-    applyWrap(true);
-    memo->setContextMenuPolicy(Qt::ActionsContextMenu);
-    memo->addAction(wordWrap);
-    auto* layout = new QVBoxLayout(page);
-    layout->addWidget(memo);
-    pages.addTab(page, N_("Notes"));
-}
-
 }  // namespace
 
 QString personFullName(const ui::DataSource& source) {
     if (!source.active())
         return {};
     const engine::Dataset& person = *source.dataset();
-    return shell::SalesmanFullName(person.fieldByName("FirstName").asString(),
+    return SalesmanFullName(person.fieldByName("FirstName").asString(),
                                    person.fieldByName("LastName").asString());
-}
-
-void dialPerson(const QString& name, const QString& number) {
-    auto* dialer = qobject_cast<shell::TfrmDialer*>(ui::windowRegistry().find("frmDialer"));
-    if (dialer == nullptr)
-        return ui::dialogs().error(_("The dialer is not available."));
-    dialer->ContactName = name;
-    dialer->PhoneNumber = number;
-    ui::dialogs().runModal(*dialer);
 }
 
 void mailPerson(const QString& address) {
@@ -127,8 +91,8 @@ void mailPerson(const QString& address) {
         ui::dialogs().error(_("No e-mail program could be opened."));
 }
 
-void addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& firstName, QTabWidget& pages,
-                       const char* emailLabel) {
+PersonControls addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& firstName, QTabWidget& pages,
+                                 const char* emailLabel) {
     int at = -1;
     QFormLayout::ItemRole role;
     form.getWidgetPosition(&firstName, &at, &role);
@@ -136,7 +100,8 @@ void addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& first
     auto* group = new QGroupBox(N_("Name"));
     auto* names = new QFormLayout(group);
     names->addRow(taken.labelItem->widget(), &firstName);
-    names->addRow(N_("Last:"), fieldEdit(source, "LastName", 30));
+    ui::DBEdit* lastName = fieldEdit(source, "LastName", 30);
+    names->addRow(N_("Last:"), lastName);
     delete taken.labelItem;
     delete taken.fieldItem;
     form.insertRow(at, group);
@@ -155,7 +120,9 @@ void addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& first
     row->addWidget(email);
     row->addWidget(mail);
     form.addRow(emailLabel, row);
-    addNotesPage(source, pages);
+    ui::DBMemo* notes = nullptr;
+    pages.addTab(ui::makeNotesPage(source, "Notes", notes), N_("Notes"));
+    return {lastName, notes};
 }
 
-}  // namespace vorlix::receivables
+}  // namespace vorlix::shell

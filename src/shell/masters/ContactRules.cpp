@@ -1,13 +1,13 @@
-#include "receivables/contacts/ContactRules.h"
+#include "shell/masters/ContactRules.h"
 
 #include "engine/Table.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/Translate.h"
 
-namespace vorlix::receivables {
+namespace vorlix::shell {
 
 std::optional<QString> saveContact(engine::Table& contact) {
-    const QString name = shell::SalesmanFullName(contact.fieldByName("FirstName").asString(),
+    const QString name = SalesmanFullName(contact.fieldByName("FirstName").asString(),
                                                  contact.fieldByName("LastName").asString());
     if (name.trimmed().isEmpty())
         return _("Field ") + "'" + _("Contact Name") + "'" + _(" must have a value");
@@ -16,4 +16,4 @@ std::optional<QString> saveContact(engine::Table& contact) {
     return std::nullopt;
 }
 
-}  // namespace vorlix::receivables
+}  // namespace vorlix::shell

@@ -1,8 +1,8 @@
 // The controls of a person record after its first name, shared by the
-// salesman entry window and the customer contact window: last name, job title,
-// the phones with their dial buttons, the e-mail address with its mail button,
-// and the "Notes" page. A dial or mail button is enabled only while its edit
-// holds a number or an address.
+// salesman entry window and the contact windows: last name, job title, the
+// phones with their dial buttons, the e-mail address with its mail button, and
+// the "Notes" page. A dial or mail button is enabled only while its edit holds
+// a number or an address.
 #pragma once
 
 #include <QString>
@@ -13,23 +13,27 @@ class QWidget;
 
 namespace vorlix::ui {
 class DataSource;
-}
+class DBEdit;
+class DBMemo;
+}  // namespace vorlix::ui
 
-namespace vorlix::receivables {
+namespace vorlix::shell {
+
+struct PersonControls {
+    ui::DBEdit* lastName;
+    ui::DBMemo* notes;
+};
 
 // Adds the rows to `form` and the "Notes" page to `pages`. The first name's
 // row of `form` moves into the "Name" group with the last name. `emailLabel`
 // is the caption of the e-mail row ("E-Mail:" or "Email:").
-void addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& firstName, QTabWidget& pages,
-                       const char* emailLabel);
+PersonControls addPersonControls(ui::DataSource& source, QFormLayout& form, QWidget& firstName, QTabWidget& pages,
+                                 const char* emailLabel);
 
 // The person's full name as every window shows it.
 QString personFullName(const ui::DataSource& source);
 
-// Shows the dialer on `number` for `name`.
-void dialPerson(const QString& name, const QString& number);
-
 // Hands "mailto:" + `address` to the desktop's mail program.
 void mailPerson(const QString& address);
 
-}  // namespace vorlix::receivables
+}  // namespace vorlix::shell

@@ -1,0 +1,64 @@
+// The raw SQLite baselines of the import and posting benchmarks: the same rows
+// written straight through SQLite's C interface, in one transaction, into a
+// fresh company's file.
+#pragma once
+
+#include "engine/Database.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <memory>
+#include <stdexcept>
+#include <string>
+
+namespace vorlix::bench {
+
+// Throws SQLite's message unless `rc` is a success.
+inline void checkSqlite(int rc, sqlite3* db) {
+    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
+        throw std::runtime_error(sqlite3_errmsg(db));
+}
+
+inline void execSqlite(sqlite3* db, const std::string& sql) {
+    checkSqlite(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
+}
+
+// Runs `sql` once a row, `bind(statement, i)` setting row i's values.
+template <class Bind>
+void insertRows(sqlite3* db, const char* sql, qint64 rows, Bind bind) {
+    sqlite3_stmt* insert = nullptr;
+    checkSqlite(sqlite3_prepare_v2(db, sql, -1, &insert, nullptr), db);
+    execSqlite(db, "BEGIN");
+    for (qint64 i = 0; i < rows; ++i) {
+        bind(insert, i);
+        checkSqlite(sqlite3_step(insert), db);
+        sqlite3_reset(insert);
+    }
+    execSqlite(db, "COMMIT");
+    sqlite3_finalize(insert);
+}
+
+// Times `write(db)` on a connection of its own to a fresh Company's file (a
+// QTemporaryDir `dir`), set up untimed by `setUp(db)`; the company's making
+// and removal stay out of the time.
+template <class Company, class Write, class SetUp = void (*)(sqlite3*)>
+void timeRawWrites(benchmark::State& state, qint64 rows, Write write, SetUp setUp = [](sqlite3*) {}) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto company = std::make_unique<Company>();
+        sqlite3* db = nullptr;
+        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
+        sqlite3_busy_timeout(db, 10000);
+        setUp(db);
+        state.ResumeTiming();
+        write(db);
+        state.PauseTiming();
+        sqlite3_close(db);
+        company.reset();
+        state.ResumeTiming();
+    }
+    state.SetItemsProcessed(state.iterations() * rows);
+}
+
+}  // namespace vorlix::bench

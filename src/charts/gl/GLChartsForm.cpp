@@ -1,0 +1,477 @@
+#include "charts/gl/GLChartsForm.h"
+
+#include "charts/SalesChartForm.h"
+#include "charts/gl/GLAccountChart.h"
+#include "charts/gl/GLIncomeChart.h"
+#include "charts/gl/GLRevExpChart.h"
+#include "charts/gl/GLTopExpensesChart.h"
+#include "engine/Field.h"
+#include "ledger/accounts/GLAccountSearchForm.h"
+#include "ledger/inquiry/GLFilterSubAccountList.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/mainwindow/VorlixForm.h"
+#include "shell/services/LookUpsData.h"
+#include "ui/Dialogs.h"
+#include "ui/EventActions.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorlix::charts {
+
+namespace {
+
+// The chart names stand in Spanish in every language.
+const char* const kChartNames[] = {"Ingreso por Periodo",
+                                   "Ingreso por Año",
+                                   "Ganancias, Gastos, Ingreso por Periodo",
+                                   "Ganancias, Gastos, Ingreso por Año",
+                                   "Cuenta por Periodo",
+                                   "Cuenta por Año",
+                                   "Top Gastos"};
+
+QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
+    auto* b = new QPushButton(caption, parent);
+    b->setObjectName(name);
+    return b;
+}
+
+QLineEdit* edit(const char* name, int characters, QWidget* parent) {
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(name);
+    e->setMaxLength(characters);
+    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(characters + 2, '0')) + 12);
+    return e;
+}
+
+// The period and year charts' builders.
+using Builder = ChartContent (*)(engine::Database&, const GLChartRequest&);
+
+Builder builderOf(GLChart chart) {
+    switch (chart) {
+        case GLChart::IncomeByPeriod:
+        case GLChart::IncomeByYear:
+            return buildGLIncomeChart;
+        case GLChart::RevExpByPeriod:
+        case GLChart::RevExpByYear:
+            return buildGLRevExpChart;
+        case GLChart::AccountByPeriod:
+        case GLChart::AccountByYear:
+        default:
+            return buildGLAccountChart;
+    }
+}
+
+}  // namespace
+
+TfrmGLCharts::TfrmGLCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName("frmGLCharts");
+    auto* layout = new QVBoxLayout(this);
+    PanelReports = new QWidget(this);
+    auto* reports = new QVBoxLayout(PanelReports);
+    reports->addWidget(new QLabel(_("Choose a chart."), PanelReports));
+    lboReports = new QListWidget(PanelReports);
+    lboReports->setObjectName("lboReports");
+    for (const char* name : kChartNames)
+        lboReports->addItem(QString::fromUtf8(name));
+    reports->addWidget(lboReports);
+    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
+    ui::onEnterKey(*lboReports, [this] { btnNextClick(); });
+    PanelOptions = buildOptionsPage();
+    layout->addWidget(PanelReports);
+    layout->addWidget(PanelOptions);
+
+    btnBack = button(_("< &Back"), "btnBack", this);
+    btnNext = button(_("&Next >"), "btnNext", this);
+    btnCancel = button(_("Cancel"), "btnCancel", this);
+    auto* buttons = new QHBoxLayout;
+    buttons->addStretch();
+    for (QPushButton* b : {btnBack, btnNext, btnCancel})
+        buttons->addWidget(b);
+    layout->addLayout(buttons);
+    connect(btnBack, &QPushButton::clicked, this, &TfrmGLCharts::btnBackClick);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmGLCharts::btnNextClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmGLCharts::btnCancelClick);
+    btnNext->setDefault(true);
+
+    ui::translateComponent(this);
+    // These two stand in Spanish in every language.
+    setWindowTitle(QStringLiteral("Graficos de Libro Mayor"));
+    chkBudget->setText(QStringLiteral("Mostrar Presupuesto"));
+}
+
+QWidget* TfrmGLCharts::buildOptionsPage() {
+    auto* page = new QWidget(this);
+    auto* grid = new QGridLayout(page);
+    lblReportTitle = new QLabel(page);
+    lblReportTitle->setObjectName("lblReportTitle");
+    QFont bold = lblReportTitle->font();
+    bold.setBold(true);
+    lblReportTitle->setFont(bold);
+    auto* titleRow = new QHBoxLayout;
+    titleRow->addWidget(lblReportTitle);
+    titleRow->addSpacing(24);
+    auto* lblShowFrom = new QLabel(_("From:"), page);
+    auto* lblShowTo = new QLabel(_("To:"), page);
+    editShowFrom = edit("editShowFrom", 4, page);
+    editShowTo = edit("editShowTo", 4, page);
+    for (QWidget* w : std::initializer_list<QWidget*>{lblShowFrom, editShowFrom, lblShowTo, editShowTo})
+        titleRow->addWidget(w);
+    titleRow->addStretch();
+    rankRow_ = {lblShowFrom, editShowFrom, lblShowTo, editShowTo};
+    grid->addLayout(titleRow, 0, 0, 1, 2);
+
+    editGLPeriod = edit("editGLPeriod", 2, page);
+    editGLYear = edit("editGLYear", 4, page);
+    editGLPeriodTo = edit("editGLPeriodTo", 2, page);
+    editGLYearTo = edit("editGLYearTo", 4, page);
+    periodEdits_ = {editGLPeriod, editGLYear, editGLPeriodTo, editGLYearTo};
+    auto* periodRow = new QHBoxLayout;
+    periodRow->addWidget(editGLPeriod);
+    periodRow->addWidget(editGLYear);
+    periodRow->addSpacing(12);
+    periodRow->addWidget(new QLabel(_("To:"), page));
+    periodRow->addWidget(editGLPeriodTo);
+    periodRow->addWidget(editGLYearTo);
+    periodRow->addStretch();
+    grid->addWidget(new QLabel(_("Period:"), page), 1, 0);
+    grid->addLayout(periodRow, 1, 1);
+    for (QLineEdit* e : periodEdits_)
+        e->installEventFilter(this);
+
+    auto* accountPanel = new QWidget(page);
+    auto* accountRow = new QHBoxLayout(accountPanel);
+    accountRow->setContentsMargins(0, 0, 0, 0);
+    editGLAccount = new QLineEdit(accountPanel);
+    editGLAccount->setObjectName("editGLAccount");
+    editGLAccount->setFixedWidth(editGLAccount->fontMetrics().horizontalAdvance(QString(12, '0')));
+    editAccountName = new QLineEdit(accountPanel);
+    editAccountName->setObjectName("editAccountName");
+    editAccountName->setMinimumWidth(editAccountName->fontMetrics().horizontalAdvance(QString(34, 'x')));
+    btnGLAccount = button("...", "btnGLAccount", accountPanel);
+    btnGLAccount->setFixedWidth(btnGLAccount->fontMetrics().horizontalAdvance("...") + 16);
+    for (QLineEdit* e : {editGLAccount, editAccountName}) {
+        e->setReadOnly(true);
+        e->installEventFilter(this);
+        accountRow->addWidget(e);
+    }
+    accountRow->addWidget(btnGLAccount);
+    accountRow->addStretch();
+    connect(btnGLAccount, &QPushButton::clicked, this, [this] { btnGLAccountClick(); });
+    auto* lblGLAccount = new QLabel(_("Account:"), page);
+    grid->addWidget(lblGLAccount, 2, 0);
+    grid->addWidget(accountPanel, 2, 1);
+    accountRow_ = {lblGLAccount, accountPanel};
+
+    shell::TdmLookUps& lookups = shell::lookUps();
+    ui::DataSource* lists[3] = {lookups.dsGLAcSub1, lookups.dsGLAcSub2, lookups.dsGLAcSub3};
+    for (int i = 0; i < 3; ++i) {
+        auto* list = cboSubAccount[size_t(i)] = new ledger::GLFilterSubAccountList(*lists[i], page);
+        list->setObjectName(QString("cboSubAccount%1").arg(i + 1));
+        list->installEventFilter(this);
+        grid->addWidget(new QLabel(_("Subaccount %1:").arg(i + 1), page), 3 + i, 0);
+        grid->addWidget(list, 3 + i, 1, Qt::AlignLeft);
+    }
+    chkBudget = new QCheckBox(page);
+    chkBudget->setObjectName("chkBudget");
+    grid->addWidget(chkBudget, 6, 1);
+    grid->setColumnStretch(1, 1);
+    grid->setRowStretch(7, 1);
+    return page;
+}
+
+void TfrmGLCharts::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        FormShow();
+}
+
+void TfrmGLCharts::FormShow() {
+    PanelReports->show();
+    PanelOptions->hide();
+    btnBack->setEnabled(false);
+    btnNext->setText(_("&Next >"));
+    lboReports->setCurrentRow(0);
+    lboReports->setFocus();
+    for (auto* list : cboSubAccount)
+        list->setSubAccountId(0);
+    setAccount(0, {}, {});
+    chkBudget->setChecked(false);
+    editShowFrom->setText(QStringLiteral("1"));
+    editShowTo->setText(QStringLiteral("10"));
+    options.reset();
+    for (QLineEdit* e : periodEdits_)
+        e->clear();
+    adjustSize();
+}
+
+void TfrmGLCharts::btnNextClick() {
+    try {
+        if (PanelReports->isVisible())
+            showOptions();
+        else if (PanelOptions->isVisible())
+            preview();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(QString::fromUtf8(e.what()));
+    }
+}
+
+void TfrmGLCharts::showOptions() {
+    PanelReports->hide();
+    btnBack->setEnabled(true);
+    PanelOptions->show();
+    const auto chart = GLChart(std::max(lboReports->currentRow(), 0));
+    const bool account = chart == GLChart::AccountByPeriod || chart == GLChart::AccountByYear;
+    const bool budget = account || chart == GLChart::IncomeByPeriod || chart == GLChart::IncomeByYear;
+    for (QWidget* w : accountRow_)
+        w->setVisible(account);
+    for (QWidget* w : rankRow_)
+        w->setVisible(chart == GLChart::TopExpenses);
+    chkBudget->setVisible(budget);
+    chkBudget->setEnabled(budget);
+    editGLPeriod->setFocus();
+    btnNext->setText(_("&Preview"));
+    lblReportTitle->setText(lboReports->currentItem() ? lboReports->currentItem()->text() : QString());
+    adjustSize();
+}
+
+void TfrmGLCharts::btnBackClick() {
+    if (!PanelOptions->isVisible())
+        return;
+    PanelOptions->hide();
+    PanelReports->show();
+    btnNext->setText(_("&Next >"));
+    lboReports->setFocus();
+    btnBack->setEnabled(false);
+    adjustSize();
+}
+
+void TfrmGLCharts::btnCancelClick() {
+    for (QLineEdit* e : periodEdits_)
+        if (e->hasFocus())
+            editEnter(e);  // what was typed is dropped, so leaving the edit refuses nothing
+    validating_ = true;
+    close();
+    validating_ = false;
+}
+
+void TfrmGLCharts::keyPressEvent(QKeyEvent* event) {
+    switch (event->key()) {
+        case Qt::Key_Escape:
+            btnCancelClick();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            btnNextClick();
+            return;
+        case Qt::Key_Alt:
+            return;
+        default:
+            QWidget::keyPressEvent(event);
+    }
+}
+
+// The period and year edits show their stored value while focused and are
+// checked when left (Next checks the focused one itself, Cancel and Back drop
+// it); the account edits open the picker; Delete empties the account or a
+// sub-account list.
+bool TfrmGLCharts::eventFilter(QObject* watched, QEvent* event) {
+    auto* lineEdit = qobject_cast<QLineEdit*>(watched);
+    const bool periodEdit =
+        lineEdit && std::find(periodEdits_.begin(), periodEdits_.end(), lineEdit) != periodEdits_.end();
+    if (periodEdit && event->type() == QEvent::FocusIn && !validating_) {
+        editEnter(lineEdit);
+    } else if (periodEdit && event->type() == QEvent::FocusOut && !validating_) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        const bool leftWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+        QWidget* next = QApplication::focusWidget();
+        if (!leftWindow && next != btnCancel && next != btnBack && next != btnNext)
+            validate(lineEdit);
+    } else if (lineEdit && !periodEdit && event->type() == QEvent::MouseButtonPress) {
+        btnGLAccountClick();
+        return true;
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto& key = *static_cast<QKeyEvent*>(event);
+        if (auto* list = qobject_cast<ledger::GLFilterSubAccountList*>(watched);
+            list && key.key() == Qt::Key_Delete) {
+            list->setSubAccountId(0);
+            return true;
+        }
+        if (lineEdit && !periodEdit) {
+            const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
+            if (key.key() == Qt::Key_Escape)
+                return true;
+            if (key.key() == Qt::Key_Delete) {
+                setAccount(0, {}, {});
+                return true;
+            }
+            if (enter && (key.modifiers() & Qt::ControlModifier)) {
+                btnGLAccountClick();
+                return true;
+            }
+            const QString text = key.text();
+            if (text.size() == 1 && text[0].unicode() > 27 && text[0].unicode() != 127) {
+                btnGLAccountClick(text[0]);
+                return true;
+            }
+        }
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmGLCharts::editEnter(QLineEdit* e) {
+    if (e == editGLPeriod || e == editGLPeriodTo) {
+        const int period = e == editGLPeriod ? options.GLPeriod : options.GLPeriodTo;
+        e->setText(period ? QString::number(period) : QString());
+    } else {
+        e->setText(twoDigitYearText(e == editGLYear ? options.GLYear : options.GLYearTo));
+    }
+    e->selectAll();
+}
+
+bool TfrmGLCharts::validate(QLineEdit* e) {
+    QString text = e->text();
+    std::optional<GLOptionRefusal> refusal;
+    if (e == editGLPeriod)
+        refusal = options.ValidatePeriodEdit(text);
+    else if (e == editGLPeriodTo)
+        refusal = options.ValidatePeriodToEdit(text);
+    else if (e == editGLYear)
+        refusal = options.ValidateYearEdit(text, options.GLYear, GLOptionControl::Year);
+    else
+        refusal = options.ValidateYearEdit(text, options.GLYearTo, GLOptionControl::YearTo);
+    e->setText(text);
+    if (refusal) {
+        refuse(*refusal);
+        return false;
+    }
+    if (e == editGLYear || e == editGLYearTo) {
+        const int year = e == editGLYear ? options.GLYear : options.GLYearTo;
+        e->setText(year ? QString::number(year) : QString());
+    }
+    return true;
+}
+
+QLineEdit* TfrmGLCharts::editFor(GLOptionControl control) const {
+    switch (control) {
+        case GLOptionControl::Period:
+            return editGLPeriod;
+        case GLOptionControl::Year:
+            return editGLYear;
+        case GLOptionControl::PeriodTo:
+            return editGLPeriodTo;
+        case GLOptionControl::YearTo:
+            return editGLYearTo;
+        case GLOptionControl::Account:
+            return editGLAccount;
+    }
+    return editGLPeriod;
+}
+
+void TfrmGLCharts::refuse(const GLOptionRefusal& refusal) {
+    QLineEdit* e = editFor(refusal.focus);
+    validating_ = true;
+    e->setFocus();
+    e->selectAll();
+    ui::dialogs().error(refusal.message);
+    validating_ = false;
+}
+
+GLChartRequest TfrmGLCharts::choices() const {
+    GLChartRequest r;
+    r.chart = GLChart(std::max(lboReports->currentRow(), 0));
+    for (int i = 0; i < 3; ++i)
+        r.subAccounts[size_t(i)] = {int(cboSubAccount[size_t(i)]->subAccountId()),
+                                    cboSubAccount[size_t(i)]->currentText()};
+    r.budget = chkBudget->isChecked();
+    r.accountId = GLAccountID;
+    r.accountType = AccountType;
+    r.accountNumber = editGLAccount->text();
+    r.accountName = editAccountName->text();
+    r.showFrom = editShowFrom->text();
+    r.showTo = editShowTo->text();
+    return r;
+}
+
+void TfrmGLCharts::preview() {
+    const bool printer = !shell::frmVorlix || shell::frmVorlix->PrinterInstalled();
+    if (printer)
+        for (QLineEdit* e : periodEdits_)
+            if (e->hasFocus() && !validate(e))
+                return;
+    for (auto* list : cboSubAccount)
+        list->hidePopup();
+    const auto answer = options.check(choices(), printer);
+    if (const auto* refusal = std::get_if<GLOptionRefusal>(&answer)) {
+        if (refusal->focus == GLOptionControl::Account || printer)
+            refuse(*refusal);
+        else
+            ui::dialogs().error(refusal->message);
+        return;
+    }
+    if (options.GLYearTo > 0 && editGLYearTo->text().isEmpty())
+        editGLYearTo->setText(editGLYear->text());  // Year To taken from Year From
+    const auto& request = std::get<GLChartRequest>(answer);
+    RankWindow ranks;
+    if (request.chart == GLChart::TopExpenses) {
+        QString from = editShowFrom->text(), to = editShowTo->text();
+        const auto typed = readRankWindow(from, to);
+        editShowFrom->setText(from);
+        editShowTo->setText(to);
+        if (const auto* refusal = std::get_if<RankRefusal>(&typed)) {
+            QLineEdit* box = refusal->inFrom ? editShowFrom : editShowTo;
+            box->setFocus();
+            box->selectAll();
+            ui::dialogs().error(refusal->message);
+            return;
+        }
+        ranks = std::get<RankWindow>(typed);
+    }
+    ChartContent content;
+    {
+        ui::WaitCursor hourglass;  // an engine error restores the cursor and opens no window
+        engine::Database& db = shell::shell().database();
+        content = request.chart == GLChart::TopExpenses ? buildGLTopExpensesChart(db, request, ranks)
+                                                        : builderOf(request.chart)(db, request);
+    }
+    btnBackClick();
+    lastChart = showChart(content);
+}
+
+void TfrmGLCharts::setAccount(int id, const QString& number, const QString& name) {
+    GLAccountID = id;
+    editGLAccount->setText(number);
+    editAccountName->setText(name);
+}
+
+void TfrmGLCharts::btnGLAccountClick(QChar firstKey) {
+    const bool byName = editAccountName->hasFocus();
+    ledger::TfrmGLAccountSearch& picker = ledger::TfrmGLAccountSearch::instance();
+    picker.setBaseFilter("");
+    picker.setOrder(byName ? "AccountName1" : "GLAccount");
+    picker.SetGLAccountID(GLAccountID);
+    picker.FirstKey = firstKey;
+    if (ui::dialogs().runModal(picker) == QDialog::Accepted) {
+        if (const qint64 id = picker.GetGLAccountID(); id > 0) {
+            setAccount(int(id), picker.GetGLAccount(),
+                       picker.tblGLAccnt.fieldByName("AccountName").asString());
+            AccountType = int(picker.tblGLAccnt.fieldByName("AccountType").asInteger());
+        }
+    }
+    QLineEdit* focus = byName ? editAccountName : editGLAccount;
+    focus->setFocus();
+    focus->selectAll();
+}
+
+}  // namespace vorlix::charts

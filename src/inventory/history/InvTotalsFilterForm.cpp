@@ -1,0 +1,151 @@
+#include "inventory/history/InvTotalsFilterForm.h"
+
+#include "inventory/history/InvTotalsForm.h"
+#include "inventory/history/ItemChoiceEdit.h"
+#include "inventory/items/ItemCombos.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+#include "ui/WindowRegistry.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace vorlix::inventory {
+
+TfrmInvTotalsFilter::TfrmInvTotalsFilter() {
+    setObjectName("frmInvTotalsFilter");
+    setWindowTitle(_("Inventory Totals Filter"));
+    item = new ItemChoiceEdit(this);
+    const auto combo = [this](const char* name) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(name);
+        c->installEventFilter(this);
+        return c;
+    };
+    cboWarehouse = combo("cboWarehouse");
+    cboItemType = combo("cboItemType");
+    cboItemSubtype = combo("cboItemSubtype");
+    fillWarehouses(*cboWarehouse);
+    fillItemTypes(*cboItemType);
+    fillItemSubtypes(*cboItemSubtype, 0);
+    connect(cboItemType, &QComboBox::activated, this, [this] {
+        fillItemSubtypes(*cboItemSubtype, SelectedItemTypeID());  // choosing a type empties the subtype
+    });
+
+    auto* form = new QFormLayout;
+    form->addRow(_("Item:"), item);
+    form->addRow(_("Warehouse:"), cboWarehouse);
+    form->addRow(_("Item Type:"), cboItemType);
+    form->addRow(_("Subtype:"), cboItemSubtype);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
+    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
+    btnReset->setObjectName("btnReset");
+    btnOK->setObjectName("btnOK");
+    btnCancel->setObjectName("btnCancel");
+    btnOK->setDefault(true);
+    disconnect(buttons, nullptr, this, nullptr);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmInvTotalsFilter::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvTotalsFilter::btnCancelClick);
+    connect(btnReset, &QPushButton::clicked, this, &TfrmInvTotalsFilter::btnResetClick);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(form);
+    layout->addWidget(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+qint64 TfrmInvTotalsFilter::SelectedItemID() const {
+    return item->itemId();
+}
+
+void TfrmInvTotalsFilter::setItemId(qint64 id) {
+    item->setItemId(id);
+}
+
+qint64 TfrmInvTotalsFilter::SelectedWarehouseID() const {
+    return chosenId(*cboWarehouse);
+}
+
+qint64 TfrmInvTotalsFilter::SelectedItemTypeID() const {
+    return chosenId(*cboItemType);
+}
+
+qint64 TfrmInvTotalsFilter::SelectedItemSubtypeID() const {
+    return chosenId(*cboItemSubtype);
+}
+
+InvTotalsCriteria TfrmInvTotalsFilter::criteria() const {
+    return {SelectedItemID(), SelectedWarehouseID(), SelectedItemTypeID(), SelectedItemSubtypeID()};
+}
+
+void TfrmInvTotalsFilter::resetFromMenu(bool) {
+    btnResetClick();
+}
+
+void TfrmInvTotalsFilter::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    saved_ = criteria();
+    savedItemText_ = item->editItem->text();
+    cboItemType->setFocus();
+}
+
+void TfrmInvTotalsFilter::btnOKClick() {
+    {
+        ui::WaitCursor hourglass;
+        if (auto* totals = qobject_cast<TfrmInvTotals*>(ui::windowRegistry().findOrCreate("frmInvTotals")))
+            totals->showFiltered(invTotalsFilterLine(criteria()));
+    }
+    cboItemType->setFocus();
+    accept();
+}
+
+void TfrmInvTotalsFilter::btnCancelClick() {
+    item->setItem(saved_.itemId, savedItemText_);
+    chooseId(*cboWarehouse, saved_.warehouseId);
+    chooseId(*cboItemType, saved_.itemTypeId);
+    fillItemSubtypes(*cboItemSubtype, saved_.itemTypeId);
+    chooseId(*cboItemSubtype, saved_.itemSubtypeId);
+    cboItemType->setFocus();
+    reject();
+}
+
+void TfrmInvTotalsFilter::btnResetClick() {
+    item->setItem(0, {});
+    cboWarehouse->setCurrentIndex(-1);
+    cboItemType->setCurrentIndex(-1);
+    fillItemSubtypes(*cboItemSubtype, 0);
+    if (isVisible())
+        cboItemType->setFocus();
+}
+
+void TfrmInvTotalsFilter::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt)
+        return event->accept();
+    if (event->key() == Qt::Key_Escape) {
+        btnCancelClick();
+        return event->accept();
+    }
+    QDialog::keyPressEvent(event);
+}
+
+bool TfrmInvTotalsFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (auto* list = qobject_cast<QComboBox*>(watched);
+        list && event->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
+        list->setCurrentIndex(-1);
+        if (list == cboItemType)
+            fillItemSubtypes(*cboItemSubtype, 0);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+}  // namespace vorlix::inventory

@@ -1,0 +1,905 @@
+// The AR invoice entry window: see ARInvoiceForm.h.
+#include "receivables/invoices/ARInvoiceForm.h"
+
+#include "engine/Currency.h"
+#include "engine/EngineError.h"
+#include "engine/Field.h"
+#include "engine/Query.h"
+#include "ledger/common/FiscalPeriods.h"
+#include "receivables/invoices/ARInvoicePOSPmtForm.h"
+#include "receivables/invoices/InvoiceCustomer.h"
+#include "receivables/invoices/InvoiceNumbering.h"
+#include "receivables/invoices/InvoicePopups.h"
+#include "receivables/invoices/InvoicePrintList.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/currencies/CurrenciesForm.h"
+#include "shell/services/DateEdit.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/TwoDigitYear.h"
+#include "shell/services/YearEdit.h"
+#include "ui/ButtonPanel.h"
+#include "ui/DBCheckBox.h"
+#include "ui/DBEdit.h"
+#include "ui/DBGrid.h"
+#include "ui/DBLookupComboBox.h"
+#include "ui/Dialogs.h"
+#include "ui/Formats.h"
+#include "ui/Pickers.h"
+#include "ui/Translate.h"
+#include "ui/WaitCursor.h"
+#include "ui/WindowRegistry.h"
+
+#include <QAbstractItemView>
+#include <QAction>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QHelpEvent>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QToolButton>
+#include <QToolTip>
+#include <QVBoxLayout>
+
+namespace vorlix::receivables {
+
+using engine::DatasetState;
+
+namespace {
+
+constexpr int kHelpContext = 220;
+constexpr int kGridLines = 8;  // the title row and seven lines
+
+QString postedInvoiceMessage() {
+    // The second sentence is fixed text.
+    return _("Posted invoices cannot be changed...") + "\n\n" +
+           "Para hacer cambios, Ud debe deregistrar el factura usando el botón en el extremo superior "
+           "derecho.";
+}
+
+}  // namespace
+
+engine::Database& TfrmARInvoice::database() {
+    return shell::shell().database();
+}
+
+const ledger::LinedDocumentLayout& TfrmARInvoice::layout() {
+    static const ledger::LinedDocumentLayout invoice{
+        "ARInv",
+        "ARInvDet",
+        "ARInvoiceID",
+        {"ARInvoiceID", "Seq", "Quantity", "ItemID", "UnitPrice", "TaxCodes", "Notes", "UnitCost",
+         "PercentDiscount", "UnitPriceB4Disc"}};
+    return invoice;
+}
+
+TfrmARInvoice::TfrmARInvoice()
+    : ui::EntryWindow(nullptr, Qt::Window),
+      tblARInv(database(), "ARInv"),
+      tblARInvDet(database(), "ARInvDet"),
+      document(database(), layout()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(ui::windowRegistry().nextEntryName("frmARInvoice"));
+    FormCreate();
+    ui::windowRegistry().add(this);
+}
+
+TfrmARInvoice::~TfrmARInvoice() {
+    dsARInvDet.setDataset(nullptr);
+    dsARInv.setDataset(nullptr);
+}
+
+bool TfrmARInvoice::startNew() {
+    if (beginNewHeader())
+        return true;
+    deleteLater();
+    return false;
+}
+
+bool TfrmARInvoice::startEdit(qint64 id) {
+    if (!tblARInv.locate({"ARInvoiceID"}, {id}))
+        return false;
+    document.beginStored(id);
+    tblARInvDet.setRange({id}, {id});
+    ShowShipToAndTaxes();
+    dsARInvDataChange();
+    return true;
+}
+
+void TfrmARInvoice::FormCreate() {
+    setWindowTitle(_("AR Invoice"));
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    for (engine::Table* t :
+         {&lookUps.tblTax, &lookUps.tblCustomer, &lookUps.tblItem, &lookUps.tblWarehse, &lookUps.tblCurrency})
+        shell::TdmLookUps::ensureOpen(*t);
+    setUpTables();
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(buildHeader());
+    root->addWidget(buildLines(), 1);
+    root->addWidget(buildButtons());
+    ui::translateComponent(this);
+
+    QFont bold = font();
+    bold.setBold(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             editInvoiceNo, editCustomerNo, editCustomerName, editShipToName, editInvoiceDate, editGLPeriod,
+             editGLYear, cboWarehouse, editDescription, editPurchaseOrderNo, editInvoiceAmount,
+             editPaidAmount, editOwing, DBGrid1})
+        w->setFont(bold);
+    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 6);
+    connect(&dsARInv, &ui::DataSource::recordChanged, this, [this] { dsARInvDataChange(); });
+    connect(&dsARInv, &ui::DataSource::stateChanged, this, [this] { dsARInvDataChange(); });
+}
+
+void TfrmARInvoice::setUpTables() {
+    tblARInv.name = "tblARInv";
+    tblARInv.beforeEdit = [](engine::Dataset& t) {
+        if (t.fieldByName("Posted").asBoolean())
+            throw std::runtime_error(postedInvoiceMessage().toStdString());
+    };
+    tblARInv.afterEdit = [this](engine::Dataset&) { document.beginStored(document.id()); };
+    tblARInv.open();
+    tblARInv.refresh();
+
+    engine::Field& date = tblARInv.fieldByName("InvoiceDate");
+    shell::DateEdit::bindDateField(date);
+    date.onChange = [this](engine::Field& f) {
+        if (f.isNull())
+            return;
+        const auto p = ledger::fiscalPeriodOf(
+            f.asDate(), ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
+        tblARInv.fieldByName("GLPeriod").setValue(p.period);
+        tblARInv.fieldByName("GLYear").setValue(p.year);
+    };
+    shell::bindTwoDigitYear(tblARInv.fieldByName("GLYear"), _("Period invalid..."));
+    tblARInv.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
+        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
+            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
+    };
+    engine::Field& customer = tblARInv.fieldByName("CustomerID");
+    customer.onValidate = [](engine::Field& f) {
+        if (f.isNull())
+            return;
+        if (const auto refusal = customerRefusal(f.dataset().database(), f.asInteger()))
+            throw std::runtime_error(refusal->toStdString());
+    };
+    customer.onChange = [this](engine::Field&) { customerChanged(); };
+    tblARInv.fieldByName("WarehouseID").onChange = [this](engine::Field&) {
+        if (tblARInvDet.active() && !tblARInvDet.isEmpty())
+            CheckStockAvailable();
+    };
+    for (const char* field : {"CustomerID", "InvoiceNo", "InvoiceDate", "GLPeriod", "GLYear"})
+        tblARInv.fieldByName(field).requiredOverride = true;
+    tblARInv.fieldByName("InvoiceNo").displayLabel = _("Invoice no.");
+    tblARInv.fieldByName("InvoiceDate").displayLabel = _("Invoice Date");
+    tblARInv.fieldByName("GLPeriod").displayLabel = _("Period");
+    tblARInv.fieldByName("GLYear").displayLabel = _("Year of Period");
+    tblARInv.fieldByName("CustomerID").displayLabel = _("Customer");
+    // Read-only amounts: the boxes show them formatted, as they are never typed.
+    for (const char* field : {"InvoiceAmount", "PaidAmount", "Owing"})
+        tblARInv.fieldByName(field).onGetText = [](const engine::Field& f, bool) {
+            return f.isNull() ? QString() : engine::formatMoney(f.asCurrency(), ui::kAmountFormat);
+        };
+    dsARInv.setDataset(&tblARInv);
+
+    tblARInvDet.name = "tblARInvDet";
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    tblARInvDet.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem,
+                               {"ItemID"}, "ItemNo");
+    tblARInvDet.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"},
+                               lookUps.tblItem, {"ItemID"}, "ItemDescription");
+    setUpLineEvents();
+    tblARInvDet.open();
+    tblARInvDet.refresh();
+    setUpLineFields();
+    dsARInvDet.setDataset(&tblARInvDet);
+}
+
+QWidget* TfrmARInvoice::buildHeader() {
+    auto* panel = new QWidget(this);
+    const int digit = fontMetrics().horizontalAdvance('0');
+    auto edit = [&](ui::DBEdit* e, const QString& field, int chars) {
+        e->setObjectName("edit" + field);
+        e->setDataSource(&dsARInv);
+        e->setDataField(field);
+        if (chars > 20)
+            e->setMinimumWidth(digit * chars + 16);
+        else
+            e->setFixedWidth(digit * chars + 16);
+        return e;
+    };
+    auto plain = [&](const char* name, int chars) {
+        auto* e = new QLineEdit(panel);
+        e->setObjectName(name);
+        e->setReadOnly(true);
+        e->setMinimumWidth(digit * chars + 16);
+        e->installEventFilter(this);
+        return e;
+    };
+    auto smallButton = [&](const char* name, const QString& text) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(name);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setFixedWidth(digit * 3 + 12);
+        return b;
+    };
+    auto clickLabel = [&](const char* name) {
+        auto* l = new QLabel(panel);
+        l->setObjectName(name);
+        l->setCursor(Qt::PointingHandCursor);
+        l->installEventFilter(this);
+        return l;
+    };
+
+    editInvoiceNo = edit(new ui::DBEdit(panel), "InvoiceNo", 10);
+    editCustomerNo = plain("editCustomerNo", 10);
+    editCustomerName = plain("editCustomerName", 30);
+    btnCustomer = smallButton("btnCustomer", "...");
+    btnCustomers = smallButton("btnCustomers", _("List"));
+    btnCustomers->setToolTip(_("Customers"));
+    connect(btnCustomer, &QPushButton::clicked, this, [this] { chooseCustomer(); });
+    connect(btnCustomers, &QPushButton::clicked, this, [this] { btnCustomersClick(); });
+    editInvoiceDate = new shell::DateEdit(panel);
+    edit(editInvoiceDate, "InvoiceDate", 12);
+    editInvoiceDate->calendarCaption = _("Invoice Date");
+    QPushButton* btnDate = smallButton("btnInvoiceDate", "...");
+    connect(btnDate, &QPushButton::clicked, this, [this] { editInvoiceDate->openCalendar(); });
+    editGLPeriod = edit(new ui::DBEdit(panel), "GLPeriod", 2);
+    editGLPeriod->setMaxLength(2);
+    editGLYear = new shell::YearEdit(panel);
+    edit(editGLYear, "GLYear", 4);
+    editGLYear->followDataSource(&dsARInv);
+    cboWarehouse = new ui::DBLookupComboBox(panel);
+    cboWarehouse->setObjectName("cboWarehouse");
+    cboWarehouse->setDataSource(&dsARInv);
+    cboWarehouse->setDataField("WarehouseID");
+    cboWarehouse->setListSource(shell::lookUps().dsWarehse, "WarehouseID", "WarehouseName");
+    btnWarehouses = smallButton("btnWarehouses", "...");
+    btnWarehouses->setToolTip(_("Warehouses"));
+    connect(btnWarehouses, &QPushButton::clicked, this, [this] { btnWarehousesClick(); });
+    editDescription = edit(new ui::DBEdit(panel), "Description", 40);
+    editPurchaseOrderNo = edit(new ui::DBEdit(panel), "PurchaseOrderNo", 15);
+    editShipToName = plain("editShipToName", 20);
+    auto* chkPrinted = new ui::DBCheckBox(panel);
+    chkPrinted->setObjectName("chkPrinted");
+    chkPrinted->setText(_("Printed"));
+    chkPrinted->setDataSource(&dsARInv);
+    chkPrinted->setDataField("Printed");
+    editInvoiceAmount = edit(new ui::DBEdit(panel), "InvoiceAmount", 12);
+    editPaidAmount = edit(new ui::DBEdit(panel), "PaidAmount", 12);
+    editOwing = edit(new ui::DBEdit(panel), "Owing", 12);
+    btnPOSPmt = smallButton("btnPOSPmt", "$");
+    btnPOSPmt->setToolTip(_("POS Payment"));
+    connect(btnPOSPmt, &QPushButton::clicked, this, [this] { btnPOSPmtClick(); });
+    btnProfit = smallButton("btnProfit", "%");
+    btnProfit->setToolTip(_("Profit"));
+    connect(btnProfit, &QPushButton::clicked, this, [this] { btnProfitClick(); });
+    btnPaymentSummary = smallButton("btnPaymentSummary", "?");
+    btnPaymentSummary->setToolTip("Resumen de pagos");  // fixed text
+    connect(btnPaymentSummary, &QPushButton::clicked, this, [this] { btnPaymentSummaryClick(); });
+    for (ui::DBEdit* e : {editInvoiceAmount, editPaidAmount, editOwing}) {
+        e->setReadOnly(true);
+        e->setAlignment(Qt::AlignRight);
+        e->installEventFilter(this);
+    }
+    lblAddress = new QLabel(panel);
+    lblShipToAddress = new QLabel(panel);
+    lblTerms = new QLabel(panel);
+    lblTerms->setObjectName("lblTerms");
+    lblTax = clickLabel("lblTax");
+    lblCurrency = clickLabel("lblCurrency");
+    lblPosted = new QLabel(_("POSTED"), panel);
+    lblPosted->setObjectName("lblPosted");
+    lblPosted->setStyleSheet("color: red; font-weight: bold");
+
+    auto row = [](std::initializer_list<QWidget*> widgets) {
+        auto* r = new QHBoxLayout;
+        r->setSpacing(2);
+        for (QWidget* w : widgets)
+            r->addWidget(w);
+        r->addStretch();
+        return r;
+    };
+    auto* grid = new QGridLayout(panel);
+    grid->setContentsMargins(0, 0, 0, 0);
+    int line = 0;
+    grid->addWidget(new QLabel(_("Customer:"), panel), line, 0);
+    grid->addLayout(row({editCustomerNo, editCustomerName, btnCustomer, btnCustomers}), line, 1);
+    grid->addWidget(new QLabel(_("Invoice no.:"), panel), line, 2);
+    grid->addLayout(row({editInvoiceNo, lblPosted}), line, 3);
+    ++line;
+    grid->addWidget(lblAddress, line, 1);
+    grid->addWidget(new QLabel(_("Date:"), panel), line, 2);
+    grid->addLayout(row({editInvoiceDate, btnDate}), line, 3);
+    ++line;
+    grid->addWidget(new QLabel(_("Ship to:"), panel), line, 0);
+    grid->addLayout(row({editShipToName, lblShipToAddress}), line, 1);
+    grid->addWidget(new QLabel(_("Period:"), panel), line, 2);
+    grid->addLayout(row({editGLPeriod, editGLYear}), line, 3);
+    ++line;
+    grid->addWidget(new QLabel(_("Terms:"), panel), line, 0);
+    grid->addWidget(lblTerms, line, 1);
+    grid->addWidget(new QLabel(_("Warehouse:"), panel), line, 2);
+    grid->addLayout(row({cboWarehouse, btnWarehouses}), line, 3);
+    ++line;
+    grid->addWidget(new QLabel(_("Description:"), panel), line, 0);
+    grid->addWidget(editDescription, line, 1);
+    grid->addWidget(new QLabel(_("Customer PO:"), panel), line, 2);
+    grid->addLayout(row({editPurchaseOrderNo, chkPrinted}), line, 3);
+    ++line;
+    grid->addLayout(row({lblTax, lblCurrency}), line, 1);
+    grid->addWidget(new QLabel(_("Amount:"), panel), line, 2);
+    grid->addLayout(row({editInvoiceAmount, btnProfit}), line, 3);
+    ++line;
+    grid->addWidget(new QLabel(_("Paid:"), panel), line, 2);
+    grid->addLayout(row({editPaidAmount, btnPOSPmt}), line, 3);
+    ++line;
+    grid->addWidget(new QLabel(_("Owing:"), panel), line, 2);
+    grid->addLayout(row({editOwing, btnPaymentSummary}), line, 3);
+    grid->setColumnStretch(1, 1);
+    return panel;
+}
+
+QWidget* TfrmARInvoice::buildLines() {
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    DBGrid1->setDataSource(&dsARInvDet);
+    DBGrid1->installEventFilter(this);
+    DBGrid1->viewport()->installEventFilter(this);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
+    auto col = [](const char* field, const QString& title, int width) {
+        ui::GridColumn c;
+        c.fieldName = field;
+        c.title = title;
+        c.width = ui::scaled(width, shell::ScreenScale);
+        return c;
+    };
+    std::vector<ui::GridColumn> columns{col("Quantity", _("Quantity"), 63),
+                                        col("ItemNo", _("Item"), 106),
+                                        col("ItemDescription", _("Description"), 248),
+                                        col("UnitPriceB4Disc", _("Unit Price"), 69),
+                                        col("PercentDiscount", _("Disc %"), 51),
+                                        col("UnitPrice", _("Adj Price"), 69),
+                                        col("ExtAmount", _("Amount"), 78),
+                                        col("TaxCodes", _("Tax"), 61),
+                                        col("Notes", _("Notes"), 66)};
+    columns.back().stretch = true;
+    DBGrid1->setColumns(columns);
+    auto* panel = new QWidget(this);
+    auto* side = new QVBoxLayout;
+    const auto sideButton = [&](const char* name, const QString& text, void (TfrmARInvoice::*handler)()) {
+        auto* b = new QPushButton(text, panel);
+        b->setObjectName(name);
+        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
+        side->addWidget(b);
+        return b;
+    };
+    btnNew = sideButton("btnNew", _("New line"), &TfrmARInvoice::btnNewClick);
+    btnDelete = sideButton("btnDelete", _("Delete line"), &TfrmARInvoice::btnDeleteClick);
+    sideButton("btnItems", _("Items"), &TfrmARInvoice::btnItemsClick);
+    sideButton("btnInventoryTotals", _("Inventory Totals"), &TfrmARInvoice::btnInventoryTotalsClick);
+    sideButton("btnSalesHistory", _("Sales History"), &TfrmARInvoice::btnSalesHistoryClick);
+    side->addStretch();
+    for (const auto& [keys, handler] : {std::pair{"Ctrl+Ins", &TfrmARInvoice::btnNewClick},
+                                        std::pair{"Ctrl+Del", &TfrmARInvoice::btnDeleteClick}}) {
+        auto* action = new QAction(DBGrid1);
+        action->setShortcut(QKeySequence(keys));
+        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
+        DBGrid1->addAction(action);
+    }
+    auto* row = new QHBoxLayout(panel);
+    row->setContentsMargins(0, 0, 0, 0);
+    DBGrid1->setParent(panel);
+    row->addWidget(DBGrid1, 1);
+    row->addLayout(side);
+    return panel;
+}
+
+QWidget* TfrmARInvoice::buildButtons() {
+    btnOK = new QPushButton(_("&OK"), this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    btnOKPrint = new QPushButton(_("OK && &Print"), this);
+    btnOKPrint->setObjectName("btnOKPrint");
+    btnOKNew = new QPushButton(_("OK && &New"), this);
+    btnOKNew->setObjectName("btnOKNew");
+    btnCancel = new QPushButton(_("&Cancel"), this);
+    btnCancel->setObjectName("btnCancel");
+    btnHelp = new QPushButton(_("&Help"), this);
+    btnHelp->setObjectName("btnHelp");
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(SaveButton::OK); });
+    connect(btnOKPrint, &QPushButton::clicked, this, [this] { btnOKClick(SaveButton::Print); });
+    connect(btnOKNew, &QPushButton::clicked, this, [this] { btnOKClick(SaveButton::New); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    connect(btnHelp, &QPushButton::clicked, this,
+            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    Panel2 =
+        ui::makeButtonPanel({btnOK, btnOKPrint, btnOKNew, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
+    Panel2->setObjectName("Panel2");
+    return Panel2;
+}
+
+bool TfrmARInvoice::beginNewHeader() {
+    const std::optional<InvoiceNumber> taken = takeInvoiceNumber(database());
+    if (!taken)
+        return false;
+    document.beginNew(taken->id);
+    tblARInvDet.setRange({taken->id}, {taken->id});
+    tblARInv.append();
+    tblARInv.fieldByName("ARInvoiceID").setValue(taken->id);
+    tblARInv.fieldByName("InvoiceNo").setValue(taken->number);
+    tblARInv.fieldByName("InvoiceDate").setValue(QDate::currentDate());
+    tblARInv.fieldByName("Printed").setValue(false);
+    tblARInv.fieldByName("Posted").setValue(false);
+    engine::Table& warehouses = shell::lookUps().tblWarehse;
+    warehouses.refresh();
+    if (!warehouses.isEmpty()) {
+        warehouses.first();
+        tblARInv.fieldByName("WarehouseID").setValue(warehouses.fieldByName("WarehouseID").value());
+    }
+    taxes_ = {};
+    headerSaved_ = false;
+    customerChanged();
+    dsARInvDataChange();
+    return true;
+}
+
+void TfrmARInvoice::customerChanged() {
+    taxes_ = applyCustomer(database(), tblARInv, taxes_);
+    ShowShipToAndTaxes();
+}
+
+void TfrmARInvoice::ShowShipToAndTaxes() {
+    const auto [tax1, tax2] = headerTaxes(database(), tblARInv);
+    taxes_ = invoiceTaxes(TaxableBuckets::read(tblARInv), tax1, tax2);
+    const QVariant customerId = tblARInv.fieldByName("CustomerID").value();
+    editShipToName->setText(customerId.isNull() ? QString() : shipToName(database(), customerId));
+    lblTax->setText(customerId.isNull() ? QString() : taxLabel(tax1, tax2, taxes_));
+}
+
+QString TfrmARInvoice::taxLabelText() const {
+    return lblTax->text();
+}
+
+QString TfrmARInvoice::termsText() const {
+    return lblTerms->isVisible() || !tblARInv.fieldByName("CustomerID").isNull() ? lblTerms->text()
+                                                                                 : QString();
+}
+
+QString TfrmARInvoice::shipToText() const {
+    return editShipToName->text();
+}
+
+void TfrmARInvoice::dsARInvDataChange() {
+    if (!tblARInv.active())
+        return;
+    const bool isNew = tblARInv.state() == DatasetState::Insert;
+    const QString number = tblARInv.fieldByName("InvoiceNo").asString();
+    const QVariant customerId = tblARInv.fieldByName("CustomerID").value();
+    setWindowTitle(isNew && (number.isEmpty() || customerId.isNull()) ? _("New Invoice")
+                                                                      : _("Invoice ") + number);
+    const bool posted = tblARInv.fieldByName("Posted").asBoolean();
+    lblPosted->setVisible(posted);
+    btnCustomer->setEnabled(!posted);
+    btnPOSPmt->setVisible(!posted);
+    btnPOSPmt->setEnabled(!posted);
+    btnNew->setEnabled(!posted);
+    btnDelete->setEnabled(!posted);
+    const bool hasCustomer = !customerId.isNull();
+    QString no, name, address, shipTo;
+    if (hasCustomer) {
+        engine::Table& customers = shell::lookUps().tblCustomer;
+        if (customers.locate({"CustomerID"}, {customerId})) {
+            no = customers.fieldByName("CustomerNo").asString();
+            name = customers.fieldByName("CustomerName").asString();
+            address = customers.fieldByName("Address").asString();
+            shipTo = customers.fieldByName("ShipToAddress").asString();
+        }
+    }
+    editCustomerNo->setText(no);
+    editCustomerName->setText(name);
+    lblAddress->setText(address);
+    lblShipToAddress->setText(shipTo);
+    lblTerms->setText(hasCustomer ? termsDisplay(readTerms(tblARInv)) : QString());
+    for (QLabel* l : {lblAddress, lblShipToAddress, lblTerms})
+        l->setVisible(hasCustomer);
+    QString currency;
+    if (shell::lookUps().tblCurrency.locate({"CurrencyID"}, {tblARInv.fieldByName("CurrencyID").value()}))
+        currency = shell::lookUps().tblCurrency.fieldByName("CurrencyName").asString();
+    lblCurrency->setText(currency);
+}
+
+void TfrmARInvoice::enterHeaderEdit() {
+    if (tblARInv.state() == DatasetState::Browse)
+        tblARInv.edit();
+}
+
+void TfrmARInvoice::beforeLineChange() {
+    enterHeaderEdit();
+    SaveDetailLines();
+}
+
+void TfrmARInvoice::SaveDetailLines() {
+    ui::WaitCursor wait;
+    document.takeSnapshot();
+}
+
+bool TfrmARInvoice::pending() const {
+    const DatasetState s = tblARInv.state();
+    const DatasetState line = tblARInvDet.state();
+    return s == DatasetState::Edit || s == DatasetState::Insert || line != DatasetState::Browse ||
+           document.snapshotTaken();
+}
+
+QWidget* TfrmARInvoice::controlAt(InvoiceFocus focus) const {
+    switch (focus) {
+        case InvoiceFocus::Period:
+            return editGLPeriod;
+        case InvoiceFocus::Warehouse:
+            return cboWarehouse;
+        case InvoiceFocus::Lines:
+            return DBGrid1;
+        case InvoiceFocus::Customer:
+            return editCustomerName;
+        case InvoiceFocus::Date:
+            return editInvoiceDate;
+        case InvoiceFocus::InvoiceNo:
+            return editInvoiceNo;
+    }
+    return editInvoiceNo;
+}
+
+bool TfrmARInvoice::runSaveChecks() {
+    const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
+    const InvoiceFacts facts = InvoiceFacts::read(database(), tblARInv, document.lineCount());
+    int from = 0;
+    while (const auto check = firstFailingCheck(facts, company, QDate::currentDate(), from)) {
+        switch (check->kind) {
+            case InvoiceCheckKind::Warning:
+                if (ui::dialogs().okCancel(check->message, ui::Answer::Cancel, _("Warning")) !=
+                    ui::Answer::Ok) {
+                    controlAt(check->focus)->setFocus();
+                    return false;
+                }
+                from = check->number + 1;
+                continue;
+            case InvoiceCheckKind::Refusal:
+                controlAt(check->focus)->setFocus();
+                ui::dialogs().error(check->message);
+                return false;
+            case InvoiceCheckKind::PaymentError:
+                ui::dialogs().error(check->message);
+                btnPOSPmtClick();
+                return false;
+        }
+    }
+    return true;
+}
+
+bool TfrmARInvoice::saveHeader() {
+    dsARInv.updateRecord();
+    if (!recomputeFromLines() || !runSaveChecks())
+        return false;
+    try {
+        tblARInv.post();
+    } catch (const engine::EngineError& e) {
+        if (e.code() != engine::KeyViolation)
+            throw;
+        editInvoiceNo->setFocus();
+        ui::dialogs().error(_("Invoice no. must be unique"));
+        return false;
+    }
+    headerSaved_ = true;
+    return true;
+}
+
+bool TfrmARInvoice::saveWork(SaveButton button) {
+    if (!DBGrid1->commitEditor())
+        return false;
+    try {
+        const DatasetState line = tblARInvDet.state();
+        if (line == DatasetState::Insert && !tblARInvDet.modified())
+            tblARInvDet.cancel();
+        else if (line == DatasetState::Edit || line == DatasetState::Insert)
+            tblARInvDet.post();
+        const DatasetState header = tblARInv.state();
+        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
+            return false;
+        tblARInv.flushBuffers();
+        tblARInvDet.flushBuffers();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+        return false;
+    }
+    afterSave(button);
+    return true;
+}
+
+void TfrmARInvoice::afterSave(SaveButton button) {
+    if (button != SaveButton::Print)
+        return;
+    ui::WindowRegistry& registry = ui::windowRegistry();
+    auto* list = dynamic_cast<InvoicePrintList*>(
+        registry.hasWindow("frmARInvoices") ? registry.findOrCreate("frmARInvoices") : nullptr);
+    if (list == nullptr) {
+        ui::dialogs().error(_("The %1 window is not available.").arg("frmARInvoices"));
+        return;
+    }
+    list->printInvoiceLater(tblARInv.fieldByName("ARInvoiceID").asInteger());
+}
+
+bool TfrmARInvoice::btnOKClick(SaveButton button) {
+    if (!saveWork(button))
+        return false;
+    document.forgetSnapshot();
+    if (button != SaveButton::New || !beginNewHeader()) {
+        finish();
+        return true;
+    }
+    setInvoiceAmount(tblARInv, 0);
+    tblARInv.fieldByName("InvoiceAmount").clear();
+    tblARInv.fieldByName("Owing").clear();
+    editCustomerName->setFocus();
+    return true;
+}
+
+bool TfrmARInvoice::dropWork() {
+    ui::WaitCursor wait;
+    const DatasetState line = tblARInvDet.state();
+    if (line == DatasetState::Edit || line == DatasetState::Insert)
+        tblARInvDet.cancel();
+    try {
+        document.restoreLines();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+        return false;
+    }
+    tblARInvDet.refresh();
+    dsARInv.cancel();
+    return true;
+}
+
+void TfrmARInvoice::btnCancelClick() {
+    const DatasetState header = tblARInv.state();
+    if ((header != DatasetState::Edit && header != DatasetState::Insert) || dropWork())
+        finish();
+}
+
+void TfrmARInvoice::chooseCustomer(const QString& firstKey) {
+    if (tblARInv.fieldByName("Posted").asBoolean()) {
+        ui::dialogs().error(postedInvoiceMessage());
+        return;
+    }
+    ui::PickRequest request;
+    request.kind = "Customer";
+    request.caption = _("Customer");
+    request.currentId = tblARInv.fieldByName("CustomerID").value();
+    request.firstKey = firstKey;
+    request.allowSuspended = false;
+    request.order = editCustomerNo->hasFocus() ? "CustomerNo" : "CustomerName1";
+    const std::optional<QVariant> chosen = ui::pick(request);
+    if (!chosen)
+        return;
+    dsARInv.guarded([&] {
+        enterHeaderEdit();
+        tblARInv.fieldByName("CustomerID").setValue(*chosen);
+    });
+}
+
+void TfrmARInvoice::btnPOSPmtClick() {
+    if (tblARInv.fieldByName("CustomerID").isNull()) {
+        editCustomerName->setFocus();
+        ui::dialogs().error(_("'Customer'") + _(" must be entered before you can enter payment"));
+        return;
+    }
+    editPaidAmount->setFocus();
+    TfrmARInvoicePOSPmt& payment = TfrmARInvoicePOSPmt::instance();
+    payment.currencyName = lblCurrency->text();
+    payment.editPOSPmtReference->setText(tblARInv.fieldByName("POSPmtReference").asString());
+    payment.InvoiceAmount = tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble();
+    payment.CurrencyID = tblARInv.fieldByName("CurrencyID").value();
+    payment.SetPmtAmount(tblARInv.fieldByName("POSPmtAmount").asCurrency().toDouble());
+    payment.PaidBy = tblARInv.fieldByName("POSPmtPaidBy").value();
+    payment.BankID = tblARInv.fieldByName("POSPmtBankID").value();
+    payment.FormShow();
+    if (ui::dialogs().runModal(payment) != QDialog::Accepted)
+        return;
+    dsARInv.guarded([&] {
+        enterHeaderEdit();
+        const double amount = payment.GetPmtAmount();
+        const QVariant paid =
+            amount == 0 ? QVariant() : QVariant::fromValue(engine::Currency::fromDouble(amount));
+        tblARInv.fieldByName("POSPmtReference").setValue(payment.editPOSPmtReference->text());
+        tblARInv.fieldByName("POSPmtAmount").setValue(paid);
+        tblARInv.fieldByName("PaidAmount").setValue(paid);
+        setInvoiceAmount(tblARInv, tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble());
+        tblARInv.fieldByName("POSPmtPaidBy").setValue(payment.PaidBy);
+        tblARInv.fieldByName("POSPmtBankID").setValue(payment.BankID);
+    });
+}
+
+void TfrmARInvoice::btnProfitClick() {
+    const DatasetState line = tblARInvDet.state();
+    if ((line == DatasetState::Edit || line == DatasetState::Insert) &&
+        !tblARInvDet.fieldByName("ItemID").isNull() && !dsARInvDet.guarded([this] { tblARInvDet.post(); }))
+        return;
+    engine::Query rate(database());
+    rate.setSql("SELECT ExchangeRate FROM Currency WHERE CurrencyID = :ID");
+    rate.setParam("ID", tblARInv.fieldByName("CurrencyID").value());
+    rate.open();
+    TfrmProfit& profit = TfrmProfit::instance();
+    profit.FormShow(tblARInv.fieldByName("ARInvoiceID").asInteger(),
+                    rate.isEmpty() ? 0 : rate.fieldByName("ExchangeRate").asFloat());
+    ui::dialogs().runModal(profit);
+}
+
+void TfrmARInvoice::btnPaymentSummaryClick() {
+    if (tblARInv.fieldByName("CustomerID").isNull())
+        return;
+    TfrmCustPaymentSummary& summary = TfrmCustPaymentSummary::instance();
+    summary.FormShow(tblARInv.fieldByName("CustomerID").asInteger(), QDate::currentDate());
+    ui::dialogs().runModal(summary);
+}
+
+void TfrmARInvoice::btnCustomersClick() {
+    if (shell::shell().HasAccess("Customers", _("Customers")))
+        ui::windowRegistry().openDocument("CustomersList", tblARInv.fieldByName("CustomerID").asInteger());
+}
+
+void TfrmARInvoice::lblTaxClick() {
+    ui::windowRegistry().openDocument("Tax", tblARInv.fieldByName("Tax1ID").asInteger());
+}
+
+void TfrmARInvoice::lblCurrencyClick() {
+    if (shell::shell().HasAccess("Currencies", _("Currencies")))
+        shell::TfrmCurrencies::showOn(tblARInv.fieldByName("CurrencyID").asInteger());
+}
+
+void TfrmARInvoice::btnWarehousesClick() {
+    ui::windowRegistry().openDocument("Warehouse", tblARInv.fieldByName("WarehouseID").asInteger());
+}
+
+bool TfrmARInvoice::customerBoxKey(QLineEdit* box, QKeyEvent* event) {
+    const int key = event->key();
+    if (key == Qt::Key_Escape) {
+        dsARInvDataChange();
+        return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (event->modifiers() & Qt::ControlModifier)) {
+        chooseCustomer();
+        return true;
+    }
+    if (key == Qt::Key_Delete) {
+        dsARInv.guarded([this] {
+            enterHeaderEdit();
+            tblARInv.fieldByName("CustomerID").clear();
+        });
+        return true;
+    }
+    const QString text = event->text();
+    if (!text.isEmpty() && text.at(0).unicode() > 27 && !(event->modifiers() & Qt::ControlModifier)) {
+        box->setFocus();
+        chooseCustomer(text);
+        return true;
+    }
+    return false;
+}
+
+bool TfrmARInvoice::readOnlyBoxKey(QObject* box) {
+    if (box == editShipToName)
+        ui::dialogs().information(_("Ship-to is read-only...") + "\n\n" +
+                                  _("Ship-to name and address is specified on the customer."));
+    else if (box == editInvoiceAmount)
+        ui::dialogs().information(
+            _("Invoice Amount is read-only...") + "\n\n" +
+            _("The invoice amount is calculated based on the item totals and any taxes."));
+    else if (box == editPaidAmount)
+        ui::dialogs().information(
+            _("Amount Paid is read-only...") + "\n\n" +
+            _("The amount paid is calculated based on any payments already entered for this invoice."));
+    else if (box == editOwing)
+        ui::dialogs().information(_("Amount Owing is read-only...") + "\n\n" +
+                                  _("The amount owing is calculated as the original invoice amount minus any "
+                                    "payments and discount taken."));
+    else
+        return false;
+    return true;
+}
+
+void TfrmARInvoice::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageDown) {
+        DBGrid1->setFocus();
+        if (dsARInvDet.guarded([this] { tblARInvDet.first(); }) && !tblARInvDet.isEmpty())
+            DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
+        else
+            btnNewClick();
+        return event->accept();
+    }
+    ui::EntryWindow::keyPressEvent(event);
+}
+
+bool TfrmARInvoice::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
+        return gridKey(static_cast<QKeyEvent*>(event));
+    if (watched == DBGrid1->viewport() && event->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(event);
+        const QString notes = notesHint(help->pos());
+        if (notes.isEmpty())
+            QToolTip::hideText();
+        else
+            QToolTip::showText(help->globalPos(), notes, DBGrid1->viewport());
+        return true;
+    }
+    if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        if (watched == editCustomerNo || watched == editCustomerName)
+            return customerBoxKey(static_cast<QLineEdit*>(watched), key);
+        const bool navigation = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab ||
+                                key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter ||
+                                key->key() == Qt::Key_Escape;
+        if (!navigation && !key->text().isEmpty())
+            return readOnlyBoxKey(watched);
+    }
+    if (event->type() == QEvent::MouseButtonRelease) {
+        if (watched == editPaidAmount && btnPOSPmt->isEnabled()) {
+            btnPOSPmtClick();
+            return true;
+        }
+        if (watched == editCustomerNo || watched == editCustomerName) {
+            chooseCustomer();
+            return true;
+        }
+        if (watched == lblTax) {
+            lblTaxClick();
+            return true;
+        }
+        if (watched == lblCurrency) {
+            lblCurrencyClick();
+            return true;
+        }
+    }
+    if (event->type() == QEvent::FocusOut && (watched == editCustomerNo || watched == editCustomerName))
+        dsARInvDataChange();
+    return QWidget::eventFilter(watched, event);
+}
+
+void TfrmARInvoice::showEvent(QShowEvent* event) {
+    ui::EntryWindow::showEvent(event);
+    if (sized_)
+        return;
+    sized_ = true;
+    // The grid's client area holds the title row and seven lines; that size is kept for the panel's
+    // double-click.
+    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
+    const int wanted =
+        DBGrid1->horizontalHeader()->height() + rowHeight * (kGridLines - 1) + 2 * DBGrid1->frameWidth();
+    // Wide enough for every column without a scroll bar.
+    const int wide =
+        width() - DBGrid1->viewport()->width() + DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width();
+    setDesignSize(QSize(qMax(width(), wide), height() + wanted - DBGrid1->viewport()->height() -
+                                                 DBGrid1->horizontalHeader()->height()));
+    editCustomerName->setFocus();
+}
+
+ui::EntryCloseRule TfrmARInvoice::closeRule() {
+    // Lines are stored as they are typed: a new header with lines is not dropped without asking.
+    const bool untouchedNew = tblARInv.state() == DatasetState::Insert && !tblARInv.modified() &&
+                              document.lineCount() == 0 && !document.snapshotTaken();
+    return {pending(), untouchedNew, [this] { return saveWork(SaveButton::OK); }, [this] { dropWork(); }};
+}
+
+bool TfrmARInvoice::keepsEnter(const QWidget* focus) const {
+    if (focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus)))
+        return true;
+    const auto* combo = qobject_cast<const QComboBox*>(focus);
+    return combo != nullptr && combo->view()->isVisible();
+}
+
+}  // namespace vorlix::receivables
