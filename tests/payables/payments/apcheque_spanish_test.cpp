@@ -50,7 +50,7 @@ TEST_P(APChequeSpanish, LabelsAreTranslatedAndNoneIsCut) {
             EXPECT_GE(label->width(), label->sizeHint().width()) << label->text().toStdString();
         }
     }
-    for (const char* text : {"Proveedor:", "Banco:", "Forma de pago:", "Fecha de pago:", "Importe del pago:"})
+    for (const char* text : {"Proveedor:", "Banco:", "Pagado con:", "Fecha de pago:", "Importe del pago:"})
         EXPECT_TRUE(labels.contains(text)) << text;
     const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT");
     if (!path.isEmpty())
