@@ -39,9 +39,11 @@ class APChequeWindow : public test::APInvoiceTest {
         });
     }
     ~APChequeWindow() override {
+        // The program's windows only: a combo's pop-up belongs to its combo.
         QList<QPointer<QWidget>> open;
         for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
+            if (!w->inherits("QComboBoxPrivateContainer"))
+                open << w;
         for (const QPointer<QWidget>& w : open)
             delete w.data();
         shell::UserCountry = "unknown";
