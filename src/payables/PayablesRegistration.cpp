@@ -5,6 +5,8 @@
 #include "payables/VendorTypeMaster.h"
 #include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
+#include "payables/payments/APChequeForm.h"
+#include "payables/payments/APPaymentInvForm.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -26,18 +28,29 @@ ui::WindowRegistry::OpenResult openAPInvoice(qint64 id) {
     return shell::openEntryWindow<TfrmAPInvoice>("APInvoices", _("AP Invoices"), id);
 }
 
+// Every way into a payment asks for the right, drill-downs included.
+ui::WindowRegistry::OpenResult openAPCheque(qint64 id) {
+    return shell::openEntryWindow<TfrmAPCheque>("APCheques", _("AP Payments"), id);
+}
+
 }  // namespace
 
 void registerPayables() {
-    ui::registerPicker("Vendor", [](const ui::PickRequest& request) { return TfrmVendorSearch::instance().pick(request); });
+    ui::registerPicker(
+        "Vendor", [](const ui::PickRequest& request) { return TfrmVendorSearch::instance().pick(request); });
     ui::windowRegistry().registerWindow(vendorTypeMaster().listWindow,
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);
     ui::windowRegistry().registerOpener("APInvoice", openAPInvoice);
     ui::windowRegistry().registerOpener("APInvoiceFromReceipt", openInvoiceFromReceipt);
+    ui::windowRegistry().registerOpener("APCheque", openAPCheque);
+    ui::registerPicker("APPaymentInv", [](const ui::PickRequest& request) {
+        return TfrmAPPaymentInv::instance().pick(request);
+    });
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
-        return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown : ui::WindowRegistry::OpenResult::Refused;
+        return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown
+                                     : ui::WindowRegistry::OpenResult::Refused;
     });
 }
 

@@ -1,0 +1,652 @@
+// The AP payment entry window: see APChequeForm.h.
+#include "payables/payments/APChequeForm.h"
+
+#include "engine/Field.h"
+#include "engine/Query.h"
+#include "ledger/common/FiscalPeriods.h"
+#include "payables/common/PaidBy.h"
+#include "payables/invoices/APInvoiceRules.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/DateEdit.h"
+#include "shell/services/EditError.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/TwoDigitYear.h"
+#include "shell/services/YearEdit.h"
+#include "ui/windows/ButtonPanel.h"
+#include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/controls/DBLookupComboBox.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/language/Translate.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QAbstractItemView>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix::payables {
+
+using engine::Currency;
+using engine::DatasetState;
+
+namespace {
+
+constexpr int kHelpContext = 130;
+constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
+
+bool printable(const QKeyEvent* event) {
+    return !event->text().isEmpty() && event->text().at(0).unicode() > 27 &&
+           !(event->modifiers() & Qt::ControlModifier);
+}
+
+QVariant bankCurrency(engine::Database& db, const QVariant& bankId) {
+    engine::Query q(db);
+    q.sql = {"SELECT CurrencyID FROM Bank", "WHERE BankID = :BankID"};
+    q.setParam("BankID", bankId);
+    q.open();
+    return q.isEmpty() ? QVariant() : q.field(0).value();
+}
+
+bool bankExists(engine::Database& db, const QVariant& bankId) {
+    engine::Query q(db);
+    q.sql = {"SELECT COUNT(*) FROM Bank", "WHERE BankID = :BankID"};
+    q.setParam("BankID", bankId);
+    q.open();
+    return q.field(0).asInteger() > 0;
+}
+
+bool sameId(const QVariant& a, const QVariant& b) {
+    return !a.isNull() && !b.isNull() && a.toLongLong() == b.toLongLong();
+}
+
+}  // namespace
+
+const ledger::LinedDocumentLayout& TfrmAPCheque::layout() {
+    static const ledger::LinedDocumentLayout payment{
+        "APCheq", "APInvChq", "ChequeID", {"APInvoiceID", "ChequeID", "Seq", "PaymentAmount"}};
+    return payment;
+}
+
+TfrmAPCheque::TfrmAPCheque()
+    : ui::EntryWindow(nullptr, Qt::Window),
+      tblAPCheq(shell::shell().database(), "APCheq"),
+      tblAPInvChq(shell::shell().database(), "APInvChq"),
+      tblAPInv(shell::shell().database(), "APInv"),
+      document(shell::shell().database(), layout()) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    setObjectName(ui::windowRegistry().nextEntryName("frmAPCheque"));
+    FormCreate();
+    ui::windowRegistry().add(this);
+}
+
+TfrmAPCheque::~TfrmAPCheque() {
+    dsAPInvChq.setDataset(nullptr);
+    dsAPCheq.setDataset(nullptr);
+}
+
+void TfrmAPCheque::FormCreate() {
+    setWindowTitle(_("AP Payment"));
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    for (engine::Table* t : {&lookUps.tblVendor, &lookUps.tblBank})
+        shell::TdmLookUps::ensureOpen(*t);
+    lookUps.tblBank.refresh();
+    setUpTable();
+    setUpLineTable();
+
+    auto* root = new QVBoxLayout(this);
+    root->addWidget(buildHeader());
+    root->addWidget(buildLines(), 1);
+    root->addWidget(buildButtons());
+
+    QFont bold = font();
+    bold.setBold(true);
+    for (QWidget* w : findChildren<QLineEdit*>())
+        w->setFont(bold);
+    for (QWidget* w : findChildren<QComboBox*>())
+        w->setFont(bold);
+    connect(&dsAPCheq, &ui::DataSource::recordChanged, this, [this] { dsAPCheqDataChange(); });
+    connect(&dsAPCheq, &ui::DataSource::stateChanged, this, [this] { dsAPCheqDataChange(); });
+}
+
+void TfrmAPCheque::setUpTable() {
+    tblAPCheq.name = "tblAPCheq";
+    tblAPCheq.beforeEdit = [this](engine::Dataset& t) {
+        if (t.fieldByName("Posted").asBoolean())
+            throw std::runtime_error(postedPaymentMessage().toStdString());
+        readLineIndex();
+    };
+    // The row is read again when it is locked: another workstation may have posted it meanwhile.
+    tblAPCheq.afterEdit = [](engine::Dataset& t) {
+        if (!t.fieldByName("Posted").asBoolean())
+            return;
+        t.cancel();
+        throw std::runtime_error(postedPaymentMessage().toStdString());
+    };
+    shell::installEditError(tblAPCheq);
+    tblAPCheq.onNewRecord = [this](engine::Dataset& t) {
+        t.fieldByName("ChequeID").setValue(document.id());
+        for (const char* flag : {"Reconciled", "Posted", "Void"})
+            t.fieldByName(flag).setValue(false);
+        t.fieldByName("ChequeDate").setValue(QDate::currentDate());
+    };
+    tblAPCheq.open();
+    shell::DateEdit::bindDateField(tblAPCheq.fieldByName("ChequeDate"));
+    tblAPCheq.fieldByName("ChequeAmount").displayFormat = kMoneyFormat;
+    shell::bindTwoDigitYear(tblAPCheq.fieldByName("GLYear"), _("Period invalid..."));
+    tblAPCheq.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
+        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
+            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
+    };
+    tblAPCheq.fieldByName("ChequeDate").onChange = [this](engine::Field& f) {
+        if (!f.asDate().isValid())
+            return;
+        const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
+        const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(f.asDate(), company.yearEndMonth);
+        tblAPCheq.fieldByName("GLPeriod").setValue(period.period);
+        tblAPCheq.fieldByName("GLYear").setValue(period.year);
+    };
+    tblAPCheq.fieldByName("VendorID").onValidate = [this](engine::Field&) {
+        if (document.lineCount() > 0)
+            throw std::runtime_error(
+                _("Vendor cannot be changed unless invoices are removed first").toStdString());
+    };
+    tblAPCheq.fieldByName("VendorID").onChange = [this](engine::Field&) { vendorChosen(); };
+    dsAPCheq.setDataset(&tblAPCheq);
+}
+
+QWidget* TfrmAPCheque::buildHeader() {
+    auto* panel = new QWidget(this);
+    panel->setObjectName("Panel1");
+    const int charWidth = fontMetrics().horizontalAdvance('0');
+    auto bound = [&](ui::DBEdit* e, const QString& field, int chars) {
+        e->setObjectName("edit" + field);
+        e->setDataSource(&dsAPCheq);
+        e->setDataField(field);
+        e->setFixedWidth(charWidth * chars + 16);
+        return e;
+    };
+    auto tool = [&](const char* name, const QString& text) {
+        auto* b = new QToolButton(panel);
+        b->setObjectName(name);
+        b->setText(text);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    auto line = [&](std::initializer_list<QWidget*> widgets) {
+        auto* w = new QWidget(panel);
+        auto* l = new QHBoxLayout(w);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->setSpacing(4);
+        for (QWidget* c : widgets) {
+            c->setParent(w);
+            l->addWidget(c);
+        }
+        l->addStretch();
+        return w;
+    };
+    auto* form = new QFormLayout(panel);
+
+    editVendorNo = new QLineEdit(panel);
+    editVendorNo->setObjectName("editVendorNo");
+    editVendorNo->setMaxLength(10);
+    editVendorNo->setFixedWidth(charWidth * 10 + 16);
+    editVendorName = new QLineEdit(panel);
+    editVendorName->setObjectName("editVendorName");
+    editVendorName->setFixedWidth(charWidth * 32 + 16);
+    for (QLineEdit* e : {editVendorNo, editVendorName})
+        e->installEventFilter(this);
+    btnVendor = tool("btnVendor", "...");
+    btnVendors = tool("btnVendors", _("Vendors"));
+    connect(btnVendor, &QToolButton::clicked, this, [this] { btnVendorClick(); });
+    connect(btnVendors, &QToolButton::clicked, this, [this] {
+        ui::windowRegistry().openDocument("VendorsList", tblAPCheq.fieldByName("VendorID").asInteger());
+    });
+    lblPosted = new QLabel(_("POSTED"), panel);
+    lblPosted->setObjectName("lblPosted");
+    lblPosted->setStyleSheet("color: red; font-weight: bold");
+    lblReconciled = new QLabel(_("Reconciled"), panel);
+    lblReconciled->setObjectName("lblReconciled");
+    form->addRow(_("Vendor:"),
+                 line({editVendorNo, editVendorName, btnVendor, btnVendors, lblPosted, lblReconciled}));
+    txtAddress = new QLabel(panel);
+    txtAddress->setObjectName("txtAddress");
+    txtTerms = new QLabel(panel);
+    txtTerms->setObjectName("txtTerms");
+    for (QLabel* l : {txtAddress, txtTerms}) {
+        QSizePolicy keep = l->sizePolicy();
+        keep.setRetainSizeWhenHidden(true);
+        l->setSizePolicy(keep);
+        form->addRow("", l);
+    }
+
+    cboBank = new ui::DBLookupComboBox(panel);
+    cboBank->setObjectName("cboBank");
+    cboBank->setDataSource(&dsAPCheq);
+    cboBank->setDataField("BankID");
+    cboBank->setListSource(shell::lookUps().dsBank, "BankID", "BankName");
+    cboBank->setMinimumWidth(charWidth * 32);
+    btnBank = tool("btnBank", _("Banks"));
+    connect(btnBank, &QToolButton::clicked, this, [this] {
+        ui::windowRegistry().openDocument("Bank", tblAPCheq.fieldByName("BankID").asInteger());
+    });
+    form->addRow(_("Bank:"), line({cboBank, btnBank}));
+
+    cboPaidBy = new QComboBox(panel);
+    cboPaidBy->setObjectName("cboPaidBy");
+    cboPaidBy->addItems(paidByItems());
+    connect(cboPaidBy, &QComboBox::activated, this, [this](int item) { cboPaidByChange(item); });
+    editChequeNo = bound(new ui::DBEdit(panel), "ChequeNo", 10);
+    editChequeNo->setMaxLength(8);
+    chkVoid = new QCheckBox(_("Void"), panel);
+    chkVoid->setObjectName("chkVoid");
+    connect(chkVoid, &QCheckBox::clicked, this, [this](bool ticked) { chkVoidClick(ticked); });
+    form->addRow(_("Paid by:"), line({cboPaidBy, new QLabel(_("No.:"), panel), editChequeNo, chkVoid}));
+
+    editChequeDate = new shell::DateEdit(panel);
+    bound(editChequeDate, "ChequeDate", 12);
+    editChequeDate->calendarCaption = _("Payment Date");
+    QToolButton* btnChequeDate = tool("btnChequeDate", "...");
+    connect(btnChequeDate, &QToolButton::clicked, this, [this] { editChequeDate->openCalendar(); });
+    form->addRow(_("Payment Date:"), line({editChequeDate, btnChequeDate}));
+
+    editGLPeriod = bound(new ui::DBEdit(panel), "GLPeriod", 2);
+    editGLPeriod->setMaxLength(2);
+    editGLYear = new shell::YearEdit(panel);
+    bound(editGLYear, "GLYear", 4);
+    editGLYear->followDataSource(&dsAPCheq);
+    form->addRow(_("Period:"), line({editGLPeriod, editGLYear}));
+
+    editChequeAmount = bound(new ui::DBEdit(panel), "ChequeAmount", 14);
+    editChequeAmount->setReadOnly(true);
+    editChequeAmount->setFocusPolicy(Qt::ClickFocus);
+    editChequeAmount->setStyleSheet("background: palette(window)");
+    editChequeAmount->installEventFilter(this);
+    form->addRow(_("Payment Amount:"), editChequeAmount);
+    return panel;
+}
+
+QWidget* TfrmAPCheque::buildButtons() {
+    btnOK = new QPushButton(_("&OK"), this);
+    btnOK->setObjectName("btnOK");
+    btnOK->setDefault(true);
+    btnOKNew = new QPushButton(_("OK && &New"), this);
+    btnOKNew->setObjectName("btnOKNew");
+    btnCancel = new QPushButton(_("&Cancel"), this);
+    btnCancel->setObjectName("btnCancel");
+    btnHelp = new QPushButton(_("&Help"), this);
+    btnHelp->setObjectName("btnHelp");
+    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(false); });
+    connect(btnOKNew, &QPushButton::clicked, this, [this] { btnOKClick(true); });
+    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
+    connect(btnHelp, &QPushButton::clicked, this,
+            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    Panel2 = ui::makeButtonPanel({btnOK, btnOKNew, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
+    Panel2->setObjectName("Panel2");
+    return Panel2;
+}
+
+bool TfrmAPCheque::startNew() {
+    if (beginNewPayment())
+        return true;
+    finish();
+    return false;
+}
+
+bool TfrmAPCheque::startEdit(qint64 id) {
+    bool found = false;
+    dsAPCheq.guarded([&] { found = tblAPCheq.locate({"ChequeID"}, {id}); });
+    if (!found)
+        return false;
+    document.beginStored(id);
+    tblAPInvChq.setRange({id}, {id});
+    lineIndex.clear();
+    dsAPCheqDataChange();
+    return true;
+}
+
+bool TfrmAPCheque::beginNewPayment() {
+    std::optional<qint64> id;
+    try {
+        id = takeAPChequeId(shell::shell().database());
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+    }
+    if (!id)
+        return false;
+    document.beginNew(*id);
+    tblAPInvChq.setRange({*id}, {*id});
+    lineIndex.clear();
+    PaymentSaved = false;
+    if (!dsAPCheq.guarded([this] { tblAPCheq.append(); }))
+        return false;
+    dsAPCheqDataChange();
+    return true;
+}
+
+void TfrmAPCheque::dsAPCheqDataChange() {
+    if (!tblAPCheq.active())
+        return;
+    const bool isNew = tblAPCheq.state() == DatasetState::Insert;
+    const int paidBy = int(tblAPCheq.fieldByName("PaidBy").asInteger());
+    setWindowTitle(paymentCaption(isNew, paidBy, tblAPCheq.fieldByName("ChequeNo").asString()));
+    const bool posted = tblAPCheq.fieldByName("Posted").asBoolean();
+    const engine::Field& vendorId = tblAPCheq.fieldByName("VendorID");
+    engine::Table& vendors = shell::lookUps().tblVendor;
+    const bool found = !vendorId.isNull() && vendors.locate({"VendorID"}, {vendorId.asInteger()});
+    editVendorNo->setText(found ? vendors.fieldByName("VendorNo").asString() : QString());
+    editVendorName->setText(found ? vendors.fieldByName("VendorName").asString() : QString());
+    txtAddress->setText(found ? vendors.fieldByName("Address").asString() : QString());
+    txtTerms->setText(found ? vendors.fieldByName("Terms").asString() : QString());
+    txtAddress->setVisible(found);
+    txtTerms->setVisible(found);
+    editVendorNo->setReadOnly(posted);
+    editVendorName->setReadOnly(posted);
+    lblPosted->setVisible(posted);
+    lblReconciled->setVisible(tblAPCheq.fieldByName("Reconciled").asBoolean());
+    filling_ = true;
+    cboPaidBy->setCurrentIndex(paidByItemOfCode(paidBy));
+    chkVoid->setChecked(tblAPCheq.fieldByName("Void").asBoolean());
+    filling_ = false;
+    btnNew->setEnabled(!posted);
+    btnDelete->setEnabled(!posted);
+    DBGrid1->setEditTriggers(posted ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
+}
+
+bool TfrmAPCheque::enterEdit() {
+    return dsAPCheq.guarded([this] {
+        if (tblAPCheq.state() == DatasetState::Browse)
+            tblAPCheq.edit();
+    });
+}
+
+void TfrmAPCheque::cboPaidByChange(int item) {
+    if (filling_)
+        return;
+    if (enterEdit())
+        dsAPCheq.guarded([&] { tblAPCheq.fieldByName("PaidBy").setValue(paidByCodeOfItem(item)); });
+    dsAPCheqDataChange();  // a posted payment's combo goes back to its code
+}
+
+void TfrmAPCheque::chkVoidClick(bool ticked) {
+    if (filling_)
+        return;
+    if (enterEdit())
+        dsAPCheq.guarded([&] {
+            tblAPCheq.fieldByName("Void").setValue(ticked);
+            const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
+            const PaymentDate date = dateAfterVoidClick(ticked, QDate::currentDate(), company.yearEndMonth);
+            tblAPCheq.fieldByName("ChequeDate")
+                .setValue(date.date.isValid() ? QVariant(date.date) : QVariant());
+            if (ticked) {
+                tblAPCheq.fieldByName("GLPeriod").clear();
+                tblAPCheq.fieldByName("GLYear").clear();
+            }
+        });
+    dsAPCheqDataChange();
+}
+
+void TfrmAPCheque::btnVendorClick(const QString& firstKey) {
+    if (tblAPCheq.fieldByName("Posted").asBoolean())
+        return;
+    ui::PickRequest request;
+    request.kind = "Vendor";
+    request.caption = _("Vendor");
+    request.currentId = tblAPCheq.fieldByName("VendorID").value();
+    request.firstKey = firstKey;
+    request.order = editVendorNo->hasFocus() ? "VendorNo" : "VendorName1";
+    request.allowSuspended = true;  // a suspended vendor may still be paid
+    const std::optional<QVariant> chosen = ui::pick(request);
+    if (!chosen)
+        return;
+    const bool assigned = dsAPCheq.guarded([&] {
+        enterEdit();
+        tblAPCheq.fieldByName("VendorID").setValue(*chosen);
+    });
+    dsAPCheqDataChange();
+    if (assigned && ui::dialogs().okCancel(_("AutoCreate invoice payment lines for ") + "'" +
+                                           editVendorName->text() + "'" + "?") == ui::Answer::Ok)
+        popAutoCreateClick();
+}
+
+void TfrmAPCheque::vendorChosen() {
+    engine::Dataset& p = tblAPCheq;
+    if (p.fieldByName("VendorID").isNull())
+        return;
+    const QVariant currency =
+        VendorTerms::read(p.database(), p.fieldByName("VendorID").asInteger()).currencyId;
+    const QVariant bankId = p.fieldByName("BankID").value();
+    if (!bankId.isNull() && sameId(bankCurrency(p.database(), bankId), currency))
+        return;
+    // The first bank by name in the vendor's currency; none keeps the bank there is.
+    engine::Table& banks = shell::lookUps().tblBank;
+    for (banks.first(); !banks.eof(); banks.next())
+        if (sameId(banks.fieldByName("CurrencyID").value(), currency)) {
+            p.fieldByName("BankID").setValue(banks.fieldByName("BankID").value());
+            return;
+        }
+}
+
+bool TfrmAPCheque::pending() const {
+    const DatasetState s = tblAPCheq.state();
+    return s == DatasetState::Edit || s == DatasetState::Insert || document.snapshotTaken();
+}
+
+QWidget* TfrmAPCheque::controlAt(PaymentFocus focus) const {
+    switch (focus) {
+        case PaymentFocus::Bank:
+            return cboBank;
+        case PaymentFocus::Lines:
+            return DBGrid1;
+        case PaymentFocus::Vendor:
+            return editVendorName;
+        case PaymentFocus::PaidBy:
+            return cboPaidBy;
+        case PaymentFocus::ChequeNo:
+            return editChequeNo;
+        case PaymentFocus::ChequeDate:
+            return editChequeDate;
+        case PaymentFocus::Period:
+            return editGLPeriod;
+        case PaymentFocus::Year:
+            return editGLYear;
+    }
+    return editVendorName;
+}
+
+APPaymentHeader TfrmAPCheque::header() const {
+    const engine::Dataset& t = tblAPCheq;
+    engine::Database& db = shell::shell().database();
+    APPaymentHeader h;
+    h.posted = t.fieldByName("Posted").asBoolean();
+    h.isVoid = t.fieldByName("Void").asBoolean();
+    h.vendorId = t.fieldByName("VendorID").asInteger();
+    h.bankId = t.fieldByName("BankID").asInteger();
+    h.paidBy = int(t.fieldByName("PaidBy").asInteger());
+    h.chequeNo = t.fieldByName("ChequeNo").asString().trimmed();
+    h.chequeDate = t.fieldByName("ChequeDate").asDate();
+    h.period = {int(t.fieldByName("GLYear").asInteger()), int(t.fieldByName("GLPeriod").asInteger())};
+    h.lineCount = document.lineCount();
+    if (!t.fieldByName("ChequeAmount").isNull())
+        h.chequeAmount = t.fieldByName("ChequeAmount").asCurrency();
+    h.bankExists = h.bankId != 0 && bankExists(db, h.bankId);
+    h.bankCurrencyId = h.bankExists ? bankCurrency(db, h.bankId) : QVariant();
+    if (h.vendorId != 0)
+        h.vendorCurrencyId = VendorTerms::read(db, h.vendorId).currencyId;
+    return h;
+}
+
+bool TfrmAPCheque::savePayment() {
+    dsAPCheq.updateRecord();
+    const APPaymentHeader payment = header();
+    const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
+    AnsweredWarnings answered;
+    while (const auto refusal = checkAPPayment(payment, company, QDate::currentDate(), answered)) {
+        QWidget* control = controlAt(refusal->focus);
+        if (!refusal->warningOnly) {
+            control->setFocus();
+            ui::dialogs().error(refusal->message);
+            return false;
+        }
+        if (refusal->focus == PaymentFocus::Lines)
+            control->setFocus();
+        if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
+            control->setFocus();
+            return false;
+        }
+        if (refusal->focus == PaymentFocus::Period)
+            answered.period = true;
+        else if (refusal->focus == PaymentFocus::Lines)
+            answered.negativeAmount = true;
+        else
+            answered.futureDate = true;
+    }
+    tblAPCheq.post();
+    PaymentSaved = true;
+    return true;
+}
+
+bool TfrmAPCheque::saveWork() {
+    if (!DBGrid1->commitEditor())
+        return false;
+    try {
+        const DatasetState line = tblAPInvChq.state();
+        if (line == DatasetState::Insert && !tblAPInvChq.modified())
+            tblAPInvChq.cancel();
+        else if (line == DatasetState::Edit || line == DatasetState::Insert)
+            tblAPInvChq.post();
+        const DatasetState s = tblAPCheq.state();
+        if ((s == DatasetState::Edit || s == DatasetState::Insert) && !savePayment())
+            return false;
+        tblAPCheq.flushBuffers();
+        tblAPInvChq.flushBuffers();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+        return false;
+    }
+    return true;
+}
+
+bool TfrmAPCheque::btnOKClick(bool andNew) {
+    if (!saveWork())
+        return false;
+    document.forgetSnapshot();
+    if (!andNew || !beginNewPayment()) {
+        finish();
+        return true;
+    }
+    popOutstanding->setChecked(true);
+    editVendorName->setFocus();
+    return true;
+}
+
+bool TfrmAPCheque::dropWork() {
+    ui::WaitCursor wait;
+    const DatasetState line = tblAPInvChq.state();
+    if (line == DatasetState::Edit || line == DatasetState::Insert)
+        tblAPInvChq.cancel();
+    bool restored = true;
+    try {
+        document.restoreLines();
+    } catch (const std::exception& e) {
+        ui::dialogs().error(ui::errorMessage(e));
+        restored = false;
+    }
+    dsAPInvChq.guarded([this] { tblAPInvChq.refresh(); });
+    // A failed write-back keeps the payment in edit: its total still matches the lines, and Cancel can be
+    // repeated.
+    if (!restored)
+        return false;
+    filling_ = true;  // the Void box stays quiet while the edit is undone
+    dsAPCheq.cancel();
+    filling_ = false;
+    return true;
+}
+
+void TfrmAPCheque::btnCancelClick() {
+    if (dropWork())
+        finish();
+}
+
+ui::EntryCloseRule TfrmAPCheque::closeRule() {
+    const bool untouchedNew =
+        tblAPCheq.state() == DatasetState::Insert && !tblAPCheq.modified() && document.lineCount() == 0;
+    return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
+}
+
+void TfrmAPCheque::showEvent(QShowEvent* event) {
+    ui::EntryWindow::showEvent(event);
+    if (sized_)
+        return;
+    sized_ = true;
+    // Every column is seen and the grid shows seven rows, its title included; the panel's double-click
+    // restores this.
+    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
+    const int gridWidth = DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width() +
+                          2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
+    const int wanted = rowHeight * 6 + 2 * DBGrid1->frameWidth();
+    setDesignSize(QSize(width() + qMax(0, gridWidth - DBGrid1->width()),
+                        height() + wanted - DBGrid1->viewport()->height()));
+    editVendorName->setFocus();
+}
+
+bool TfrmAPCheque::keepsEnter(const QWidget* focus) const {
+    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
+}
+
+bool TfrmAPCheque::vendorKey(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (event->key() == Qt::Key_Escape) {
+        dsAPCheqDataChange();
+        return true;
+    }
+    if (event->key() == Qt::Key_Delete) {
+        if (enterEdit())
+            dsAPCheq.guarded([this] { tblAPCheq.fieldByName("VendorID").clear(); });
+        dsAPCheqDataChange();
+        return true;
+    }
+    if ((enter && (event->modifiers() & Qt::ControlModifier)) || printable(event)) {
+        btnVendorClick(printable(event) ? event->text() : QString());
+        return true;
+    }
+    return false;
+}
+
+bool TfrmAPCheque::eventFilter(QObject* watched, QEvent* event) {
+    const bool vendorEdit = watched == editVendorNo || watched == editVendorName;
+    if (event->type() == QEvent::MouseButtonRelease && vendorEdit) {
+        btnVendorClick();
+        return false;
+    }
+    if (event->type() == QEvent::FocusOut && vendorEdit)
+        dsAPCheqDataChange();  // leaving puts the chosen vendor's number and name back
+    if (event->type() != QEvent::KeyPress)
+        return QWidget::eventFilter(watched, event);
+    auto* key = static_cast<QKeyEvent*>(event);
+    if (watched == DBGrid1)
+        return gridKey(key);
+    if (vendorEdit)
+        return vendorKey(key);
+    if (watched == editChequeAmount && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
+        ui::dialogs().information(
+            _("Payment Amount is read-only...") + "\n\n" +
+            _("The payment amount is calculated based on the invoice payment amounts."));
+        return true;
+    }
+    return QWidget::eventFilter(watched, event);
+}
+
+}  // namespace vorlix::payables

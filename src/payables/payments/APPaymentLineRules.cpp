@@ -1,0 +1,50 @@
+// Payment line rules: see APPaymentLineRules.h.
+#include "payables/payments/APPaymentLineRules.h"
+
+#include "ui/language/Translate.h"
+
+namespace vorlix::payables {
+
+using engine::Currency;
+
+namespace {
+
+// An empty discount date is earlier than any payment date.
+bool discountStillOpen(const QDate& discountDate, const QDate& paymentDate) {
+    if (!discountDate.isValid())
+        return !paymentDate.isValid();
+    return !paymentDate.isValid() || discountDate >= paymentDate;
+}
+
+}  // namespace
+
+Currency amountDue(const LineInvoice& invoice, const QDate& paymentDate) {
+    if (invoice.owing != Currency() && discountStillOpen(invoice.discountDate, paymentDate))
+        return invoice.owing - invoice.discountAmount;
+    return invoice.owing;
+}
+
+Currency proposedAmount(const LineInvoice& invoice, const QDate& paymentDate) {
+    return invoice.discountTaken ? invoice.owing : amountDue(invoice, paymentDate);
+}
+
+std::optional<QString> paymentAmountRefusal(Currency payment, Currency due) {
+    const bool exceeds = due >= Currency() ? payment > due : payment < due;
+    if (!exceeds)
+        return std::nullopt;
+    return _("Payment exceeds amount due.") + "\n" + _("Make changes or press Esc to undo");
+}
+
+std::optional<QString> PaymentLineIndex::duplicateRefusal(qint64 invoiceId, int seq,
+                                                          const QString& invoiceNo) const {
+    for (const Line& line : lines_) {
+        if (line.invoiceId != invoiceId || line.seq == seq)
+            continue;
+        if (invoiceNo.isEmpty())
+            return _("Invoice is already on this payment");
+        return _("Invoice ") + "'" + invoiceNo + "'" + _(" is already on this payment");
+    }
+    return std::nullopt;
+}
+
+}  // namespace vorlix::payables
