@@ -11,6 +11,7 @@
 #include "shell/services/DateEdit.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/services/SwallowAlt.h"
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/windows/ButtonPanel.h"
@@ -107,7 +108,8 @@ void TfrmAPCheque::FormCreate() {
     setUpLineTable();
 
     auto* root = new QVBoxLayout(this);
-    root->addWidget(buildHeader());
+    QWidget* headerPanel = buildHeader();
+    root->addWidget(headerPanel);
     root->addWidget(buildLines(), 1);
     root->addWidget(buildButtons());
 
@@ -117,6 +119,10 @@ void TfrmAPCheque::FormCreate() {
         w->setFont(bold);
     for (QWidget* w : findChildren<QComboBox*>())
         w->setFont(bold);
+    // Page Down reaches the lines from every header control, combos included (they would step their item).
+    for (QWidget* w : headerPanel->findChildren<QWidget*>())
+        if (w->focusPolicy() != Qt::NoFocus)
+            w->installEventFilter(this);
     connect(&dsAPCheq, &ui::DataSource::recordChanged, this, [this] { dsAPCheqDataChange(); });
     connect(&dsAPCheq, &ui::DataSource::stateChanged, this, [this] { dsAPCheqDataChange(); });
 }
@@ -636,8 +642,15 @@ bool TfrmAPCheque::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
+    // Alt alone goes no further: the amount edit would take it for a typed key.
+    if (shell::swallowAlt(key))
+        return true;
     if (watched == DBGrid1)
         return gridKey(key);
+    if (key->key() == Qt::Key_PageDown) {
+        toFirstLine();
+        return true;
+    }
     if (vendorEdit)
         return vendorKey(key);
     if (watched == editChequeAmount && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
@@ -647,6 +660,21 @@ bool TfrmAPCheque::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
+}
+
+void TfrmAPCheque::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_PageDown) {
+        toFirstLine();
+        return event->accept();
+    }
+    ui::EntryWindow::keyPressEvent(event);
+}
+
+void TfrmAPCheque::toFirstLine() {
+    DBGrid1->setFocus();
+    if (tblAPInvChq.state() == DatasetState::Browse)
+        dsAPInvChq.guarded([this] { tblAPInvChq.first(); });
+    focusColumn("InvoiceNo");
 }
 
 }  // namespace vorlix::payables

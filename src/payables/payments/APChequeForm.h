@@ -74,6 +74,7 @@ class TfrmAPCheque : public ui::EntryWindow {
     ui::EntryCloseRule closeRule() override;
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     bool keepsEnter(const QWidget* focus) const override;
 
   private:
@@ -101,6 +102,7 @@ class TfrmAPCheque : public ui::EntryWindow {
     void setChequeAmount(std::optional<engine::Currency> amount);
     bool autoCreateLines();
     bool gridKey(QKeyEvent* event);
+    void toFirstLine();  // Page Down outside the grid
     QString currentField() const;
     void focusColumn(const QString& field);
 

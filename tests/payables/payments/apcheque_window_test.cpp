@@ -7,6 +7,7 @@
 #include "payables/PayablesRegistration.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
+#include "payables/vendorlist/VendorsForm.h"
 #include "shell/Globals.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
@@ -21,6 +22,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
+#include <QToolButton>
 
 namespace vorlix::payables {
 namespace {
@@ -65,6 +67,20 @@ class APChequeWindow : public test::APInvoiceTest {
                           {"GLPeriod", 3},
                           {"Posted", posted}});
     }
+    static void key(QWidget* target, int code, const QString& text = {}) {
+        QKeyEvent press(QEvent::KeyPress, code, {}, text);
+        QApplication::sendEvent(target, &press);
+    }
+    // Types `text` into `edit` and leaves it for the cheque number edit.
+    static void typeAndLeave(TfrmAPCheque& w, QLineEdit* edit, const QString& text) {
+        w.activateWindow();
+        edit->setFocus();
+        QApplication::processEvents();
+        edit->selectAll();
+        edit->insert(text);
+        w.findChild<QLineEdit*>("editChequeNo")->setFocus();
+        QApplication::processEvents();
+    }
     static inline ui::PickRequest asked;
     static inline QVariant chosenVendor = 1006;
 };
@@ -102,6 +118,49 @@ TEST_P(APChequeWindow, ChosenVendorBringsTheFirstBankByNameInItsCurrency) {
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: Bank must be same currency as vendor."));
     EXPECT_EQ(w->focusWidget(), w->controlAt(PaymentFocus::Bank));
+}
+
+TEST_P(APChequeWindow, TypedYearTakesTwoDigits) {
+    TfrmAPCheque* w = newWindow();
+    auto* year = w->findChild<QLineEdit*>("editGLYear");
+    const struct {
+        const char* typed;
+        int year;  // 0: refused
+    } cases[] = {{"49", 2049}, {"50", 1950}, {"100", 0}};
+    for (const auto& c : cases) {
+        company.dialogs().clearLog();
+        typeAndLeave(*w, year, c.typed);
+        if (c.year) {
+            EXPECT_EQ(w->tblAPCheq.fieldByName("GLYear").asInteger(), c.year) << c.typed;
+            EXPECT_EQ(year->text(), QString::number(c.year)) << c.typed;
+            EXPECT_TRUE(company.dialogs().log().isEmpty()) << c.typed;
+        } else {
+            EXPECT_EQ(company.dialogs().lastLine(),
+                      "error: Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
+            EXPECT_EQ(w->focusWidget(), year);
+            EXPECT_EQ(w->tblAPCheq.fieldByName("GLYear").asInteger(), 1950);
+        }
+    }
+}
+
+TEST_P(APChequeWindow, BankAndVendorsButtonsOpenTheListsOnThePayment) {
+    static qint64 shownBank = 0;
+    const auto previous = ui::windowRegistry().registerOpener("Bank", [](qint64 id) {
+        shownBank = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    TfrmAPCheque* w = newWindow();
+    w->tblAPCheq.fieldByName("VendorID").setValue(1008);
+    w->findChild<QToolButton*>("btnBank")->click();
+    EXPECT_EQ(shownBank, 3);
+    ui::windowRegistry().registerOpener("Bank", previous);
+
+    registerPayables();
+    w->findChild<QToolButton*>("btnVendors")->click();
+    auto* vendors = qobject_cast<TfrmVendors*>(ui::windowRegistry().find("frmVendors"));
+    ASSERT_NE(vendors, nullptr);
+    EXPECT_TRUE(vendors->isVisible());
+    EXPECT_EQ(vendors->tblVendor.fieldByName("VendorID").asInteger(), 1008);
 }
 
 TEST_P(APChequeWindow, VoidClearsDateAndPeriodAndSavesOnlyTheChequeNumber) {
@@ -297,6 +356,89 @@ TEST_P(APChequeLines, ProposedAmountsTheAmountDueAndTheRunningTotal) {
     w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate(2021, 3, 11));  // after the discount date
     addLine(*w, 11);
     EXPECT_EQ(total(*w), "100");
+}
+
+TEST_P(APChequeLines, MinusChequeAndFutureDatesAreCheckedOnOK) {
+    addOwingInvoice(16, "C-16", -60, 0, QDate(), true);
+    TfrmAPCheque* w = paymentWindow();
+    w->tblAPCheq.fieldByName("BankID").setValue(1);
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate::currentDate());
+    w->cboPaidByChange(1);
+    addLine(*w, 16, -50);
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: Cheque no. must be entered if paid by cheque with a minus amount");
+    EXPECT_EQ(w->focusWidget(), w->controlAt(PaymentFocus::ChequeNo));
+
+    w->tblAPCheq.fieldByName("ChequeNo").setValue("1002");
+    company.dialogs().answer(ui::Answer::Cancel);
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(), "okCancel: Payment Amount is less than zero.");
+    EXPECT_EQ(w->focusWidget(), w->grid());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq"), 0);
+
+    // Dates ahead of today, on a payment of 50.00.
+    w->tblAPInvChq.first();
+    w->tblAPInvChq.deleteRecord();
+    addLine(*w, 11, 50);
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate::currentDate().addDays(45));
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Payment date is too far in the future");
+    EXPECT_EQ(w->focusWidget(), w->controlAt(PaymentFocus::ChequeDate));
+
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate::currentDate().addDays(1));
+    w->grid()->setFocus();
+    company.dialogs().answer(ui::Answer::Cancel);
+    EXPECT_FALSE(w->btnOKClick());
+    EXPECT_EQ(company.dialogs().lastLine(), "okCancel: Payment Date is a future date.");
+    EXPECT_EQ(w->focusWidget(), w->controlAt(PaymentFocus::ChequeDate));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq"), 0);
+    company.dialogs().answer(ui::Answer::Ok);
+    EXPECT_TRUE(w->btnOKClick()) << company.dialogs().lastLine().toStdString();
+    EXPECT_EQ(count("SELECT ChequeAmount FROM APCheq WHERE ChequeNo = '1002'"), 50);
+}
+
+TEST_P(APChequeLines, MinusChequeWithItsNumberSavesOnOK) {
+    addOwingInvoice(16, "C-16", -60, 0, QDate(), true);
+    TfrmAPCheque* w = paymentWindow();
+    w->tblAPCheq.fieldByName("BankID").setValue(1);
+    w->tblAPCheq.fieldByName("ChequeDate").setValue(QDate::currentDate());
+    w->cboPaidByChange(1);
+    w->tblAPCheq.fieldByName("ChequeNo").setValue("1003");
+    addLine(*w, 16, -50);
+    company.dialogs().answer(ui::Answer::Ok);
+    EXPECT_TRUE(w->btnOKClick()) << company.dialogs().lastLine().toStdString();
+    EXPECT_EQ(company.dialogs().lastLine(), "okCancel: Payment Amount is less than zero.");
+    EXPECT_EQ(count("SELECT ChequeAmount FROM APCheq WHERE ChequeNo = '1003'"), -50);
+}
+
+TEST_P(APChequeLines, PageDownGoesToTheFirstLineAndAltAloneIsSwallowed) {
+    TfrmAPCheque* w = paymentWindow();
+    addLine(*w, 11);
+    addLine(*w, 12);
+    w->cboPaidByChange(1);
+    ui::DBGrid* grid = w->grid();
+    for (const char* name :
+         {"editVendorName", "cboPaidBy", "cboBank", "editChequeNo", "editGLYear", "chkVoid"}) {
+        grid->setCurrentIndex(grid->model()->index(1, 4));
+        auto* from = w->findChild<QWidget*>(name);
+        from->setFocus();
+        key(from, Qt::Key_PageDown);
+        EXPECT_EQ(w->focusWidget(), grid) << name;
+        EXPECT_EQ(grid->currentIndex().row(), 0) << name;
+        EXPECT_EQ(grid->currentIndex().column(), 0) << name;
+    }
+    EXPECT_EQ(w->findChild<QComboBox*>("cboPaidBy")->currentIndex(), 1);  // the combo did not step on
+    EXPECT_EQ(w->tblAPInvChq.state(), engine::DatasetState::Browse);
+    EXPECT_EQ(lines().size(), 2);
+
+    company.dialogs().clearLog();
+    for (const char* name : {"editChequeAmount", "editVendorName", "editChequeNo"})
+        key(w->findChild<QWidget*>(name), Qt::Key_Alt);
+    key(grid, Qt::Key_Alt);
+    key(w, Qt::Key_Alt);
+    EXPECT_TRUE(company.dialogs().log().isEmpty()) << company.dialogs().lastLine().toStdString();
+    EXPECT_EQ(w->tblAPCheq.fieldByName("VendorID").asInteger(), 1006);
 }
 
 TEST_P(APChequeLines, AutoCreateTakesPostedInvoicesInNumberOrder) {
