@@ -57,7 +57,7 @@ void BM_TrialBalance(benchmark::State& state) {
         rpt.GLPeriodTo = kTo;
         rpt.qryGLAccnt.setParam("SelectedGLYear1", kYear);
         rpt.qryGLAccnt.setParam("SelectedGLYear2", kYear);
-        rpt.qryGLAccnt.open();
+        rpt.openQuery();
         pages = generate(rpt);
     }
     state.counters["pages"] = pages;
@@ -97,7 +97,7 @@ void BM_Summary(benchmark::State& state) {
                                                       {"SelectedGLYear", kYear}};
         for (const auto& [name, value] : params)
             rpt.qryGLAccnt.setParam(name, value);
-        rpt.qryGLAccnt.open();
+        rpt.openQuery();
         pages = generate(rpt);
     }
     state.counters["pages"] = pages;

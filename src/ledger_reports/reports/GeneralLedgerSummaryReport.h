@@ -6,7 +6,7 @@
 //   rpt->GLPeriod = 2;
 //   rpt->qryGLAccnt.sql[TrptGeneralLedgerSummary::kWhereLine] += conditions;
 //   rpt->qryGLAccnt.setParam("GLYear", 2024); ... "GLPeriod", "GLYearTo", "GLPeriodTo", "SelectedGLYear"
-//   rpt->qryGLAccnt.open();
+//   rpt->openQuery();
 //   TrptGeneralLedgerSummary::QuickReportPreview(std::move(rpt));
 #pragma once
 
@@ -30,6 +30,8 @@ class TrptGeneralLedgerSummary : public report::Report {
 
     int GLPeriod = 1;  // the opening balance is taken at its start
     engine::Query qryGLAccnt;
+    // Opens qryGLAccnt for the first generation, reading its rows once.
+    void openQuery() { data_.openForRun(); }
     report::ReportLabel* lblPeriod = nullptr;
     report::ReportLabel* lblSubaccounts = nullptr;
 

@@ -4,9 +4,19 @@
 
 namespace vorlix::ledger_reports {
 
-void ScanReportData::first() {
-    scan_.reset();
+void ScanReportData::openForRun() {
     scan_.emplace(dataset_);
+    try {
+        dataset_.open();
+    } catch (...) {
+        scan_.reset();
+        throw;
+    }
+}
+
+void ScanReportData::first() {
+    if (!scan_ || !dataset_.bof())  // a scan opened for this run, still on its first row, goes on
+        scan_.emplace(dataset_);
     onPrevious_ = false;
     previous_.clear();
     dataset_.first();

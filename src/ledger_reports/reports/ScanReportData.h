@@ -17,6 +17,10 @@ class ScanReportData : public report::ReportData {
   public:
     explicit ScanReportData(engine::Dataset& dataset) : dataset_(dataset) {}
 
+    // Opens the dataset with the one-pass read already running, so that the
+    // opening and the first generation read the rows once.
+    void openForRun();
+
     void first() override;
     void next() override;
     void prior() override { onPrevious_ = true; }

@@ -6,7 +6,7 @@
 //   rpt->GLPeriod = 3; rpt->GLPeriodTo = 5;
 //   rpt->qryGLAccnt.sql[10] += conditions; ...   // lines 10 (a.) and 21 (b.)
 //   rpt->qryGLAccnt.setParam("SelectedGLYear1", 2024); ... "SelectedGLYear2"
-//   rpt->qryGLAccnt.open();
+//   rpt->openQuery();
 //   TrptTrialBalance::QuickReportPreview(std::move(rpt));
 #pragma once
 
@@ -31,6 +31,8 @@ class TrptTrialBalance : public report::Report {
     int GLPeriod = 1;
     int GLPeriodTo = 0;  // 0 or less: no range
     engine::Query qryGLAccnt;
+    // Opens qryGLAccnt for the first generation, reading its rows once.
+    void openQuery() { data_.openForRun(); }
     report::ReportLabel* lblPeriod = nullptr;
     report::ReportLabel* lblSubaccounts = nullptr;
 

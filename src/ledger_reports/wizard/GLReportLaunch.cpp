@@ -85,7 +85,7 @@ report::TfrmPreview* summary(engine::Database& db, const GLReportRun& run) {
     query.setParam("SelectedGLYear", p.year);
     rpt->lblSubaccounts->caption = filterCaption(run.filters, true);
     appendConditions(query, TrptGeneralLedgerSummary::kWhereLine, run.filters, "a");
-    query.open();
+    rpt->openQuery();
     rpt->lblPeriod->caption = periodCaption(run.item, p);
     return generated(TrptGeneralLedgerSummary::QuickReportPreview(std::move(rpt)));
 }
@@ -100,7 +100,7 @@ report::TfrmPreview* trialBalance(engine::Database& db, const GLReportRun& run) 
     rpt->lblSubaccounts->caption = filterCaption(run.filters, true);
     appendConditions(rpt->qryGLAccnt, TrptTrialBalance::kActualWhereLine, run.filters, "a");
     appendConditions(rpt->qryGLAccnt, TrptTrialBalance::kBudgetWhereLine, run.filters, "b");
-    rpt->qryGLAccnt.open();
+    rpt->openQuery();
     return generated(TrptTrialBalance::QuickReportPreview(std::move(rpt)));
 }
 
