@@ -265,7 +265,11 @@ QWidget* TfrmInvReceipt::buildHeader() {
         auto* e = new QLineEdit(panel);
         e->setObjectName(name);
         e->setReadOnly(true);
-        e->setMinimumWidth(fontMetrics().horizontalAdvance('0') * chars + 16);
+        const int width = fontMetrics().horizontalAdvance('0') * chars + 16;
+        if (chars > 20)
+            e->setMinimumWidth(width);
+        else
+            e->setFixedWidth(width);
         e->installEventFilter(this);
         return e;
     };
