@@ -289,7 +289,12 @@ QWidget* TfrmInvReceipt::buildHeader() {
     editVendorNo = vendorEdit("editVendorNo", 10);
     editVendorName = vendorEdit("editVendorName", 30);
     QToolButton* btnVendor = button("btnVendor");
+    btnVendor->setText(QString::fromUtf8("\u25BE"));
+    btnVendor->setToolTip(_("Vendor"));
     connect(btnVendor, &QToolButton::clicked, this, [this] { btnVendorClick(); });
+    QToolButton* btnVendors = button("btnVendors");
+    btnVendors->setToolTip(_("Vendors"));
+    connect(btnVendors, &QToolButton::clicked, this, [this] { btnVendorsClick(); });
     cboWarehouse = new ui::DBLookupComboBox(panel);
     cboWarehouse->setObjectName("cboWarehouse");
     cboWarehouse->setDataSource(&dsIReceipt);
@@ -322,7 +327,7 @@ QWidget* TfrmInvReceipt::buildHeader() {
     grid->addWidget(new QLabel(_("PO:"), panel), 1, 2);
     grid->addLayout(row({editPurchaseOrderNo}), 1, 3);
     grid->addWidget(new QLabel(_("Vendor:"), panel), 2, 0);
-    grid->addLayout(row({editVendorName, editVendorNo, btnVendor}), 2, 1, 1, 4);
+    grid->addLayout(row({editVendorName, editVendorNo, btnVendor, btnVendors}), 2, 1, 1, 4);
     grid->addWidget(new QLabel(_("Warehouse:"), panel), 3, 0);
     grid->addLayout(row({cboWarehouse, btnWarehouse}), 3, 1, 1, 4);
     grid->setColumnStretch(4, 1);
@@ -640,6 +645,11 @@ void TfrmInvReceipt::DBGrid1EditButtonClick(const QString& firstKey) {
             tblIRecDet.edit();
         tblIRecDet.fieldByName("ItemID").setValue(*chosen);
     });
+}
+
+void TfrmInvReceipt::btnVendorsClick() {
+    const qint64 id = tblIReceipt.fieldByName("VendorID").asInteger();
+    dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("VendorsList", id); });
 }
 
 void TfrmInvReceipt::btnWarehouseClick() {

@@ -61,6 +61,7 @@ class TfrmInvReceipt : public ui::EntryWindow {
     void btnVendorClick(const QString& firstKey = {});
     // The item picker for the current line; `firstKey` is a key typed in the grid.
     void DBGrid1EditButtonClick(const QString& firstKey = {});
+    void btnVendorsClick();  // the vendor list, on the receipt's vendor
     void btnWarehouseClick();
 
     ui::DBGrid* grid() const { return DBGrid1; }

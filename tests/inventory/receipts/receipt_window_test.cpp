@@ -133,6 +133,13 @@ TEST_P(ReceiptWindow, ATypedKeyInAVendorEditOpensThePickerWithIt) {
     EXPECT_EQ(name->text(), "Vendor");
     EXPECT_EQ(w->findChild<QLineEdit*>("editVendorNo")->text(), "V1");
     EXPECT_EQ(w->windowTitle(), "Receipt 1");
+    static qint64 listedOn = 0;
+    ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
+        listedOn = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    w->btnVendorsClick();
+    EXPECT_EQ(listedOn, 1);
 
     engine::Query suspend(db());
     suspend.sql = {"UPDATE Vendor SET Suspended = :S"};
