@@ -5,6 +5,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/InventoryMasters.h"
+#include "inventory/common/ItemLineGrid.h"
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "shell/Globals.h"
@@ -46,10 +47,6 @@ namespace {
 
 constexpr int kHelpContext = 720;
 constexpr int kGridLines = 8;
-
-bool isItemColumn(const QString& field) {
-    return field == "ItemNo" || field == "ItemDescription";
-}
 
 bool exists(const char* table, const char* key, qint64 id) {
     engine::Query q(shell::shell().database());
@@ -154,6 +151,7 @@ void TfrmInvReceipt::FormCreate() {
     root->addWidget(buildHeader());
     root->addWidget(buildLines(), 1);
     root->addWidget(buildButtons());
+    lines_ = std::make_unique<ItemLineGrid>(*DBGrid1, tblIRecDet, dsIRecDet, *cboWarehouse);
     ui::translateComponent(this);
 
     QFont bold = font();
@@ -582,25 +580,11 @@ void TfrmInvReceipt::btnCancelClick() {
 }
 
 void TfrmInvReceipt::btnNewClick() {
-    if (!DBGrid1->commitEditor())
-        return;
-    if (dsIRecDet.guarded([this] { tblIRecDet.append(); })) {
-        DBGrid1->setFocus();
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
-    } else {
-        DBGrid1->setFocus();
-    }
+    lines_->newLine();
 }
 
 void TfrmInvReceipt::btnDeleteClick() {
-    if (tblIRecDet.isEmpty() && tblIRecDet.state() != DatasetState::Insert)
-        return;
-    dsIRecDet.guarded([this] {
-        if (tblIRecDet.state() == DatasetState::Insert)
-            tblIRecDet.cancel();
-        else
-            tblIRecDet.deleteRecord();
-    });
+    lines_->deleteLine();
 }
 
 void TfrmInvReceipt::btnVendorClick(const QString& firstKey) {
@@ -621,30 +605,8 @@ void TfrmInvReceipt::btnVendorClick(const QString& firstKey) {
     });
 }
 
-int TfrmInvReceipt::currentColumn() const {
-    return DBGrid1->currentIndex().column();
-}
-
 void TfrmInvReceipt::DBGrid1EditButtonClick(const QString& firstKey) {
-    const int column = currentColumn();
-    if (column < 0 || !isItemColumn(DBGrid1->columns()[size_t(column)].fieldName))
-        return;
-    ui::PickRequest request;
-    request.kind = "Item";
-    request.caption = _("Item");
-    request.currentId = tblIRecDet.isEmpty() ? QVariant() : tblIRecDet.fieldByName("ItemID").value();
-    request.firstKey = firstKey;
-    request.order = DBGrid1->columns()[size_t(column)].fieldName == "ItemNo" ? "ItemNo" : "ItemDescription1";
-    const std::optional<QVariant> chosen = ui::pick(request);
-    if (!chosen)
-        return;
-    dsIRecDet.guarded([&] {
-        if (tblIRecDet.isEmpty() && tblIRecDet.state() == DatasetState::Browse)
-            tblIRecDet.append();
-        else if (tblIRecDet.state() == DatasetState::Browse)
-            tblIRecDet.edit();
-        tblIRecDet.fieldByName("ItemID").setValue(*chosen);
-    });
+    lines_->pickItem(firstKey);
 }
 
 void TfrmInvReceipt::btnVendorsClick() {
@@ -684,25 +646,6 @@ bool TfrmInvReceipt::keepsEnter(const QWidget* focus) const {
     return combo != nullptr && combo->view()->isVisible();
 }
 
-void TfrmInvReceipt::moveToNextCell() {
-    if (!DBGrid1->commitEditor())
-        return;
-    const int column = currentColumn();
-    if (column + 1 < DBGrid1->columnCount()) {
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), column + 1));
-        return;
-    }
-    const bool moved = dsIRecDet.guarded([this] {
-        if (tblIRecDet.state() != DatasetState::Browse)
-            tblIRecDet.post();
-        tblIRecDet.next();
-        if (tblIRecDet.eof())
-            tblIRecDet.append();
-    });
-    if (moved)
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
-}
-
 bool TfrmInvReceipt::vendorKey(QLineEdit* edit, QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && (event->modifiers() & Qt::ControlModifier)) {
@@ -731,43 +674,9 @@ bool TfrmInvReceipt::vendorKey(QLineEdit* edit, QKeyEvent* event) {
     return false;
 }
 
-bool TfrmInvReceipt::gridKey(QKeyEvent* event) {
-    const int column = currentColumn();
-    const bool itemColumn = column >= 0 && isItemColumn(DBGrid1->columns()[size_t(column)].fieldName);
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && itemColumn && (event->modifiers() & Qt::ControlModifier))
-        return true;  // swallowed
-    if (enter) {
-        moveToNextCell();
-        return true;
-    }
-    if (event->key() == Qt::Key_PageDown) {
-        btnNewClick();
-        return true;
-    }
-    if (event->key() == Qt::Key_Backtab && column <= 0 && DBGrid1->datasetModel().currentRow() <= 0) {
-        cboWarehouse->setFocus();
-        return true;
-    }
-    if (itemColumn && event->key() == Qt::Key_Delete) {
-        dsIRecDet.guarded([this] {
-            if (tblIRecDet.state() == DatasetState::Browse)
-                tblIRecDet.edit();
-            tblIRecDet.fieldByName("ItemID").clear();
-        });
-        return true;
-    }
-    if (itemColumn && !event->text().isEmpty() && event->text().at(0).isPrint() &&
-        !(event->modifiers() & Qt::ControlModifier)) {
-        DBGrid1EditButtonClick(event->text());
-        return true;
-    }
-    return false;
-}
-
 bool TfrmInvReceipt::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
-        return gridKey(static_cast<QKeyEvent*>(event));
+        return lines_->key(static_cast<QKeyEvent*>(event));
     auto* vendor = qobject_cast<QLineEdit*>(watched);
     if (vendor != nullptr && (vendor == editVendorNo || vendor == editVendorName)) {
         if (event->type() == QEvent::KeyPress)
@@ -783,11 +692,7 @@ bool TfrmInvReceipt::eventFilter(QObject* watched, QEvent* event) {
 
 void TfrmInvReceipt::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageDown) {
-        DBGrid1->setFocus();
-        if (dsIRecDet.guarded([this] { tblIRecDet.first(); }) && !tblIRecDet.isEmpty())
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
-        else
-            btnNewClick();
+        lines_->enterLines();
         return event->accept();
     }
     ui::EntryWindow::keyPressEvent(event);

@@ -12,6 +12,7 @@
 #include "ui/windows/EntryWindow.h"
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QLineEdit;
@@ -30,6 +31,8 @@ class YearEdit;
 }  // namespace vorlix::shell
 
 namespace vorlix::inventory {
+
+class ItemLineGrid;
 
 class TfrmInvReceipt : public ui::EntryWindow {
     Q_OBJECT
@@ -90,9 +93,6 @@ class TfrmInvReceipt : public ui::EntryWindow {
     bool saveWork();
     bool dropWork();
     bool vendorKey(QLineEdit* edit, QKeyEvent* event);
-    bool gridKey(QKeyEvent* event);
-    void moveToNextCell();
-    int currentColumn() const;
     void showLineRefusal(const ReceiptLineRefusal& refusal);
 
     ui::DBEdit* editReceiptNo;
@@ -107,6 +107,7 @@ class TfrmInvReceipt : public ui::EntryWindow {
     QMenu* popup;
     QPushButton *btnNew, *btnDelete, *btnOK, *btnOKNew, *btnCancel, *btnHelp;
     QWidget* Panel2;
+    std::unique_ptr<ItemLineGrid> lines_;
     bool sized_ = false;
     bool headerSaved_ = false;
     QString receiptNo_;  // of the header being inserted
