@@ -5,6 +5,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/InventoryMasters.h"
+#include "inventory/common/ItemLineGrid.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -45,10 +46,6 @@ namespace {
 
 constexpr int kHelpContext = 730;
 constexpr int kGridLines = 10;
-
-bool isItemColumn(const QString& field) {
-    return field == "ItemNo" || field == "ItemDescription";
-}
 
 bool warehouseExists(qint64 id) {
     engine::Query q(shell::shell().database());
@@ -141,6 +138,7 @@ void TfrmInvAdjustment::FormCreate() {
     root->addWidget(buildHeader());
     root->addWidget(buildLines(), 1);
     root->addWidget(buildButtons());
+    lines_ = std::make_unique<ItemLineGrid>(*DBGrid1, tblIAdjDet, dsIAdjDet, *editAdjDescription);
     ui::translateComponent(this);
 
     QFont bold = font();
@@ -515,52 +513,15 @@ void TfrmInvAdjustment::btnCancelClick() {
 }
 
 void TfrmInvAdjustment::btnNewClick() {
-    if (!DBGrid1->commitEditor())
-        return;
-    if (dsIAdjDet.guarded([this] { tblIAdjDet.append(); })) {
-        DBGrid1->setFocus();
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
-    } else {
-        DBGrid1->setFocus();
-    }
+    lines_->newLine();
 }
 
 void TfrmInvAdjustment::btnDeleteClick() {
-    if (tblIAdjDet.isEmpty() && tblIAdjDet.state() != DatasetState::Insert)
-        return;
-    dsIAdjDet.guarded([this] {
-        if (tblIAdjDet.state() == DatasetState::Insert)
-            tblIAdjDet.cancel();
-        else
-            tblIAdjDet.deleteRecord();
-    });
-}
-
-int TfrmInvAdjustment::currentColumn() const {
-    return DBGrid1->currentIndex().column();
+    lines_->deleteLine();
 }
 
 void TfrmInvAdjustment::DBGrid1EditButtonClick(const QString& firstKey) {
-    const int column = currentColumn();
-    if (column < 0 || !isItemColumn(DBGrid1->columns()[size_t(column)].fieldName))
-        return;
-    const bool byNumber = DBGrid1->columns()[size_t(column)].fieldName == "ItemNo";
-    ui::PickRequest request;
-    request.kind = "Item";
-    request.caption = _("Item");
-    request.currentId = tblIAdjDet.isEmpty() ? QVariant() : tblIAdjDet.fieldByName("ItemID").value();
-    request.firstKey = firstKey;
-    request.order = byNumber ? "ItemNo" : "ItemDescription1";
-    const std::optional<QVariant> chosen = ui::pick(request);
-    if (!chosen)
-        return;
-    dsIAdjDet.guarded([&] {
-        if (tblIAdjDet.isEmpty() && tblIAdjDet.state() == DatasetState::Browse)
-            tblIAdjDet.append();
-        else if (tblIAdjDet.state() == DatasetState::Browse)
-            tblIAdjDet.edit();
-        tblIAdjDet.fieldByName("ItemID").setValue(*chosen);
-    });
+    lines_->pickItem(firstKey);
 }
 
 void TfrmInvAdjustment::btnWarehouseClick() {
@@ -600,72 +561,15 @@ bool TfrmInvAdjustment::keepsEnter(const QWidget* focus) const {
     return combo != nullptr && combo->view()->isVisible();
 }
 
-void TfrmInvAdjustment::moveToNextCell() {
-    if (!DBGrid1->commitEditor())
-        return;
-    const int column = currentColumn();
-    if (column + 1 < DBGrid1->columnCount()) {
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), column + 1));
-        return;
-    }
-    const bool moved = dsIAdjDet.guarded([this] {
-        if (tblIAdjDet.state() != DatasetState::Browse)
-            tblIAdjDet.post();
-        tblIAdjDet.next();
-        if (tblIAdjDet.eof())
-            tblIAdjDet.append();
-    });
-    const int row = DBGrid1->datasetModel().currentRow();
-    DBGrid1->setCurrentIndex(DBGrid1->model()->index(row, moved ? 0 : 1));
-}
-
-bool TfrmInvAdjustment::gridKey(QKeyEvent* event) {
-    const int column = currentColumn();
-    const bool itemColumn = column >= 0 && isItemColumn(DBGrid1->columns()[size_t(column)].fieldName);
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (enter && itemColumn && (event->modifiers() & Qt::ControlModifier))
-        return true;  // swallowed
-    if (enter) {
-        moveToNextCell();
-        return true;
-    }
-    if (event->key() == Qt::Key_PageDown) {
-        btnNewClick();
-        return true;
-    }
-    if (event->key() == Qt::Key_Backtab && column <= 0 && DBGrid1->datasetModel().currentRow() <= 0) {
-        editAdjDescription->setFocus();
-        return true;
-    }
-    if (itemColumn && event->key() == Qt::Key_Delete) {
-        dsIAdjDet.guarded([this] {
-            if (tblIAdjDet.state() == DatasetState::Browse)
-                tblIAdjDet.edit();
-            tblIAdjDet.fieldByName("ItemID").clear();
-        });
-        return true;
-    }
-    if (itemColumn && !event->text().isEmpty() && event->text().at(0).isPrint() &&
-        !(event->modifiers() & Qt::ControlModifier)) {
-        DBGrid1EditButtonClick(event->text());
-        return true;
-    }
-    return false;
-}
-
 bool TfrmInvAdjustment::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
-        return gridKey(static_cast<QKeyEvent*>(event));
+        return lines_->key(static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 void TfrmInvAdjustment::keyPressEvent(QKeyEvent* event) {
     if (event->key() == Qt::Key_PageDown) {
-        DBGrid1->setFocus();
-        if (dsIAdjDet.guarded([this] { tblIAdjDet.first(); }) && !tblIAdjDet.isEmpty())
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
-        else
-            btnNewClick();
+        lines_->enterLines();
         return event->accept();
     }
     ui::EntryWindow::keyPressEvent(event);

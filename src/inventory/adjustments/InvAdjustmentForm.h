@@ -12,6 +12,7 @@
 #include "ui/windows/EntryWindow.h"
 
 #include <functional>
+#include <memory>
 
 class QLabel;
 class QMenu;
@@ -29,6 +30,8 @@ class YearEdit;
 }  // namespace vorlix::shell
 
 namespace vorlix::inventory {
+
+class ItemLineGrid;
 
 class TfrmInvAdjustment : public ui::EntryWindow {
     Q_OBJECT
@@ -91,9 +94,6 @@ class TfrmInvAdjustment : public ui::EntryWindow {
     bool saveHeader();
     bool saveWork();  // OK's work without closing; false when refused (message shown)
     bool dropWork();  // Cancel's work without closing; false when the lines could not be written back
-    bool gridKey(QKeyEvent* event);
-    void moveToNextCell();
-    int currentColumn() const;
 
     shell::DateEdit* editAdjDate;
     ui::DBEdit* editGLPeriod;
@@ -105,6 +105,7 @@ class TfrmInvAdjustment : public ui::EntryWindow {
     QMenu* popup;
     QPushButton *btnNew, *btnDelete, *btnOK, *btnOKNew, *btnCancel, *btnHelp;
     QWidget* Panel2;
+    std::unique_ptr<ItemLineGrid> lines_;
     bool sized_ = false;
     bool headerSaved_ = false;
 };

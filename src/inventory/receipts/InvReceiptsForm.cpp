@@ -3,9 +3,11 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "inventory/receipts/InvReceiptForm.h"
 #include "inventory/receipts/InvReceiptsFilterForm.h"
 #include "inventory/receipts/InvReceiptsFindForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
+#include "inventory/receipts/InvReceiptsReport.h"
 #include "inventory/receipts/ReceiptListFields.h"
 #include "platform/Links.h"
 #include "shell/Globals.h"
@@ -13,6 +15,7 @@
 #include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
@@ -71,7 +74,10 @@ void TfrmInvReceipts::FormCreate() {
     buildMenus();
     frame_->setFilterItem(mnuFilter);
     layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
+    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
     frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
     frame_->addButton("btnFind", _("Find"), [this] { mnuFindClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
     btnCreateInvoice_ =
@@ -110,7 +116,9 @@ void TfrmInvReceipts::setupGrid() {
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmInvReceipts::DBGrid1TitleClick);
-    for (const char* name : {"popDelete", "popVendor", "popPhone", "popEMail"})
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvReceipts::mnuEditClick);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"})
         DBGrid1->addAction(findChild<QAction*>(name));
 }
 
@@ -124,9 +132,14 @@ void TfrmInvReceipts::buildMenus() {
         return a;
     };
     QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuPrint", _("&Print..."), &TfrmInvReceipts::mnuPrintClick);
+    file->addSeparator();
     item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
+    item(records, "mnuNew", _("&New"), &TfrmInvReceipts::mnuNewClick);
+    item(records, "mnuEdit", _("&Edit"), &TfrmInvReceipts::mnuEditClick);
     item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    item(records, "mnuCopy", _("&Copy"), &TfrmInvReceipts::mnuCopyClick);
     item(records, "mnuFind", _("&Find..."), &TfrmInvReceipts::mnuFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
@@ -163,7 +176,10 @@ void TfrmInvReceipts::buildMenus() {
         connect(a, &QAction::triggered, this, handler);
         return a;
     };
+    popup("popNew", _("New"), &TfrmInvReceipts::mnuNewClick);
+    popup("popEdit", _("Edit"), &TfrmInvReceipts::mnuEditClick);
     popup("popDelete", _("Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    popup("popCopy", _("Copy"), &TfrmInvReceipts::mnuCopyClick);
     popup("popVendor", _("Vendor"), &TfrmInvReceipts::mnuVendorClick);
     popPhone = popup("popPhone", _("Phone"), &TfrmInvReceipts::popPhoneClick);
     popEMail = popup("popEMail", _("Email"), &TfrmInvReceipts::popEMailClick);
@@ -283,6 +299,65 @@ bool TfrmInvReceipts::findReceipt(const QString& number) {
     bool found = false;
     dsIReceipt.guarded([&] { found = tblIReceipt.locate({"ReceiptNo"}, {number}); });
     return found;
+}
+
+void TfrmInvReceipts::showEntry(TfrmInvReceipt* window) {
+    if (window == nullptr)
+        return;
+    window->onSaved = [this](qint64 id) { showSaved(id); };
+    window->show();
+}
+
+void TfrmInvReceipts::showSaved(qint64 id) {
+    tblIReceipt.refresh();  // a new receipt is not among the rows read so far
+    tblIReceipt.locate({"ReceiptID"}, {id});
+}
+
+void TfrmInvReceipts::mnuNewClick() {
+    dsIReceipt.guarded([this] {
+        TfrmInvReceipt* window = nullptr;
+        {
+            ui::WaitCursor hourglass;
+            window = TfrmInvReceipt::createNew();
+        }
+        showEntry(window);
+    });
+}
+
+void TfrmInvReceipts::mnuEditClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("ReceiptID").isNull())
+        return mnuNewClick();
+    dsIReceipt.guarded([this] {
+        ui::WaitCursor hourglass;
+        showEntry(TfrmInvReceipt::openExisting(tblIReceipt.fieldByName("ReceiptID").asInteger()));
+    });
+}
+
+void TfrmInvReceipts::mnuCopyClick() {
+    if (tblIReceipt.isEmpty() || tblIReceipt.fieldByName("ReceiptID").isNull())
+        return;
+    dsIReceipt.guarded([this] {
+        TfrmInvReceipt* window = nullptr;
+        {
+            ui::WaitCursor hourglass;
+            tblIReceipt.refresh();
+            window = TfrmInvReceipt::createCopy(tblIReceipt.fieldByName("ReceiptID").asInteger());
+        }
+        showEntry(window);
+    });
+}
+
+void TfrmInvReceipts::mnuPrintClick() {
+    if (!shell::printerReady())
+        return;
+    dsIReceipt.guarded([this] {
+        std::unique_ptr<TrptInvReceipts> rpt;
+        {
+            ui::WaitCursor hourglass;
+            rpt = std::make_unique<TrptInvReceipts>(tblIReceipt, shell::paperIsA4());
+        }
+        TrptInvReceipts::QuickReportPreview(std::move(rpt));
+    });
 }
 
 void TfrmInvReceipts::mnuDeleteClick() {

@@ -18,6 +18,7 @@ class ListWindowFrame;
 
 namespace vorlix::inventory {
 
+class TfrmInvReceipt;
 class TfrmInvReceiptsFilter;
 class TfrmInvReceiptsFind;
 
@@ -39,7 +40,11 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     void FormShow() override;
     void resetFromMenu(bool existed) override;
 
+    void mnuNewClick();
+    void mnuEditClick();
     void mnuDeleteClick();
+    void mnuCopyClick();
+    void mnuPrintClick();
     void mnuPostClick();
     void mnuInvoiceClick();
     void mnuCreateInvoiceClick();
@@ -71,6 +76,8 @@ class TfrmInvReceipts : public QWidget, public shell::MenuWindow {
     void closeEvent(QCloseEvent* event) override;
 
   private:
+    void showEntry(TfrmInvReceipt* window);
+    void showSaved(qint64 id);
     void FormCreate();
     void buildMenus();
     void setupGrid();

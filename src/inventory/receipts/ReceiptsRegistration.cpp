@@ -1,6 +1,7 @@
 #include "inventory/receipts/ReceiptsRegistration.h"
 
 #include "engine/Table.h"
+#include "inventory/receipts/InvReceiptForm.h"
 #include "inventory/receipts/InvReceiptsFilterForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/ReceiptsFilter.h"
@@ -14,6 +15,13 @@ namespace vorlix::inventory {
 void registerReceipts() {
     ui::WindowRegistry& registry = ui::windowRegistry();
     registry.registerWindow("frmInvReceipts", [] { return new TfrmInvReceipts; });
+    registry.registerOpener("InvReceipt", [](qint64 id) {
+        TfrmInvReceipt* window = TfrmInvReceipt::openExisting(id);
+        if (window == nullptr)
+            return ui::WindowRegistry::OpenResult::NotFound;
+        window->show();
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
     registry.registerOpener("VendorReceipts", [](qint64 vendorId) {
         auto* list = static_cast<TfrmInvReceipts*>(ui::windowRegistry().findOrCreate("frmInvReceipts"));
         if (list == nullptr)

@@ -1,8 +1,10 @@
-// The receipts list and the receipt posting dialog in Spanish: captions and
-// buttons fit. VORLIX_SCREENSHOT=/tmp/x keeps x-receipts.png,
-// x-receipts-post.png, x-receipts-filter.png and x-receipts-find.png to look at.
+// The receipts list, the entry window and the receipt posting dialog in
+// Spanish: captions and buttons fit. VORLIX_SCREENSHOT=/tmp/x keeps
+// x-receipts.png, x-receipt.png, x-receipts-post.png, x-receipts-filter.png and
+// x-receipts-find.png to look at.
 #include "receipt_fixture.h"
 
+#include "inventory/receipts/InvReceiptForm.h"
 #include "inventory/receipts/InvReceiptsFilterForm.h"
 #include "inventory/receipts/InvReceiptsFindForm.h"
 #include "inventory/receipts/InvReceiptsForm.h"
@@ -25,6 +27,9 @@ TEST_P(ReceiptWindowsSpanish, TextsAreTranslatedAndNotCut) {
     ui::setLanguage("es");
     TfrmInvReceipts list;
     list.show();
+    addReceiptLine(1, 1, 10, 2, 1.5);
+    TfrmInvReceipt& entry = *TfrmInvReceipt::openExisting(1);
+    entry.show();
     TfrmInvReceiptsPost post;
     post.show();
     TfrmInvReceiptsFilter& filter = *list.filterDialog();
@@ -36,8 +41,10 @@ TEST_P(ReceiptWindowsSpanish, TextsAreTranslatedAndNotCut) {
     EXPECT_EQ(post.windowTitle(), "Contabilizar recepciones de inventario");
     EXPECT_EQ(filter.windowTitle(), "Filtro de recepciones de inventario");
     EXPECT_EQ(find.windowTitle(), "Buscar recepción");
+    EXPECT_EQ(entry.windowTitle(), "Recepción 1001");
     EXPECT_EQ(post.lblRecordCount->text(), "1 recepción(es) por contabilizar");
     const std::pair<QWidget*, const char*> windows[] = {{&list, "receipts"},
+                                                        {&entry, "receipt"},
                                                         {&post, "receipts-post"},
                                                         {&filter, "receipts-filter"},
                                                         {&find, "receipts-find"}};
@@ -55,6 +62,7 @@ TEST_P(ReceiptWindowsSpanish, TextsAreTranslatedAndNotCut) {
         if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
             window->grab().save(path + "-" + name + ".png");
     }
+    delete &entry;
     ui::setLanguage("en");
 }
 
