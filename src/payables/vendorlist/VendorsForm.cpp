@@ -34,7 +34,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace vorlix::payables {
@@ -85,18 +84,12 @@ TfrmVendors::TfrmVendors(QWidget* parent)
     dsVendor = new ui::DataSource(this);
     dsVendor->setDataset(&tblVendor);
 
-    auto* central = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(central);
+    DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Vendors"), _("Vendors (Filtered)")});
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     buildMenus();
     buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    setCentralWidget(central);
+    setCentralWidget(frame_->body());
     buildGrid();
     frame_->setFilterItem(mnuFilter);
     frame_->setSortColumns({{ColVendorNo, mnuSortVendorNo}, {ColName, mnuSortName}}, mnuSortBy);

@@ -35,7 +35,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace vorlix::receivables {
@@ -83,18 +82,12 @@ TfrmCustomers::TfrmCustomers(QWidget* parent)
     dsCustomer = new ui::DataSource(this);
     dsCustomer->setDataset(&tblCustomer);
 
-    auto* central = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(central);
+    DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Customers"), _("Customers (Filtered)")});
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     buildMenus();
     buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    setCentralWidget(central);
+    setCentralWidget(frame_->body());
     buildGrid();
     frame_->setFilterItem(mnuFilter);
     frame_->setSortColumns({{ColCustomerNo, mnuSortCustomerNo}, {ColName, mnuSortName}}, mnuSortBy);
