@@ -16,12 +16,12 @@
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/pickers/PickerParts.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/PickerParts.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
@@ -33,7 +33,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace vorlix::inventory {
@@ -57,18 +56,12 @@ TfrmItems::TfrmItems(QWidget* parent) : QMainWindow(parent), tblItem(shell::shel
     dsItem = new ui::DataSource(this);
     dsItem->setDataset(&tblItem);
 
-    auto* central = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(central);
+    DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Items"), _("Items (Filtered)")});
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     buildMenus();
     buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    setCentralWidget(central);
+    setCentralWidget(frame_->body());
     buildGrid();
     frame_->setFilterItem(mnuFilter);
     frame_->setSortColumns({{ColItemNo, mnuSortItemNo}, {ColDescription, mnuSortDescription}}, mnuSortBy);
@@ -175,7 +168,8 @@ void TfrmItems::buildGrid() {
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* separator = new QAction(DBGrid1);
     separator->setSeparator(true);
-    DBGrid1->addActions({mnuNew, mnuEdit, mnuDelete, mnuCopy, separator, mnuTotals, mnuHistory, mnuSalesHistory});
+    DBGrid1->addActions(
+        {mnuNew, mnuEdit, mnuDelete, mnuCopy, separator, mnuTotals, mnuHistory, mnuSalesHistory});
 }
 
 void TfrmItems::placeOnScreen() {

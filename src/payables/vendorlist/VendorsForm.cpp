@@ -1,36 +1,31 @@
 #include "payables/vendorlist/VendorsForm.h"
 
-#include "engine/Query.h"
 #include "payables/vendorlist/ImportVendorsForm.h"
 #include "payables/vendorlist/VendorsFilterForm.h"
 #include "payables/vendorlist/VendorsReport.h"
-#include "platform/Links.h"
 #include "report/output/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ListAddressTexts.h"
 #include "shell/lists/ListDelete.h"
 #include "shell/lists/ListExports.h"
-#include "shell/lists/ListMailAll.h"
-#include "shell/services/DialerForm.h"
+#include "shell/lists/PersonListCommands.h"
 #include "shell/services/EditError.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/pickers/PickerParts.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/PickerParts.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -39,7 +34,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace vorlix::payables {
@@ -90,18 +84,12 @@ TfrmVendors::TfrmVendors(QWidget* parent)
     dsVendor = new ui::DataSource(this);
     dsVendor->setDataset(&tblVendor);
 
-    auto* central = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(central);
+    DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Vendors"), _("Vendors (Filtered)")});
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     buildMenus();
     buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    setCentralWidget(central);
+    setCentralWidget(frame_->body());
     buildGrid();
     frame_->setFilterItem(mnuFilter);
     frame_->setSortColumns({{ColVendorNo, mnuSortVendorNo}, {ColName, mnuSortName}}, mnuSortBy);
@@ -304,7 +292,7 @@ void TfrmVendors::applyFilter(const QString& expression) {
 }
 
 qint64 TfrmVendors::currentVendorId() {
-    return tblVendor.isEmpty() ? 0 : tblVendor.fieldByName("VendorID").asInteger();
+    return shell::currentPersonId(tblVendor, vendorNames());
 }
 
 void TfrmVendors::sortBy(const char* indexName, int column, QAction* item) {
@@ -346,44 +334,12 @@ void TfrmVendors::mnuEditClick() {
 }
 
 void TfrmVendors::mnuDeleteClick() {
-    const qint64 id = currentVendorId();
-    if (id == 0)
-        return;
-    const QString number = tblVendor.fieldByName("VendorNo").asString();
-    const QString name = tblVendor.fieldByName("VendorName").asString();
-    if (ui::dialogs().okCancel(shell::deleteQuestion(number, name)) != ui::Answer::Ok)
-        return;
-    repaint();
-    try {
-        if (shell::deleteWithDetails(tblVendor.database(), vendorDelete(), id, number, name,
-                                     [this] { tblVendor.deleteRecord(); }))
-            tblVendor.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    mnuRefreshClick();
+    if (shell::deleteCurrentPerson(*this, tblVendor, vendorNames(), vendorDelete()))
+        mnuRefreshClick();
 }
 
 void TfrmVendors::btnFindClick(QChar firstKey) {
-    ui::PickRequest request;
-    request.kind = "Vendor";
-    request.firstKey = firstKey.isNull() ? QString() : QString(firstKey);
-    request.baseFilter = tblVendor.filtered() ? tblVendor.filter() : QString();
-    request.allowSuspended = true;
-    request.order = "VendorName1";
-    request.caption = _("Find Vendor");
-    const std::optional<QVariant> chosen = ui::pick(request);
-    if (!chosen || chosen->isNull())
-        return;
-    const qint64 id = chosen->toLongLong();
-    if (tblVendor.locate({"VendorID"}, {id}))
-        return;
-    engine::Query name(tblVendor.database());
-    name.setSql("SELECT VendorName FROM Vendor WHERE VendorID = :id");
-    name.setParam("id", id);
-    name.open();
-    ui::dialogs().error("'" + (name.isEmpty() ? QString() : name.field(0).asString()) + "'" +
-                        _(" not found in list"));
+    shell::findPerson(tblVendor, vendorNames(), "Vendor", "VendorName1", _("Find Vendor"), firstKey);
 }
 
 void TfrmVendors::mnuImportClick() {
@@ -418,39 +374,23 @@ void TfrmVendors::mnuExportLabelsClick() {
 }
 
 void TfrmVendors::mnuEmailAllClick() {
-    try {
-        QUrl link;
-        {
-            ui::WaitCursor wait;
-            link = shell::mailAllUrl(shell::listedValues(tblVendor, "EMail"));
-        }
-        platform::openLink(link);
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
+    shell::mailAllListed(tblVendor);
 }
 
 void TfrmVendors::mnuCopyAddressClick() {
-    if (currentVendorId() == 0)
-        return;
-    QGuiApplication::clipboard()->setText(
-        shell::copyAddressText(tblVendor.fieldByName("VendorName").asString(), shell::addressOf(tblVendor)));
+    shell::copyCurrentAddress(tblVendor, vendorNames());
 }
 
 void TfrmVendors::popPhoneClick() {
-    if (currentVendorId() != 0)
-        shell::TfrmDialer::dialFor(tblVendor.fieldByName("VendorName").asString(),
-                                   tblVendor.fieldByName("Phone").asString());
+    shell::dialCurrent(tblVendor, vendorNames());
 }
 
 void TfrmVendors::popEMailClick() {
-    if (currentVendorId() != 0)
-        platform::openLink(platform::mailtoUrl(tblVendor.fieldByName("EMail").asString()));
+    shell::mailCurrent(tblVendor, vendorNames());
 }
 
 void TfrmVendors::popMapClick() {
-    if (currentVendorId() != 0)
-        platform::openLink(shell::mapUrl(shell::addressOf(tblVendor)));
+    shell::mapCurrent(tblVendor, vendorNames());
 }
 
 void TfrmVendors::mnuFilterClick() {

@@ -1,7 +1,5 @@
 #include "receivables/customers/CustomersListForm.h"
 
-#include "engine/Query.h"
-#include "platform/Links.h"
 #include "receivables/customers/CustomerDocumentsList.h"
 #include "receivables/customers/CustomerImportForm.h"
 #include "receivables/customers/CustomersListFilterForm.h"
@@ -12,26 +10,23 @@
 #include "shell/lists/ListAddressTexts.h"
 #include "shell/lists/ListDelete.h"
 #include "shell/lists/ListExports.h"
-#include "shell/lists/ListMailAll.h"
-#include "shell/services/DialerForm.h"
+#include "shell/lists/PersonListCommands.h"
 #include "shell/services/EditError.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/pickers/PickerParts.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/PickerParts.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QApplication>
-#include <QClipboard>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -40,7 +35,6 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
-#include <QVBoxLayout>
 #include <cmath>
 
 namespace vorlix::receivables {
@@ -88,18 +82,12 @@ TfrmCustomers::TfrmCustomers(QWidget* parent)
     dsCustomer = new ui::DataSource(this);
     dsCustomer->setDataset(&tblCustomer);
 
-    auto* central = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(central);
+    DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Customers"), _("Customers (Filtered)")});
-    auto* layout = new QVBoxLayout(central);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
     buildMenus();
     buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    setCentralWidget(central);
+    setCentralWidget(frame_->body());
     buildGrid();
     frame_->setFilterItem(mnuFilter);
     frame_->setSortColumns({{ColCustomerNo, mnuSortCustomerNo}, {ColName, mnuSortName}}, mnuSortBy);
@@ -304,7 +292,7 @@ void TfrmCustomers::applyFilter(const QString& expression) {
 }
 
 qint64 TfrmCustomers::currentCustomerId() {
-    return tblCustomer.isEmpty() ? 0 : tblCustomer.fieldByName("CustomerID").asInteger();
+    return shell::currentPersonId(tblCustomer, customerNames());
 }
 
 void TfrmCustomers::sortBy(const char* indexName, int column, QAction* item) {
@@ -346,44 +334,13 @@ void TfrmCustomers::mnuEditClick() {
 }
 
 void TfrmCustomers::mnuDeleteClick() {
-    const qint64 id = currentCustomerId();
-    if (id == 0)
-        return;
-    const QString number = tblCustomer.fieldByName("CustomerNo").asString();
-    const QString name = tblCustomer.fieldByName("CustomerName").asString();
-    if (ui::dialogs().okCancel(shell::deleteQuestion(number, name)) != ui::Answer::Ok)
-        return;
-    repaint();
-    try {
-        if (shell::deleteWithDetails(tblCustomer.database(), customerDelete(), id, number, name,
-                                     [this] { tblCustomer.deleteRecord(); }))
-            tblCustomer.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    mnuRefreshClick();
+    if (shell::deleteCurrentPerson(*this, tblCustomer, customerNames(), customerDelete()))
+        mnuRefreshClick();
 }
 
 void TfrmCustomers::btnFindClick(QChar firstKey) {
-    ui::PickRequest request;
-    request.kind = "Customer";
-    request.firstKey = firstKey.isNull() ? QString() : QString(firstKey);
-    request.baseFilter = tblCustomer.filtered() ? tblCustomer.filter() : QString();
-    request.allowSuspended = true;
-    request.order = "CustomerName1";
-    request.caption = _("Find Customer");
-    const std::optional<QVariant> chosen = ui::pick(request);
-    if (!chosen || chosen->isNull())
-        return;
-    const qint64 id = chosen->toLongLong();
-    if (tblCustomer.locate({"CustomerID"}, {id}))
-        return;
-    engine::Query name(tblCustomer.database());
-    name.setSql("SELECT CustomerName FROM Customer WHERE CustomerID = :id");
-    name.setParam("id", id);
-    name.open();
-    ui::dialogs().error("'" + (name.isEmpty() ? QString() : name.field(0).asString()) + "'" +
-                        _(" not found in list"));
+    shell::findPerson(tblCustomer, customerNames(), "Customer", "CustomerName1", _("Find Customer"),
+                      firstKey);
 }
 
 void TfrmCustomers::mnuImportClick() {
@@ -418,39 +375,23 @@ void TfrmCustomers::mnuExportLabelsClick() {
 }
 
 void TfrmCustomers::mnuEmailAllClick() {
-    try {
-        QUrl link;
-        {
-            ui::WaitCursor wait;
-            link = shell::mailAllUrl(shell::listedValues(tblCustomer, "EMail"));
-        }
-        platform::openLink(link);
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
+    shell::mailAllListed(tblCustomer);
 }
 
 void TfrmCustomers::mnuCopyAddressClick() {
-    if (currentCustomerId() == 0)
-        return;
-    QGuiApplication::clipboard()->setText(shell::copyAddressText(
-        tblCustomer.fieldByName("CustomerName").asString(), shell::addressOf(tblCustomer)));
+    shell::copyCurrentAddress(tblCustomer, customerNames());
 }
 
 void TfrmCustomers::popPhoneClick() {
-    if (currentCustomerId() != 0)
-        shell::TfrmDialer::dialFor(tblCustomer.fieldByName("CustomerName").asString(),
-                                   tblCustomer.fieldByName("Phone").asString());
+    shell::dialCurrent(tblCustomer, customerNames());
 }
 
 void TfrmCustomers::popEMailClick() {
-    if (currentCustomerId() != 0)
-        platform::openLink(platform::mailtoUrl(tblCustomer.fieldByName("EMail").asString()));
+    shell::mailCurrent(tblCustomer, customerNames());
 }
 
 void TfrmCustomers::popMapClick() {
-    if (currentCustomerId() != 0)
-        platform::openLink(shell::mapUrl(shell::addressOf(tblCustomer)));
+    shell::mapCurrent(tblCustomer, customerNames());
 }
 
 void TfrmCustomers::mnuFilterClick() {

@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
+#include <QVBoxLayout>
 
 namespace vorlix::ui {
 
@@ -25,7 +26,18 @@ ListWindowFrame::ListWindowFrame(QWidget& window, DBGrid& grid, Captions caption
     grid_.horizontalHeader()->setHighlightSections(false);
 }
 
-QPushButton* ListWindowFrame::addButton(const char* name, const QString& text, std::function<void()> handler) {
+QWidget* ListWindowFrame::body() {
+    auto* central = new QWidget(&window_);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    layout->addWidget(bar_);
+    layout->addWidget(&grid_);
+    return central;
+}
+
+QPushButton* ListWindowFrame::addButton(const char* name, const QString& text,
+                                        std::function<void()> handler) {
     auto* button = new QPushButton(text, bar_);
     button->setObjectName(name);
     button->setFocusPolicy(Qt::NoFocus);
@@ -86,7 +98,8 @@ void ListWindowFrame::setSortColumns(std::map<int, QAction*> sorts, QMenu* sortB
     sorts_ = std::move(sorts);
     sortBy_ = sortBy;
     grid_.horizontalHeader()->setSectionsClickable(true);
-    connect(grid_.horizontalHeader(), &QHeaderView::sectionClicked, this, [this](int column) { titleClicked(column); });
+    connect(grid_.horizontalHeader(), &QHeaderView::sectionClicked, this,
+            [this](int column) { titleClicked(column); });
 }
 
 void ListWindowFrame::showSortColumn(int column) {

@@ -24,7 +24,7 @@ namespace vorlix::ui {
 class DBGrid;
 
 class ListWindowFrame : public QObject {
-public:
+  public:
     // The window's captions without and with a filter in force, both already translated.
     struct Captions {
         QString plain;
@@ -36,6 +36,9 @@ public:
 
     // The bar; the window places it above the grid.
     QWidget* buttonBar() const { return bar_; }
+    // A new widget with the bar above the grid, edge to edge: the window's
+    // central widget once the bar is filled.
+    QWidget* body();
     // A bar button that leaves the focus in the grid and runs `handler`.
     QPushButton* addButton(const char* name, const QString& text, std::function<void()> handler);
     // The filter-off image ("imgFilterOff"), next in the bar and hidden until a
@@ -63,7 +66,7 @@ public:
     // Bold title on `column` (none for -1), normal on every other column.
     void showSortColumn(int column);
 
-private:
+  private:
     void titleClicked(int column);
 
     QWidget& window_;
