@@ -14,16 +14,17 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
-#include "ui/windows/ButtonPanel.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EntryClose.h"
-#include "ui/language/Formats.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/ButtonPanel.h"
+#include "ui/windows/DocumentButtons.h"
+#include "ui/windows/EntryClose.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -344,22 +345,14 @@ QWidget* TfrmInvAdjustment::buildLines() {
 }
 
 QWidget* TfrmInvAdjustment::buildButtons() {
-    btnOK = new QPushButton(_("&OK"), this);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnOKNew = new QPushButton(_("OK && &New"), this);
-    btnOKNew->setObjectName("btnOKNew");
-    btnCancel = new QPushButton(_("&Cancel"), this);
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton(_("&Help"), this);
-    btnHelp->setObjectName("btnHelp");
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(false); });
-    connect(btnOKNew, &QPushButton::clicked, this, [this] { btnOKClick(true); });
-    connect(btnCancel, &QPushButton::clicked, this, [this] { btnCancelClick(); });
-    connect(btnHelp, &QPushButton::clicked, this,
-            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
-    Panel2 = ui::makeButtonPanel({btnOK, btnOKNew, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    Panel2->setObjectName("Panel2");
+    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
+                [this] { Panel2DblClick(); }, kHelpContext});
+    btnOK = buttons.btnOK;
+    btnOKNew = buttons.btnOKNew;
+    btnCancel = buttons.btnCancel;
+    btnHelp = buttons.btnHelp;
+    Panel2 = buttons.panel;
     return Panel2;
 }
 
