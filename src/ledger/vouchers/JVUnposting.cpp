@@ -4,15 +4,14 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Query.h"
-#include "engine/Table.h"
 #include "engine/Transaction.h"
+#include "ledger/vouchers/LedgerReversal.h"
 #include "ledger/vouchers/LedgerWriter.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 
 #include <optional>
 #include <stdexcept>
-#include <vector>
 
 namespace vorlix::ledger {
 
@@ -41,17 +40,6 @@ bool hasReconciledHistory(engine::Database& db, qint64 jvid) {
     qryReconciled.setParam("JVID", jvid);
     qryReconciled.open();
     return !qryReconciled.isEmpty();
-}
-
-std::vector<VoucherLine> voucherLines(engine::Database& db, qint64 jvid) {
-    engine::Table tblJVDet(db, "JVDet.DAT");
-    tblJVDet.readOnly = true;
-    tblJVDet.open();
-    tblJVDet.setRange({jvid}, {jvid});
-    std::vector<VoucherLine> lines;
-    for (tblJVDet.first(); !tblJVDet.eof(); tblJVDet.next())
-        lines.push_back(VoucherLine::read(tblJVDet));
-    return lines;
 }
 
 }  // namespace
@@ -104,28 +92,7 @@ void JVUnposting::unpost() {
     clearPosted.setParam("JVID", jvid_);
     if (clearPosted.execSql() == 0)
         throw std::runtime_error(_("JV has already been unposted by another user.").toStdString());
-    const Voucher v = *readVoucher(db_, jvid_);
-    const std::vector<VoucherLine> lines = voucherLines(db_, jvid_);
-    const FiscalPeriod reversal = nextPeriod(v.period);
-    LedgerWriter ledger(db_);
-
-    engine::Query deleteHistory(db_);
-    deleteHistory.sql = {"DELETE FROM GLHist", "WHERE JVID = :JVID"};
-    deleteHistory.setParam("JVID", jvid_);
-    if (deleteHistory.execSql() == 0) {
-        // The history was purged: cancel it with reversing rows instead.
-        for (const VoucherLine& line : lines) {
-            ledger.appendHistory(v, line, v.period, v.transType, -line.amount, v.description, QVariant());
-            if (v.autoReverse)
-                ledger.appendHistory(v, line, reversal, "JVR", line.amount, v.description, QVariant());
-        }
-    }
-    for (const VoucherLine& line : lines) {
-        ledger.addToBucket(line, v.period, -line.amount);
-        if (v.autoReverse)
-            ledger.addToBucket(line, reversal, line.amount);
-    }
-    ledger.write();
+    reverseVoucherInLedger(db_, *readVoucher(db_, jvid_));
     tx.commit(true);
 }
 
