@@ -1,6 +1,7 @@
 // The new-payments dialog: see APChequeNewForm.h.
 #include "payables/payments/APChequeNewForm.h"
 
+#include "engine/DisplayFormat.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/vouchers/JVListSource.h"
@@ -27,7 +28,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLocale>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
@@ -195,7 +195,7 @@ QDate& TfrmAPChequeNew::dateOf(const QLineEdit* edit) {
 void TfrmAPChequeNew::showDate(QLineEdit* edit) {
     const QDate date = dateOf(edit);
     const QString format = edit->hasFocus() ? shell::ShortDateFormat : ledger::listDateFormat(shell::ShortDateFormat);
-    edit->setText(date.isValid() ? QLocale::c().toString(date, format) : QString());
+    edit->setText(engine::formatDate(date, format));
     edit->setModified(false);
 }
 
