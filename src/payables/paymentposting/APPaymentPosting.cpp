@@ -207,7 +207,7 @@ class Writer {
         mark_.sql = {"UPDATE APCheq SET Posted = true WHERE ChequeID = :ChequeID AND Posted = false"};
         invoice_.sql = {"UPDATE APInv SET PaidAmount = :PaidAmount, DiscountTaken = :DiscountTaken,",
                         "Owing = :Owing WHERE APInvoiceID = :APInvoiceID"};
-        balance_.sql = {"UPDATE VBalance SET Balance = Balance + :Change WHERE VendorID = :VendorID"};
+        balance_.sql = {"UPDATE VBalance SET Balance = ROUND(COALESCE(Balance, 0) + :Change, 4)", "WHERE VendorID = :VendorID"};
         newBalance_.sql = {"INSERT INTO VBalance (VendorID, Balance) VALUES (:VendorID, :Change)"};
         jv_.sql = {
             "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",

@@ -90,6 +90,7 @@ TEST_P(APPaymentPostingTest, AForeignDiscountIsConvertedAndARefundRaisesTheBalan
     addPaymentLine(5, 1, 10, 588);
     addPayment(6, 1, -150, kPaid, 3, "");
     setVendorBalance(1, 10);
+    insert("VBalance", {{"VendorID", 3}});  // an empty balance counts as 0
 
     EXPECT_EQ(post(), 2);
     EXPECT_EQ(rows("SELECT ChequeID, JVAmount FROM JV ORDER BY JVID"), (QStringList{"5 606", "6 150"}));
