@@ -53,7 +53,16 @@ QWidget* TfrmARPayment::buildLines() {
                          col("WriteOffGLAccount", "Cuenta GL C.", 76), col("SubAccount1", _("Sub1"), 40),
                          col("SubAccount2", _("Sub2"), 40), col("SubAccount3", _("Sub3"), 40),
                          col("AccountNamewSubs", _("Name"), 150)});
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
+    // A click in a picker column acts as its button; a double click elsewhere chooses the invoice.
+    connect(DBGrid1, &QAbstractItemView::clicked, this, [this] {
+        if (currentField() == "InvoiceNo" || kAccountColumns.contains(currentField()))
+            DBGrid1EditButtonClick();
+    });
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
+        if (currentField() != "InvoiceNo" && !kAccountColumns.contains(currentField()) &&
+            !payment.tblARPmt.fieldByName("Posted").asBoolean())
+            pickInvoice({});
+    });
 
     auto button = [&](const char* name, const QString& text, void (TfrmARPayment::*slot)()) {
         auto* b = new QPushButton(text, panel);

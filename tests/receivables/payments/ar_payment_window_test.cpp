@@ -184,6 +184,44 @@ TEST_P(ARPaymentWindow, OpenerAndHistoryShowThePaymentAndPostedPaymentsRefuseCha
     EXPECT_EQ(company.dialogs().lastLine(), "error: clerk is not allowed access to AR Payments.");
 }
 
+TEST_P(ARPaymentWindow, GridKeysMoveExplainAndClear) {
+    addOwing(11, "1234", 500, 500);
+    TfrmARPayment* w = newWindow();
+    w->payment.tblARPmt.fieldByName("CustomerID").setValue(1);
+    engine::Table& line = w->payment.lines.tblARInvPmt;
+    line.append();
+    line.fieldByName("ARInvoiceID").setValue(11);
+    line.fieldByName("PaymentAmount").setValue(money(450));
+    line.fieldByName("WriteOffAmount").setValue(money(50));
+    line.post();
+    ui::DBGrid* grid = w->grid();
+    auto key = [&](int column, int code, const QString& text = {}, Qt::KeyboardModifiers modifiers = {}) {
+        grid->setFocus();
+        grid->setCurrentIndex(grid->model()->index(0, column));
+        QKeyEvent press(QEvent::KeyPress, code, modifiers, text);
+        QApplication::sendEvent(grid, &press);
+    };
+    key(0, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().column(), 3);  // "Payment"
+    key(4, Qt::Key_Return);
+    EXPECT_EQ(grid->currentIndex().column(), 5);
+    key(2, Qt::Key_5, "5");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Amount Owing is read-only on the payment...\n\nThis is the amount owing for the "
+              "selected invoice.");
+    key(0, Qt::Key_Backtab, {}, Qt::ShiftModifier);
+    EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("editGLYear"));
+
+    EXPECT_EQ(line.fieldByName("WriteOffGLAccountID").asInteger(), 2);
+    key(10, Qt::Key_Delete);  // "Name": the account and its sub-accounts
+    EXPECT_TRUE(line.fieldByName("WriteOffGLAccountID").isNull());
+    EXPECT_EQ(line.state(), DatasetState::Edit);
+    line.cancel();
+    key(0, Qt::Key_Delete);  // "Invoice no.": the line
+    EXPECT_EQ(paymentLines(), QStringList{});
+    EXPECT_EQ(w->payment.lines.linesTotal, engine::Currency());
+}
+
 VORLIX_BOTH_BACKENDS(ARPaymentWindow);
 
 }  // namespace
