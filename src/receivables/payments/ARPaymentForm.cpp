@@ -408,6 +408,12 @@ bool TfrmARPayment::keepsEnter(const QWidget* focus) const {
 
 bool TfrmARPayment::customerKey(QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    // A posted payment says why nothing typed is taken.
+    if (payment.tblARPmt.fieldByName("Posted").asBoolean() &&
+        (printable(event) || event->key() == Qt::Key_Delete)) {
+        enterEdit();
+        return true;
+    }
     if (event->key() == Qt::Key_Escape) {
         dsARPmtDataChange();
         return true;

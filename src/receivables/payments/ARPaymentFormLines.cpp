@@ -204,13 +204,11 @@ void TfrmARPayment::pickAccount(const QString& field, const QString& firstKey) {
     QString idField = "WriteOffGLAccountID";
     if (field.startsWith("SubAccount")) {
         const QString n = field.right(1);
-        request.kind = "GLSubAccount";
+        request.kind = "GLSubAccount";  // captioned "GL Subaccount n" by the picker
         request.table = "GLAcSub" + n;
-        request.caption = _("GL Subaccount ") + n;
         idField = "WriteOffSubAccount" + n + "ID";
     } else {
         request.kind = "GLAccount";
-        request.caption = _("GL Account");
         request.order = field == "AccountNamewSubs" ? "AccountName1" : "GLAccount";
     }
     request.currentId = payment.lines.hasCurrentLine() ? line.fieldByName(idField).value() : QVariant();
@@ -299,6 +297,11 @@ bool TfrmARPayment::gridKey(QKeyEvent* event) {
     const bool control = event->modifiers() & Qt::ControlModifier;
     const bool printable = !event->text().isEmpty() && event->text().at(0).unicode() > 27 && !control;
     const bool pickerColumn = field == "InvoiceNo" || kAccountColumns.contains(field);
+    // A posted payment says why nothing typed is taken.
+    if (payment.tblARPmt.fieldByName("Posted").asBoolean() && (printable || event->key() == Qt::Key_Delete)) {
+        editLine([this] { payment.lines.tblARInvPmt.edit(); });
+        return true;
+    }
     if (enter && control)
         return pickerColumn;
     if (enter)

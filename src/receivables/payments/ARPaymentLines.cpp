@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "shell/services/DateEdit.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -63,6 +64,7 @@ ARPaymentLines::ARPaymentLines(engine::Database& db, engine::Table& payment)
     tblARInvPmt.setIndexName("PaymentIDSeq");
     setUpFields();
     tblARInvPmt.open();
+    shell::DateEdit::bindDateField(tblARInvPmt.fieldByName("InvoiceDate"));  // shown as the payment date is
     for (const char* field : {"Owing", "InvoiceAmount", "PaymentAmount", "DiscTakenAmount", "WriteOffAmount",
                               "DiscountAmount"})
         tblARInvPmt.fieldByName(field).displayFormat = kMoneyFormat;

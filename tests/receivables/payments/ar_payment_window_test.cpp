@@ -169,6 +169,14 @@ TEST_P(ARPaymentWindow, OpenerAndHistoryShowThePaymentAndPostedPaymentsRefuseCha
     EXPECT_EQ(shown->findChild<QComboBox*>("cboPaidBy")->currentIndex(), 1);
     shown->btnDeleteClick();
     EXPECT_EQ(rows("SELECT COUNT(*) FROM ARInvPmt"), QStringList{"1"});
+    for (QWidget* typedIn : {static_cast<QWidget*>(shown->grid()), shown->findChild<QWidget*>("editCustomerName")}) {
+        company.dialogs().clearLog();
+        typedIn->setFocus();
+        QKeyEvent press(QEvent::KeyPress, Qt::Key_X, {}, "x");
+        QApplication::sendEvent(typedIn, &press);
+        EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: Posted payments cannot be changed..."))
+            << typedIn->objectName().toStdString();
+    }
     EXPECT_EQ(shown->payment.tblARPmt.state(), DatasetState::Browse);
     delete shown;
 
