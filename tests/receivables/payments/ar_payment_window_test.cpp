@@ -6,6 +6,7 @@
 
 #include "ledger/common/LedgerLineDrillDown.h"
 #include "receivables/ReceivablesRegistration.h"
+#include "receivables/customers/CustomersListForm.h"
 #include "receivables/payments/ARPaymentForm.h"
 #include "receivables/payments/ARPaymentInvForm.h"
 #include "shell/ShellContext.h"
@@ -21,6 +22,7 @@
 #include <QMenu>
 #include <QPointer>
 #include <QRegularExpression>
+#include <QToolButton>
 
 namespace vorlix::receivables {
 namespace {
@@ -228,6 +230,55 @@ TEST_P(ARPaymentWindow, GridKeysMoveExplainAndClear) {
     key(0, Qt::Key_Delete);  // "Invoice no.": the line
     EXPECT_EQ(paymentLines(), QStringList{});
     EXPECT_EQ(w->payment.lines.linesTotal, engine::Currency());
+}
+
+TEST_P(ARPaymentWindow, ButtonsOpenTheListsAndTheInvoiceOfThePayment) {
+    addOwing(11, "1234", 500, 500);
+    static qint64 shownBank, shownInvoice;
+    shownBank = shownInvoice = 0;
+    const auto bankOpener = ui::windowRegistry().registerOpener("Bank", [](qint64 id) {
+        shownBank = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    const auto invoiceOpener = ui::windowRegistry().registerOpener("ARInvoice", [](qint64 id) {
+        shownInvoice = id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    TfrmARPayment* w = newWindow();
+    w->payment.tblARPmt.fieldByName("CustomerID").setValue(2);
+    w->findChild<QToolButton*>("btnBank")->click();
+    EXPECT_EQ(shownBank, 3);
+    w->findChild<QToolButton*>("btnCustomers")->click();
+    auto* customers = qobject_cast<TfrmCustomers*>(ui::windowRegistry().find("frmCustomers"));
+    ASSERT_NE(customers, nullptr);
+    EXPECT_TRUE(customers->isVisible());
+    EXPECT_EQ(customers->tblCustomer.fieldByName("CustomerID").asInteger(), 2);
+
+    w->payment.tblARPmt.fieldByName("CustomerID").setValue(1);
+    w->popInvoiceClick();  // no line: nothing to show
+    EXPECT_EQ(shownInvoice, 0);
+    w->btnNewClick();
+    w->payment.lines.tblARInvPmt.fieldByName("ARInvoiceID").setValue(11);
+    w->popInvoiceClick();
+    EXPECT_EQ(shownInvoice, 11);
+    ui::windowRegistry().registerOpener("Bank", bankOpener);
+    ui::windowRegistry().registerOpener("ARInvoice", invoiceOpener);
+}
+
+TEST_P(ARPaymentWindow, TypedYearTakesTwoDigits) {
+    TfrmARPayment* w = newWindow();
+    engine::Field& year = w->payment.tblARPmt.fieldByName("GLYear");
+    year.setText("49");
+    EXPECT_EQ(year.asInteger(), 2049);
+    year.setText("50");
+    EXPECT_EQ(year.asInteger(), 1950);
+    try {
+        year.setText("100");
+        ADD_FAILURE() << "100 taken";
+    } catch (const std::exception& e) {
+        EXPECT_STREQ(e.what(), "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
+    }
+    EXPECT_EQ(year.asInteger(), 1950);
 }
 
 VORLIX_BOTH_BACKENDS(ARPaymentWindow);
