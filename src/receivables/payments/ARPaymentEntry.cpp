@@ -26,7 +26,8 @@ QVariant valueOf(engine::Database& db, const QString& sql, const char* param, co
 }
 
 QVariant customerCurrency(engine::Database& db, const QVariant& customerId) {
-    return valueOf(db, "SELECT CurrencyID FROM Customer WHERE CustomerID = :CustomerID", "CustomerID", customerId);
+    return valueOf(db, "SELECT CurrencyID FROM Customer WHERE CustomerID = :CustomerID", "CustomerID",
+                   customerId);
 }
 
 bool sameId(const QVariant& a, const QVariant& b) {
@@ -35,8 +36,7 @@ bool sameId(const QVariant& a, const QVariant& b) {
 
 }  // namespace
 
-ARPaymentEntry::ARPaymentEntry(engine::Database& db)
-    : tblARPmt(db, "ARPmt"), lines(db, tblARPmt), db_(db) {
+ARPaymentEntry::ARPaymentEntry(engine::Database& db) : tblARPmt(db, "ARPmt"), lines(db, tblARPmt), db_(db) {
     tblARPmt.name = "tblARPmt";
     tblARPmt.beforeEdit = [](engine::Dataset& t) {
         if (t.fieldByName("Posted").asBoolean())
@@ -81,7 +81,8 @@ void ARPaymentEntry::setUpFields() {
     };
     tblARPmt.fieldByName("CustomerID").onValidate = [this](engine::Field&) {
         if (lines.document.lineCount() > 0)
-            throw std::runtime_error(_("Customer cannot be changed unless invoices are removed first").toStdString());
+            throw std::runtime_error(
+                _("Customer cannot be changed unless invoices are removed first").toStdString());
     };
     tblARPmt.fieldByName("CustomerID").onChange = [this](engine::Field&) { customerChanged(); };
 }
@@ -94,10 +95,12 @@ void ARPaymentEntry::customerChanged() {
     const QVariant currency = customerCurrency(db_, customer.value());
     const QVariant bankId = tblARPmt.fieldByName("BankID").value();
     if (!bankId.isNull() &&
-        sameId(valueOf(db_, "SELECT CurrencyID FROM Bank WHERE BankID = :BankID", "BankID", bankId), currency))
+        sameId(valueOf(db_, "SELECT CurrencyID FROM Bank WHERE BankID = :BankID", "BankID", bankId),
+               currency))
         return;
-    const QVariant first = valueOf(db_, "SELECT BankID FROM Bank WHERE CurrencyID = :CurrencyID ORDER BY BankName NOCASE",
-                                   "CurrencyID", currency);
+    const QVariant first =
+        valueOf(db_, "SELECT BankID FROM Bank WHERE CurrencyID = :CurrencyID ORDER BY BankName NOCASE",
+                "CurrencyID", currency);
     if (!first.isNull())
         tblARPmt.fieldByName("BankID").setValue(first);
 }
@@ -142,8 +145,10 @@ ARPaymentFacts ARPaymentEntry::facts() const {
         f.chequeAmount = t.fieldByName("ChequeAmount").asCurrency();
     f.linesTotal = lines.linesTotal;
     if (f.bankId != 0) {
-        f.bankCurrencyId = valueOf(db_, "SELECT CurrencyID FROM Bank WHERE BankID = :BankID", "BankID", f.bankId);
-        f.bankExists = !valueOf(db_, "SELECT BankID FROM Bank WHERE BankID = :BankID", "BankID", f.bankId).isNull();
+        f.bankCurrencyId =
+            valueOf(db_, "SELECT CurrencyID FROM Bank WHERE BankID = :BankID", "BankID", f.bankId);
+        f.bankExists =
+            !valueOf(db_, "SELECT BankID FROM Bank WHERE BankID = :BankID", "BankID", f.bankId).isNull();
     }
     if (f.customerId != 0)
         f.customerCurrencyId = customerCurrency(db_, f.customerId);
@@ -162,7 +167,8 @@ bool ARPaymentEntry::savePayment(const QDate& today) {
                 ui::dialogs().error(check->message);
                 return false;
             case PaymentCheckKind::Warning:
-                if (ui::dialogs().okCancel(check->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok)
+                if (ui::dialogs().okCancel(check->message, ui::Answer::Cancel, _("Warning")) !=
+                    ui::Answer::Ok)
                     return false;
                 from = check->number + 1;
                 break;

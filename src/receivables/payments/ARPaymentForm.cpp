@@ -47,8 +47,7 @@ bool printable(const QKeyEvent* event) {
 
 }  // namespace
 
-TfrmARPayment::TfrmARPayment()
-    : ui::EntryWindow(nullptr, Qt::Window), payment(shell::shell().database()) {
+TfrmARPayment::TfrmARPayment() : ui::EntryWindow(nullptr, Qt::Window), payment(shell::shell().database()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(ui::windowRegistry().nextEntryName("frmARPayment"));
     FormCreate();
@@ -136,7 +135,10 @@ QWidget* TfrmARPayment::buildHeader() {
     btnCustomers = tool("btnCustomers", _("Customers"));
     connect(btnCustomer, &QToolButton::clicked, this, [this] { btnCustomerClick(); });
     connect(btnCustomers, &QToolButton::clicked, this, [this] {
-        ui::windowRegistry().openDocument("CustomersList", payment.tblARPmt.fieldByName("CustomerID").asInteger());
+        ui::guarded([this] {
+            ui::windowRegistry().openDocument("CustomersList",
+                                              payment.tblARPmt.fieldByName("CustomerID").asInteger());
+        });
     });
     lblPosted = new QLabel(_("POSTED"), panel);
     lblPosted->setObjectName("lblPosted");
@@ -169,7 +171,9 @@ QWidget* TfrmARPayment::buildHeader() {
     cboBank->setMinimumWidth(charWidth * 32);
     btnBank = tool("btnBank", _("Banks"));
     connect(btnBank, &QToolButton::clicked, this, [this] {
-        ui::windowRegistry().openDocument("Bank", payment.tblARPmt.fieldByName("BankID").asInteger());
+        ui::guarded([this] {
+            ui::windowRegistry().openDocument("Bank", payment.tblARPmt.fieldByName("BankID").asInteger());
+        });
     });
     form->addRow(_("Bank:"), line({cboBank, btnBank}));
 
@@ -331,14 +335,16 @@ bool TfrmARPayment::saveWork() {
         return false;
     try {
         engine::Table& line = payment.lines.tblARInvPmt;
-        // The line being typed is stored first, as leaving the grid for the button would: the checks count it.
+        // The line being typed is stored first, as leaving the grid for the button would: the checks count
+        // it.
         if (line.state() == DatasetState::Insert && !line.modified())
             line.cancel();
         else if (line.state() == DatasetState::Edit || line.state() == DatasetState::Insert)
             line.post();
         dsARPmt.updateRecord();
         const DatasetState s = payment.tblARPmt.state();
-        if ((s == DatasetState::Edit || s == DatasetState::Insert) && !payment.savePayment(QDate::currentDate()))
+        if ((s == DatasetState::Edit || s == DatasetState::Insert) &&
+            !payment.savePayment(QDate::currentDate()))
             return false;
         payment.tblARPmt.flushBuffers();
         line.flushBuffers();

@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/services/YearEdit.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -61,7 +62,7 @@ QWidget* TfrmARPayment::buildLines() {
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] {
         if (currentField() != "InvoiceNo" && !kAccountColumns.contains(currentField()) &&
             !payment.tblARPmt.fieldByName("Posted").asBoolean())
-            pickInvoice({});
+            ui::guarded([this] { pickInvoice({}); });
     });
 
     auto button = [&](const char* name, const QString& text, void (TfrmARPayment::*slot)()) {
@@ -97,7 +98,8 @@ void TfrmARPayment::buildLinesMenu() {
     popup->addAction(_("AutoCreate"), this, [this] { popAutoCreateClick(); });
     popup->addSeparator();
     ARPaymentLines& lines = payment.lines;
-    popup->addAction(_("Pay + no discount"), this, [this, &lines] { editLine([&] { lines.payNoDiscount(); }); });
+    popup->addAction(_("Pay + no discount"), this,
+                     [this, &lines] { editLine([&] { lines.payNoDiscount(); }); });
     popup->addAction(_("Pay + take discount"), this,
                      [this, &lines] { editLine([&] { lines.payTakeDiscount(); }); });
     popup->addAction(_("Pay + discount if eligible"), this,
@@ -131,7 +133,8 @@ void TfrmARPayment::focusColumn(const QString& field) {
     DBGrid1->setFocus();
     for (int c = 0; c < DBGrid1->columnCount(); ++c)
         if (DBGrid1->columns()[size_t(c)].fieldName == field)
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), c));
+            DBGrid1->setCurrentIndex(
+                DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), c));
 }
 
 void TfrmARPayment::btnNewClick() {
@@ -161,10 +164,12 @@ void TfrmARPayment::DBGrid1EditButtonClick(const QString& firstKey) {
     const QString field = currentField();
     if (payment.tblARPmt.fieldByName("Posted").asBoolean())
         return;
-    if (field == "InvoiceNo")
-        pickInvoice(firstKey);
-    else if (kAccountColumns.contains(field))
-        pickAccount(field, firstKey);
+    ui::guarded([&] {
+        if (field == "InvoiceNo")
+            pickInvoice(firstKey);
+        else if (kAccountColumns.contains(field))
+            pickAccount(field, firstKey);
+    });
 }
 
 void TfrmARPayment::pickInvoice(const QString& firstKey) {
@@ -172,7 +177,8 @@ void TfrmARPayment::pickInvoice(const QString& firstKey) {
     if (customerId.isNull())
         return;
     engine::Table& line = payment.lines.tblARInvPmt;
-    const QVariant invoiceId = payment.lines.hasCurrentLine() ? line.fieldByName("ARInvoiceID").value() : QVariant();
+    const QVariant invoiceId =
+        payment.lines.hasCurrentLine() ? line.fieldByName("ARInvoiceID").value() : QVariant();
     const QString customer = "(CustomerID = " + QString::number(customerId.toLongLong()) + ")";
     ui::PickRequest request;
     request.kind = "ARPaymentInv";
@@ -236,7 +242,8 @@ void TfrmARPayment::popInvoiceClick() {
     engine::Table& line = payment.lines.tblARInvPmt;
     if (!payment.lines.hasCurrentLine() || line.fieldByName("ARInvoiceID").isNull())
         return;
-    ui::windowRegistry().openDocument("ARInvoice", line.fieldByName("ARInvoiceID").asInteger());
+    const qint64 invoiceId = line.fieldByName("ARInvoiceID").asInteger();
+    ui::guarded([invoiceId] { ui::windowRegistry().openDocument("ARInvoice", invoiceId); });
 }
 
 bool TfrmARPayment::gridEnter() {
@@ -246,9 +253,9 @@ bool TfrmARPayment::gridEnter() {
         focusColumn("PaymentAmount");
         return true;
     }
-    const bool nothingWrittenOff = !payment.lines.hasCurrentLine() ||
-                                   (line.fieldByName("WriteOffAmount").isNull() &&
-                                    line.fieldByName("WriteOffGLAccountID").isNull());
+    const bool nothingWrittenOff =
+        !payment.lines.hasCurrentLine() ||
+        (line.fieldByName("WriteOffAmount").isNull() && line.fieldByName("WriteOffGLAccountID").isNull());
     const int column = DBGrid1->currentIndex().column();
     if ((field == "WriteOffGLAccount" && nothingWrittenOff) || column == DBGrid1->columnCount() - 1) {
         if (!DBGrid1->commitEditor())
@@ -281,7 +288,9 @@ bool TfrmARPayment::gridDelete(const QString& field) {
     if (field.startsWith("SubAccount"))
         cleared << "WriteOffSubAccount" + field.right(1) + "ID";
     if (field == "AccountNamewSubs")
-        cleared << "WriteOffSubAccount1ID" << "WriteOffSubAccount2ID" << "WriteOffSubAccount3ID";
+        cleared << "WriteOffSubAccount1ID"
+                << "WriteOffSubAccount2ID"
+                << "WriteOffSubAccount3ID";
     dsARInvPmt.guarded([&] {
         if (line.state() == DatasetState::Browse)
             line.edit();
@@ -310,7 +319,8 @@ bool TfrmARPayment::gridKey(QKeyEvent* event) {
         btnNewClick();
         return true;
     }
-    if (event->key() == Qt::Key_Backtab && field == "InvoiceNo" && DBGrid1->datasetModel().currentRow() <= 0) {
+    if (event->key() == Qt::Key_Backtab && field == "InvoiceNo" &&
+        DBGrid1->datasetModel().currentRow() <= 0) {
         editGLYear->setFocus();
         return true;
     }
@@ -322,9 +332,11 @@ bool TfrmARPayment::gridKey(QKeyEvent* event) {
     }
     static const QHash<QString, std::pair<const char*, const char*>> readOnly{
         {"InvoiceDate",
-         {N_("Invoice Date is read-only on the payment..."), N_("This is the invoice date for the selected invoice.")}},
+         {N_("Invoice Date is read-only on the payment..."),
+          N_("This is the invoice date for the selected invoice.")}},
         {"Owing",
-         {N_("Amount Owing is read-only on the payment..."), N_("This is the amount owing for the selected invoice.")}},
+         {N_("Amount Owing is read-only on the payment..."),
+          N_("This is the amount owing for the selected invoice.")}},
     };
     if (printable && readOnly.contains(field)) {
         const auto& texts = readOnly[field];

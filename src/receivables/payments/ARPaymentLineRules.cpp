@@ -55,8 +55,8 @@ LineAmounts writeOffAll(Currency owing) {
     return {std::nullopt, std::nullopt, owing};
 }
 
-std::optional<LineAmountCheck> checkLineAmounts(Currency owing, const LineAmounts& line, bool hasWriteOffAccount,
-                                                bool answeredWriteOff) {
+std::optional<LineAmountCheck> checkLineAmounts(Currency owing, const LineAmounts& line,
+                                                bool hasWriteOffAccount, bool answeredWriteOff) {
     const Currency zero;
     const Currency payment = valueOf(line.payment), discount = valueOf(line.discount),
                    writeOff = valueOf(line.writeOff);
@@ -65,14 +65,15 @@ std::optional<LineAmountCheck> checkLineAmounts(Currency owing, const LineAmount
         if (payment == owing) {
             const QString message =
                 writeOff != zero
-                    ? _("Payment amount must equal amount owing less discount taken and any write-off:") + "\n" +
-                          amountText(x) + _(" if discount is ") + amountText(discount) + _(" and write-off is ") +
-                          amountText(writeOff)
+                    ? _("Payment amount must equal amount owing less discount taken and any write-off:") +
+                          "\n" + amountText(x) + _(" if discount is ") + amountText(discount) +
+                          _(" and write-off is ") + amountText(writeOff)
                     : _("Payment amount must equal amount owing less discount taken (and any write-off):") +
                           "\n" + amountText(x) + _(" if discount is ") + amountText(discount);
             return LineAmountCheck{LineCheckKind::Refusal, "PaymentAmount",
-                                   message + "\n" + _("(Discount can only be taken if invoice is fully paid).") +
-                                       "\n\n" + _("Make changes or press Esc to undo")};
+                                   message + "\n" +
+                                       _("(Discount can only be taken if invoice is fully paid).") + "\n\n" +
+                                       _("Make changes or press Esc to undo")};
         }
         if (owing - payment - discount - writeOff != zero)
             return LineAmountCheck{LineCheckKind::Refusal, "DiscTakenAmount",
@@ -84,10 +85,11 @@ std::optional<LineAmountCheck> checkLineAmounts(Currency owing, const LineAmount
                                _("Do you want to write off the remaining ") + amountText(remaining) + "?",
                                remaining};
     if (writeOff != zero && remaining - writeOff != zero)
-        return LineAmountCheck{LineCheckKind::Warning, "WriteOffAmount",
-                               _("Payment + write-off does not equal amount owing...") + "\n\n" +
-                                   _("If this is correct press OK. Otherwise press Cancel and make changes or "
-                                     "press Esc to undo.")};
+        return LineAmountCheck{
+            LineCheckKind::Warning, "WriteOffAmount",
+            _("Payment + write-off does not equal amount owing...") + "\n\n" +
+                _("If this is correct press OK. Otherwise press Cancel and make changes or "
+                  "press Esc to undo.")};
     return std::nullopt;
 }
 

@@ -48,7 +48,10 @@ const ledger::LinedDocumentLayout& ARPaymentLines::layout() {
 }
 
 ARPaymentLines::ARPaymentLines(engine::Database& db, engine::Table& payment)
-    : tblARInvPmt(db, "ARInvPmt"), tblARInv(db, "ARInv"), document(db, layout()), payment_(payment),
+    : tblARInvPmt(db, "ARInvPmt"),
+      tblARInv(db, "ARInv"),
+      document(db, layout()),
+      payment_(payment),
       tblGLAccnt_(db, "GLAccnt") {
     tblARInv.name = "tblARInv";
     tblARInv.readOnly = true;
@@ -65,11 +68,13 @@ ARPaymentLines::ARPaymentLines(engine::Database& db, engine::Table& payment)
     setUpFields();
     tblARInvPmt.open();
     shell::DateEdit::bindDateField(tblARInvPmt.fieldByName("InvoiceDate"));  // shown as the payment date is
-    for (const char* field : {"Owing", "InvoiceAmount", "PaymentAmount", "DiscTakenAmount", "WriteOffAmount",
-                              "DiscountAmount"})
+    for (const char* field :
+         {"Owing", "InvoiceAmount", "PaymentAmount", "DiscTakenAmount", "WriteOffAmount", "DiscountAmount"})
         tblARInvPmt.fieldByName(field).displayFormat = kMoneyFormat;
 
-    tblARInvPmt.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("PaymentID").setValue(document.id()); };
+    tblARInvPmt.onNewRecord = [this](engine::Dataset& t) {
+        t.fieldByName("PaymentID").setValue(document.id());
+    };
     tblARInvPmt.beforeInsert = [this](engine::Dataset& d) { beforeLineChange(d, true); };
     tblARInvPmt.beforeEdit = [this](engine::Dataset& d) { beforeLineChange(d, false); };
     tblARInvPmt.beforeDelete = [this](engine::Dataset& d) {
@@ -113,14 +118,14 @@ void ARPaymentLines::setUpFields() {
     invoice("InvoiceAmount", FieldType::Currency);
     invoice("DiscPC", FieldType::Float);
     invoice("DiscDays", FieldType::Smallint);
-    tblARInvPmt.addLookupField({"WriteOffGLAccount", FieldType::String, 10}, {"WriteOffGLAccountID"}, tblGLAccnt_,
-                               {"GLAccountID"}, "GLAccount");
+    tblARInvPmt.addLookupField({"WriteOffGLAccount", FieldType::String, 10}, {"WriteOffGLAccountID"},
+                               tblGLAccnt_, {"GLAccountID"}, "GLAccount");
     tblARInvPmt.addLookupField({"AccountName", FieldType::String, 50}, {"WriteOffGLAccountID"}, tblGLAccnt_,
                                {"GLAccountID"}, "AccountName");
     for (int i = 1; i <= 3; ++i) {
         engine::Table& list = *subAccounts_[size_t(i - 1)];
-        tblARInvPmt.addLookupField({QString("SubAccount%1").arg(i), FieldType::String, 5}, {subAccountField(i)},
-                                   list, {"SubAccountID"}, "SubAccount");
+        tblARInvPmt.addLookupField({QString("SubAccount%1").arg(i), FieldType::String, 5},
+                                   {subAccountField(i)}, list, {"SubAccountID"}, "SubAccount");
         tblARInvPmt.addLookupField({QString("SubAccount%1Name").arg(i), FieldType::String, 12},
                                    {subAccountField(i)}, list, {"SubAccountID"}, "SubAccountName");
     }
@@ -168,7 +173,8 @@ void ARPaymentLines::beforeLineChange(engine::Dataset& line, bool inserting) {
     document.takeSnapshot();
     // A line being edited keeps the amount captured when its edit began.
     if (line.state() == DatasetState::Browse)
-        oldLineAmount_ = inserting ? Currency() : amountOf(line.fieldByName("PaymentAmount")).value_or(Currency());
+        oldLineAmount_ =
+            inserting ? Currency() : amountOf(line.fieldByName("PaymentAmount")).value_or(Currency());
 }
 
 void ARPaymentLines::refuse(const QString& column, const QString& message) {
@@ -195,7 +201,8 @@ void ARPaymentLines::checkAccountId(const engine::Field& id, engine::Table& list
                                      .toStdString());
     if (list.lookup({key}, {id.asInteger()}, "Suspended").toBool())
         throw std::runtime_error(
-            (mainAccount ? _("GL Account has been suspended") : _("Subaccount has been suspended")).toStdString());
+            (mainAccount ? _("GL Account has been suspended") : _("Subaccount has been suspended"))
+                .toStdString());
 }
 
 void ARPaymentLines::writeOffChanged(engine::Field& amount) {
@@ -210,7 +217,8 @@ void ARPaymentLines::writeOffChanged(engine::Field& amount) {
         return;
     engine::Query q(payment_.database());
     q.sql = {"SELECT Currency.DfltWriteOffGLAccountID FROM Customer",
-             "JOIN Currency ON Currency.CurrencyID = Customer.CurrencyID", "WHERE Customer.CustomerID = :CustomerID"};
+             "JOIN Currency ON Currency.CurrencyID = Customer.CurrencyID",
+             "WHERE Customer.CustomerID = :CustomerID"};
     q.setParam("CustomerID", payment_.fieldByName("CustomerID").value());
     q.open();
     if (!q.isEmpty() && !q.field(0).isNull())
@@ -221,17 +229,17 @@ void ARPaymentLines::lineBeforePost(engine::Dataset& line) {
     if (cancelling && cancelling())
         throw ui::SilentRefusal();
     if (line.fieldByName("ARInvoiceID").isNull())
-        refuse("InvoiceNo",
-               withUndoHint(_("Field ") + _("'Invoice'") + _(" must have a value...")));
+        refuse("InvoiceNo", withUndoHint(_("Field ") + _("'Invoice'") + _(" must have a value...")));
     const std::optional<Currency> writeOff = amountOf(line.fieldByName("WriteOffAmount"));
     const engine::Field& account = line.fieldByName("WriteOffGLAccountID");
     if (writeOff.value_or(Currency()) != Currency() && account.isNull())
         refuse("WriteOffGLAccount",
                withUndoHint(_("Field ") + _("'Write-off GL Account'") + _(" must have a value...")));
-    if (!account.isNull() && tblGLAccnt_.lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())
+    if (!account.isNull() &&
+        tblGLAccnt_.lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())
         refuse("WriteOffGLAccount", withUndoHint(_("GL Account not found...")));
-    static const char* const kSubNotFound[] = {N_("Subaccount 1 not found..."), N_("Subaccount 2 not found..."),
-                                               N_("Subaccount 3 not found...")};
+    static const char* const kSubNotFound[] = {
+        N_("Subaccount 1 not found..."), N_("Subaccount 2 not found..."), N_("Subaccount 3 not found...")};
     for (int i = 1; i <= 3; ++i) {
         const engine::Field& sub = line.fieldByName(subAccountField(i));
         if (!sub.isNull() &&
@@ -240,11 +248,10 @@ void ARPaymentLines::lineBeforePost(engine::Dataset& line) {
     }
     const Currency owing = amountOf(line.fieldByName("Owing")).value_or(Currency());
     bool answeredWriteOff = false;
-    while (const auto check =
-               checkLineAmounts(owing,
-                                {amountOf(line.fieldByName("PaymentAmount")),
-                                 amountOf(line.fieldByName("DiscTakenAmount")), writeOff},
-                                !account.isNull(), answeredWriteOff)) {
+    while (const auto check = checkLineAmounts(owing,
+                                               {amountOf(line.fieldByName("PaymentAmount")),
+                                                amountOf(line.fieldByName("DiscTakenAmount")), writeOff},
+                                               !account.isNull(), answeredWriteOff)) {
         if (check->kind == LineCheckKind::Refusal)
             refuse(check->column, check->message);
         if (check->kind == LineCheckKind::Warning) {
@@ -264,7 +271,8 @@ void ARPaymentLines::lineBeforePost(engine::Dataset& line) {
 
 void ARPaymentLines::lineAfterPost(engine::Dataset& line) {
     tblARInvPmt.flushBuffers();
-    linesTotal = linesTotal + amountOf(line.fieldByName("PaymentAmount")).value_or(Currency()) - oldLineAmount_;
+    linesTotal =
+        linesTotal + amountOf(line.fieldByName("PaymentAmount")).value_or(Currency()) - oldLineAmount_;
     oldLineAmount_ = Currency();
     const int seq = int(line.fieldByName("Seq").asInteger());
     index.remove(seq);
@@ -345,13 +353,15 @@ bool ARPaymentLines::autoCreate(const QString& customerName) {
     q.setParam("CustomerID", payment_.fieldByName("CustomerID").value());
     q.open();
     if (q.isEmpty()) {
-        ui::dialogs().information(_("There are no outstanding invoices for ") + "'" + customerName + "'" + ".");
+        ui::dialogs().information(_("There are no outstanding invoices for ") + "'" + customerName + "'" +
+                                  ".");
         return false;
     }
     if (tblARInvPmt.state() != DatasetState::Browse)
         tblARInvPmt.cancel();
     if (document.lineCount() > 0) {
-        if (ui::dialogs().okCancel(_("AutoCreate will replace previous invoice payment lines.")) != ui::Answer::Ok)
+        if (ui::dialogs().okCancel(_("AutoCreate will replace previous invoice payment lines.")) !=
+            ui::Answer::Ok)
             return false;
         tblARInvPmt.first();
         while (!tblARInvPmt.isEmpty())

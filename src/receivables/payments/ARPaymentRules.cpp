@@ -44,8 +44,8 @@ QString referenceMessage() {
 
 QString amountMismatch(Currency amount, Currency lines) {
     const Currency d = amount - lines;
-    return _("Amount does not match the total of the invoice payments (Payment column): ") + amountText(lines) +
-           "\n" + _("If the amount ") + amountText(amount) +
+    return _("Amount does not match the total of the invoice payments (Payment column): ") +
+           amountText(lines) + "\n" + _("If the amount ") + amountText(amount) +
            (d > Currency() ? _(" is correct, increase the invoice payment(s) by ") + amountText(d)
                            : _(" is correct, decrease the invoice payment(s) by ") + amountText(-d));
 }
@@ -61,8 +61,8 @@ std::optional<qint64> takeARPaymentId(engine::Database& db) {
         "ARPmtCtl.DAT", 100, std::chrono::milliseconds(1),
         _("Unable to open AR Control table exclusively...") + "\n" + _("Please try again later.")};
     qint64 id = 0;
-    if (!shell::takeFromControlTable(db, access,
-                                     [&](engine::Table& row) { id = shell::takeId(row, "NextPaymentID", 1); }))
+    if (!shell::takeFromControlTable(
+            db, access, [&](engine::Table& row) { id = shell::takeId(row, "NextPaymentID", 1); }))
         return std::nullopt;
     return id;
 }
@@ -158,8 +158,9 @@ std::optional<PaymentCheck> firstFailingCheck(const ARPaymentFacts& p, const led
         },
         [&]() -> std::optional<PaymentCheck> {
             if (!p.chequeAmount)
-                return PaymentCheck{14, K::AmountQuestion, F::Amount,
-                                    _("Amount is ") + amountText(p.linesTotal) + "\n" + _("Is this correct?")};
+                return PaymentCheck{
+                    14, K::AmountQuestion, F::Amount,
+                    _("Amount is ") + amountText(p.linesTotal) + "\n" + _("Is this correct?")};
             return std::nullopt;
         },
         [&]() -> std::optional<PaymentCheck> {

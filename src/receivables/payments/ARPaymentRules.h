@@ -36,7 +36,8 @@ enum class PaymentFocus { Bank, Customer, Reference, Date, Period, Year, Lines, 
 enum class PaymentCheckKind {
     Refusal,        // an error box; the save ends
     Warning,        // "Warning" OK/Cancel with Cancel the default: OK goes on with the next check
-    AmountQuestion  // "Amount is ... Is this correct?": Yes fills the amount with the lines' total, the save ends
+    AmountQuestion  // "Amount is ... Is this correct?": Yes fills the amount with the lines' total, the save
+                    // ends
 };
 
 struct PaymentCheck {
@@ -62,7 +63,8 @@ struct ARPaymentFacts {
 };
 
 // The first check from `from` on that the payment fails; nullopt when it may be stored.
-std::optional<PaymentCheck> firstFailingCheck(const ARPaymentFacts& payment, const ledger::CompanyPeriods& company,
-                                              const QDate& today, int from = 1);
+std::optional<PaymentCheck> firstFailingCheck(const ARPaymentFacts& payment,
+                                              const ledger::CompanyPeriods& company, const QDate& today,
+                                              int from = 1);
 
 }  // namespace vorlix::receivables

@@ -51,8 +51,10 @@ class ARPaymentEntryTest : public test::PaymentTest {
                          {"GLPeriod", 5},
                          {"ChequeAmount", money(150)},
                          {"Posted", posted}});
-        insert("ARInvPmt", {{"ARInvoiceID", 11}, {"PaymentID", id}, {"Seq", 1}, {"PaymentAmount", money(100)}});
-        insert("ARInvPmt", {{"ARInvoiceID", 12}, {"PaymentID", id}, {"Seq", 2}, {"PaymentAmount", money(50)}});
+        insert("ARInvPmt",
+               {{"ARInvoiceID", 11}, {"PaymentID", id}, {"Seq", 1}, {"PaymentAmount", money(100)}});
+        insert("ARInvPmt",
+               {{"ARInvoiceID", 12}, {"PaymentID", id}, {"Seq", 2}, {"PaymentAmount", money(50)}});
     }
     void setYearEndMonth(int month) {
         engine::Table& c = company.context().tblCompany();
@@ -86,7 +88,8 @@ TEST_P(ARPaymentEntryTest, NewPaymentTakesItsIdDefaultsBankAndPeriod) {
     const struct {
         QDate date;
         int year, period;
-    } dates[] = {{QDate(2025, 1, 20), 2025, 4}, {QDate(2024, 9, 30), 2024, 12}, {QDate(2024, 10, 1), 2025, 1}};
+    } dates[] = {
+        {QDate(2025, 1, 20), 2025, 4}, {QDate(2024, 9, 30), 2024, 12}, {QDate(2024, 10, 1), 2025, 1}};
     for (const auto& d : dates) {
         t.fieldByName("PaymentDate").setValue(d.date);
         EXPECT_EQ(t.fieldByName("GLYear").asInteger(), d.year) << d.date.toString().toStdString();
@@ -150,7 +153,8 @@ TEST_P(ARPaymentEntryTest, LineChecksDiscountsAndWriteOffs) {
     EXPECT_TRUE(error([&] { line.post(); }).contains("\n394.00 if discount is 6.00\n"));
     EXPECT_EQ(focused, "PaymentAmount");
     line.fieldByName("PaymentAmount").setValue(money(350));
-    EXPECT_TRUE(error([&] { line.post(); }).startsWith("Discount can only be taken if invoice is fully paid..."));
+    EXPECT_TRUE(
+        error([&] { line.post(); }).startsWith("Discount can only be taken if invoice is fully paid..."));
     EXPECT_EQ(focused, "DiscTakenAmount");
     line.cancel();
 
@@ -172,7 +176,8 @@ TEST_P(ARPaymentEntryTest, LineChecksDiscountsAndWriteOffs) {
     EXPECT_TRUE(line.fieldByName("WriteOffGLAccountID").isNull());
     line.fieldByName("WriteOffAmount").setValue(money(50));
     EXPECT_EQ(line.fieldByName("WriteOffGLAccountID").asInteger(), 2);
-    EXPECT_EQ(error([&] { line.fieldByName("WriteOffGLAccountID").setValue(3); }), "GL Account has been suspended");
+    EXPECT_EQ(error([&] { line.fieldByName("WriteOffGLAccountID").setValue(3); }),
+              "GL Account has been suspended");
     EXPECT_EQ(error([&] { line.fieldByName("WriteOffGLAccountID").setValue(99); }),
               "GL Account not found...\nPress Esc or enter a different account no");
     EXPECT_EQ(error([&] { line.fieldByName("WriteOffSubAccount2ID").setValue(7); }),
@@ -180,7 +185,8 @@ TEST_P(ARPaymentEntryTest, LineChecksDiscountsAndWriteOffs) {
     line.fieldByName("WriteOffAmount").setValue(money(20));
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_EQ(error([&] { line.post(); }), "");
-    EXPECT_TRUE(company.dialogs().lastLine().startsWith("okCancel: Payment + write-off does not equal amount owing"));
+    EXPECT_TRUE(
+        company.dialogs().lastLine().startsWith("okCancel: Payment + write-off does not equal amount owing"));
     company.dialogs().answer(ui::Answer::Ok);
     line.post();
     EXPECT_EQ(paymentLines(), QStringList{"1 1 12 450 - 20 2"});
@@ -208,14 +214,16 @@ TEST_P(ARPaymentEntryTest, AutoCreateTakesPostedInvoicesInNumberOrder) {
     p->tblARPmt.fieldByName("ChequeAmount").setValue(money(10));
     EXPECT_TRUE(p->lines.autoCreate("Acme Ltd."));
     EXPECT_EQ(paymentLines(), (QStringList{"1 1 13 50 - - -", "1 2 12 200 - - -"}));
-    EXPECT_EQ(company.dialogs().log(),
-              QStringList{"information: Invoice no. '1236' was not included because it has not been posted yet."});
+    EXPECT_EQ(
+        company.dialogs().log(),
+        QStringList{"information: Invoice no. '1236' was not included because it has not been posted yet."});
     EXPECT_EQ(p->tblARPmt.fieldByName("ChequeAmount").asCurrency(), Currency::fromDouble(10));
     EXPECT_EQ(p->lines.linesTotal, Currency::fromDouble(250));
 
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_FALSE(p->lines.autoCreate("Acme Ltd."));
-    EXPECT_EQ(company.dialogs().lastLine(), "okCancel: AutoCreate will replace previous invoice payment lines.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "okCancel: AutoCreate will replace previous invoice payment lines.");
     EXPECT_EQ(paymentLines().size(), 2);
     company.dialogs().answer(ui::Answer::Ok);
     EXPECT_TRUE(p->lines.autoCreate("Acme Ltd."));
@@ -226,7 +234,8 @@ TEST_P(ARPaymentEntryTest, AutoCreateTakesPostedInvoicesInNumberOrder) {
     ASSERT_TRUE(other.startNew());
     other.tblARPmt.fieldByName("CustomerID").setValue(2);
     EXPECT_FALSE(other.lines.autoCreate("Dollar Inc."));
-    EXPECT_EQ(company.dialogs().lastLine(), "information: There are no outstanding invoices for 'Dollar Inc.'.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: There are no outstanding invoices for 'Dollar Inc.'.");
 }
 
 TEST_P(ARPaymentEntryTest, EmptyAmountIsFilledFromTheLinesOnYes) {
@@ -278,7 +287,8 @@ TEST_P(ARPaymentEntryTest, CancelPutsBackTheStoredLinesAndPostedPaymentsRefuseCh
     ASSERT_TRUE(posted.startEdit(6));
     EXPECT_TRUE(error([&] { posted.tblARPmt.edit(); }).startsWith("Posted payments cannot be changed..."));
     posted.lines.tblARInvPmt.first();
-    EXPECT_TRUE(error([&] { posted.lines.tblARInvPmt.deleteRecord(); }).startsWith("Posted payments cannot be"));
+    EXPECT_TRUE(
+        error([&] { posted.lines.tblARInvPmt.deleteRecord(); }).startsWith("Posted payments cannot be"));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM ARInvPmt WHERE PaymentID = 6"), QStringList{"2"});
 }
 
@@ -288,7 +298,8 @@ class ARPaymentRestoreFailure : public ARPaymentEntryTest {
   protected:
     void sqlite(const char* sql) {
         sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open((company.directory() + "/" + engine::Database::kFileName).toUtf8().constData(), &raw),
+        ASSERT_EQ(sqlite3_open((company.directory() + "/" + engine::Database::kFileName).toUtf8().constData(),
+                               &raw),
                   SQLITE_OK);
         EXPECT_EQ(sqlite3_exec(raw, sql, nullptr, nullptr, nullptr), SQLITE_OK) << sqlite3_errmsg(raw);
         sqlite3_close(raw);
@@ -303,7 +314,8 @@ TEST_P(ARPaymentRestoreFailure, FailedCancelLeavesTheStoredLinesAsTheyWere) {
     ARPaymentEntry p(db());
     ASSERT_TRUE(p.startEdit(5));
     addLine(p, 13);
-    sqlite("CREATE TRIGGER refuse_line BEFORE INSERT ON ARInvPmt BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    sqlite(
+        "CREATE TRIGGER refuse_line BEFORE INSERT ON ARInvPmt BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     const QStringList changed = paymentLines();
     EXPECT_TRUE(error([&] { p.cancel(); }).startsWith("disk full"));
     EXPECT_EQ(paymentLines(), changed);

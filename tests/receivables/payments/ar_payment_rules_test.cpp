@@ -37,7 +37,8 @@ TEST_P(ARPaymentIds, ControlTableHeldElsewhereAsksRetryCancel) {
     held.open();
     company.dialogs().answer(ui::Answer::Retry).answer(ui::Answer::Cancel);
     EXPECT_FALSE(takeARPaymentId(db()));
-    const QString busy = "retryCancel: Unable to open AR Control table exclusively...\nPlease try again later.";
+    const QString busy =
+        "retryCancel: Unable to open AR Control table exclusively...\nPlease try again later.";
     EXPECT_EQ(company.dialogs().log(), (QStringList{busy, busy}));
     held.close();
     EXPECT_EQ(rows("SELECT NextPaymentID FROM ARPmtCtl"), QStringList{"75"});
@@ -47,7 +48,9 @@ VORLIX_BOTH_BACKENDS(ARPaymentIds);
 
 class CountryScope {
   public:
-    explicit CountryScope(const QString& country) : saved_(shell::UserCountry) { shell::UserCountry = country; }
+    explicit CountryScope(const QString& country) : saved_(shell::UserCountry) {
+        shell::UserCountry = country;
+    }
     ~CountryScope() { shell::UserCountry = saved_; }
 
   private:
@@ -113,13 +116,14 @@ TEST(ARPaymentChecks, EachFailureInItsOrderWithItsControl) {
     const Case cases[] = {
         {"stored", payment(), 0, K::Refusal, F::Bank, ""},
         {"cash without reference", with([](auto& p) { p.paidBy = 1; }), 0, K::Refusal, F::Bank, ""},
-        {"no bank, no customer", with([](auto& p) { p.bankId = 0, p.customerId = 0; }), 1, K::Refusal, F::Bank,
-         "Field 'Bank' must have a value"},
+        {"no bank, no customer", with([](auto& p) { p.bankId = 0, p.customerId = 0; }), 1, K::Refusal,
+         F::Bank, "Field 'Bank' must have a value"},
         {"no customer", with([](auto& p) { p.customerId = 0; }), 2, K::Refusal, F::Customer,
          "'Customer' must be entered"},
         {"cheque without reference", with([](auto& p) { p.paidBy = 2; }), 3, K::Refusal, F::Reference,
          "'Reference' must be entered (cheque number) if paid by cheque"},
-        {"bank gone", with([](auto& p) { p.bankExists = false; }), 4, K::Refusal, F::Bank, "Bank no longer exists"},
+        {"bank gone", with([](auto& p) { p.bankExists = false; }), 4, K::Refusal, F::Bank,
+         "Bank no longer exists"},
         {"bank of another currency", with([](auto& p) { p.bankCurrencyId = 2; }), 5, K::Refusal, F::Bank,
          "Bank must be same currency as customer.\n\nIf you don't have an actual bank account"},
         {"no date", with([](auto& p) { p.paymentDate = {}; }), 6, K::Refusal, F::Date,
@@ -138,12 +142,12 @@ TEST(ARPaymentChecks, EachFailureInItsOrderWithItsControl) {
          "Invoices have not been selected"},
         {"empty amount", with([](auto& p) { p.chequeAmount.reset(); }), 14, K::AmountQuestion, F::Amount,
          "Amount is 150.00\nIs this correct?"},
-        {"amount below the lines",
-         with([](auto& p) { p.chequeAmount = m(100), p.linesTotal = m(120); }), 15, K::Refusal, F::Amount,
+        {"amount below the lines", with([](auto& p) { p.chequeAmount = m(100), p.linesTotal = m(120); }), 15,
+         K::Refusal, F::Amount,
          "Amount does not match the total of the invoice payments (Payment column): 120.00\nIf the amount "
          "100.00 is correct, decrease the invoice payment(s) by 20.00"},
-        {"amount above the lines",
-         with([](auto& p) { p.chequeAmount = m(100), p.linesTotal = m(80); }), 15, K::Refusal, F::Amount,
+        {"amount above the lines", with([](auto& p) { p.chequeAmount = m(100), p.linesTotal = m(80); }), 15,
+         K::Refusal, F::Amount,
          "Amount does not match the total of the invoice payments (Payment column): 80.00\nIf the amount "
          "100.00 is correct, increase the invoice payment(s) by 20.00"},
         {"40 days ahead", with([](auto& p) { p.paymentDate = kToday.addDays(40); }), 16, K::Refusal, F::Date,
@@ -216,19 +220,47 @@ TEST(ARPaymentLineRules, AmountChecksInOrder) {
     const Case cases[] = {
         {"partial payment", 500, {m(300), none, none}, false, std::nullopt, "", ""},
         {"overpayment", 500, {m(600), none, none}, false, std::nullopt, "", ""},
-        {"discount on the full owing", 400, {m(400), m(6), none}, false, K::Refusal, "PaymentAmount",
-         "Payment amount must equal amount owing less discount taken (and any write-off):\n394.00 if discount is "
+        {"discount on the full owing",
+         400,
+         {m(400), m(6), none},
+         false,
+         K::Refusal,
+         "PaymentAmount",
+         "Payment amount must equal amount owing less discount taken (and any write-off):\n394.00 if "
+         "discount is "
          "6.00\n(Discount can only be taken if invoice is fully paid).\n\nMake changes or press Esc to undo"},
-        {"discount and write-off on the full owing", 400, {m(400), m(6), m(10)}, true, K::Refusal, "PaymentAmount",
-         "Payment amount must equal amount owing less discount taken and any write-off:\n384.00 if discount is "
-         "6.00 and write-off is 10.00\n(Discount can only be taken if invoice is fully paid).\n\nMake changes or "
+        {"discount and write-off on the full owing",
+         400,
+         {m(400), m(6), m(10)},
+         true,
+         K::Refusal,
+         "PaymentAmount",
+         "Payment amount must equal amount owing less discount taken and any write-off:\n384.00 if discount "
+         "is "
+         "6.00 and write-off is 10.00\n(Discount can only be taken if invoice is fully paid).\n\nMake "
+         "changes or "
          "press Esc to undo"},
-        {"discount on a partial payment", 400, {m(350), m(6), none}, false, K::Refusal, "DiscTakenAmount",
+        {"discount on a partial payment",
+         400,
+         {m(350), m(6), none},
+         false,
+         K::Refusal,
+         "DiscTakenAmount",
          "Discount can only be taken if invoice is fully paid...\nMake changes or press Esc to undo"},
         {"discount taken right", 400, {m(394), m(6), none}, false, std::nullopt, "", ""},
-        {"remaining with an account", 500, {m(450), none, none}, true, K::WriteOffQuestion, "WriteOffAmount",
+        {"remaining with an account",
+         500,
+         {m(450), none, none},
+         true,
+         K::WriteOffQuestion,
+         "WriteOffAmount",
          "Do you want to write off the remaining 50.00?"},
-        {"write-off too small", 500, {m(450), none, m(20)}, true, K::Warning, "WriteOffAmount",
+        {"write-off too small",
+         500,
+         {m(450), none, m(20)},
+         true,
+         K::Warning,
+         "WriteOffAmount",
          "Payment + write-off does not equal amount owing...\n\nIf this is correct press OK. Otherwise press "
          "Cancel and make changes or press Esc to undo."},
         {"write-off the rest", 500, {m(450), none, m(50)}, true, std::nullopt, "", ""},

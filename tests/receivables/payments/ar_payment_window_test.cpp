@@ -86,7 +86,8 @@ TEST_P(ARPaymentWindow, ChosenCustomerAsksForAutoCreateAndLocksWhileLinesExist) 
     name->setFocus();
     QKeyEvent del(QEvent::KeyPress, Qt::Key_Delete, {});
     QApplication::sendEvent(name, &del);
-    EXPECT_EQ(company.dialogs().lastLine(), "error: Customer cannot be changed unless invoices are removed first");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: Customer cannot be changed unless invoices are removed first");
     EXPECT_EQ(w->payment.tblARPmt.fieldByName("CustomerID").asInteger(), 1);
 }
 
@@ -139,7 +140,8 @@ TEST_P(ARPaymentWindow, OKAsksForTheAmountThenStoresAndCloses) {
     w->payment.tblARPmt.fieldByName("PaymentDate").setValue(QDate::currentDate());
     company.dialogs().answer(ui::Answer::Yes);
     EXPECT_FALSE(w->btnOKClick());
-    EXPECT_EQ(company.dialogs().lastLine(), "error: 'Reference' must be entered (cheque number) if paid by cheque");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "error: 'Reference' must be entered (cheque number) if paid by cheque");
     EXPECT_EQ(w->focusWidget(), w->controlAt(PaymentFocus::Reference));
     w->cboPaidByChange(0);  // "Caja"
     EXPECT_EQ(w->payment.tblARPmt.fieldByName("PaidBy").asInteger(), 1);
@@ -171,7 +173,8 @@ TEST_P(ARPaymentWindow, OpenerAndHistoryShowThePaymentAndPostedPaymentsRefuseCha
     EXPECT_EQ(shown->findChild<QComboBox*>("cboPaidBy")->currentIndex(), 1);
     shown->btnDeleteClick();
     EXPECT_EQ(rows("SELECT COUNT(*) FROM ARInvPmt"), QStringList{"1"});
-    for (QWidget* typedIn : {static_cast<QWidget*>(shown->grid()), shown->findChild<QWidget*>("editCustomerName")}) {
+    for (QWidget* typedIn :
+         {static_cast<QWidget*>(shown->grid()), shown->findChild<QWidget*>("editCustomerName")}) {
         company.dialogs().clearLog();
         typedIn->setFocus();
         QKeyEvent press(QEvent::KeyPress, Qt::Key_X, {}, "x");

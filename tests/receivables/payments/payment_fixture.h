@@ -20,8 +20,8 @@ class PaymentTest : public InvoiceTest {
         q.execSql();
         q.setSql("UPDATE Customer SET CurrencyID = 1 WHERE CustomerID = 1");
         q.execSql();
-        insert("Customer", {{"CustomerID", 2}, {"CustomerNo", "2"}, {"CustomerName", "Dollar Inc."},
-                            {"CurrencyID", 2}});
+        insert("Customer",
+               {{"CustomerID", 2}, {"CustomerNo", "2"}, {"CustomerName", "Dollar Inc."}, {"CurrencyID", 2}});
         insert("Bank", {{"BankID", 1}, {"BankName", "Zeta euros"}, {"CurrencyID", 1}});
         insert("Bank", {{"BankID", 2}, {"BankName", "alpha euros"}, {"CurrencyID", 1}});
         insert("Bank", {{"BankID", 3}, {"BankName", "Dollar bank"}, {"CurrencyID", 2}});
