@@ -445,8 +445,12 @@ bool TfrmARPayment::eventFilter(QObject* watched, QEvent* event) {
     }
     if (event->type() == QEvent::FocusOut && customerEdit)
         dsARPmtDataChange();  // leaving puts the chosen customer's number and name back
-    if (event->type() == QEvent::FocusIn && watched == DBGrid1 && currentField().isEmpty())
-        focusColumn("InvoiceNo");
+    if (event->type() == QEvent::FocusIn && watched == DBGrid1) {
+        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
+        // Tabbing into the lines starts at the invoice; a click keeps its cell.
+        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || currentField().isEmpty())
+            DBGrid1->setCurrentIndex(DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), 0));
+    }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);

@@ -193,6 +193,7 @@ void ARPaymentLines::checkAccountId(const engine::Field& id, engine::Table& list
     if (id.isNull() || id.asInteger() == 0)
         return;
     const QString key = mainAccount ? "GLAccountID" : "SubAccountID";
+    list.forgetLookups();  // an account added or suspended meanwhile counts
     if (list.lookup({key}, {id.asInteger()}, key).isNull())
         throw std::runtime_error((mainAccount ? _("GL Account not found...") + "\n" +
                                                     _("Press Esc or enter a different account no")

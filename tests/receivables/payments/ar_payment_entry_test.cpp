@@ -182,6 +182,11 @@ TEST_P(ARPaymentEntryTest, LineChecksDiscountsAndWriteOffs) {
               "GL Account not found...\nPress Esc or enter a different account no");
     EXPECT_EQ(error([&] { line.fieldByName("WriteOffSubAccount2ID").setValue(7); }),
               "Subaccount not found...\nSelect a different subaccount or press Esc to undo");
+    insert("GLAcSub2", {{"SubAccountID", 7}, {"SubAccount", "07"}, {"SubAccountName", "Norte"}});
+    insert("GLAcSub2", {{"SubAccountID", 8}, {"SubAccount", "08"}, {"SubAccountName", "Sur"}, {"Suspended", true}});
+    EXPECT_EQ(error([&] { line.fieldByName("WriteOffSubAccount2ID").setValue(8); }), "Subaccount has been suspended");
+    line.fieldByName("WriteOffSubAccount2ID").setValue(7);
+    EXPECT_EQ(line.fieldByName("AccountNamewSubs").asString(), "Account 4000 - Norte");
     line.fieldByName("WriteOffAmount").setValue(money(20));
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_EQ(error([&] { line.post(); }), "");
