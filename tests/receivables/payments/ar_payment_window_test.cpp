@@ -284,6 +284,26 @@ TEST_P(ARPaymentWindow, TypedYearTakesTwoDigits) {
     EXPECT_EQ(year.asInteger(), 1950);
 }
 
+TEST_P(ARPaymentWindow, OKAndNewStoresAndStartsTheNextPayment) {
+    addOwing(11, "1234", 150, 150);
+    TfrmARPayment* w = newWindow();
+    company.dialogs().answer(ui::Answer::Ok);  // AutoCreate
+    w->btnCustomerClick();
+    w->payment.tblARPmt.fieldByName("PaymentDate").setValue(QDate::currentDate());
+    w->payment.tblARPmt.fieldByName("ChequeNo").setValue("889");
+    w->payment.tblARPmt.fieldByName("ChequeAmount").setValue(money(150));
+    w->linesMenu()->actions().first()->setChecked(false);
+    ASSERT_TRUE(w->btnOKClick(true)) << company.dialogs().lastLine().toStdString();
+    EXPECT_EQ(rows("SELECT PaymentID, ChequeNo, ChequeAmount FROM ARPmt"), QStringList{"1 889 150"});
+    EXPECT_EQ(w->payment.tblARPmt.state(), DatasetState::Insert);
+    EXPECT_EQ(w->payment.tblARPmt.fieldByName("PaymentID").asInteger(), 2);
+    EXPECT_EQ(w->payment.lines.linesTotal, engine::Currency());
+    EXPECT_FALSE(w->payment.lines.document.snapshotTaken());
+    EXPECT_TRUE(w->linesMenu()->actions().first()->isChecked());
+    EXPECT_EQ(w->windowTitle(), "New Payment");
+    EXPECT_EQ(w->focusWidget(), w->findChild<QWidget*>("editCustomerName"));
+}
+
 VORLIX_BOTH_BACKENDS(ARPaymentWindow);
 
 }  // namespace
