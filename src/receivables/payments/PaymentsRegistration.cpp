@@ -1,3 +1,4 @@
+// The AR payment windows reached by name: see PaymentsRegistration.h.
 #include "receivables/payments/PaymentsRegistration.h"
 
 #include "receivables/payments/ARPaymentForm.h"
