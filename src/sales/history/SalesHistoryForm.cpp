@@ -64,9 +64,7 @@ TfrmSalesHistory::TfrmSalesHistory(QWidget* parent) : QWidget(parent), qryARInvD
     DBGrid1->setDataSource(&dsARInvDet);
     setupGrid();
     frame_->showSortColumn(0);
-    int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5;
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-        width += DBGrid1->columns()[c].width;
+    int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
     if (const QScreen* shown = screen())
         width = std::min(width, shown->availableGeometry().width());
     resize(width, height());
