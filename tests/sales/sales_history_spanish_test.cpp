@@ -1,16 +1,22 @@
 // The sales history window and its filter in Spanish: captions and buttons
-// fit. VORLIX_SCREENSHOT=/tmp/x keeps x-history.png and x-filter.png to look at.
+// fit. VORLIX_SCREENSHOT=/tmp/x keeps x-history.png, x-filter.png and the
+// printed list's first page x-report.png to look at.
 #include "sales_fixture.h"
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/SalesRegistration.h"
 #include "sales/history/SalesHistoryFilterForm.h"
 #include "sales/history/SalesHistoryForm.h"
+#include "sales/history/SalesHistoryReport.h"
+#include "report/engine/ReportGenerator.h"
+#include "report/output/PagePainter.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractButton>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 namespace vorlix::sales {
 namespace {
@@ -45,6 +51,19 @@ TEST_P(SalesHistorySpanish, TextsAreTranslatedAndNotCut) {
         }
         if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty())
             window->grab().save(path + "-" + name + ".png");
+    }
+    if (const QString path = qEnvironmentVariable("VORLIX_SCREENSHOT"); !path.isEmpty()) {
+        TrptSalesHistory report(db(), false);
+        report.openWith(history->qryARInvDet);
+        report::ReportGenerator generator(report);
+        generator.run();
+        const QSizeF size = generator.document().pageSetup.pageSizeMm() * 4;
+        QImage image(size.toSize(), QImage::Format_RGB32);
+        image.fill(Qt::white);
+        QPainter painter(&image);
+        report::paintPage(painter, generator.document().pages.front(), 4);
+        painter.end();
+        image.save(path + "-report.png");
     }
     ui::setLanguage("en");
 }

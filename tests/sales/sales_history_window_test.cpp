@@ -6,6 +6,7 @@
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "report/engine/ReportGenerator.h"
+#include "report/output/PreviewForm.h"
 #include "sales/SalesRegistration.h"
 #include "sales/history/SalesHistoryExport.h"
 #include "sales/history/SalesHistoryFilterForm.h"
@@ -27,6 +28,7 @@
 #include <QComboBox>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -265,6 +267,21 @@ TEST_P(SalesHistoryWindow, ReportPrintsTheBrowsedRowsWithTheirTotalsAndNoTotalsW
     EXPECT_TRUE(text.contains("33.33")) << text.toStdString();
     EXPECT_TRUE(text.contains("31.75")) << text.toStdString();
     EXPECT_TRUE(text.contains("15.75")) << text.toStdString();
+
+    // The preview exports what it shows to PDF and to a sheet.
+    auto report = std::make_unique<TrptSalesHistory>(db(), true);
+    report->openWith(w.qryARInvDet);
+    report::TfrmPreview* preview = TrptSalesHistory::QuickReportPreview(std::move(report));
+    preview->openFile = [](const QString&) {};
+    preview->generatePages();
+    QTemporaryDir dir;
+    company.dialogs().choose(dir.filePath("sales.pdf"));
+    preview->btnPDFClick();
+    company.dialogs().choose(dir.filePath("sales.xlsx"));
+    preview->btnExcelClick();
+    EXPECT_GT(QFileInfo(dir.filePath("sales.pdf")).size(), 0);
+    EXPECT_GT(QFileInfo(dir.filePath("sales.xlsx")).size(), 0);
+    delete preview;
 
     filter().editInvoiceNo->setText("none");
     filter().btnOKClick();

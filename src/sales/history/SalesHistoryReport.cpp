@@ -23,6 +23,8 @@ double px(double pixels) {
     return pixels * 25.4 / 96.0;
 }
 
+// Design pixels of a landscape page; the unit price has room for its caption in
+// longer languages, taken from the description.
 struct Column {
     QString caption;
     const char* field;
@@ -45,19 +47,27 @@ TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4) : qryAR
     const Column columns[] = {
         {_("Period"), "Periodppyyyy", 12, 53, Qt::AlignRight},
         {_("Date"), "InvoiceDate", 62, 118},
-        {_("Invoice no."), "InvoiceNo", 123, 186},
+        {_("Invoice no."), "InvoiceNo", 123, 189},
         {_("Customer"), "CustomerName", 191, 368},
-        {_("Description"), "ItemDescription", 372, 596},
-        {_("Quantity"), "Quantity", 599, 659, Qt::AlignRight},
-        {_("Unit Price"), "UnitPrice", 660, 730, Qt::AlignRight, kMoneyFormat},
+        {_("Description"), "ItemDescription", 372, 582},
+        {_("Quantity"), "Quantity", 585, 645, Qt::AlignRight},
+        {_("Unit Price"), "UnitPrice", 646, 730, Qt::AlignRight, kMoneyFormat},
         {_("Amount"), "ExtAmount", 731, 811, Qt::AlignRight, kMoneyFormat},
         {_("Domestic"), "Domestic", 812, 892, Qt::AlignRight, kMoneyFormat},
         {_("Profit"), "Profit", 893, 973, Qt::AlignRight, kMoneyFormat},
     };
+    // The period's caption reads from the left over its right-aligned values.
     std::vector<report::ListColumn> header;
-    for (const Column& c : columns)
-        header.push_back({c.caption, px(c.left), px(c.right - c.left), c.alignment});
+    for (const Column& c : columns) {
+        const bool period = c.field == QLatin1String("Periodppyyyy");
+        header.push_back({c.caption, px(period ? 12 : c.left), px(period ? 48 : c.right - c.left),
+                          period ? Qt::AlignLeft : c.alignment});
+    }
     report::applyListReportFrame(*this, header);
+    // Captions and footer in the list's 8 points, as the rows.
+    for (report::ReportBand* band : {&columnHeader, &pageFooter})
+        for (const auto& element : band->elements())
+            element->font.setPointSize(8);
     detail.heightMm = px(18);
     for (const Column& c : columns) {
         auto& cell = detail.add<report::ReportDataField>(QRectF(px(c.left), 0.25, px(c.right - c.left), kLineMm),
@@ -67,14 +77,14 @@ TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4) : qryAR
     }
 
     summary.heightMm = px(18);
-    auto& caption = summary.add<report::ReportLabel>(QRectF(px(400), px(4), px(168), kLineMm), _("Report Totals:"));
+    auto& caption = summary.add<report::ReportLabel>(QRectF(px(386), px(4), px(168), kLineMm), _("Report Totals:"));
     caption.font.setPointSize(8);
     caption.alignment = Qt::AlignRight | Qt::AlignVCenter;
     const struct {
         const char* field;
         double left, right, rule;
         const char* format;
-    } totals[] = {{"Quantity", 569, 659, 605, ""},
+    } totals[] = {{"Quantity", 555, 645, 591, ""},
                   {"ExtAmount", 721, 811, 757, kMoneyFormat},
                   {"Domestic", 812, 892, 838, kMoneyFormat},
                   {"Profit", 893, 973, 919, kMoneyFormat}};
