@@ -18,6 +18,7 @@
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
 #include "shell/lists/ListCombo.h"
+#include "shell/mainwindow/ModuleCommands.h"
 #include "support/company/ScopedOpener.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
@@ -32,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
 
@@ -200,6 +202,26 @@ TEST_P(SalesHistoryWindow, OpenersPresetAndApplyKeepingOrderAndLimitOrShowTheDia
     preset->presetAndApply(0, 0);
     EXPECT_EQ(shown, "frmSalesHistoryFilter");
     EXPECT_EQ(keys(w.qryARInvDet), QStringList({"100/1"}));
+}
+
+TEST_P(SalesHistoryWindow, TheMainMenuClosesTheWindowAndShowsTheResetFilterFirst) {
+    filter().controls->customer->setId(2);
+    filter().btnOKClick();
+    QPointer<TfrmSalesHistory> old = history();
+    old->sortBy(6);
+    QString shown;
+    company.dialogs().modal(QDialog::Accepted, [&shown](QDialog& d) {
+        shown = d.objectName();
+        dynamic_cast<TfrmSalesHistoryFilter&>(d).btnOKClick();
+    });
+    shell::runModuleCommand(*shell::findModuleCommand("mnuSalesHistoryClick"));
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(shown, "frmSalesHistoryFilter");
+    EXPECT_TRUE(old.isNull());  // closed and freed: a fresh window in its first order
+    ASSERT_NE(history(), nullptr);
+    EXPECT_EQ(history()->currentSort(), SalesHistoryQuery::defaultSort());
+    EXPECT_EQ(filter().controls->SelectedCustomerID(), 0);
+    EXPECT_EQ(history()->qryARInvDet.recordCount(), 4);
 }
 
 TEST_P(SalesHistoryWindow, InvoiceOpensOneMoreEntryWindowThroughTheOpenerAndNothingOnAnEmptyResult) {

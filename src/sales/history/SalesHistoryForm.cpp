@@ -18,6 +18,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -185,6 +186,13 @@ void TfrmSalesHistory::buildButtonBar() {
 void TfrmSalesHistory::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     FormShow();
+}
+
+void TfrmSalesHistory::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closing frees the window later: until then the next filter must not find it.
+    if (event->isAccepted())
+        setObjectName({});
 }
 
 void TfrmSalesHistory::FormShow() {

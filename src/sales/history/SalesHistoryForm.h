@@ -58,6 +58,7 @@ class TfrmSalesHistory : public QWidget, public shell::MenuWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
 
   private:
     void buildMenus();
