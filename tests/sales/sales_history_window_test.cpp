@@ -33,6 +33,7 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPointer>
 #include <QTemporaryDir>
 #include <QToolButton>
@@ -162,6 +163,11 @@ TEST_P(SalesHistoryWindow, TitleClicksSortWithTheBoldTitleAndTheLimitKeepsTheFir
     EXPECT_TRUE(bold(w, 1));
     EXPECT_FALSE(bold(w, 0));
     EXPECT_TRUE(w.sortItems[3]->isChecked());
+    const auto orderTicked = [&w](int entry) {
+        return qobject_cast<QMenu*>(w.sortItems[entry]->parent())->menuAction()->isChecked();
+    };
+    EXPECT_TRUE(orderTicked(3));
+    EXPECT_FALSE(orderTicked(0));
     EXPECT_EQ(w.qryARInvDet.sql[6], "ORDER BY I.InvoiceDate DESC, I.InvoiceNo DESC, D.Seq");
 
     w.cboTop->setCurrentIndex(1);

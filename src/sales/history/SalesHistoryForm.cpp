@@ -147,6 +147,7 @@ void TfrmSalesHistory::buildMenus() {
         };
         if (sorts[order.first].hasDirections) {
             QMenu* directions = sortMenu->addMenu(order.caption);
+            directions->menuAction()->setCheckable(true);
             addEntry(directions, order.first, _("&Ascending"));
             addEntry(directions, order.first + 1, _("&Descending"));
         } else {
@@ -154,6 +155,7 @@ void TfrmSalesHistory::buildMenus() {
         }
     }
     sortItems[sort_]->setChecked(true);
+    qobject_cast<QMenu*>(sortItems[sort_]->parent())->menuAction()->setChecked(true);  // Period
     view->addSeparator();
     item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
     view->addSeparator();
@@ -177,7 +179,6 @@ void TfrmSalesHistory::buildButtonBar() {
     cboTop->setObjectName("cboTop");
     cboTop->addItems(SalesHistoryQuery::limitTexts());
     cboTop->setMinimumWidth(ui::scaled(91, shell::ScreenScale));
-    cboTop->setFocusPolicy(Qt::ClickFocus);
     connect(cboTop, &QComboBox::activated, this, &TfrmSalesHistory::cboTopChange);
     frame_->addWidget(cboTop);
     frame_->addStretch();
@@ -221,7 +222,13 @@ bool TfrmSalesHistory::applySelection(const SalesSelection& selection) {
 
 void TfrmSalesHistory::sortBy(int index) {
     sort_ = index;
+    // The entry and, in a submenu, the order it belongs to are ticked.
+    for (QAction* entry : sortItems)
+        if (auto* menu = qobject_cast<QMenu*>(entry->parent()))
+            menu->menuAction()->setChecked(false);
     sortItems[index]->setChecked(true);
+    if (auto* directions = qobject_cast<QMenu*>(sortItems[index]->parent()))
+        directions->menuAction()->setChecked(true);
     const auto& sort = SalesHistoryQuery::sorts()[index];
     qryARInvDet.close();
     qryARInvDet.sql[SalesHistoryQuery::kOrderLine] = sort.orderBy;
