@@ -63,7 +63,7 @@ TEST_P(SelectionControls, TypingInTheCustomerEditOpensThePickerByNameWithThatKey
     EXPECT_EQ(requests[0].kind, "Customer");
     EXPECT_EQ(requests[0].firstKey, "3");
     EXPECT_TRUE(requests[0].allowSuspended);
-    EXPECT_TRUE(requests[0].order.isEmpty());  // the name order
+    EXPECT_EQ(requests[0].order, "CustomerName1");
     EXPECT_EQ(controls().SelectedCustomerID(), 1);
     EXPECT_EQ(controls().customer->edit->text(), "Ann \"Big\" Shop");
 
@@ -76,6 +76,7 @@ TEST_P(SelectionControls, TypingInTheCustomerEditOpensThePickerByNameWithThatKey
     answer = QVariant(qint64(4));
     key(controls().item->edit, Qt::Key_Return, "\r", Qt::ControlModifier);
     EXPECT_EQ(requests.last().kind, "Item");
+    EXPECT_EQ(requests.last().order, "ItemDescription1");
     EXPECT_EQ(controls().item->edit->text(), "Unflagged thing");
     key(controls().item->edit, Qt::Key_Backspace, "\b");
     EXPECT_EQ(controls().SelectedItemID(), 4);

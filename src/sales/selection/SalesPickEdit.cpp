@@ -57,6 +57,7 @@ void SalesPickEdit::pick(const QString& firstKey) {
     request.caption = kind_ == Kind::Customer ? _("Customer") : _("Item");
     request.currentId = id_;
     request.firstKey = firstKey;
+    request.order = kind_ == Kind::Customer ? "CustomerName1" : "ItemDescription1";
     request.allowSuspended = true;  // a suspended customer still has its sales
     if (const std::optional<QVariant> chosen = ui::pick(request); chosen && !chosen->isNull())
         setId(chosen->toLongLong());
