@@ -166,6 +166,20 @@ TEST_P(SelectionControls, ATypeLimitsTheSubtypesAndChoosingAnotherClearsTheSubty
     EXPECT_EQ(controls().SelectedSalesmanID(), 0);
 }
 
+TEST_P(SelectionControls, TabGoesDownTheRowsAsLaidOut) {
+    QStringList names;
+    QWidget* at = controls().cboSalesman;
+    for (int i = 0; i < 16; ++i, at = at->nextInFocusChain()) {
+        while (at->focusPolicy() == Qt::NoFocus || !at->isVisibleTo(&dialog))
+            at = at->nextInFocusChain();
+        names << at->objectName();
+    }
+    EXPECT_EQ(names, QStringList({"cboSalesman", "editCustomer", "cboItemType", "cboItemSubtype", "editItem",
+                                  "editCountry", "editYear", "chkYearAll", "editPeriod", "chkPeriodAll",
+                                  "editDateFrom", "editDateTo", "editInvoiceNo", "btnOK", "btnCancel",
+                                  "btnReset"}));
+}
+
 VORLIX_BOTH_BACKENDS(SelectionControls);
 
 }  // namespace

@@ -101,6 +101,15 @@ TfrmSalesHistoryFilter::TfrmSalesHistoryFilter() : saved_(std::make_unique<Shown
     connect(btnCancel, &QPushButton::clicked, this, &TfrmSalesHistoryFilter::btnCancelClick);
     connect(btnReset, &QPushButton::clicked, this, &TfrmSalesHistoryFilter::btnResetClick);
 
+    // Tab goes down the rows as laid out, the buttons last.
+    const QList<QWidget*> order = {controls->cboSalesman, controls->customer->edit, controls->cboItemType,
+                                   controls->cboItemSubtype, controls->item->edit, controls->editCountry,
+                                   year->edit, year->chkAll, period->edit, period->chkAll,
+                                   controls->dateFrom->edit, controls->dateTo->edit, editInvoiceNo,
+                                   btnOK, btnCancel, btnReset};
+    for (qsizetype i = 1; i < order.size(); ++i)
+        setTabOrder(order[i - 1], order[i]);
+
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addSpacing(12);
