@@ -14,7 +14,7 @@
 #include "sales/history/SalesHistoryQuery.h"
 #include "sales/history/SalesHistoryReport.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "sales/selection/SalesPickEdit.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
 #include "shell/lists/ListCombo.h"

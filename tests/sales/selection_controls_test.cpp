@@ -6,7 +6,7 @@
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryFilterForm.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "sales/selection/SalesPickEdit.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
 #include "shell/lists/ListCombo.h"

@@ -3,7 +3,7 @@
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryForm.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "sales/selection/SalesPickEdit.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "shell/ShellContext.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"

@@ -2,7 +2,7 @@
 
 #include "engine/Query.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "sales/selection/SalesPickEdit.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
@@ -38,8 +38,9 @@ SalesSelectionControls::SalesSelectionControls(QWidget& dialog) : QObject(&dialo
     cboSalesman = listCombo(dialog, "cboSalesman");
     cboItemType = listCombo(dialog, "cboItemType");
     cboItemSubtype = listCombo(dialog, "cboItemSubtype");
-    customer = new SalesPickEdit(SalesPickEdit::Kind::Customer, &dialog);
-    item = new SalesPickEdit(SalesPickEdit::Kind::Item, &dialog);
+    customer = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Customer, &dialog);
+    item = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Item, &dialog);
+    customer->allowSuspended = true;  // a suspended customer still has its sales
     dateFrom = new SalesDateEdit("From", _("Date From"), &dialog);
     dateTo = new SalesDateEdit("To", _("Date To"), &dialog);
     editCountry = new QLineEdit(&dialog);

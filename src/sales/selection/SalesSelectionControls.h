@@ -14,10 +14,13 @@ class QComboBox;
 class QLineEdit;
 class QWidget;
 
+namespace vorlix::shell {
+class ChoiceEdit;
+}
+
 namespace vorlix::sales {
 
 class SalesDateEdit;
-class SalesPickEdit;
 
 class SalesSelectionControls : public QObject {
     Q_OBJECT
@@ -26,7 +29,7 @@ class SalesSelectionControls : public QObject {
     explicit SalesSelectionControls(QWidget& dialog);
 
     QComboBox *cboSalesman, *cboItemType, *cboItemSubtype;
-    SalesPickEdit *customer, *item;
+    shell::ChoiceEdit *customer, *item;
     SalesDateEdit *dateFrom, *dateTo;
     QLineEdit* editCountry;
 

@@ -1,7 +1,8 @@
-// The customer or item of a sales selection: a read-only edit showing the
-// chosen name, with a picker button. A click on either, Ctrl+Enter or a typed
-// character (the picker's first key) opens the picker by name, every record
-// offered; Delete clears the choice; Escape is dropped.
+// The customer or item criterion of the filter dialogs: a read-only edit
+// showing the chosen name, with a picker button. A click on either, Ctrl+Enter
+// or a typed character (the picker's first key) opens the picker in name
+// order, positioned on the choice; Delete clears the choice; Escape is
+// dropped, so that it does not close the dialog.
 #pragma once
 
 #include <QWidget>
@@ -9,17 +10,18 @@
 class QLineEdit;
 class QToolButton;
 
-namespace vorlix::sales {
+namespace vorlix::shell {
 
-class SalesPickEdit : public QWidget {
+class ChoiceEdit : public QWidget {
     Q_OBJECT
   public:
     enum class Kind { Customer, Item };
     // Children "editCustomer"/"btnCustomer" or "editItem"/"btnItem".
-    SalesPickEdit(Kind kind, QWidget* parent);
+    ChoiceEdit(Kind kind, QWidget* parent);
 
     QLineEdit* edit;
     QToolButton* button;
+    bool allowSuspended = false;  // the customer picker offers suspended customers too
 
     qint64 id() const { return id_; }
     // Shows `name` for `id` (0 and an empty name: none).
@@ -38,4 +40,4 @@ class SalesPickEdit : public QWidget {
     qint64 id_ = 0;
 };
 
-}  // namespace vorlix::sales
+}  // namespace vorlix::shell

@@ -1,4 +1,4 @@
-#include "sales/selection/SalesPickEdit.h"
+#include "shell/lists/ChoiceEdit.h"
 
 #include "engine/Query.h"
 #include "shell/ShellContext.h"
@@ -11,9 +11,9 @@
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace vorlix::sales {
+namespace vorlix::shell {
 
-SalesPickEdit::SalesPickEdit(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
+ChoiceEdit::ChoiceEdit(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
     const QString name = kind == Kind::Customer ? "Customer" : "Item";
     edit = new QLineEdit(this);
     edit->setObjectName("edit" + name);
@@ -32,15 +32,15 @@ SalesPickEdit::SalesPickEdit(Kind kind, QWidget* parent) : QWidget(parent), kind
     connect(button, &QToolButton::clicked, this, [this] { pick(); });
 }
 
-void SalesPickEdit::setChoice(qint64 id, const QString& name) {
+void ChoiceEdit::setChoice(qint64 id, const QString& name) {
     id_ = id;
     edit->setText(name);
 }
 
-void SalesPickEdit::setId(qint64 id) {
+void ChoiceEdit::setId(qint64 id) {
     QString name;
     if (id != 0) {
-        engine::Query q(shell::shell().database());
+        engine::Query q(shell().database());
         q.setSql(kind_ == Kind::Customer ? "SELECT CustomerName FROM Customer WHERE CustomerID = :id"
                                          : "SELECT ItemDescription FROM Item WHERE ItemID = :id");
         q.setParam("id", id);
@@ -51,21 +51,21 @@ void SalesPickEdit::setId(qint64 id) {
     setChoice(id, name);
 }
 
-void SalesPickEdit::pick(const QString& firstKey) {
+void ChoiceEdit::pick(const QString& firstKey) {
     ui::PickRequest request;
     request.kind = kind_ == Kind::Customer ? "Customer" : "Item";
     request.caption = kind_ == Kind::Customer ? _("Customer") : _("Item");
     request.currentId = id_;
     request.firstKey = firstKey;
     request.order = kind_ == Kind::Customer ? "CustomerName1" : "ItemDescription1";
-    request.allowSuspended = true;  // a suspended customer still has its sales
+    request.allowSuspended = allowSuspended;
     if (const std::optional<QVariant> chosen = ui::pick(request); chosen && !chosen->isNull())
         setId(chosen->toLongLong());
     edit->setFocus();
     edit->selectAll();
 }
 
-bool SalesPickEdit::eventFilter(QObject* watched, QEvent* event) {
+bool ChoiceEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::MouseButtonRelease) {
@@ -95,4 +95,4 @@ bool SalesPickEdit::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-}  // namespace vorlix::sales
+}  // namespace vorlix::shell
