@@ -47,9 +47,10 @@ struct SalesCompany {
         sqlite3_busy_timeout(raw, 10000);
         bench::checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);
         const int lines = invoiceLines(), invoices = lines / kLinesPerInvoice;
-        bench::execSqlite(raw,
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
-                          "INSERT INTO ItemType (ItemTypeID, TypeName, NonSales) SELECT i, 'Type ' || i, 0 FROM n");
+        bench::execSqlite(
+            raw,
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5) "
+            "INSERT INTO ItemType (ItemTypeID, TypeName, NonSales) SELECT i, 'Type ' || i, 0 FROM n");
         bench::execSqlite(raw,
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 20) "
                           "INSERT INTO Salesman (SalesmanID, FirstName, LastName) "
@@ -62,19 +63,20 @@ struct SalesCompany {
                           "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 5000) "
                           "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, Country, SalesmanID) "
                           "SELECT i, printf('C%05d', i), 'Customer ' || i, 'Canada', 1 + i % 20 FROM n");
-        bench::insertRows(raw,
-                          "INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, InvoiceDate, GLYear, GLPeriod, "
-                          "ExchangeRate, Posted) VALUES (?1, 1 + ?1 % 5000, printf('%08d', ?1), ?2, ?3, ?4, "
-                          "IIF(?1 % 3 = 0, 1.25, 1), 1)",
-                          invoices, [invoices](sqlite3_stmt* st, qint64 i) {
-                              const int year = 2019 + int(i * 5 / invoices), period = 1 + int(i % 12);
-                              char date[32];
-                              std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + int(i % 28));
-                              sqlite3_bind_int64(st, 1, i + 1);
-                              sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
-                              sqlite3_bind_int(st, 3, year);
-                              sqlite3_bind_int(st, 4, period);
-                          });
+        bench::insertRows(
+            raw,
+            "INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, InvoiceDate, GLYear, GLPeriod, "
+            "ExchangeRate, Posted) VALUES (?1, 1 + ?1 % 5000, printf('%08d', ?1), ?2, ?3, ?4, "
+            "IIF(?1 % 3 = 0, 1.25, 1), 1)",
+            invoices, [invoices](sqlite3_stmt* st, qint64 i) {
+                const int year = 2019 + int(i * 5 / invoices), period = 1 + int(i % 12);
+                char date[32];
+                std::snprintf(date, sizeof date, "%04d-%02d-%02d", year, period, 1 + int(i % 28));
+                sqlite3_bind_int64(st, 1, i + 1);
+                sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(st, 3, year);
+                sqlite3_bind_int(st, 4, period);
+            });
         bench::insertRows(raw,
                           "INSERT INTO ARInvDet (ARInvoiceID, Seq, ItemID, Quantity, UnitPrice, UnitCost) "
                           "VALUES (?1, ?2, ?3, ?4, ?5, ?6)",
@@ -184,7 +186,8 @@ int main(int argc, char** argv) {
     const int rc = bench::runComparisons(
         argc, argv,
         {{"sales-history-first-page-1M", "BM_HistoryFirstPage", "BM_RawHistoryFirstPage", 1.0 / 3},
-         {"sales-history-export-1M", "BM_HistoryExport/iterations:1", "BM_RawHistoryExport/iterations:1", 1.0 / 3}});
+         {"sales-history-export-1M", "BM_HistoryExport/iterations:1", "BM_RawHistoryExport/iterations:1",
+          1.0 / 3}});
     history.reset();  // the window goes before the application
     return rc;
 }

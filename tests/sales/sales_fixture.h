@@ -33,17 +33,18 @@ class SalesTest : public LookUpsCompanyTest {
                             {"CustomerName", "Ann \"Big\" Shop"},
                             {"Country", "Canada"},
                             {"SalesmanID", 5}});
-        insert("Customer", {{"CustomerID", 2}, {"CustomerNo", "C2"}, {"CustomerName", "Bob"}, {"Country", "Finland"}});
+        insert("Customer",
+               {{"CustomerID", 2}, {"CustomerNo", "C2"}, {"CustomerName", "Bob"}, {"Country", "Finland"}});
         // id, customer, number, date, year, period, rate, posted
         invoice(100, 1, "A-100", QDate(2021, 3, 4), 2021, 3, 0.9, true);
         invoice(101, 2, "O'Neil", QDate(2021, 4, 9), 2021, 4, 1, true);
         invoice(102, 2, "DRAFT", QDate(2021, 5, 1), 2021, 5, 1, false);
         line(100, 1, 1, 7, 1.115, 2);
-        line(100, 2, 2, 1, 50, 0);    // non-sales type
-        line(100, 3, 3, 2, 4, 1);     // no type
+        line(100, 2, 2, 1, 50, 0);      // non-sales type
+        line(100, 3, 3, 2, 4, 1);       // no type
         line(101, 1, 4, 3, 10.005, 0);  // type without a flag
         line(101, 2, 1, -1, 12.5, 0);
-        line(102, 1, 1, 9, 9, 0);     // not posted
+        line(102, 1, 1, 9, 9, 0);  // not posted
     }
     ~SalesTest() override {
         QList<QPointer<QWidget>> open;

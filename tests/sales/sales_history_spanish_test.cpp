@@ -4,12 +4,12 @@
 #include "sales_fixture.h"
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
+#include "report/engine/ReportGenerator.h"
+#include "report/output/PagePainter.h"
 #include "sales/SalesRegistration.h"
 #include "sales/history/SalesHistoryFilterForm.h"
 #include "sales/history/SalesHistoryForm.h"
 #include "sales/history/SalesHistoryReport.h"
-#include "report/engine/ReportGenerator.h"
-#include "report/output/PagePainter.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
 

@@ -14,9 +14,9 @@
 #include "sales/history/SalesHistoryQuery.h"
 #include "sales/history/SalesHistoryReport.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "shell/lists/ChoiceEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/mainwindow/ModuleCommands.h"
 #include "support/company/ScopedOpener.h"
@@ -111,8 +111,9 @@ TEST_P(SalesHistoryWindow, CancelPutsBackWhatTheDialogShowedAndResetThenOkRemove
     f.btnOKClick();
     EXPECT_EQ(history()->qryARInvDet.sql[1],
               "FROM ARInv I LEFT OUTER JOIN ARInvDet D ON I.ARInvoiceID = D.ARInvoiceID");
-    EXPECT_TRUE(history()->qryARInvDet.sql[5].endsWith("(I.CustomerID = 2) AND (I.GLYear = 2021) AND "
-                                                       "(InvoiceNo = 'O''Neil')"));
+    EXPECT_TRUE(
+        history()->qryARInvDet.sql[5].endsWith("(I.CustomerID = 2) AND (I.GLYear = 2021) AND "
+                                               "(InvoiceNo = 'O''Neil')"));
     EXPECT_EQ(keys(history()->qryARInvDet), QStringList({"101/1", "101/2"}));
 
     f.show();
@@ -156,7 +157,8 @@ TEST_P(SalesHistoryWindow, TitleClicksSortWithTheBoldTitleAndTheLimitKeepsTheFir
         QCoreApplication::processEvents();
         orders << SalesHistoryQuery::sorts()[w.currentSort()].name;
     }
-    EXPECT_EQ(orders, QStringList({"mnuSortPeriodAscending", "mnuSortPeriodDescending", "mnuSortPeriodAscending"}));
+    EXPECT_EQ(orders,
+              QStringList({"mnuSortPeriodAscending", "mnuSortPeriodDescending", "mnuSortPeriodAscending"}));
     w.DBGrid1TitleClick(1);
     QCoreApplication::processEvents();
     EXPECT_STREQ(SalesHistoryQuery::sorts()[w.currentSort()].name, "mnuSortDateDescending");
@@ -199,7 +201,8 @@ TEST_P(SalesHistoryWindow, OpenersPresetAndApplyKeepingOrderAndLimitOrShowTheDia
     EXPECT_EQ(filter().controls->SelectedItemID(), 0);
 
     // The AR invoice window reaches the dialog through the registry.
-    auto* preset = dynamic_cast<ui::SalesHistoryPreset*>(ui::windowRegistry().findOrCreate("frmSalesHistoryFilter"));
+    auto* preset =
+        dynamic_cast<ui::SalesHistoryPreset*>(ui::windowRegistry().findOrCreate("frmSalesHistoryFilter"));
     ASSERT_NE(preset, nullptr);
     preset->presetAndApply(1, 1);
     EXPECT_EQ(keys(w.qryARInvDet), QStringList({"100/1"}));
@@ -260,13 +263,16 @@ TEST_P(SalesHistoryWindow, ExportWritesPlainNumbersQuotedTextsAndCrLf) {
     shell::ShortDateFormat = format;
     QFile in(file);
     ASSERT_TRUE(in.open(QIODevice::ReadOnly));
-    EXPECT_EQ(QString::fromUtf8(in.readAll()),
-              "GLYear,Period,Date,Invoice no.,Customer,Item no.,Description,Quantity,Unit Price,Amount,Domestic,"
-              "Exchange Rate,Unit Cost,Profit,Salesman\r\n"
-              "2021,3,04/03/2021,\"A-100\",\"Ann \"\"Big\"\" Shop\",\"W-1\",\"Widget\",7,1.115,7.81,7.03,0.9,2,-6.97,"
-              "\"Lopez\"\r\n"
-              "2021,3,04/03/2021,\"A-100\",\"Ann \"\"Big\"\" Shop\",\"L-3\",\"Loose\",2,4,8,7.2,0.9,1,5.2,\"Lopez\"\r\n"
-              "2021,3,04/03/2021,\"A-100\",\"Ann \"\"Big\"\" Shop\",,,2,2.5,5,4.5,0.9,0,4.5,\"Lopez\"\r\n");
+    EXPECT_EQ(
+        QString::fromUtf8(in.readAll()),
+        "GLYear,Period,Date,Invoice no.,Customer,Item no.,Description,Quantity,Unit Price,Amount,Domestic,"
+        "Exchange Rate,Unit Cost,Profit,Salesman\r\n"
+        "2021,3,04/03/2021,\"A-100\",\"Ann \"\"Big\"\" "
+        "Shop\",\"W-1\",\"Widget\",7,1.115,7.81,7.03,0.9,2,-6.97,"
+        "\"Lopez\"\r\n"
+        "2021,3,04/03/2021,\"A-100\",\"Ann \"\"Big\"\" "
+        "Shop\",\"L-3\",\"Loose\",2,4,8,7.2,0.9,1,5.2,\"Lopez\"\r\n"
+        "2021,3,04/03/2021,\"A-100\",\"Ann \"\"Big\"\" Shop\",,,2,2.5,5,4.5,0.9,0,4.5,\"Lopez\"\r\n");
 
     filter().editInvoiceNo->setText("none");
     filter().btnOKClick();
@@ -291,7 +297,8 @@ TEST_P(SalesHistoryWindow, ReportPrintsTheBrowsedRowsWithTheirTotalsAndNoTotalsW
     EXPECT_TRUE(text.startsWith("Sales History\n")) << text.toStdString();
     EXPECT_LT(text.indexOf("(12.50)"), text.indexOf("(6.97)"));
     EXPECT_TRUE(text.contains("Report Totals:")) << text.toStdString();
-    // Amounts 7.81 + 8 + 30.02 - 12.5, domestic 7.03 + 7.2 + 30.02 - 12.5, profits -6.97 + 5.2 + 30.02 - 12.5.
+    // Amounts 7.81 + 8 + 30.02 - 12.5, domestic 7.03 + 7.2 + 30.02 - 12.5, profits -6.97 + 5.2 + 30.02
+    // - 12.5.
     EXPECT_TRUE(text.contains("33.33")) << text.toStdString();
     EXPECT_TRUE(text.contains("31.75")) << text.toStdString();
     EXPECT_TRUE(text.contains("15.75")) << text.toStdString();

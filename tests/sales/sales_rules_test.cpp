@@ -15,9 +15,13 @@ namespace vorlix::sales {
 namespace {
 
 TEST(CountryPattern, AsterisksBecomePercentSignsUpToFive) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"can", "can%"},     {"*land*", "%land%"}, {"u*s*a", "u%s%a%"},  {"ca***", "ca%%%"},
-        {"a*b*c*d*e*f*g", "a%b%c%d*e*f*g%"},       {"*a*b*c*d*", "%a%b%c%d%"}, {"x%", "x%"}};
+    const std::pair<const char*, const char*> cases[] = {{"can", "can%"},
+                                                         {"*land*", "%land%"},
+                                                         {"u*s*a", "u%s%a%"},
+                                                         {"ca***", "ca%%%"},
+                                                         {"a*b*c*d*e*f*g", "a%b%c%d*e*f*g%"},
+                                                         {"*a*b*c*d*", "%a%b%c%d%"},
+                                                         {"x%", "x%"}};
     for (const auto& [text, pattern] : cases)
         EXPECT_EQ(CountryPattern(text), pattern) << text;
     EXPECT_EQ(countryCondition("*land*"), "(UPPER(Country) LIKE '%LAND%')");
@@ -71,7 +75,8 @@ TEST(SelectionParsing, PeriodsAndTwoDigitYears) {
     }
     EXPECT_EQ(text, "0");  // letters are replaced
 
-    const std::pair<const char*, int> years[] = {{"49", 2049}, {"50", 1950}, {"", 0}, {"xy", 2000}, {"0", 2000}};
+    const std::pair<const char*, int> years[] = {
+        {"49", 2049}, {"50", 1950}, {"", 0}, {"xy", 2000}, {"0", 2000}};
     for (const auto& [typed, year] : years) {
         text = typed;
         EXPECT_EQ(ParseYearEdit(text), year) << typed;
@@ -101,7 +106,8 @@ TEST(SalesHistoryStatement, SortTitleClicksAndLimits) {
         sort = SalesHistoryQuery::titleClickSort("Periodppyyyy", sort);
         clicks << sorts[sort].name;
     }
-    EXPECT_EQ(clicks, QStringList({"mnuSortPeriodAscending", "mnuSortPeriodDescending", "mnuSortPeriodAscending"}));
+    EXPECT_EQ(clicks,
+              QStringList({"mnuSortPeriodAscending", "mnuSortPeriodDescending", "mnuSortPeriodAscending"}));
     EXPECT_STREQ(sorts[SalesHistoryQuery::titleClickSort("InvoiceDate", 0)].name, "mnuSortDateDescending");
     EXPECT_STREQ(sorts[SalesHistoryQuery::titleClickSort("Profit", 0)].name, "mnuSortProfitAscending");
     EXPECT_STREQ(sorts[SalesHistoryQuery::titleClickSort("Profit", 19)].name, "mnuSortProfitDescending");
@@ -119,8 +125,9 @@ TEST(SalesHistoryStatement, WhereAndFromLinesFollowTheSelection) {
     EXPECT_TRUE(SalesHistoryQuery::filtered(s));
     EXPECT_EQ(SalesHistoryQuery::fromLine(s), SalesHistoryQuery::lineDrivenFrom());
     s.customerId = 2;
-    EXPECT_EQ(SalesHistoryQuery::whereLine(s),
-              "WHERE (I.Posted = true) AND (Ity.NonSales <> true) AND (C.SalesmanID = 5) AND (I.CustomerID = 2)");
+    EXPECT_EQ(
+        SalesHistoryQuery::whereLine(s),
+        "WHERE (I.Posted = true) AND (Ity.NonSales <> true) AND (C.SalesmanID = 5) AND (I.CustomerID = 2)");
     EXPECT_EQ(SalesHistoryQuery::fromLine(s),
               "FROM ARInv I LEFT OUTER JOIN ARInvDet D ON I.ARInvoiceID = D.ARInvoiceID");
 

@@ -6,9 +6,9 @@
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryFilterForm.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "shell/lists/ChoiceEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/CalendarForm.h"
 #include "ui/pickers/Pickers.h"
@@ -174,10 +174,10 @@ TEST_P(SelectionControls, TabGoesDownTheRowsAsLaidOut) {
             at = at->nextInFocusChain();
         names << at->objectName();
     }
-    EXPECT_EQ(names, QStringList({"cboSalesman", "editCustomer", "cboItemType", "cboItemSubtype", "editItem",
-                                  "editCountry", "editYear", "chkYearAll", "editPeriod", "chkPeriodAll",
-                                  "editDateFrom", "editDateTo", "editInvoiceNo", "btnOK", "btnCancel",
-                                  "btnReset"}));
+    EXPECT_EQ(names,
+              QStringList({"cboSalesman", "editCustomer", "cboItemType", "cboItemSubtype", "editItem",
+                           "editCountry", "editYear", "chkYearAll", "editPeriod", "chkPeriodAll",
+                           "editDateFrom", "editDateTo", "editInvoiceNo", "btnOK", "btnCancel", "btnReset"}));
 }
 
 VORLIX_BOTH_BACKENDS(SelectionControls);

@@ -4,7 +4,8 @@
 
 namespace vorlix::sales {
 
-SalesLineAmounts SalesLineAmounts::of(double quantity, double unitPrice, double unitCost, double exchangeRate) {
+SalesLineAmounts SalesLineAmounts::of(double quantity, double unitPrice, double unitCost,
+                                      double exchangeRate) {
     SalesLineAmounts line;
     line.amount = shell::RoundCents(quantity * unitPrice);
     line.domestic =

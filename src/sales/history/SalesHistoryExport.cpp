@@ -10,7 +10,9 @@ namespace vorlix::sales {
 namespace {
 
 QStringList historyLine(engine::Dataset& row) {
-    const auto text = [&row](const char* field) { return report::CsvQuote(row.fieldByName(field).asString()); };
+    const auto text = [&row](const char* field) {
+        return report::CsvQuote(row.fieldByName(field).asString());
+    };
     const auto number = [&row](const char* field) { return report::csvNumber(row.fieldByName(field)); };
     const auto money = [&row](const char* field) { return report::csvAmount(row.fieldByName(field)); };
     const engine::Field& date = row.fieldByName("InvoiceDate");
@@ -35,9 +37,9 @@ QStringList historyLine(engine::Dataset& row) {
 
 report::CsvExport salesHistoryCsvExport() {
     return {_("SalesHistory"),
-            {_("GLYear"), _("Period"), _("Date"), _("Invoice no."), _("Customer"), _("Item no."), _("Description"),
-             _("Quantity"), _("Unit Price"), _("Amount"), _("Domestic"), _("Exchange Rate"), _("Unit Cost"),
-             _("Profit"), _("Salesman")},
+            {_("GLYear"), _("Period"), _("Date"), _("Invoice no."), _("Customer"), _("Item no."),
+             _("Description"), _("Quantity"), _("Unit Price"), _("Amount"), _("Domestic"), _("Exchange Rate"),
+             _("Unit Cost"), _("Profit"), _("Salesman")},
             historyLine};
 }
 

@@ -3,8 +3,8 @@
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryForm.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "shell/lists/ChoiceEdit.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -71,7 +71,8 @@ TfrmSalesHistoryFilter::TfrmSalesHistoryFilter() : saved_(std::make_unique<Shown
     addRow(_("Subtype:"), controls->cboItemSubtype);
     addRow(_("Item:"), controls->item);
     addRow(_("Country:"), controls->editCountry);
-    const auto addPair = [&](const QString& left, QWidget* leftInput, const QString& right, QWidget* rightInput) {
+    const auto addPair = [&](const QString& left, QWidget* leftInput, const QString& right,
+                             QWidget* rightInput) {
         grid->addWidget(new QLabel(left, this), row, 0);
         grid->addWidget(leftInput, row, 1);
         auto* label = new QLabel(right, this);
@@ -102,11 +103,22 @@ TfrmSalesHistoryFilter::TfrmSalesHistoryFilter() : saved_(std::make_unique<Shown
     connect(btnReset, &QPushButton::clicked, this, &TfrmSalesHistoryFilter::btnResetClick);
 
     // Tab goes down the rows as laid out, the buttons last.
-    const QList<QWidget*> order = {controls->cboSalesman, controls->customer->edit, controls->cboItemType,
-                                   controls->cboItemSubtype, controls->item->edit, controls->editCountry,
-                                   year->edit, year->chkAll, period->edit, period->chkAll,
-                                   controls->dateFrom->edit, controls->dateTo->edit, editInvoiceNo,
-                                   btnOK, btnCancel, btnReset};
+    const QList<QWidget*> order = {controls->cboSalesman,
+                                   controls->customer->edit,
+                                   controls->cboItemType,
+                                   controls->cboItemSubtype,
+                                   controls->item->edit,
+                                   controls->editCountry,
+                                   year->edit,
+                                   year->chkAll,
+                                   period->edit,
+                                   period->chkAll,
+                                   controls->dateFrom->edit,
+                                   controls->dateTo->edit,
+                                   editInvoiceNo,
+                                   btnOK,
+                                   btnCancel,
+                                   btnReset};
     for (qsizetype i = 1; i < order.size(); ++i)
         setTabOrder(order[i - 1], order[i]);
 
@@ -181,7 +193,8 @@ void TfrmSalesHistoryFilter::resetFromMenu(bool) {
 }
 
 void TfrmSalesHistoryFilter::resetQuietly() {
-    if (auto* filter = qobject_cast<TfrmSalesHistoryFilter*>(ui::windowRegistry().find("frmSalesHistoryFilter"))) {
+    if (auto* filter =
+            qobject_cast<TfrmSalesHistoryFilter*>(ui::windowRegistry().find("frmSalesHistoryFilter"))) {
         try {
             filter->btnResetClick();
         } catch (const std::exception&) {

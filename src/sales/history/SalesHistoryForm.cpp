@@ -23,8 +23,8 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
-#include <QTimer>
 #include <QScreen>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -42,7 +42,8 @@ QString gridDateFormat() {
 
 }  // namespace
 
-TfrmSalesHistory::TfrmSalesHistory(QWidget* parent) : QWidget(parent), qryARInvDet(shell::shell().database()) {
+TfrmSalesHistory::TfrmSalesHistory(QWidget* parent)
+    : QWidget(parent), qryARInvDet(shell::shell().database()) {
     setObjectName("frmSalesHistory");
     setAttribute(Qt::WA_DeleteOnClose);
     qryARInvDet.name = "qryARInvDet";
@@ -102,7 +103,8 @@ void TfrmSalesHistory::setupGrid() {
     invoice->setObjectName("popInvoice");
     connect(invoice, &QAction::triggered, this, &TfrmSalesHistory::mnuInvoiceClick);
     DBGrid1->addAction(invoice);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmSalesHistory::DBGrid1TitleClick);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmSalesHistory::DBGrid1TitleClick);
 }
 
 void TfrmSalesHistory::buildMenus() {
@@ -130,9 +132,10 @@ void TfrmSalesHistory::buildMenus() {
     const struct {
         QString caption;
         int first;
-    } orders[] = {{_("&Period"), 0},     {_("&Date"), 2},       {_("&Invoice no."), 4}, {_("&Customer"), 6},
-                  {_("I&tem no."), 7},   {_("Ite&m Description"), 8}, {_("&Quantity"), 9}, {_("&Unit Price"), 11},
-                  {_("&Amount"), 13},    {_("D&omestic"), 15},  {_("U&nit Cost"), 17},  {_("&Profit"), 19},
+    } orders[] = {{_("&Period"), 0},    {_("&Date"), 2},        {_("&Invoice no."), 4},
+                  {_("&Customer"), 6},  {_("I&tem no."), 7},    {_("Ite&m Description"), 8},
+                  {_("&Quantity"), 9},  {_("&Unit Price"), 11}, {_("&Amount"), 13},
+                  {_("D&omestic"), 15}, {_("U&nit Cost"), 17},  {_("&Profit"), 19},
                   {_("&Salesman"), 21}};
     const auto& sorts = SalesHistoryQuery::sorts();
     sortItems.resize(sorts.size());

@@ -16,23 +16,24 @@ const char* const kPriceFormat = "#,###,##0.00###;(#,###,##0.00###)";
 }  // namespace
 
 QStringList SalesHistoryQuery::lines() {
-    return {"SELECT D.ARInvoiceID, D.Seq, D.Quantity, D.ItemID, D.UnitPrice, D.UnitCost, I.GLYear, I.GLPeriod, "
-            "I.InvoiceDate, I.InvoiceNo, I.CustomerID, I.ExchangeRate, It.ItemNo, It.ItemDescription, "
-            "It.ItemTypeID, C.CustomerName, C.SalesmanID, S.FirstName, S.LastName, "
-            "(D.Quantity * D.UnitPrice) AS ExtAmount1, "
-            "IF(I.ExchangeRate <>0 THEN D.Quantity * D.UnitPrice * I.ExchangeRate ELSE D.Quantity * D.UnitPrice) "
-            "AS Domestic1, "
-            "IF(I.ExchangeRate <>0 THEN COALESCE(D.Quantity * D.UnitPrice * I.ExchangeRate,0) - "
-            "COALESCE(D.Quantity * D.UnitCost,0) ELSE COALESCE(D.Quantity * D.UnitPrice,0) - "
-            "COALESCE(D.Quantity * D.UnitCost,0)) AS Profit1, S.FirstName + S.LastName AS FullName1",
-            lineDrivenFrom(),
-            "LEFT OUTER JOIN Item It on D.ItemID = It.ItemID LEFT OUTER JOIN ItemType Ity on Ity.ItemTypeID = "
-            "It.ItemTypeID",
-            "LEFT OUTER JOIN Customer C on I.CustomerID = C.CustomerID",
-            "LEFT OUTER JOIN Salesman S on C.SalesmanID = S.SalesmanID",
-            unfilteredWhere(),
-            sorts()[defaultSort()].orderBy,
-            topLine(0)};
+    return {
+        "SELECT D.ARInvoiceID, D.Seq, D.Quantity, D.ItemID, D.UnitPrice, D.UnitCost, I.GLYear, I.GLPeriod, "
+        "I.InvoiceDate, I.InvoiceNo, I.CustomerID, I.ExchangeRate, It.ItemNo, It.ItemDescription, "
+        "It.ItemTypeID, C.CustomerName, C.SalesmanID, S.FirstName, S.LastName, "
+        "(D.Quantity * D.UnitPrice) AS ExtAmount1, "
+        "IF(I.ExchangeRate <>0 THEN D.Quantity * D.UnitPrice * I.ExchangeRate ELSE D.Quantity * D.UnitPrice) "
+        "AS Domestic1, "
+        "IF(I.ExchangeRate <>0 THEN COALESCE(D.Quantity * D.UnitPrice * I.ExchangeRate,0) - "
+        "COALESCE(D.Quantity * D.UnitCost,0) ELSE COALESCE(D.Quantity * D.UnitPrice,0) - "
+        "COALESCE(D.Quantity * D.UnitCost,0)) AS Profit1, S.FirstName + S.LastName AS FullName1",
+        lineDrivenFrom(),
+        "LEFT OUTER JOIN Item It on D.ItemID = It.ItemID LEFT OUTER JOIN ItemType Ity on Ity.ItemTypeID = "
+        "It.ItemTypeID",
+        "LEFT OUTER JOIN Customer C on I.CustomerID = C.CustomerID",
+        "LEFT OUTER JOIN Salesman S on C.SalesmanID = S.SalesmanID",
+        unfilteredWhere(),
+        sorts()[defaultSort()].orderBy,
+        topLine(0)};
 }
 
 const std::array<SalesHistoryQuery::Sort, 22>& SalesHistoryQuery::sorts() {
@@ -40,42 +41,44 @@ const std::array<SalesHistoryQuery::Sort, 22>& SalesHistoryQuery::sorts() {
         {"mnuSortPeriodAscending", "ORDER BY I.GLYear, I.GLPeriod, I.InvoiceDate, I.InvoiceNo, D.Seq",
          "Periodppyyyy", false, true},
         {"mnuSortPeriodDescending",
-         "ORDER BY I.GLYear DESC, I.GLPeriod DESC, I.InvoiceDate DESC, I.InvoiceNo DESC, D.Seq", "Periodppyyyy",
-         true, true},
+         "ORDER BY I.GLYear DESC, I.GLPeriod DESC, I.InvoiceDate DESC, I.InvoiceNo DESC, D.Seq",
+         "Periodppyyyy", true, true},
         {"mnuSortDateAscending", "ORDER BY I.InvoiceDate, I.InvoiceNo, D.Seq", "InvoiceDate", false, true},
         {"mnuSortDateDescending", "ORDER BY I.InvoiceDate DESC, I.InvoiceNo DESC, D.Seq", "InvoiceDate", true,
          true},
         {"mnuSortInvoiceNoAscending", "ORDER BY I.InvoiceNo, D.Seq", "InvoiceNo", false, true},
         {"mnuSortInvoiceNoDescending", "ORDER BY I.InvoiceNo DESC, D.Seq", "InvoiceNo", true, true},
-        {"mnuSortCustomer", "ORDER BY C.CustomerName, I.InvoiceDate, I.InvoiceNo, D.Seq", "CustomerName", false,
-         false},
+        {"mnuSortCustomer", "ORDER BY C.CustomerName, I.InvoiceDate, I.InvoiceNo, D.Seq", "CustomerName",
+         false, false},
         {"mnuSortItemNo", "ORDER BY It.ItemNo, I.InvoiceDate, I.InvoiceNo, D.Seq", "ItemNo", false, false},
         {"mnuSortItemDescription", "ORDER BY It.ItemDescription, I.InvoiceDate, I.InvoiceNo, D.Seq",
          "ItemDescription", false, false},
-        {"mnuSortQuantityAscending", "ORDER BY D.Quantity, I.InvoiceDate, I.InvoiceNo, D.Seq", "Quantity", false,
-         true},
-        {"mnuSortQuantityDescending", "ORDER BY D.Quantity DESC, I.InvoiceDate, I.InvoiceNo, D.Seq", "Quantity",
-         true, true},
+        {"mnuSortQuantityAscending", "ORDER BY D.Quantity, I.InvoiceDate, I.InvoiceNo, D.Seq", "Quantity",
+         false, true},
+        {"mnuSortQuantityDescending", "ORDER BY D.Quantity DESC, I.InvoiceDate, I.InvoiceNo, D.Seq",
+         "Quantity", true, true},
         {"mnuSortUnitPriceAscending", "ORDER BY D.UnitPrice, I.InvoiceDate, I.InvoiceNo, D.Seq", "UnitPrice",
          false, true},
         {"mnuSortUnitPriceDescending", "ORDER BY D.UnitPrice DESC, I.InvoiceDate, I.InvoiceNo, D.Seq",
          "UnitPrice", true, true},
-        {"mnuSortAmountAscending", "ORDER BY ExtAmount1, I.InvoiceDate, I.InvoiceNo, D.Seq", "ExtAmount", false,
+        {"mnuSortAmountAscending", "ORDER BY ExtAmount1, I.InvoiceDate, I.InvoiceNo, D.Seq", "ExtAmount",
+         false, true},
+        {"mnuSortAmountDescending", "ORDER BY ExtAmount1 DESC, I.InvoiceDate, I.InvoiceNo, D.Seq",
+         "ExtAmount", true, true},
+        {"mnuSortDomesticAscending", "ORDER BY Domestic1, I.InvoiceDate, I.InvoiceNo, D.Seq", "Domestic",
+         false, true},
+        {"mnuSortDomesticDescending", "ORDER BY Domestic1 DESC, I.InvoiceDate, I.InvoiceNo, D.Seq",
+         "Domestic", true, true},
+        {"mnuSortUnitCostAscending", "ORDER BY D.UnitCost, I.InvoiceDate, I.InvoiceNo, D.Seq", "UnitCost",
+         false, true},
+        {"mnuSortUnitCostDescending", "ORDER BY D.UnitCost DESC, I.InvoiceDate, I.InvoiceNo, D.Seq",
+         "UnitCost", true, true},
+        {"mnuSortProfitAscending", "ORDER BY Profit1, I.InvoiceDate, I.InvoiceNo, D.Seq", "Profit", false,
          true},
-        {"mnuSortAmountDescending", "ORDER BY ExtAmount1 DESC, I.InvoiceDate, I.InvoiceNo, D.Seq", "ExtAmount",
+        {"mnuSortProfitDescending", "ORDER BY Profit1 DESC, I.InvoiceDate, I.InvoiceNo, D.Seq", "Profit",
          true, true},
-        {"mnuSortDomesticAscending", "ORDER BY Domestic1, I.InvoiceDate, I.InvoiceNo, D.Seq", "Domestic", false,
-         true},
-        {"mnuSortDomesticDescending", "ORDER BY Domestic1 DESC, I.InvoiceDate, I.InvoiceNo, D.Seq", "Domestic",
-         true, true},
-        {"mnuSortUnitCostAscending", "ORDER BY D.UnitCost, I.InvoiceDate, I.InvoiceNo, D.Seq", "UnitCost", false,
-         true},
-        {"mnuSortUnitCostDescending", "ORDER BY D.UnitCost DESC, I.InvoiceDate, I.InvoiceNo, D.Seq", "UnitCost",
-         true, true},
-        {"mnuSortProfitAscending", "ORDER BY Profit1, I.InvoiceDate, I.InvoiceNo, D.Seq", "Profit", false, true},
-        {"mnuSortProfitDescending", "ORDER BY Profit1 DESC, I.InvoiceDate, I.InvoiceNo, D.Seq", "Profit", true,
-         true},
-        {"mnuSortSalesman", "ORDER BY FullName1, I.InvoiceDate, I.InvoiceNo, D.Seq", "FullName", false, false},
+        {"mnuSortSalesman", "ORDER BY FullName1, I.InvoiceDate, I.InvoiceNo, D.Seq", "FullName", false,
+         false},
     }};
     return all;
 }
@@ -159,8 +162,10 @@ QString SalesHistoryQuery::whereLine(const SalesSelection& s) {
 }
 
 QString SalesHistoryQuery::fromLine(const SalesSelection& s) {
-    const bool byHeader = s.customerId > 0 || s.year || s.period || !s.invoiceNo.isEmpty() || !s.country.isEmpty();
-    return byHeader ? "FROM ARInv I LEFT OUTER JOIN ARInvDet D ON I.ARInvoiceID = D.ARInvoiceID" : lineDrivenFrom();
+    const bool byHeader =
+        s.customerId > 0 || s.year || s.period || !s.invoiceNo.isEmpty() || !s.country.isEmpty();
+    return byHeader ? "FROM ARInv I LEFT OUTER JOIN ARInvDet D ON I.ARInvoiceID = D.ARInvoiceID"
+                    : lineDrivenFrom();
 }
 
 void SalesHistoryQuery::apply(engine::Query& query, const SalesSelection& s) {

@@ -28,11 +28,11 @@ class SalesHistoryQuery {
 
     // One entry of Sort by. `column` is the grid field whose title shows bold.
     struct Sort {
-        const char* name;      // "mnuSortPeriodAscending"
-        const char* orderBy;   // line 6
-        const char* column;    // "Periodppyyyy"
-        bool descending;       // the Descending entry of an order with both
-        bool hasDirections;    // Ascending and Descending entries
+        const char* name;     // "mnuSortPeriodAscending"
+        const char* orderBy;  // line 6
+        const char* column;   // "Periodppyyyy"
+        bool descending;      // the Descending entry of an order with both
+        bool hasDirections;   // Ascending and Descending entries
     };
     static const std::array<Sort, 22>& sorts();
     static int defaultSort();  // Period, Descending

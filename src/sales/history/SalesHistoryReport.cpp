@@ -35,7 +35,8 @@ struct Column {
 
 }  // namespace
 
-TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4) : qryARInvDet(db), data_(qryARInvDet) {
+TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4)
+    : qryARInvDet(db), data_(qryARInvDet) {
     title = _("Sales History");
     pageSetup.orientation = QPageLayout::Landscape;
     if (paperIsA4)
@@ -70,14 +71,15 @@ TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4) : qryAR
             element->font.setPointSize(8);
     detail.heightMm = px(18);
     for (const Column& c : columns) {
-        auto& cell = detail.add<report::ReportDataField>(QRectF(px(c.left), 0.25, px(c.right - c.left), kLineMm),
-                                                          c.field, c.format);
+        auto& cell = detail.add<report::ReportDataField>(
+            QRectF(px(c.left), 0.25, px(c.right - c.left), kLineMm), c.field, c.format);
         cell.font.setPointSize(8);
         cell.alignment = c.alignment | Qt::AlignVCenter;
     }
 
     summary.heightMm = px(18);
-    auto& caption = summary.add<report::ReportLabel>(QRectF(px(386), px(4), px(168), kLineMm), _("Report Totals:"));
+    auto& caption =
+        summary.add<report::ReportLabel>(QRectF(px(386), px(4), px(168), kLineMm), _("Report Totals:"));
     caption.font.setPointSize(8);
     caption.alignment = Qt::AlignRight | Qt::AlignVCenter;
     const struct {
@@ -89,8 +91,8 @@ TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4) : qryAR
                   {"Domestic", 812, 892, 838, kMoneyFormat},
                   {"Profit", 893, 973, 919, kMoneyFormat}};
     for (const auto& t : totals) {
-        auto& sum =
-            summary.add<report::ReportSum>(QRectF(px(t.left), px(4), px(t.right - t.left), kLineMm), t.field, t.format);
+        auto& sum = summary.add<report::ReportSum>(QRectF(px(t.left), px(4), px(t.right - t.left), kLineMm),
+                                                   t.field, t.format);
         sum.font.setPointSize(8);
         sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
         sum.resetAfterPrint = false;

@@ -42,9 +42,7 @@ SalesDateEdit::SalesDateEdit(const QString& name, const QString& caption, QWidge
     layout->addWidget(edit);
     layout->addWidget(button);
     setFocusProxy(edit);
-    connect(button, &QToolButton::clicked, this, [this] {
-        ui::guarded([this] { openCalendar(); });
-    });
+    connect(button, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCalendar(); }); });
 }
 
 void SalesDateEdit::setDate(const QDate& date) {

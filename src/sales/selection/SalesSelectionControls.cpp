@@ -2,8 +2,8 @@
 
 #include "engine/Query.h"
 #include "sales/selection/SalesDateEdit.h"
-#include "shell/lists/ChoiceEdit.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/ChoiceEdit.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/language/Translate.h"
@@ -28,7 +28,8 @@ void fillSalesmen(QComboBox& combo) {
     q.setSql("SELECT SalesmanID, FirstName, LastName FROM Salesman ORDER BY LastName, FirstName");
     q.open();
     for (q.first(); !q.eof(); q.next())
-        combo.addItem(shell::SalesmanFullName(q.field(1).asString(), q.field(2).asString()), q.field(0).asInteger());
+        combo.addItem(shell::SalesmanFullName(q.field(1).asString(), q.field(2).asString()),
+                      q.field(0).asInteger());
     combo.setCurrentIndex(-1);
 }
 
@@ -72,7 +73,8 @@ void SalesSelectionControls::fillSubtypes() {
                                                     "WHERE ItemTypeID = %1 ORDER BY SubtypeName")
                                                 .arg(type));
     else
-        shell::fillIdCombo(*cboItemSubtype, "SELECT ItemSubtypeID, SubtypeName FROM ItemSubtype ORDER BY SubtypeName");
+        shell::fillIdCombo(*cboItemSubtype,
+                           "SELECT ItemSubtypeID, SubtypeName FROM ItemSubtype ORDER BY SubtypeName");
 }
 
 qint64 SalesSelectionControls::SelectedSalesmanID() const {
@@ -120,16 +122,9 @@ SalesSelection SalesSelectionControls::selection() const {
 }
 
 SalesSelectionControls::Snapshot SalesSelectionControls::snapshot() const {
-    return {SelectedSalesmanID(),
-            SelectedItemTypeID(),
-            SelectedItemSubtypeID(),
-            customer->id(),
-            item->id(),
-            customer->edit->text(),
-            item->edit->text(),
-            editCountry->text(),
-            dateFrom->date(),
-            dateTo->date()};
+    return {SelectedSalesmanID(), SelectedItemTypeID(),   SelectedItemSubtypeID(), customer->id(),
+            item->id(),           customer->edit->text(), item->edit->text(),      editCountry->text(),
+            dateFrom->date(),     dateTo->date()};
 }
 
 void SalesSelectionControls::restore(const Snapshot& shown) {
