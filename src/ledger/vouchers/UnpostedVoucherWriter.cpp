@@ -7,20 +7,32 @@ namespace {
 
 constexpr int kVoucherTextSize = 60;
 constexpr int kLineTextSize = 30;
+// Lines per insert statement: far fewer statements, each still small.
+constexpr int kLineBatch = 64;
+const QStringList kLineFields{"JVID",          "Seq",           "GLAccountID", "SubAccount1ID",
+                              "SubAccount2ID", "SubAccount3ID", "GLAmount",    "LineDescription"};
+
+// The parameter names of row r: "L<r>_<column>", made once.
+const QStringList& lineParams(int r) {
+    static const std::vector<QStringList> names = [] {
+        std::vector<QStringList> rows(kLineBatch);
+        for (int row = 0; row < kLineBatch; ++row)
+            for (int c = 0; c < kLineFields.size(); ++c)
+                rows[size_t(row)] << QString("L%1_%2").arg(row).arg(c);
+        return rows;
+    }();
+    return names[size_t(r)];
+}
 
 }  // namespace
 
 UnpostedVoucherWriter::UnpostedVoucherWriter(engine::Database& db, engine::Table& jvCtl)
-    : numbers_(db, jvCtl), jv_(db), jvDet_(db) {
+    : db_(db), numbers_(db, jvCtl), jv_(db) {
     const QStringList& ids = Voucher::documentIdFields();
     jv_.sql = {"INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",
                ids.join(", ") + ", JVAmount, Posted, AutoReverse, Recurring)",
                "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, :Source, :TransType, :TransDate, :TransDescription,",
                ":" + ids.join(", :") + ", :JVAmount, false, :AutoReverse, false)"};
-    jvDet_.sql = {"INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID,",
-                  "GLAmount, LineDescription)",
-                  "VALUES (:JVID, :Seq, :GLAccountID, :SubAccount1ID, :SubAccount2ID, :SubAccount3ID,",
-                  ":GLAmount, :LineDescription)"};
 }
 
 engine::Currency UnpostedVoucherWriter::debitTotal(const std::vector<NumberedVoucherLine>& lines) {
@@ -47,18 +59,37 @@ JVNumbers UnpostedVoucherWriter::write(const Voucher& header, const std::vector<
     jv_.setParam("AutoReverse", header.autoReverse);
     jv_.execSql();
     for (const NumberedVoucherLine& l : lines) {
-        jvDet_.setParam("JVID", numbers.jvid);
-        jvDet_.setParam("Seq", l.seq);
-        jvDet_.setParam("GLAccountID", l.line.glAccountId);
-        jvDet_.setParam("SubAccount1ID", l.line.subAccount1Id);
-        jvDet_.setParam("SubAccount2ID", l.line.subAccount2Id);
-        jvDet_.setParam("SubAccount3ID", l.line.subAccount3Id);
-        jvDet_.setParam("GLAmount", QVariant::fromValue(l.line.amount));
-        jvDet_.setParam("LineDescription",
-                         l.line.description.isEmpty() ? QVariant() : QVariant(l.line.description.left(kLineTextSize)));
-        jvDet_.execSql();
+        const QString text = l.line.description.left(kLineTextSize);
+        lines_.push_back({numbers.jvid, l.seq, l.line.glAccountId, l.line.subAccount1Id, l.line.subAccount2Id,
+                          l.line.subAccount3Id, QVariant::fromValue(l.line.amount),
+                          text.isEmpty() ? QVariant() : QVariant(text)});
+        if (int(lines_.size()) == kLineBatch)
+            writeLines(kLineBatch);
     }
     return numbers;
+}
+
+void UnpostedVoucherWriter::flush() {
+    for (int rows = kLineBatch / 2; rows >= 1; rows /= 2)
+        while (int(lines_.size()) >= rows)
+            writeLines(rows);
+}
+
+// The first `rows` lines held, in one statement.
+void UnpostedVoucherWriter::writeLines(int rows) {
+    std::unique_ptr<engine::Query>& insert = lineInserts_[rows];
+    if (!insert) {
+        QStringList values;
+        for (int r = 0; r < rows; ++r)
+            values << "(:" + lineParams(r).join(", :") + ")";
+        insert = std::make_unique<engine::Query>(db_);
+        insert->setSql("INSERT INTO JVDet (" + kLineFields.join(", ") + ")\nVALUES " + values.join(",\n"));
+    }
+    for (int r = 0; r < rows; ++r)
+        for (int c = 0; c < kLineFields.size(); ++c)
+            insert->setParam(lineParams(r)[c], lines_[size_t(r)][c]);
+    insert->execSql();
+    lines_.erase(lines_.begin(), lines_.begin() + rows);
 }
 
 }  // namespace vorlix::ledger

@@ -173,6 +173,7 @@ int APInvoicePosting::postAll(const Progress& progress) {
         if (progress)
             progress(posted, int(invoices.size()));
     }
+    vouchers.flush();
     balances.write();
     transaction.commit(true);
     return posted;

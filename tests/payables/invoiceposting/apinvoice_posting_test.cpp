@@ -61,6 +61,19 @@ TEST_P(APInvoicePostingTest, WritesTheVoucherTheBalanceAndPosted) {
     expectNothingHeld();
 }
 
+TEST_P(APInvoicePostingTest, ARunOfManyLinesKeepsEveryLineOnItsVoucher) {
+    setEuroRate(0.9);
+    for (int id = 1; id <= 30; ++id)
+        addPostable(id, 1 + id % 2, 30.03, {10.01, 10.01, 10.01});
+    ASSERT_EQ(post(), 30);
+    // 15 invoices of four lines, 15 converted ones of five (10.01 -> 9.01 leaves 3 cents).
+    EXPECT_EQ(rows("SELECT COUNT(*), SUM(Seq) FROM JVDet"), QStringList{"135 375"});
+    EXPECT_EQ(rows("SELECT JVID FROM JVDet GROUP BY JVID HAVING ABS(SUM(GLAmount)) > 0.00001"), QStringList{});
+    EXPECT_EQ(rows("SELECT COUNT(*) FROM JV J WHERE JVAmount <> (SELECT SUM(GLAmount) FROM JVDet D "
+                   "WHERE D.JVID = J.JVID AND GLAmount > 0)"),
+              QStringList{"0"});
+}
+
 TEST_P(APInvoicePostingTest, NumbersRestartAt1001AndSkipOnlyNumbersUsedInTheInvoicesPeriod) {
     for (const int next : {0, 10'000'001}) {
         exec("DELETE FROM JV");
