@@ -605,7 +605,7 @@ void TfrmAPInvoice::btnUnpostClick() {
         dsAPInv.guarded([this] { tblAPInv.refresh(); });
     }
     dsAPInvDataChange();
-    if (onSaved && !tblAPInv.fieldByName("Posted").asBoolean())
+    if (onSaved)
         onSaved(id);
 }
 
