@@ -151,7 +151,7 @@ void APInvoiceUnposting::unpostInTransaction() {
     execFor(db_, {"DELETE FROM JV", "WHERE JVID = :JVID"}, "JVID", jvid_);
 
     engine::Query qryVBalance(db_);
-    qryVBalance.sql = {"UPDATE VBalance", "SET Balance = ROUND(Balance - :Amount, 4)", "WHERE VendorID = :VendorID"};
+    qryVBalance.sql = {"UPDATE VBalance", "SET Balance = ROUND(COALESCE(Balance, 0) - :Amount, 4)", "WHERE VendorID = :VendorID"};
     qryVBalance.setParam("Amount", QVariant::fromValue(amount_));
     qryVBalance.setParam("VendorID", vendorId_);
     qryVBalance.execSql();
