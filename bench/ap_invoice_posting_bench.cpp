@@ -71,7 +71,8 @@ struct Company : bench::EmptyCompany {
             currency.fieldByName("CurrencyID").setValue(c);
             currency.fieldByName("CurrencyName").setValue(c == 1 ? "Dollar" : "Euro");
             currency.fieldByName("ExchangeRate").setValue(c == 1 ? 1.0 : kRate);
-            for (const char* field : {"APGLAccountID", "APDiscGLAccountID", "ARGLAccountID", "ARDiscGLAccountID"})
+            for (const char* field :
+                 {"APGLAccountID", "APDiscGLAccountID", "ARGLAccountID", "ARDiscGLAccountID"})
                 currency.fieldByName(field).setValue(kAPAccount);
             currency.fieldByName("GainLossExchangeGLAccntID").setValue(kGainLossAccount);
             currency.post();
@@ -113,7 +114,8 @@ struct Statements {
                 "TransDescription, VendorID, APInvoiceID, JVAmount, Posted, AutoReverse, Recurring) "
                 "VALUES (?,?,?,?,'AP','Inv',?,?,?,?,?,0,0,0)");
         prepare(&jvDet, "INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?,?,?,?)");
-        prepare(&update, "UPDATE VBalance SET Balance = ROUND(COALESCE(Balance, 0) + ?2, 4) WHERE VendorID = ?1");
+        prepare(&update,
+                "UPDATE VBalance SET Balance = ROUND(COALESCE(Balance, 0) + ?2, 4) WHERE VendorID = ?1");
         prepare(&insert, "INSERT INTO VBalance (VendorID, Balance) VALUES (?1, ?2)");
         prepare(&ctl, "INSERT INTO JVCtl (NextJVID, NextJVNumber) VALUES (?, ?)");
     }

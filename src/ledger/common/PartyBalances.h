@@ -16,7 +16,7 @@ class Database;
 namespace vorlix::ledger {
 
 class PartyBalances {
-public:
+  public:
     // `table` and `keyField` are the program's own names ("VBalance", "VendorID").
     PartyBalances(engine::Database& db, QString table, QString keyField);
 
@@ -26,7 +26,7 @@ public:
     // without a row gets one holding the sum. Throws EngineError.
     void write();
 
-private:
+  private:
     engine::Database& db_;
     QString table_, keyField_;
     std::map<qint64, engine::Currency> changes_;

@@ -29,10 +29,11 @@ const QStringList& lineParams(int r) {
 UnpostedVoucherWriter::UnpostedVoucherWriter(engine::Database& db, engine::Table& jvCtl)
     : db_(db), numbers_(db, jvCtl), jv_(db) {
     const QStringList& ids = Voucher::documentIdFields();
-    jv_.sql = {"INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",
-               ids.join(", ") + ", JVAmount, Posted, AutoReverse, Recurring)",
-               "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, :Source, :TransType, :TransDate, :TransDescription,",
-               ":" + ids.join(", :") + ", :JVAmount, false, :AutoReverse, false)"};
+    jv_.sql = {
+        "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",
+        ids.join(", ") + ", JVAmount, Posted, AutoReverse, Recurring)",
+        "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, :Source, :TransType, :TransDate, :TransDescription,",
+        ":" + ids.join(", :") + ", :JVAmount, false, :AutoReverse, false)"};
 }
 
 engine::Currency UnpostedVoucherWriter::debitTotal(const std::vector<NumberedVoucherLine>& lines) {

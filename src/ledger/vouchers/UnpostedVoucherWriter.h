@@ -23,7 +23,7 @@ struct NumberedVoucherLine {
 };
 
 class UnpostedVoucherWriter {
-public:
+  public:
     // REQUIRES: jvCtl open exclusively for as long as the writer is used.
     UnpostedVoucherWriter(engine::Database& db, engine::Table& jvCtl);
 
@@ -41,7 +41,7 @@ public:
     // Writes the lines still held. REQUIRES: called before the commit.
     void flush();
 
-private:
+  private:
     void writeLines(int rows);
 
     engine::Database& db_;

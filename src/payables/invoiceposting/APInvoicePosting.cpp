@@ -27,11 +27,11 @@ namespace {
 std::vector<PostableAPInvoice> unpostedInvoices(engine::Database& db) {
     std::map<qint64, PostableAPInvoice> byId;
     engine::Query headers(db);
-    headers.sql = {"SELECT I.APInvoiceID, I.VendorID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.GLPeriod,",
-                   "I.GLYear, I.CurrencyID, C.CurrencyName, C.ExchangeRate, C.APGLAccountID,",
-                   "C.GainLossExchangeGLAccntID",
-                   "FROM APInv I LEFT OUTER JOIN Currency C ON C.CurrencyID = I.CurrencyID",
-                   "WHERE I.Posted = false"};
+    headers.sql = {
+        "SELECT I.APInvoiceID, I.VendorID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.GLPeriod,",
+        "I.GLYear, I.CurrencyID, C.CurrencyName, C.ExchangeRate, C.APGLAccountID,",
+        "C.GainLossExchangeGLAccntID",
+        "FROM APInv I LEFT OUTER JOIN Currency C ON C.CurrencyID = I.CurrencyID", "WHERE I.Posted = false"};
     headers.open();
     {
         engine::SequentialRead bulk(headers);
@@ -53,9 +53,10 @@ std::vector<PostableAPInvoice> unpostedInvoices(engine::Database& db) {
         }
     }
     engine::Query lines(db);
-    lines.sql = {"SELECT D.APInvoiceID, D.Seq, D.GLAccountID, D.SubAccount1ID, D.SubAccount2ID, D.SubAccount3ID,",
-                 "D.GLAmount FROM APInvDet D INNER JOIN APInv I ON I.APInvoiceID = D.APInvoiceID",
-                 "WHERE I.Posted = false"};
+    lines.sql = {
+        "SELECT D.APInvoiceID, D.Seq, D.GLAccountID, D.SubAccount1ID, D.SubAccount2ID, D.SubAccount3ID,",
+        "D.GLAmount FROM APInvDet D INNER JOIN APInv I ON I.APInvoiceID = D.APInvoiceID",
+        "WHERE I.Posted = false"};
     lines.open();
     std::unordered_map<qint64, std::map<int, ledger::VoucherLine>> bySeq;
     {
@@ -93,8 +94,9 @@ class Marker {
     void markPosted(qint64 id) {
         mark_.setParam("APInvoiceID", id);
         if (mark_.execSql() != 1)
-            throw engine::EngineError(engine::RecordChanged,
-                                      "AP invoice " + QString::number(id) + " was posted by another job during this run");
+            throw engine::EngineError(
+                engine::RecordChanged,
+                "AP invoice " + QString::number(id) + " was posted by another job during this run");
     }
 
   private:
@@ -126,7 +128,8 @@ bool APInvoicePosting::acquire() {
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         invoiceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "APInv.DAT", _("Unable to lock Invoices table... this table is being updated by another job."));
+            db_, "APInv.DAT",
+            _("Unable to lock Invoices table... this table is being updated by another job."));
         balanceLock_ = std::make_unique<ledger::TableLockHold>(
             db_, "VBalance.DAT",
             _("Unable to lock Vendor Balance table... this table is being updated by another job."));

@@ -21,10 +21,12 @@ constexpr int kMaxAgeDays = 500;
 
 // The Spanish texts are stored as they stand and shown untranslated.
 QString tooOldMessage() {
-    return QString::fromUtf8("Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.") +
+    return QString::fromUtf8(
+               "Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.") +
            "\n\n" +
-           QString::fromUtf8("Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el "
-                             "importe opuesto).") +
+           QString::fromUtf8(
+               "Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el "
+               "importe opuesto).") +
            "\n" + _("menu Records | Copy -ve") + "\n" +
            _("You can then remove the invoice and credit from the outstanding list if desired by entering a "
              "\"dummy\" payment for zero amount.");
@@ -33,15 +35,17 @@ QString tooOldMessage() {
 QString paidMessage() {
     return QString::fromUtf8("La factura no pueden ser deregistrados.") + "\n\n" + "Ya ha habido un pago." +
            "\n\n" +
-           QString::fromUtf8("Para deschacer una factura pagada, debe \"revertirla\" (ingresarla otra vez con el "
-                             "importe opuesto).") +
+           QString::fromUtf8(
+               "Para deschacer una factura pagada, debe \"revertirla\" (ingresarla otra vez con el "
+               "importe opuesto).") +
            "\n" + _("menu Records | Copy -ve");
 }
 
 QString noVoucherMessage() {
-    return _("Invoice cannot be unposted.") + "\n\n" + _("JV not found... it may have been purged.") + "\n\n" +
-           _("To undo this invoice, you must \"reverse\" it (enter it again with the opposite amount).") + "\n" +
-           _("menu Records | Copy -ve") + "\n" +
+    return _("Invoice cannot be unposted.") + "\n\n" + _("JV not found... it may have been purged.") +
+           "\n\n" +
+           _("To undo this invoice, you must \"reverse\" it (enter it again with the opposite amount).") +
+           "\n" + _("menu Records | Copy -ve") + "\n" +
            _("You can then remove the invoice and credit from the outstanding list if desired by entering a "
              "\"dummy\" payment for zero amount.");
 }
@@ -79,7 +83,8 @@ void execFor(engine::Database& db, const QStringList& sql, const QString& param,
 
 }  // namespace
 
-APInvoiceUnposting::APInvoiceUnposting(engine::Database& db, qint64 invoiceId) : db_(db), invoiceId_(invoiceId) {}
+APInvoiceUnposting::APInvoiceUnposting(engine::Database& db, qint64 invoiceId)
+    : db_(db), invoiceId_(invoiceId) {}
 
 bool APInvoiceUnposting::confirm(const QDate& today, int fiscalYear) {
     engine::Query invoice(db_);
@@ -117,9 +122,9 @@ void APInvoiceUnposting::unpost() {
     try {
         unpostInTransaction();
     } catch (const std::exception& e) {
-        throw std::runtime_error((QString::fromUtf8("La desregistrar falló. Inténtalo de nuevo.") + "\n\n" +
-                                  ui::errorMessage(e))
-                                     .toStdString());
+        throw std::runtime_error(
+            (QString::fromUtf8("La desregistrar falló. Inténtalo de nuevo.") + "\n\n" + ui::errorMessage(e))
+                .toStdString());
     }
 }
 
@@ -129,7 +134,8 @@ void APInvoiceUnposting::unpostInTransaction() {
     // Tested and cleared in one statement, which also locks the row: two
     // workstations cannot both unpost it, and a payment applied from now on waits.
     engine::Query clearPosted(db_);
-    clearPosted.sql = {"UPDATE APInv SET Posted = false", "WHERE APInvoiceID = :APInvoiceID AND Posted = true"};
+    clearPosted.sql = {"UPDATE APInv SET Posted = false",
+                       "WHERE APInvoiceID = :APInvoiceID AND Posted = true"};
     clearPosted.setParam("APInvoiceID", invoiceId_);
     if (clearPosted.execSql() == 0)
         throw std::runtime_error("El factura ya ha sido desregistrado por otro usuario.");
@@ -151,7 +157,8 @@ void APInvoiceUnposting::unpostInTransaction() {
     execFor(db_, {"DELETE FROM JV", "WHERE JVID = :JVID"}, "JVID", jvid_);
 
     engine::Query qryVBalance(db_);
-    qryVBalance.sql = {"UPDATE VBalance", "SET Balance = ROUND(COALESCE(Balance, 0) - :Amount, 4)", "WHERE VendorID = :VendorID"};
+    qryVBalance.sql = {"UPDATE VBalance", "SET Balance = ROUND(COALESCE(Balance, 0) - :Amount, 4)",
+                       "WHERE VendorID = :VendorID"};
     qryVBalance.setParam("Amount", QVariant::fromValue(amount_));
     qryVBalance.setParam("VendorID", vendorId_);
     qryVBalance.execSql();

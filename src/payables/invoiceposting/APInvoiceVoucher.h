@@ -13,8 +13,8 @@
 namespace vorlix::payables {
 
 struct APInvoiceCurrency {
-    QVariant id;           // Null when the invoice has none
-    QString name;          // empty when the currency row is gone
+    QVariant id;   // Null when the invoice has none
+    QString name;  // empty when the currency row is gone
     double exchangeRate = 0;
     QVariant apAccountId, gainLossAccountId;  // Null when not set
 };

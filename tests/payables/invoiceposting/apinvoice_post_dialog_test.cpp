@@ -30,7 +30,8 @@ TEST_P(APInvoicePostDialogTest, AnOpenEntryWindowAbortsWithNothingLockedAndTheLi
         EXPECT_EQ(post.lblRecordCount->text(), "1 invoice(s) to be posted");
         post.btnOKClick();
         EXPECT_EQ(post.result(), TfrmAPInvoicesPost::ResultAbort) << name;
-        EXPECT_EQ(company.dialogs().lastLine(), "information: Please close 'New/Edit AP Invoice' before posting.");
+        EXPECT_EQ(company.dialogs().lastLine(),
+                  "information: Please close 'New/Edit AP Invoice' before posting.");
         engine::Table other(company.server().openAnother(), "APInv");
         other.open();
         EXPECT_NO_THROW(other.lockTable());

@@ -50,11 +50,12 @@ TEST_P(APInvoicePostingTest, WritesTheVoucherTheBalanceAndPosted) {
     EXPECT_EQ(vouchers(), (QStringList{"0 1001 2021 3 AP Inv 2021-03-01 AP Invoice N1 1 1 200 False",
                                        "1 1002 2021 3 AP Inv 2021-03-01 AP Invoice N2 2 2 200 False",
                                        "2 1003 2021 3 AP Inv 2021-03-01 AP Invoice N3 1 3 100 False"}));
-    EXPECT_EQ(voucherLines(), (QStringList{"0 1 1 120", "0 2 2 80", "0 3 3 -200",                //
+    EXPECT_EQ(voucherLines(), (QStringList{"0 1 1 120", "0 2 2 80", "0 3 3 -200",              //
                                            "1 1 1 108", "1 2 2 72", "1 3 3 -200", "1 4 4 20",  //
                                            "2 1 1 -100", "2 2 3 100"}));
-    EXPECT_EQ(rows("SELECT COUNT(*) FROM JVDet WHERE LineDescription IS NOT NULL OR SubAccount1ID IS NOT NULL"),
-              QStringList{"0"});
+    EXPECT_EQ(
+        rows("SELECT COUNT(*) FROM JVDet WHERE LineDescription IS NOT NULL OR SubAccount1ID IS NOT NULL"),
+        QStringList{"0"});
     EXPECT_EQ(balances(), (QStringList{"1 1100.5", "2 200"}));
     EXPECT_EQ(postedFlags(), (QStringList{"1 True", "2 True", "3 True", "4 True"}));
     EXPECT_EQ(rows("SELECT NextJVID, NextJVNumber FROM JVCtl"), QStringList{"3 1004"});
@@ -68,7 +69,8 @@ TEST_P(APInvoicePostingTest, ARunOfManyLinesKeepsEveryLineOnItsVoucher) {
     ASSERT_EQ(post(), 30);
     // 15 invoices of four lines, 15 converted ones of five (10.01 -> 9.01 leaves 3 cents).
     EXPECT_EQ(rows("SELECT COUNT(*), SUM(Seq) FROM JVDet"), QStringList{"135 375"});
-    EXPECT_EQ(rows("SELECT JVID FROM JVDet GROUP BY JVID HAVING ABS(SUM(GLAmount)) > 0.00001"), QStringList{});
+    EXPECT_EQ(rows("SELECT JVID FROM JVDet GROUP BY JVID HAVING ABS(SUM(GLAmount)) > 0.00001"),
+              QStringList{});
     EXPECT_EQ(rows("SELECT COUNT(*) FROM JV J WHERE JVAmount <> (SELECT SUM(GLAmount) FROM JVDet D "
                    "WHERE D.JVID = J.JVID AND GLAmount > 0)"),
               QStringList{"0"});
@@ -80,8 +82,10 @@ TEST_P(APInvoicePostingTest, NumbersRestartAt1001AndSkipOnlyNumbersUsedInTheInvo
         exec("UPDATE APInv SET Posted = false");
         exec("DELETE FROM JVDet");
         setJVControl(50, next);
-        insert("JV", {{"JVID", 10}, {"GLYear", 2021}, {"GLPeriod", 3}, {"JVNumber", 1001}, {"Posted", false}});
-        insert("JV", {{"JVID", 11}, {"GLYear", 2021}, {"GLPeriod", 4}, {"JVNumber", 1002}, {"Posted", false}});
+        insert("JV",
+               {{"JVID", 10}, {"GLYear", 2021}, {"GLPeriod", 3}, {"JVNumber", 1001}, {"Posted", false}});
+        insert("JV",
+               {{"JVID", 11}, {"GLYear", 2021}, {"GLPeriod", 4}, {"JVNumber", 1002}, {"Posted", false}});
         if (next == 0) {
             addPostable(1, 1, 10, {10});
             addPostable(2, 1, 20, {20});
@@ -112,8 +116,9 @@ TEST_P(APInvoicePostingTest, AMissingCurrencyAccountIsRefusedByNameBeforeAnythin
     held.lockTable();
 
     EXPECT_EQ(post(), -1);
-    EXPECT_EQ(company.dialogs().log(), QStringList{"error: Currency 'Euro' has no Gain/Loss Exchange Account.\n"
-                                                   "Nothing has been posted."});
+    EXPECT_EQ(company.dialogs().log(),
+              QStringList{"error: Currency 'Euro' has no Gain/Loss Exchange Account.\n"
+                          "Nothing has been posted."});
     held.unlockTable();
     EXPECT_TRUE(vouchers().isEmpty());
     EXPECT_EQ(postedFlags(), (QStringList{"1 False", "2 False"}));
@@ -125,7 +130,8 @@ TEST_P(APInvoicePostingTest, AnErrorOnTheThirdOfFiveLeavesNoneOfTheRun) {
         addPostable(id, 1 + id % 2, 10.0 * id, {10.0 * id});
     insert("VBalance", {{"VendorID", 1}, {"Balance", money(7)}});
     setJVControl(100, 2000);
-    insert("JV", {{"JVID", 102}, {"GLYear", 2020}, {"GLPeriod", 1}, {"JVNumber", 1}});  // the third voucher's id
+    insert("JV",
+           {{"JVID", 102}, {"GLYear", 2020}, {"GLPeriod", 1}, {"JVNumber", 1}});  // the third voucher's id
 
     EXPECT_THROW(post(), engine::EngineError);
     EXPECT_EQ(APInvoicePosting::unpostedCount(db()), 5);

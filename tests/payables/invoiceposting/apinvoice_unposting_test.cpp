@@ -20,7 +20,8 @@ class APInvoiceUnpostingTest : public test::APPostingTest {
     void addPosted(qint64 id, qint64 vendorId, double amount, std::initializer_list<double> lines, int year,
                    int period, bool toLedger = true, bool autoReverse = false) {
         addPostable(id, vendorId, amount, lines);
-        exec(QString("UPDATE APInv SET GLYear = %1, GLPeriod = %2, InvoiceDate = '%1-%3-10' WHERE APInvoiceID = %4")
+        exec(QString("UPDATE APInv SET GLYear = %1, GLPeriod = %2, InvoiceDate = '%1-%3-10' WHERE "
+                     "APInvoiceID = %4")
                  .arg(year)
                  .arg(period)
                  .arg(period, 2, 10, QChar('0'))
@@ -72,7 +73,8 @@ class APInvoiceUnpostingTest : public test::APPostingTest {
             unposting.unpost();
             FAIL() << "unposted";
         } catch (const std::runtime_error& e) {
-            EXPECT_EQ(QString::fromUtf8(e.what()), QString::fromUtf8("La desregistrar falló. Inténtalo de nuevo.\n\n") + reason);
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QString::fromUtf8("La desregistrar falló. Inténtalo de nuevo.\n\n") + reason);
         }
         after(before);
     }
@@ -105,8 +107,8 @@ TEST_P(APInvoiceUnpostingTest, AnAutoReversingVoucherGivesBackTheNextYearsFirstP
     addPosted(1, 2, 200, {120, 80}, 2022, 12, true, true);
     exec("DELETE FROM GLActual WHERE GLAccountID = 2");
     unpost(1, QDate(2023, 2, 1));
-    EXPECT_EQ(totals(), (QStringList{"1 2022 12:0", "1 2023 1:0", "2 2022 12:-72", "2 2023 1:72", "3 2022 12:0",
-                                     "3 2023 1:0", "4 2022 12:0", "4 2023 1:0"}));
+    EXPECT_EQ(totals(), (QStringList{"1 2022 12:0", "1 2023 1:0", "2 2022 12:-72", "2 2023 1:72",
+                                     "3 2022 12:0", "3 2023 1:0", "4 2022 12:0", "4 2023 1:0"}));
     EXPECT_EQ(rows("SELECT COUNT(*) FROM GLHist"), QStringList{"0"});
 }
 
@@ -129,23 +131,29 @@ TEST_P(APInvoiceUnpostingTest, RefusalsComeInTheirOrderAndNoChangesNothing) {
         QString mend;  // what lets the next refusal through
     };
     const Step steps[] = {
-        {QString::fromUtf8("Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.\n\n"
-                           "Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el "
-                           "importe opuesto).\nmenu Records | Copy -ve\nYou can then remove the invoice and credit "
-                           "from the outstanding list if desired by entering a \"dummy\" payment for zero amount."),
+        {QString::fromUtf8(
+             "Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.\n\n"
+             "Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el "
+             "importe opuesto).\nmenu Records | Copy -ve\nYou can then remove the invoice and credit "
+             "from the outstanding list if desired by entering a \"dummy\" payment for zero amount."),
          "UPDATE APInv SET InvoiceDate = '2023-01-18'"},  // exactly 500 days
-        {QString::fromUtf8("La factura no pueden ser deregistrados.\n\nYa ha habido un pago.\n\nPara deschacer una "
-                           "factura pagada, debe \"revertirla\" (ingresarla otra vez con el importe opuesto).\n"
-                           "menu Records | Copy -ve"),
+        {QString::fromUtf8(
+             "La factura no pueden ser deregistrados.\n\nYa ha habido un pago.\n\nPara deschacer una "
+             "factura pagada, debe \"revertirla\" (ingresarla otra vez con el importe opuesto).\n"
+             "menu Records | Copy -ve"),
          "DELETE FROM APInvChq"},
-        {"Invoice cannot be unposted.\n\nJV not found... it may have been purged.\n\nTo undo this invoice, you "
-         "must \"reverse\" it (enter it again with the opposite amount).\nmenu Records | Copy -ve\nYou can then "
-         "remove the invoice and credit from the outstanding list if desired by entering a \"dummy\" payment for "
+        {"Invoice cannot be unposted.\n\nJV not found... it may have been purged.\n\nTo undo this invoice, "
+         "you "
+         "must \"reverse\" it (enter it again with the opposite amount).\nmenu Records | Copy -ve\nYou can "
+         "then "
+         "remove the invoice and credit from the outstanding list if desired by entering a \"dummy\" payment "
+         "for "
          "zero amount.",
          "UPDATE JV SET APInvoiceID = 1"},
-        {QString::fromUtf8("El factura es de un año anterior ya cerrado.\n\nUd necesita re-abrir el año antes de "
-                           "poder desregistrar este factura.\nMenu File | General | Your Company\nChange the Fiscal "
-                           "Year."),
+        {QString::fromUtf8(
+             "El factura es de un año anterior ya cerrado.\n\nUd necesita re-abrir el año antes de "
+             "poder desregistrar este factura.\nMenu File | General | Your Company\nChange the Fiscal "
+             "Year."),
          "UPDATE APInv SET GLYear = 2021"},
     };
     APInvoiceUnposting unposting(db(), 1);
@@ -166,9 +174,10 @@ TEST_P(APInvoiceUnpostingTest, APaymentAppliedAfterTheConfirmationFailsTheRun) {
     addPosted(1, 2, 200, {120, 80}, 2024, 5);
     act = [&] { insert("APInvChq", {{"APInvoiceID", 1}, {"ChequeID", 9}, {"Seq", 1}}); };
     after = [&](const QStringList& before) { EXPECT_EQ(books(), before); };
-    expectFailure(1, QString::fromUtf8("La factura no pueden ser deregistrados.\n\nYa ha habido un pago.\n\nPara "
-                                       "deschacer una factura pagada, debe \"revertirla\" (ingresarla otra vez "
-                                       "con el importe opuesto).\nmenu Records | Copy -ve"));
+    expectFailure(
+        1, QString::fromUtf8("La factura no pueden ser deregistrados.\n\nYa ha habido un pago.\n\nPara "
+                             "deschacer una factura pagada, debe \"revertirla\" (ingresarla otra vez "
+                             "con el importe opuesto).\nmenu Records | Copy -ve"));
 }
 
 TEST_P(APInvoiceUnpostingTest, AnotherUsersUnpostingAfterTheConfirmationFailsTheRun) {

@@ -37,7 +37,9 @@ QStringList text(const PostableAPInvoice& i) {
     const auto lines = apInvoiceVoucherLines(i);
     QStringList out;
     for (const auto& l : lines)
-        out << QString("%1 %2 %3").arg(l.seq).arg(l.line.glAccountId.toString(), l.line.amount.toPlainString());
+        out << QString("%1 %2 %3")
+                   .arg(l.seq)
+                   .arg(l.line.glAccountId.toString(), l.line.amount.toPlainString());
     out << "= " + ledger::UnpostedVoucherWriter::debitTotal(lines).toPlainString();
     return out;
 }
@@ -53,7 +55,9 @@ TEST(APInvoiceVoucher, LinesConvertedTheAPLineNotAndTheDifferenceOnGainLoss) {
         {"rate 0 converts nothing", invoice(200, {120, 80}, 0), {"1 1 120", "2 1 80", "3 3 -200", "= 200"}},
         {"rate 0.9", invoice(200, {120, 80}, 0.9), {"1 1 108", "2 1 72", "3 3 -200", "4 4 20", "= 200"}},
         {"rate 1.3", invoice(500, {300, 200}, 1.3), {"1 1 390", "2 1 260", "3 3 -500", "4 4 -150", "= 650"}},
-        {"0.015 rounds away from zero", invoice(0.01, {0.01}, 1.5), {"1 1 0.02", "2 3 -0.01", "3 4 -0.01", "= 0.02"}},
+        {"0.015 rounds away from zero",
+         invoice(0.01, {0.01}, 1.5),
+         {"1 1 0.02", "2 3 -0.01", "3 4 -0.01", "= 0.02"}},
         {"a credit invoice", invoice(-100, {-100}, 1), {"1 1 -100", "2 3 100", "= 100"}},
         {"no lines", invoice(50, {}, 0.9), {"1 3 -50", "= 0"}},
     };

@@ -31,7 +31,9 @@ class APPostingTest : public APInvoiceTest {
         q.setSql(sql);
         q.execSql();
     }
-    void setEuroRate(double rate) { exec(QString("UPDATE Currency SET ExchangeRate = %1 WHERE CurrencyID = 2").arg(rate)); }
+    void setEuroRate(double rate) {
+        exec(QString("UPDATE Currency SET ExchangeRate = %1 WHERE CurrencyID = 2").arg(rate));
+    }
 
     // An unposted invoice of period 3 of 2021 (vendor 2's in Euro) with its lines.
     void addPostable(qint64 id, qint64 vendorId, double amount, std::initializer_list<double> lines) {
@@ -59,8 +61,9 @@ class APPostingTest : public APInvoiceTest {
         return out;
     }
     QStringList vouchers() {
-        return rows("SELECT JVID, JVNumber, GLYear, GLPeriod, Source, TransType, TransDate, TransDescription, "
-                    "VendorID, APInvoiceID, JVAmount, Posted FROM JV ORDER BY JVID");
+        return rows(
+            "SELECT JVID, JVNumber, GLYear, GLPeriod, Source, TransType, TransDate, TransDescription, "
+            "VendorID, APInvoiceID, JVAmount, Posted FROM JV ORDER BY JVID");
     }
     QStringList voucherLines() {
         return rows("SELECT JVID, Seq, GLAccountID, GLAmount FROM JVDet ORDER BY JVID, Seq");
