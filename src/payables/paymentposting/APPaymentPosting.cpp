@@ -8,7 +8,9 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/PartyBalances.h"
 #include "ledger/vouchers/JVNumberAllocator.h"
+#include "ledger/vouchers/UnpostedVoucherWriter.h"
 #include "payables/common/PaidBy.h"
 #include "payables/paymentposting/APPaymentVoucher.h"
 #include "payables/paymentposting/InvoiceSettlement.h"
@@ -17,9 +19,9 @@
 #include "ui/language/Translate.h"
 
 #include <QDate>
-#include <map>
 #include <stdexcept>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 namespace vorlix::payables {
@@ -27,8 +29,6 @@ namespace vorlix::payables {
 using engine::Currency;
 
 namespace {
-
-constexpr int kVoucherTextSize = 60;
 
 // Every unposted payment except a cheque still waiting for its number.
 const char* const kPostable =
@@ -144,85 +144,103 @@ std::unordered_map<qint64, InvoiceSettlement> paidInvoices(engine::Database& db)
 
 // Everything the run writes, worked out in memory first.
 struct Plan {
-    std::vector<std::pair<const Payment*, PaymentVoucher>> vouchers;  // payment order
+    std::vector<Currency> discounts;  // taken by each payment, in payment order
     std::unordered_map<qint64, InvoiceSettlement> invoices;
-    std::vector<qint64> changedInvoices;          // first-change order
-    std::map<qint64, Currency> balanceChanges;    // by vendor
+    std::vector<qint64> changedInvoices;  // first-change order
+    std::vector<std::pair<const Payment*, PaymentVoucher>> vouchers;  // payment order
 };
 
 Plan planOf(const std::vector<Payment>& payments, std::unordered_map<qint64, InvoiceSettlement> invoices) {
     Plan plan;
     plan.invoices = std::move(invoices);
-    std::unordered_map<qint64, bool> changed;
+    std::unordered_set<qint64> changed;
     for (const Payment& p : payments) {
+        Currency& discount = plan.discounts.emplace_back();
         if (p.isVoid)
             continue;
-        Currency discount;
         for (const PaymentLine& line : p.lines) {
             const auto found = plan.invoices.find(line.invoiceId);
             if (found == plan.invoices.end())
                 continue;  // the invoice was deleted: the payment still counts in full
             discount += found->second.apply(line.amount, p.date);
-            if (!changed[line.invoiceId]) {
-                changed[line.invoiceId] = true;
+            if (changed.insert(line.invoiceId).second)
                 plan.changedInvoices.push_back(line.invoiceId);
-            }
         }
-        if (!p.vendorId.isNull())
-            plan.balanceChanges[p.vendorId.toLongLong()] -= p.amount + discount;
         if (p.amount != Currency() || discount != Currency())
             plan.vouchers.emplace_back(&p, apPaymentVoucher(p.amount, discount, p.exchangeRate));
     }
     return plan;
 }
 
-// A voucher line on an empty account would stop the voucher posting later: the run is refused first.
-void refuseEmptyAccounts(const Plan& plan) {
+// A voucher line on an empty account would stop the voucher posting later: the
+// run is refused first. Empty when every line has its account.
+QString emptyAccounts(const Plan& plan) {
     QStringList problems;
     for (const auto& [p, voucher] : plan.vouchers)
         for (const PaymentVoucherLine& line : voucher.lines) {
             if (!p->accounts[line.seq()].isNull())
                 continue;
             if (line.account == PaymentAccount::Bank)
-                problems << (p->bankFound ? _("Bank '%1' has no GL account.").arg(p->bankName)
+                problems << (p->bankFound ? _("Bank '%1' has no GL Account.").arg(p->bankName)
                                           : _("The bank of '%1' no longer exists.").arg(p->description));
             else if (!p->currencyFound)
                 problems << _("The vendor's currency of '%1' no longer exists.").arg(p->description);
             else if (line.account == PaymentAccount::AP)
-                problems << _("Currency '%1' has no AP account.").arg(p->currencyName);
+                problems << _("Currency '%1' has no AP Account.").arg(p->currencyName);
             else if (line.account == PaymentAccount::Discount)
-                problems << _("Currency '%1' has no AP discount account.").arg(p->currencyName);
+                problems << _("Currency '%1' has no AP Discount Account.").arg(p->currencyName);
             else
-                problems << _("Currency '%1' has no gain/loss on exchange account.").arg(p->currencyName);
+                problems << _("Currency '%1' has no Gain/Loss Exchange Account.").arg(p->currencyName);
         }
     problems.removeDuplicates();
-    if (!problems.isEmpty())
-        throw std::runtime_error((problems.join('\n') + "\n" + _("Nothing has been posted.")).toStdString());
+    if (problems.isEmpty())
+        return {};
+    return problems.join('\n') + "\n" + _("Nothing has been posted.");
+}
+
+QString emptyAccounts(engine::Database& db) {
+    return emptyAccounts(planOf(postablePayments(db), paidInvoices(db)));
+}
+
+ledger::Voucher voucherHeader(const Payment& p) {
+    ledger::Voucher h;
+    h.period = p.period;
+    h.source = "AP";
+    h.transType = "Chq";
+    h.transDate = p.date;
+    h.description = p.description;
+    const QStringList& ids = ledger::Voucher::documentIdFields();
+    h.documentIds[size_t(ids.indexOf("VendorID"))] = p.vendorId;
+    h.documentIds[size_t(ids.indexOf("ChequeID"))] = p.id;
+    return h;
+}
+
+std::vector<ledger::NumberedVoucherLine> voucherLines(const Payment& p, const PaymentVoucher& v) {
+    std::vector<ledger::NumberedVoucherLine> lines;
+    for (const PaymentVoucherLine& line : v.lines) {
+        ledger::NumberedVoucherLine& l = lines.emplace_back();
+        l.seq = line.seq();
+        l.line.glAccountId = p.accounts[line.seq()];
+        l.line.amount = line.amount;
+    }
+    return lines;
 }
 
 class Writer {
   public:
-    Writer(engine::Database& db, engine::Table& jvCtl)
-        : numbers_(db, jvCtl), mark_(db), invoice_(db), balance_(db), newBalance_(db), jv_(db), jvDet_(db) {
+    explicit Writer(engine::Database& db) : mark_(db), invoice_(db) {
         mark_.sql = {"UPDATE APCheq SET Posted = true WHERE ChequeID = :ChequeID AND Posted = false"};
         invoice_.sql = {"UPDATE APInv SET PaidAmount = :PaidAmount, DiscountTaken = :DiscountTaken,",
                         "Owing = :Owing WHERE APInvoiceID = :APInvoiceID"};
-        balance_.sql = {"UPDATE VBalance SET Balance = ROUND(COALESCE(Balance, 0) + :Change, 4)", "WHERE VendorID = :VendorID"};
-        newBalance_.sql = {"INSERT INTO VBalance (VendorID, Balance) VALUES (:VendorID, :Change)"};
-        jv_.sql = {
-            "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",
-            "VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring)",
-            "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, 'AP', 'Chq', :TransDate, :TransDescription,",
-            ":VendorID, :ChequeID, :JVAmount, false, false, false)"};
-        jvDet_.sql = {"INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount)",
-                      "VALUES (:JVID, :Seq, :GLAccountID, :GLAmount)"};
     }
 
+    // Only a payment still unposted is marked: should another job have posted
+    // one since the read, the run is refused rather than posting it twice.
     void markPosted(const Payment& p) {
         mark_.setParam("ChequeID", p.id);
         if (mark_.execSql() != 1)
-            throw engine::EngineError(engine::RecordChanged,
-                                      "Payment " + QString::number(p.id) + " was posted by another job during this run");
+            throw engine::EngineError(engine::RecordChanged, "AP payment " + QString::number(p.id) +
+                                                                 " was posted by another job during this run");
     }
 
     void invoice(qint64 id, const InvoiceSettlement& s) {
@@ -233,39 +251,8 @@ class Writer {
         invoice_.execSql();
     }
 
-    void balance(qint64 vendorId, Currency change) {
-        for (engine::Query* q : {&balance_, &newBalance_}) {
-            q->setParam("VendorID", vendorId);
-            q->setParam("Change", QVariant::fromValue(change));
-            if (q->execSql() == 1)
-                return;
-        }
-    }
-
-    void voucher(const Payment& p, const PaymentVoucher& v) {
-        const ledger::JVNumbers numbers = numbers_.AllocateJVNumber(p.period);
-        jv_.setParam("JVID", numbers.jvid);
-        jv_.setParam("GLYear", p.period.year);
-        jv_.setParam("GLPeriod", p.period.period);
-        jv_.setParam("JVNumber", numbers.jvNumber);
-        jv_.setParam("TransDate", p.date);
-        jv_.setParam("TransDescription", p.description.left(kVoucherTextSize));
-        jv_.setParam("VendorID", p.vendorId);
-        jv_.setParam("ChequeID", p.id);
-        jv_.setParam("JVAmount", QVariant::fromValue(v.total));
-        jv_.execSql();
-        for (const PaymentVoucherLine& line : v.lines) {
-            jvDet_.setParam("JVID", numbers.jvid);
-            jvDet_.setParam("Seq", line.seq());
-            jvDet_.setParam("GLAccountID", p.accounts[line.seq()]);
-            jvDet_.setParam("GLAmount", QVariant::fromValue(line.amount));
-            jvDet_.execSql();
-        }
-    }
-
   private:
-    ledger::JVNumberAllocator numbers_;
-    engine::Query mark_, invoice_, balance_, newBalance_, jv_, jvDet_;
+    engine::Query mark_, invoice_;
 };
 
 }  // namespace
@@ -285,6 +272,10 @@ int APPaymentPosting::postableCount(engine::Database& db) {
 
 bool APPaymentPosting::acquire() {
     try {
+        if (const QString refusal = emptyAccounts(db_); !refusal.isEmpty()) {
+            ui::dialogs().error(refusal);
+            return false;
+        }
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         chequeLock_ = std::make_unique<ledger::TableLockHold>(
@@ -320,28 +311,32 @@ int APPaymentPosting::postAll(const Progress& progress) {
 
     const std::vector<Payment> payments = postablePayments(db_);
     const Plan plan = planOf(payments, paidInvoices(db_));
-    refuseEmptyAccounts(plan);
+    if (const QString refusal = emptyAccounts(plan); !refusal.isEmpty())
+        throw std::runtime_error(refusal.toStdString());
 
     engine::Transaction transaction(db_, {"APCheq", "APInv", "VBalance", "JV", "JVDet", "JVCtl"});
-    Writer writer(db_, *jvCtl_);
+    Writer writer(db_);
+    ledger::PartyBalances balances(db_, "VBalance", "VendorID");
+    ledger::UnpostedVoucherWriter vouchers(db_, *jvCtl_);
     auto voucher = plan.vouchers.begin();
-    int posted = 0;
-    for (const Payment& p : payments) {
+    for (size_t i = 0; i < payments.size(); ++i) {
+        const Payment& p = payments[i];
         writer.markPosted(p);
+        if (!p.isVoid && !p.vendorId.isNull())
+            balances.add(p.vendorId.toLongLong(), -(p.amount + plan.discounts[i]));
         if (voucher != plan.vouchers.end() && voucher->first == &p) {
-            writer.voucher(p, voucher->second);
+            vouchers.write(voucherHeader(p), voucherLines(p, voucher->second));
             ++voucher;
         }
-        ++posted;
         if (progress)
-            progress(posted, int(payments.size()));
+            progress(int(i) + 1, int(payments.size()));
     }
+    vouchers.flush();
     for (qint64 id : plan.changedInvoices)
         writer.invoice(id, plan.invoices.at(id));
-    for (const auto& [vendor, change] : plan.balanceChanges)
-        writer.balance(vendor, change);
+    balances.write();
     transaction.commit(true);
-    return posted;
+    return int(payments.size());
 }
 
 }  // namespace vorlix::payables

@@ -31,9 +31,10 @@ class APPaymentPosting {
     // Payments that posting would take now.
     static int postableCount(engine::Database& db);
 
-    // Opens "JVCtl.DAT" exclusively, then locks "APCheq.DAT" and "VBalance.DAT",
-    // each with its Retry/Cancel question. Cancel shows the engine's error,
-    // releases everything taken and answers false.
+    // Refuses (the message shown, false) when a voucher would go to an empty
+    // account. Then opens "JVCtl.DAT" exclusively and locks "APCheq.DAT" and
+    // "VBalance.DAT", each with its Retry/Cancel question. Cancel shows the
+    // engine's error, releases everything taken and answers false.
     bool acquire();
     bool acquired() const { return balanceLock_ != nullptr; }
 
@@ -41,7 +42,7 @@ class APPaymentPosting {
     // order, and answers how many; `progress` is told after each. A voucher
     // line whose account is empty (the bank's, or the currency's AP, discount
     // or gain/loss account) refuses the whole run before anything is written,
-    // naming the bank or currency. Any error rolls the run back and is
+    // naming the bank or currency (a payment changed since acquire()). Any error rolls the run back and is
     // rethrown. Everything held is released at the end, whatever happens.
     using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});

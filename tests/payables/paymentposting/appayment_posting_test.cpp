@@ -137,34 +137,39 @@ TEST_P(APPaymentPostingTest, AnEmptyAccountOnAWrittenLineRefusesTheRunNamingItsB
     setVendorBalance(1, 1000);
     const QString tail = "\nNothing has been posted.";
     const std::vector<std::pair<QString, QString>> empties = {
-        {"UPDATE Bank SET BankGLAccountID = NULL", "Bank 'Zeta dollars' has no GL account."},
-        {"UPDATE Currency SET APGLAccountID = 0", "Currency 'Dollar' has no AP account."},
-        {"UPDATE Currency SET APDiscGLAccountID = 0", "Currency 'Dollar' has no AP discount account."},
+        {"UPDATE Bank SET BankGLAccountID = NULL", "Bank 'Zeta dollars' has no GL Account."},
+        {"UPDATE Currency SET APGLAccountID = 0", "Currency 'Dollar' has no AP Account."},
+        {"UPDATE Currency SET APDiscGLAccountID = 0", "Currency 'Dollar' has no AP Discount Account."},
         {"UPDATE Currency SET GainLossExchangeGLAccntID = 0, ExchangeRate = 1.5",
-         "Currency 'Dollar' has no gain/loss on exchange account."},
+         "Currency 'Dollar' has no Gain/Loss Exchange Account."},
+    };
+    auto run = [this](const QString& sql) {
+        engine::Query q(db());
+        q.setSql(sql);
+        q.execSql();
     };
     for (const auto& [sql, message] : empties) {
-        const QStringList before = rows("SELECT Balance FROM VBalance");
-        engine::Query broken(db());
-        broken.setSql(sql);
-        broken.execSql();
+        run(sql);
         APPaymentPosting posting(db());
-        ASSERT_TRUE(posting.acquire());
-        try {
-            posting.postAll();
-            ADD_FAILURE() << "posted on an empty account: " << sql.toStdString();
-        } catch (const std::runtime_error& e) {
-            EXPECT_EQ(QString(e.what()), message + tail);
-        }
-        EXPECT_EQ(invoice(10), QStringList{"0 False 600"});
-        EXPECT_EQ(rows("SELECT Balance FROM VBalance"), before);
-        EXPECT_EQ(count("SELECT COUNT(*) FROM JV") + count("SELECT COUNT(*) FROM APCheq WHERE Posted = true"), 0);
-        expectNothingHeld();
+        EXPECT_FALSE(posting.acquire());
+        EXPECT_EQ(company.dialogs().lastLine(), "error: " + message + tail);
         setCurrencyAccounts(1, 201, 202, 203);
-        engine::Query fix(db());
-        fix.setSql("UPDATE Bank SET BankGLAccountID = 101");
-        fix.execSql();
+        run("UPDATE Bank SET BankGLAccountID = 101");
     }
+    // An account emptied after the locks were taken refuses the run itself.
+    APPaymentPosting posting(db());
+    ASSERT_TRUE(posting.acquire());
+    run("UPDATE Bank SET BankGLAccountID = NULL");
+    try {
+        posting.postAll();
+        ADD_FAILURE() << "posted on an empty account";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(QString(e.what()), "Bank 'Zeta dollars' has no GL Account." + tail);
+    }
+    EXPECT_EQ(invoice(10), QStringList{"0 False 600"});
+    EXPECT_EQ(rows("SELECT Balance FROM VBalance"), QStringList{"1000"});
+    EXPECT_EQ(count("SELECT COUNT(*) FROM JV") + count("SELECT COUNT(*) FROM APCheq WHERE Posted = true"), 0);
+    expectNothingHeld();
 }
 
 TEST_P(APPaymentPostingTest, AFailureHalfWayLeavesNothingOfTheRun) {
