@@ -59,7 +59,9 @@ struct PayablesCompany : bench::EmptyCompany {
     PayablesCompany() {
         shell::CompanyTables(db).CreateCompanyTables();
         engine::Transaction tx(db, {"Currency", "Bank", "Vendor"});
-        run({"INSERT INTO Currency (CurrencyID, CurrencyName, APGLAccountID, APDiscGLAccountID, ARGLAccountID,",
+        run(
+            {"INSERT INTO Currency (CurrencyID, CurrencyName, APGLAccountID, APDiscGLAccountID, "
+             "ARGLAccountID,",
              "ARDiscGLAccountID, GainLossExchangeGLAccntID) VALUES (1, 'Dollar', 201, 202, 301, 302, 203)"});
         run({"INSERT INTO Bank (BankID, BankName, BankGLAccountID, CurrencyID) VALUES (1, 'Main', 101, 1)"});
         engine::Query vendor(db);
@@ -84,8 +86,10 @@ struct PayablesCompany : bench::EmptyCompany {
         engine::Query invoice(db);
         invoice.sql = {
             "INSERT INTO APInv (APInvoiceID, VendorID, InvoiceNo, InvoiceDate, DueDate, DiscountDate,",
-            "InvoiceAmount, PaidAmount, DiscountAmount, DiscountTaken, Owing, GLPeriod, GLYear, Posted, CurrencyID)",
-            "VALUES (:ID, :VendorID, :No, :Date, :Date, :DiscountDate, :Amount, 0, :Discount, false, :Amount,",
+            "InvoiceAmount, PaidAmount, DiscountAmount, DiscountTaken, Owing, GLPeriod, GLYear, Posted, "
+            "CurrencyID)",
+            "VALUES (:ID, :VendorID, :No, :Date, :Date, :DiscountDate, :Amount, 0, :Discount, false, "
+            ":Amount,",
             "3, 2025, true, 1)"};
         for (int i = 1; i <= count; ++i) {
             invoice.setParam("ID", i);
@@ -115,9 +119,10 @@ struct PostingCompany : PayablesCompany {
         engine::Transaction tx(db, {"APCheq", "APInvChq", "APInv"});
         run({"UPDATE APInv SET VendorID = 1 + ((APInvoiceID + 2) / 3) % " + QString::number(kVendors)});
         engine::Query payment(db), line(db);
-        payment.sql = {"INSERT INTO APCheq (ChequeID, ChequeNo, VendorID, BankID, GLYear, GLPeriod, ChequeDate,",
-                       "ChequeAmount, Reconciled, Posted, Void, PaidBy)",
-                       "VALUES (:ID, :No, :VendorID, 1, 2025, 3, :Date, :Amount, false, false, false, 2)"};
+        payment.sql = {
+            "INSERT INTO APCheq (ChequeID, ChequeNo, VendorID, BankID, GLYear, GLPeriod, ChequeDate,",
+            "ChequeAmount, Reconciled, Posted, Void, PaidBy)",
+            "VALUES (:ID, :No, :VendorID, 1, 2025, 3, :Date, :Amount, false, false, false, 2)"};
         line.sql = {"INSERT INTO APInvChq (APInvoiceID, ChequeID, Seq, PaymentAmount)",
                     "VALUES (:Invoice, :ID, :Seq, :Amount)"};
         for (int p = 1; p <= payments(); ++p) {
@@ -143,10 +148,11 @@ struct PostingCompany : PayablesCompany {
 };
 
 void BM_PostPayments(benchmark::State& state) {
-    bench::timeOnFreshCompany<PostingCompany>(state, payments(), "posting failed", [](PostingCompany& company) {
-        payables::APPaymentPosting posting(company.db);
-        return posting.acquire() ? posting.postAll() : -1;
-    });
+    bench::timeOnFreshCompany<PostingCompany>(state, payments(), "posting failed",
+                                              [](PostingCompany& company) {
+                                                  payables::APPaymentPosting posting(company.db);
+                                                  return posting.acquire() ? posting.postAll() : -1;
+                                              });
 }
 
 struct Statements {
@@ -155,12 +161,14 @@ struct Statements {
     sqlite3_stmt *mark, *invoice, *update, *insert, *jv, *jvDet;
     explicit Statements(sqlite3* d) : db(d) {
         mark = prepare("UPDATE APCheq SET Posted = 1 WHERE ChequeID = ?");
-        invoice = prepare("UPDATE APInv SET PaidAmount = ?2, DiscountTaken = ?3, Owing = ?4 WHERE APInvoiceID = ?1");
+        invoice = prepare(
+            "UPDATE APInv SET PaidAmount = ?2, DiscountTaken = ?3, Owing = ?4 WHERE APInvoiceID = ?1");
         update = prepare("UPDATE VBalance SET Balance = ROUND(Balance + ?2, 4) WHERE VendorID = ?1");
         insert = prepare("INSERT INTO VBalance (VendorID, Balance) VALUES (?1, ?2)");
-        jv = prepare("INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
-                     "TransDescription, VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring) "
-                     "VALUES (?,2025,3,?,'AP','Chq',?,?,?,?,?,0,0,0)");
+        jv = prepare(
+            "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
+            "TransDescription, VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring) "
+            "VALUES (?,2025,3,?,'AP','Chq',?,?,?,?,?,0,0,0)");
         jvDet = prepare("INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?,?,?,?)");
     }
     ~Statements() {
@@ -232,7 +240,8 @@ void rawPost(sqlite3* db) {
 }
 
 void BM_RawPaymentWrites(benchmark::State& state) {
-    bench::timeRawWrites<PostingCompany>(state, payments(), rawPost, engine::sqlite::registerUnicodeFunctions);
+    bench::timeRawWrites<PostingCompany>(state, payments(), rawPost,
+                                         engine::sqlite::registerUnicodeFunctions);
 }
 
 struct BatchCompany : PayablesCompany {
@@ -318,7 +327,8 @@ void rawBatch(sqlite3* db) {
 }
 
 void BM_RawBatch(benchmark::State& state) {
-    bench::timeRawWrites<BatchCompany>(state, dueInvoices(), rawBatch, engine::sqlite::registerUnicodeFunctions);
+    bench::timeRawWrites<BatchCompany>(state, dueInvoices(), rawBatch,
+                                       engine::sqlite::registerUnicodeFunctions);
 }
 
 }  // namespace

@@ -126,7 +126,9 @@ std::unordered_map<qint64, InvoiceSettlement> paidInvoices(engine::Database& db)
     q.sql = {"SELECT I.APInvoiceID, I.InvoiceAmount, I.PaidAmount, I.DiscountAmount, I.DiscountDate,",
              "I.DiscountTaken, I.Owing FROM APInv I",
              "WHERE I.APInvoiceID IN (SELECT L.APInvoiceID FROM APInvChq L",
-             "INNER JOIN APCheq C ON C.ChequeID = L.ChequeID", kPostable, ")"};
+             "INNER JOIN APCheq C ON C.ChequeID = L.ChequeID",
+             kPostable,
+             ")"};
     q.open();
     engine::SequentialRead bulk(q);
     for (q.first(); !q.eof(); q.next()) {
@@ -146,7 +148,7 @@ std::unordered_map<qint64, InvoiceSettlement> paidInvoices(engine::Database& db)
 struct Plan {
     std::vector<Currency> discounts;  // taken by each payment, in payment order
     std::unordered_map<qint64, InvoiceSettlement> invoices;
-    std::vector<qint64> changedInvoices;  // first-change order
+    std::vector<qint64> changedInvoices;                              // first-change order
     std::vector<std::pair<const Payment*, PaymentVoucher>> vouchers;  // payment order
 };
 
@@ -239,8 +241,9 @@ class Writer {
     void markPosted(const Payment& p) {
         mark_.setParam("ChequeID", p.id);
         if (mark_.execSql() != 1)
-            throw engine::EngineError(engine::RecordChanged, "AP payment " + QString::number(p.id) +
-                                                                 " was posted by another job during this run");
+            throw engine::EngineError(
+                engine::RecordChanged,
+                "AP payment " + QString::number(p.id) + " was posted by another job during this run");
     }
 
     void invoice(qint64 id, const InvoiceSettlement& s) {
@@ -279,7 +282,8 @@ bool APPaymentPosting::acquire() {
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         chequeLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "APCheq.DAT", _("Unable to lock Payments table... this table is being updated by another job."));
+            db_, "APCheq.DAT",
+            _("Unable to lock Payments table... this table is being updated by another job."));
         balanceLock_ = std::make_unique<ledger::TableLockHold>(
             db_, "VBalance.DAT",
             _("Unable to lock Vendor Balance table... this table is being updated by another job."));

@@ -16,10 +16,10 @@ PaymentVoucher apPaymentVoucher(Currency chequeAmount, Currency discount, double
 
     PaymentVoucher v;
     const Currency zero;
-    for (const PaymentVoucherLine& line : {PaymentVoucherLine{PaymentAccount::AP, ap},
-                                           PaymentVoucherLine{PaymentAccount::Bank, -chequeAmount},
-                                           PaymentVoucherLine{PaymentAccount::Discount, -converted},
-                                           PaymentVoucherLine{PaymentAccount::GainLoss, gainLoss}}) {
+    for (const PaymentVoucherLine& line :
+         {PaymentVoucherLine{PaymentAccount::AP, ap}, PaymentVoucherLine{PaymentAccount::Bank, -chequeAmount},
+          PaymentVoucherLine{PaymentAccount::Discount, -converted},
+          PaymentVoucherLine{PaymentAccount::GainLoss, gainLoss}}) {
         if (line.amount == zero)
             continue;
         v.lines.push_back(line);

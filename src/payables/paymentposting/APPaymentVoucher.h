@@ -25,6 +25,7 @@ struct PaymentVoucher {
 
 // `discount`: what the payment's lines took, in the payment's currency; a rate
 // of 0 or 1 means no conversion.
-PaymentVoucher apPaymentVoucher(engine::Currency chequeAmount, engine::Currency discount, double exchangeRate);
+PaymentVoucher apPaymentVoucher(engine::Currency chequeAmount, engine::Currency discount,
+                                double exchangeRate);
 
 }  // namespace vorlix::payables

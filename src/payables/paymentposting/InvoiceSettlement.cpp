@@ -8,10 +8,12 @@ using engine::Currency;
 Currency InvoiceSettlement::apply(Currency payment, const QDate& chequeDate) {
     paidAmount += payment;
     Currency taken;
-    if (!discountTaken && discountAmount != Currency() && discountDate.isValid() && discountDate >= chequeDate) {
+    if (!discountTaken && discountAmount != Currency() && discountDate.isValid() &&
+        discountDate >= chequeDate) {
         const Currency settled = paidAmount + discountAmount;
         const Currency zero;
-        if ((invoiceAmount > zero && settled >= invoiceAmount) || (invoiceAmount < zero && settled <= invoiceAmount)) {
+        if ((invoiceAmount > zero && settled >= invoiceAmount) ||
+            (invoiceAmount < zero && settled <= invoiceAmount)) {
             discountTaken = true;
             taken = discountAmount;
         }

@@ -158,9 +158,11 @@ QWidget* TfrmAPChequeNew::buildSelection() {
     lblChequeDate = new QLabel(unitedStates() ? QString("Check Date:") : _("Cheque Date:"), grpSelection);
     lblChequeDate->setObjectName("lblChequeDate");
     form->addRow(lblChequeDate, row(grpSelection, {editChequeDate, btnChequeDate}));
-    for (auto [edit, button] : {std::pair{editDueDate, btnDueDate}, std::pair{editChequeDate, btnChequeDate}}) {
+    for (auto [edit, button] :
+         {std::pair{editDueDate, btnDueDate}, std::pair{editChequeDate, btnChequeDate}}) {
         edit->installEventFilter(this);
-        connect(button, &QToolButton::clicked, this, [this, e = edit] { ui::guarded([=, this] { openCalendar(e); }); });
+        connect(button, &QToolButton::clicked, this,
+                [this, e = edit] { ui::guarded([=, this] { openCalendar(e); }); });
     }
 
     editGLPeriod = lineEdit(grpSelection, "editGLPeriod", 3);
@@ -194,14 +196,21 @@ QDate& TfrmAPChequeNew::dateOf(const QLineEdit* edit) {
 
 void TfrmAPChequeNew::showDate(QLineEdit* edit) {
     const QDate date = dateOf(edit);
-    const QString format = edit->hasFocus() ? shell::ShortDateFormat : ledger::listDateFormat(shell::ShortDateFormat);
+    const QString format =
+        edit->hasFocus() ? shell::ShortDateFormat : ledger::listDateFormat(shell::ShortDateFormat);
     edit->setText(engine::formatDate(date, format));
     edit->setModified(false);
 }
 
 TfrmAPChequeNew::Values TfrmAPChequeNew::values() const {
-    return {optAutoCreate->isChecked(), cboCurrency->currentIndex(), VendorID, editVendor->text(), DueDate,
-            ChequeDate, GLPeriod, GLYear};
+    return {optAutoCreate->isChecked(),
+            cboCurrency->currentIndex(),
+            VendorID,
+            editVendor->text(),
+            DueDate,
+            ChequeDate,
+            GLPeriod,
+            GLYear};
 }
 
 void TfrmAPChequeNew::setValues(const Values& v) {
@@ -321,8 +330,8 @@ void TfrmAPChequeNew::openCalendar(QLineEdit* edit) {
     if (!leaveFocusedEdit())
         return;
     auto& calendar = ui::singleInstance<shell::TfrmCalendar>("frmCalendar");
-    calendar.setWindowTitle(edit == editDueDate ? _("Due Date")
-                                                : (unitedStates() ? QString("Check Date") : _("Cheque Date")));
+    calendar.setWindowTitle(
+        edit == editDueDate ? _("Due Date") : (unitedStates() ? QString("Check Date") : _("Cheque Date")));
     calendar.SetDate(dateOf(edit).isValid() ? dateOf(edit) : QDate::currentDate());
     QPoint at = edit->mapToGlobal(QPoint(0, edit->height())) + QPoint(shell::BorderOffset5 + 3, -2);
     if (screen() != nullptr)
@@ -480,7 +489,8 @@ qint64 TfrmAPChequeNew::checkedBank() {
 }
 
 void TfrmAPChequeNew::runBatch(qint64 bankId) {
-    const APPaymentBatchInput input{SelectedCurrencyID(), VendorID, DueDate, ChequeDate, {GLYear, GLPeriod}, bankId};
+    const APPaymentBatchInput input{SelectedCurrencyID(), VendorID,           DueDate,
+                                    ChequeDate,           {GLYear, GLPeriod}, bankId};
     APPaymentBatch::Outcome outcome;
     QString failure;
     {

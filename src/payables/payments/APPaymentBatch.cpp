@@ -46,8 +46,8 @@ std::vector<BatchPayment> paymentsOf(engine::Query& selection, const QDate& cheq
         BatchPayment& payment = payments[found->second];
         const Currency amount = APPaymentBatch::lineAmount(
             selection.fieldByName("Owing").asCurrency(), selection.fieldByName("DiscountAmount").asCurrency(),
-            selection.fieldByName("DiscountDate").asDate(), selection.fieldByName("DiscountTaken").asBoolean(),
-            chequeDate);
+            selection.fieldByName("DiscountDate").asDate(),
+            selection.fieldByName("DiscountTaken").asBoolean(), chequeDate);
         payment.lines.push_back({selection.fieldByName("APInvoiceID").asInteger(), amount});
         payment.amount += amount;
     }
@@ -97,13 +97,14 @@ class Writer {
 APPaymentBatch::APPaymentBatch(engine::Database& db) : db_(db) {}
 
 QStringList APPaymentBatch::selectionSql(bool oneVendor) {
-    return {"SELECT I.*, V.VendorNo, V.VendorName, V.VendorID, V.CurrencyID FROM APInv I",
-            "INNER JOIN Vendor V ON I.VendorID = V.VendorID",
-            "WHERE (I.Owing <> 0) and (I.Posted = true) and (I.DueDate<=:DueDate) and (V.CurrencyID=:CurrencyID)",
-            oneVendor ? "and (V.VendorID=:VendorID)" : "",
-            // A void cheque number has no vendor: a Null in the list would leave every vendor out.
-            "and (V.VendorID NOT IN (SELECT VendorID FROM APCheq WHERE Posted = false and VendorID Is Not Null))",
-            "ORDER BY V.VendorName, V.VendorNo, I.InvoiceNo"};
+    return {
+        "SELECT I.*, V.VendorNo, V.VendorName, V.VendorID, V.CurrencyID FROM APInv I",
+        "INNER JOIN Vendor V ON I.VendorID = V.VendorID",
+        "WHERE (I.Owing <> 0) and (I.Posted = true) and (I.DueDate<=:DueDate) and (V.CurrencyID=:CurrencyID)",
+        oneVendor ? "and (V.VendorID=:VendorID)" : "",
+        // A void cheque number has no vendor: a Null in the list would leave every vendor out.
+        "and (V.VendorID NOT IN (SELECT VendorID FROM APCheq WHERE Posted = false and VendorID Is Not Null))",
+        "ORDER BY V.VendorName, V.VendorNo, I.InvoiceNo"};
 }
 
 Currency APPaymentBatch::lineAmount(Currency owing, Currency discount, const QDate& discountDate,

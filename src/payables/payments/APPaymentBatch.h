@@ -40,8 +40,9 @@ class APPaymentBatch {
 
     // What an invoice's line pays: the amount owing, less a discount not yet
     // taken whose date is on or after the payment date.
-    static engine::Currency lineAmount(engine::Currency owing, engine::Currency discount, const QDate& discountDate,
-                                       bool discountTaken, const QDate& chequeDate);
+    static engine::Currency lineAmount(engine::Currency owing, engine::Currency discount,
+                                       const QDate& discountDate, bool discountTaken,
+                                       const QDate& chequeDate);
 
     struct Outcome {
         int selected = 0;        // invoices selected; 0 wrote nothing

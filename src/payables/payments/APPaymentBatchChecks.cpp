@@ -48,7 +48,8 @@ std::optional<qint64> firstBankOfCurrency(engine::Database& db, qint64 currencyI
 }
 
 QString noBankMessage() {
-    return QStringList{_("No bank found for selected currency."), QString(),
+    return QStringList{_("No bank found for selected currency."),
+                       QString(),
                        _("If you don't have an actual bank account for this currency, you can set up"),
                        _("a bank for this currency that links to a bank GL account for this currency."),
                        _("menu File | General | Banks"),

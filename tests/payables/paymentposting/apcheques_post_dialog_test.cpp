@@ -36,7 +36,8 @@ TEST_P(APChequesPostDialog, AnOpenEntryWindowAbortsAndOKPostsThenOffersTheVouche
         EXPECT_EQ(post.lblRecordCount->text(), "1 payment(s) to be posted");
         post.btnOKClick();
         EXPECT_EQ(post.result(), TfrmAPChequesPost::ResultAbort) << name;
-        EXPECT_EQ(company.dialogs().lastLine(), "information: Please close 'New/Edit AP Payment' before posting.");
+        EXPECT_EQ(company.dialogs().lastLine(),
+                  "information: Please close 'New/Edit AP Payment' before posting.");
     }
     const auto newPayments = openWindow("frmAPChequeNew");  // not an entry window
     EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq WHERE Posted = true"), 0);

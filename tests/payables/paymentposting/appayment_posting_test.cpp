@@ -21,7 +21,8 @@ class APPaymentPostingTest : public test::APPaymentTest {
         return posting.postAll();
     }
     QStringList invoice(qint64 id) {
-        return rows(QString("SELECT PaidAmount, DiscountTaken, Owing FROM APInv WHERE APInvoiceID = %1").arg(id));
+        return rows(
+            QString("SELECT PaidAmount, DiscountTaken, Owing FROM APInv WHERE APInvoiceID = %1").arg(id));
     }
     QStringList voucherLines() {
         return rows("SELECT JVID, Seq, GLAccountID, GLAmount FROM JVDet ORDER BY JVID, Seq");
@@ -52,9 +53,10 @@ TEST_P(APPaymentPostingTest, APaymentWithinTheDiscountDateTakesTheDiscount) {
     EXPECT_EQ(post(), 1);
     EXPECT_EQ(invoice(10), QStringList{"588 True 0"});
     EXPECT_EQ(rows("SELECT Balance FROM VBalance"), QStringList{"400"});
-    EXPECT_EQ(rows("SELECT JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription, "
-                   "VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring FROM JV"),
-              QStringList{"40 2021 3 1020 AP Chq 2021-03-15 AP Payment: Cheque 1001 1 5 600 False False False"});
+    EXPECT_EQ(
+        rows("SELECT JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription, "
+             "VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring FROM JV"),
+        QStringList{"40 2021 3 1020 AP Chq 2021-03-15 AP Payment: Cheque 1001 1 5 600 False False False"});
     EXPECT_EQ(voucherLines(), (QStringList{"40 1 201 600", "40 2 101 -588", "40 3 202 -12"}));
     EXPECT_EQ(rows("SELECT Posted FROM APCheq"), QStringList{"True"});
     EXPECT_EQ(rows("SELECT NextJVID, NextJVNumber FROM JVCtl"), QStringList{"41 1021"});
@@ -75,7 +77,8 @@ TEST_P(APPaymentPostingTest, ADayLateOrAPartialPaymentLeavesTheDiscount) {
     EXPECT_EQ(post(), 3);
     EXPECT_EQ(invoice(10), QStringList{"588 False 12"});
     EXPECT_EQ(invoice(11), QStringList{"588 True 0"});
-    EXPECT_EQ(rows("SELECT VendorID, Balance FROM VBalance ORDER BY VendorID"), (QStringList{"1 -588", "2 -600"}));
+    EXPECT_EQ(rows("SELECT VendorID, Balance FROM VBalance ORDER BY VendorID"),
+              (QStringList{"1 -588", "2 -600"}));
     EXPECT_EQ(rows("SELECT JVID, ChequeID, JVNumber, JVAmount, TransDescription FROM JV ORDER BY JVID"),
               (QStringList{"0 5 1001 588 AP Payment: Cheque 1001", "1 6 1002 300 AP Payment: Transferencia",
                            "2 7 1003 300 AP Payment: Transferencia T-2"}));
@@ -96,15 +99,16 @@ TEST_P(APPaymentPostingTest, AForeignDiscountIsConvertedAndARefundRaisesTheBalan
     EXPECT_EQ(rows("SELECT ChequeID, JVAmount FROM JV ORDER BY JVID"), (QStringList{"5 606", "6 150"}));
     EXPECT_EQ(voucherLines(), (QStringList{"0 1 201 600", "0 2 101 -588", "0 3 202 -18", "0 4 203 6",
                                            "1 1 201 -150", "1 2 101 150"}));
-    EXPECT_EQ(rows("SELECT VendorID, Balance FROM VBalance ORDER BY VendorID"), (QStringList{"1 160", "3 -600"}));
+    EXPECT_EQ(rows("SELECT VendorID, Balance FROM VBalance ORDER BY VendorID"),
+              (QStringList{"1 160", "3 -600"}));
 }
 
 TEST_P(APPaymentPostingTest, UnnumberedChequesWaitVoidsAreOnlyMarkedAndZeroPaymentsWriteNoVoucher) {
-    addPayment(1, 1, 50, kPaid, 2, "");              // a cheque not yet printed: waits
+    addPayment(1, 1, 50, kPaid, 2, "");                      // a cheque not yet printed: waits
     addPayment(2, QVariant(), 0, QDate(), 2, "1500", true);  // a void cheque number
     addDueInvoice(10, 2, 100, QDate(2021, 3, 31));
     addDueInvoice(11, 2, -100, QDate(2021, 3, 31));
-    addPayment(3, 2, 0, kPaid, 1, "");               // nets to 0.00
+    addPayment(3, 2, 0, kPaid, 1, "");  // nets to 0.00
     addPaymentLine(3, 1, 10, 100);
     addPaymentLine(3, 2, 11, -100);
 
@@ -202,9 +206,11 @@ TEST_P(APPaymentPostingTest, ALockHeldElsewhereAsksRetryCancelAndCancelReleasesE
     company.dialogs().answer(ui::Answer::Retry).answer(ui::Answer::Cancel);
     APPaymentPosting posting(db());
     EXPECT_FALSE(posting.acquire());
-    EXPECT_EQ(company.dialogs().log().mid(0, 2),
-              (QStringList{"retryCancel: Unable to lock Payments table... this table is being updated by another job.",
-                           "retryCancel: Unable to lock Payments table... this table is being updated by another job."}));
+    EXPECT_EQ(
+        company.dialogs().log().mid(0, 2),
+        (QStringList{
+            "retryCancel: Unable to lock Payments table... this table is being updated by another job.",
+            "retryCancel: Unable to lock Payments table... this table is being updated by another job."}));
     EXPECT_TRUE(company.dialogs().log().last().startsWith("error: "));
     cheques.unlockTable();
 

@@ -77,11 +77,11 @@ TEST_P(APChequeNewWindow, TheBatchChecksStopItInTheirOrder) {
     w->ChequeDate = QDate::currentDate().addDays(1);
     w->btnOKClick();
     EXPECT_EQ(company.dialogs().log(),
-              (QStringList{"error: Field 'Year of Period' must have a value",
-                           "error: GL Period is prior to current fiscal year \nas defined by \"Your Company\"",
-                           "error: Field 'Period' must have a value",
-                           "error: Payment date is too far in the future",
-                           "okCancel: Payment Date is a future date."}));
+              (QStringList{
+                  "error: Field 'Year of Period' must have a value",
+                  "error: GL Period is prior to current fiscal year \nas defined by \"Your Company\"",
+                  "error: Field 'Period' must have a value", "error: Payment date is too far in the future",
+                  "okCancel: Payment Date is a future date."}));
     EXPECT_TRUE(w->isVisible());
 }
 

@@ -22,8 +22,9 @@ class APPaymentBatchTest : public test::APPaymentTest {
         return batch.run({currency, vendor, kDue, kPaid, {2021, 3}, 1});
     }
     QStringList payments() {
-        return rows("SELECT ChequeID, ChequeNo, VendorID, BankID, GLYear, GLPeriod, ChequeDate, ChequeAmount, "
-                    "Reconciled, Posted, Void, PaidBy FROM APCheq ORDER BY ChequeID");
+        return rows(
+            "SELECT ChequeID, ChequeNo, VendorID, BankID, GLYear, GLPeriod, ChequeDate, ChequeAmount, "
+            "Reconciled, Posted, Void, PaidBy FROM APCheq ORDER BY ChequeID");
     }
     QStringList lines() {
         return rows("SELECT ChequeID, Seq, APInvoiceID, PaymentAmount FROM APInvChq ORDER BY ChequeID, Seq");
@@ -31,13 +32,13 @@ class APPaymentBatchTest : public test::APPaymentTest {
 };
 
 TEST_P(APPaymentBatchTest, PaysEachVendorsDueInvoicesOnOneUnnumberedCheque) {
-    addDueInvoice(10, 1, 600, kDue, 12, kPaid);        // discount up to the payment date: 588.00
+    addDueInvoice(10, 1, 600, kDue, 12, kPaid);  // discount up to the payment date: 588.00
     addDueInvoice(11, 1, 75, kDue.addDays(-9));
-    addDueInvoice(12, 1, 40, kDue.addDays(1));         // due later
+    addDueInvoice(12, 1, 40, kDue.addDays(1));               // due later
     addDueInvoice(20, 2, 300, kDue, 12, kPaid.addDays(-1));  // discount date passed: 300.00
-    addDueInvoice(21, 2, 90, kDue, 0, {}, false);      // unposted
-    addDueInvoice(22, 2, 0, kDue);                     // owing nothing
-    addDueInvoice(30, 3, 500, kDue);                   // another currency
+    addDueInvoice(21, 2, 90, kDue, 0, {}, false);            // unposted
+    addDueInvoice(22, 2, 0, kDue);                           // owing nothing
+    addDueInvoice(30, 3, 500, kDue);                         // another currency
 
     const APPaymentBatch::Outcome done = run();
     EXPECT_EQ(done.selected, 3);
@@ -58,8 +59,11 @@ TEST(APPaymentBatchLine, TakesTheDiscountOnlyUntilItsDateAndOnce) {
         QDate discountDate;
         bool taken;
         double line;
-    } cases[] = {{kPaid, false, 588}, {kPaid.addDays(5), false, 588}, {kPaid.addDays(-1), false, 600},
-                 {kPaid, true, 600},  {QDate(), false, 600}};
+    } cases[] = {{kPaid, false, 588},
+                 {kPaid.addDays(5), false, 588},
+                 {kPaid.addDays(-1), false, 600},
+                 {kPaid, true, 600},
+                 {QDate(), false, 600}};
     for (const Case& c : cases)
         EXPECT_EQ(APPaymentBatch::lineAmount(owing, discount, c.discountDate, c.taken, kPaid),
                   Currency::fromDouble(c.line))
@@ -80,8 +84,8 @@ TEST_P(APPaymentBatchTest, ANegativePaymentIsDroppedAndOneNettingZeroKept) {
 TEST_P(APPaymentBatchTest, VendorsWithAnOpenPaymentAreLeftOutButAVoidChequeLeavesOthersIn) {
     addDueInvoice(10, 1, 100, kDue);
     addDueInvoice(20, 2, 200, kDue);
-    addPayment(7, 1, 10, kPaid);                                // Alpha: unposted
-    addPayment(8, QVariant(), 0, QDate(), 2, "1500", true);     // a void cheque number, unposted
+    addPayment(7, 1, 10, kPaid);                             // Alpha: unposted
+    addPayment(8, QVariant(), 0, QDate(), 2, "1500", true);  // a void cheque number, unposted
     {
         engine::Table ctl(db(), "APChqCtl");
         ctl.open();
@@ -89,7 +93,8 @@ TEST_P(APPaymentBatchTest, VendorsWithAnOpenPaymentAreLeftOutButAVoidChequeLeave
     }
 
     EXPECT_EQ(run().created, 1);
-    EXPECT_EQ(rows("SELECT ChequeID, VendorID, ChequeAmount FROM APCheq WHERE ChequeID = 9"), QStringList{"9 2 200"});
+    EXPECT_EQ(rows("SELECT ChequeID, VendorID, ChequeAmount FROM APCheq WHERE ChequeID = 9"),
+              QStringList{"9 2 200"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq"), 3);
 }
 
@@ -161,15 +166,50 @@ TEST(APPaymentBatchChecks, RefuseInTheirOrder) {
         QString startOfMessage;
         bool warning;
     } cases[] = {
-        {{0, 0}, today.addDays(60), 0, {}, BatchFocus::Period, "Current fiscal year is not yet defined...", false},
-        {{0, 3}, today.addDays(60), 2021, {}, BatchFocus::Year, "Field 'Year of Period' must have a value", false},
-        {{2020, 12}, today, 2021, {}, BatchFocus::Period, "GL Period is prior to current fiscal year ", false},
+        {{0, 0},
+         today.addDays(60),
+         0,
+         {},
+         BatchFocus::Period,
+         "Current fiscal year is not yet defined...",
+         false},
+        {{0, 3},
+         today.addDays(60),
+         2021,
+         {},
+         BatchFocus::Year,
+         "Field 'Year of Period' must have a value",
+         false},
+        {{2020, 12},
+         today,
+         2021,
+         {},
+         BatchFocus::Period,
+         "GL Period is prior to current fiscal year ",
+         false},
         {{2021, 0}, today, 2021, {}, BatchFocus::Period, "Field 'Period' must have a value", false},
         {{2022, 1}, today, 2021, {}, BatchFocus::Period, "GL Period is not within allowed range ", false},
-        {{2021, 6}, today.addDays(60), 2021, {}, BatchFocus::Period, "GL Period is not within expected range ", true},
-        {{2021, 6}, today.addDays(31), 2021, {true, false}, BatchFocus::ChequeDate,
-         "Payment date is too far in the future", false},
-        {{2021, 3}, today.addDays(30), 2021, {}, BatchFocus::ChequeDate, "Payment Date is a future date.", true},
+        {{2021, 6},
+         today.addDays(60),
+         2021,
+         {},
+         BatchFocus::Period,
+         "GL Period is not within expected range ",
+         true},
+        {{2021, 6},
+         today.addDays(31),
+         2021,
+         {true, false},
+         BatchFocus::ChequeDate,
+         "Payment date is too far in the future",
+         false},
+        {{2021, 3},
+         today.addDays(30),
+         2021,
+         {},
+         BatchFocus::ChequeDate,
+         "Payment Date is a future date.",
+         true},
         {{2021, 3}, today.addDays(30), 2021, {false, true}, std::nullopt, "", false},
         {{2021, 3}, today, 2021, {}, std::nullopt, "", false},
     };

@@ -13,15 +13,18 @@ class APPaymentTest : public APInvoiceTest {
         addAccounts({{101, "1010"}, {102, "1020"}, {201, "2100"}, {202, "5900"}, {203, "5950"}});
         setCurrencyAccounts(1, 201, 202, 203);
         setCurrencyAccounts(2, 201, 202, 203);
-        insert("Bank", {{"BankID", 1}, {"BankName", "Zeta dollars"}, {"CurrencyID", 1}, {"BankGLAccountID", 101}});
-        insert("Bank", {{"BankID", 3}, {"BankName", "Euro bank"}, {"CurrencyID", 2}, {"BankGLAccountID", 102}});
+        insert("Bank",
+               {{"BankID", 1}, {"BankName", "Zeta dollars"}, {"CurrencyID", 1}, {"BankGLAccountID", 101}});
+        insert("Bank",
+               {{"BankID", 3}, {"BankName", "Euro bank"}, {"CurrencyID", 2}, {"BankGLAccountID", 102}});
         addVendor(1, "V1", "Alpha");
         addVendor(2, "V2", "Beta");
         addVendor(3, "V3", "Euro vendor", {}, false, 2);
     }
 
     static QVariant orNull(const QDate& d) { return d.isValid() ? QVariant(d) : QVariant(); }
-    void setCurrencyAccounts(qint64 currency, QVariant ap, QVariant disc, QVariant gainLoss, double rate = 0) {
+    void setCurrencyAccounts(qint64 currency, QVariant ap, QVariant disc, QVariant gainLoss,
+                             double rate = 0) {
         engine::Query q(db());
         q.sql = {"UPDATE Currency SET APGLAccountID = :AP, APDiscGLAccountID = :Disc,",
                  "GainLossExchangeGLAccntID = :GL, ExchangeRate = :Rate WHERE CurrencyID = :ID"};
@@ -66,7 +69,9 @@ class APPaymentTest : public APInvoiceTest {
                           {"PaidBy", paidBy}});
     }
     void addPaymentLine(qint64 cheque, int seq, qint64 invoice, double amount) {
-        insert("APInvChq", {{"ChequeID", cheque}, {"Seq", seq}, {"APInvoiceID", invoice}, {"PaymentAmount", money(amount)}});
+        insert(
+            "APInvChq",
+            {{"ChequeID", cheque}, {"Seq", seq}, {"APInvoiceID", invoice}, {"PaymentAmount", money(amount)}});
     }
     void setVendorBalance(qint64 vendor, double balance) {
         insert("VBalance", {{"VendorID", vendor}, {"Balance", money(balance)}});
