@@ -19,6 +19,7 @@
 #include "ui/language/Translate.h"
 
 #include <QDate>
+#include <set>
 #include <stdexcept>
 #include <unordered_map>
 #include <unordered_set>
@@ -60,6 +61,8 @@ QVariant account(const engine::Dataset& q, const char* field) {
 }
 
 // The postable payments with their lines, read whole before the first write.
+// Read in pages, a row may come twice when another workstation saves
+// meanwhile: payments count once by id, lines once by their key.
 std::vector<Payment> postablePayments(engine::Database& db) {
     std::vector<Payment> payments;
     std::unordered_map<qint64, size_t> at;
@@ -99,8 +102,8 @@ std::vector<Payment> postablePayments(engine::Database& db) {
             p.accounts[int(PaymentAccount::Bank)] = account(headers, "BankGLAccountID");
             p.accounts[int(PaymentAccount::Discount)] = account(headers, "APDiscGLAccountID");
             p.accounts[int(PaymentAccount::GainLoss)] = account(headers, "GainLossExchangeGLAccntID");
-            at.emplace(p.id, payments.size());
-            payments.push_back(std::move(p));
+            if (at.emplace(p.id, payments.size()).second)
+                payments.push_back(std::move(p));
         }
     }
     engine::Query lines(db);
@@ -109,10 +112,14 @@ std::vector<Payment> postablePayments(engine::Database& db) {
                  "ORDER BY L.ChequeID, L.Seq"};
     lines.open();
     engine::SequentialRead bulk(lines);
+    std::set<std::pair<qint64, qint64>> seen;  // (cheque, invoice): the lines' key
     for (lines.first(); !lines.eof(); lines.next()) {
-        const auto found = at.find(lines.fieldByName("ChequeID").asInteger());
+        const qint64 cheque = lines.fieldByName("ChequeID").asInteger();
+        const auto found = at.find(cheque);
         if (found == at.end())
             continue;  // saved after the headers were read: it waits for the next run
+        if (!seen.emplace(cheque, lines.fieldByName("APInvoiceID").asInteger()).second)
+            continue;
         payments[found->second].lines.push_back(
             {lines.fieldByName("APInvoiceID").asInteger(), lines.fieldByName("PaymentAmount").asCurrency()});
     }
