@@ -29,7 +29,8 @@ namespace vorlix::payables {
 
 using engine::Currency;
 
-namespace {
+// The run of one posting, read and worked out before the first write.
+namespace payment_posting {
 
 // Every unposted payment except a cheque still waiting for its number.
 const char* const kPostable =
@@ -207,10 +208,6 @@ QString emptyAccounts(const Plan& plan) {
     return problems.join('\n') + "\n" + _("Nothing has been posted.");
 }
 
-QString emptyAccounts(engine::Database& db) {
-    return emptyAccounts(planOf(postablePayments(db), paidInvoices(db)));
-}
-
 ledger::Voucher voucherHeader(const Payment& p) {
     ledger::Voucher h;
     h.period = p.period;
@@ -265,7 +262,14 @@ class Writer {
     engine::Query mark_, invoice_;
 };
 
-}  // namespace
+}  // namespace payment_posting
+
+using namespace payment_posting;
+
+struct APPaymentPosting::Run {
+    std::vector<Payment> payments;
+    Plan plan;  // points into payments
+};
 
 APPaymentPosting::APPaymentPosting(engine::Database& db) : db_(db) {}
 
@@ -282,10 +286,6 @@ int APPaymentPosting::postableCount(engine::Database& db) {
 
 bool APPaymentPosting::acquire() {
     try {
-        if (const QString refusal = emptyAccounts(db_); !refusal.isEmpty()) {
-            ui::dialogs().error(refusal);
-            return false;
-        }
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         chequeLock_ = std::make_unique<ledger::TableLockHold>(
@@ -294,6 +294,14 @@ bool APPaymentPosting::acquire() {
         balanceLock_ = std::make_unique<ledger::TableLockHold>(
             db_, "VBalance.DAT",
             _("Unable to lock Vendor Balance table... this table is being updated by another job."));
+        run_ = std::make_unique<Run>();
+        run_->payments = postablePayments(db_);
+        run_->plan = planOf(run_->payments, paidInvoices(db_));
+        if (const QString refusal = emptyAccounts(run_->plan); !refusal.isEmpty()) {
+            release();
+            ui::dialogs().error(refusal);
+            return false;
+        }
         return true;
     } catch (const engine::EngineError& e) {
         release();
@@ -303,6 +311,7 @@ bool APPaymentPosting::acquire() {
 }
 
 void APPaymentPosting::release() {
+    run_.reset();
     balanceLock_.reset();
     chequeLock_.reset();
     if (jvCtl_ && jvCtl_->active()) {
@@ -320,11 +329,8 @@ int APPaymentPosting::postAll(const Progress& progress) {
         ~Release() { p.release(); }
     } releaseAtEnd{*this};
 
-    const std::vector<Payment> payments = postablePayments(db_);
-    const Plan plan = planOf(payments, paidInvoices(db_));
-    if (const QString refusal = emptyAccounts(plan); !refusal.isEmpty())
-        throw std::runtime_error(refusal.toStdString());
-
+    const std::vector<Payment>& payments = run_->payments;
+    const Plan& plan = run_->plan;
     engine::Transaction transaction(db_, {"APCheq", "APInv", "VBalance", "JV", "JVDet", "JVCtl"});
     Writer writer(db_);
     ledger::PartyBalances balances(db_, "VBalance", "VendorID");

@@ -31,19 +31,19 @@ class APPaymentPosting {
     // Payments that posting would take now.
     static int postableCount(engine::Database& db);
 
-    // Refuses (the message shown, false) when a voucher would go to an empty
-    // account. Then opens "JVCtl.DAT" exclusively and locks "APCheq.DAT" and
-    // "VBalance.DAT", each with its Retry/Cancel question. Cancel shows the
-    // engine's error, releases everything taken and answers false.
+    // Opens "JVCtl.DAT" exclusively, then locks "APCheq.DAT" and "VBalance.DAT",
+    // each with its Retry/Cancel question, and reads the payments postable now
+    // with what posting them writes. Cancel shows the engine's error, releases
+    // everything taken and answers false. So does a voucher line whose account
+    // is empty (the bank's, or the currency's AP, discount or gain/loss
+    // account): the message names the bank or currency and nothing is written.
     bool acquire();
-    bool acquired() const { return balanceLock_ != nullptr; }
+    bool acquired() const { return run_ != nullptr; }
 
-    // REQUIRES: acquired(). Posts every payment postable at this moment, in id
-    // order, and answers how many; `progress` is told after each. A voucher
-    // line whose account is empty (the bank's, or the currency's AP, discount
-    // or gain/loss account) refuses the whole run before anything is written,
-    // naming the bank or currency (a payment changed since acquire()). Any error rolls the run back and is
-    // rethrown. Everything held is released at the end, whatever happens.
+    // REQUIRES: acquired(). Posts the payments read by acquire(), in id order,
+    // and answers how many; `progress` is told after each. Any error rolls the
+    // run back and is rethrown. Everything held is released at the end,
+    // whatever happens.
     using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
 
@@ -53,6 +53,8 @@ class APPaymentPosting {
     engine::Database& db_;
     std::unique_ptr<engine::Table> jvCtl_;
     std::unique_ptr<ledger::TableLockHold> chequeLock_, balanceLock_;
+    struct Run;
+    std::unique_ptr<Run> run_;
 };
 
 }  // namespace vorlix::payables

@@ -160,16 +160,6 @@ TEST_P(APPaymentPostingTest, AnEmptyAccountOnAWrittenLineRefusesTheRunNamingItsB
         setCurrencyAccounts(1, 201, 202, 203);
         run("UPDATE Bank SET BankGLAccountID = 101");
     }
-    // An account emptied after the locks were taken refuses the run itself.
-    APPaymentPosting posting(db());
-    ASSERT_TRUE(posting.acquire());
-    run("UPDATE Bank SET BankGLAccountID = NULL");
-    try {
-        posting.postAll();
-        ADD_FAILURE() << "posted on an empty account";
-    } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString(e.what()), "Bank 'Zeta dollars' has no GL Account." + tail);
-    }
     EXPECT_EQ(invoice(10), QStringList{"0 False 600"});
     EXPECT_EQ(rows("SELECT Balance FROM VBalance"), QStringList{"1000"});
     EXPECT_EQ(count("SELECT COUNT(*) FROM JV") + count("SELECT COUNT(*) FROM APCheq WHERE Posted = true"), 0);
