@@ -14,6 +14,7 @@
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/TypedDates.h"
 #include "ui/controls/DataSource.h"
+#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -528,6 +529,15 @@ void TfrmAPChequeNew::btnCancelClick() {
 void TfrmAPChequeNew::reject() {
     setValues(saved_);
     QDialog::reject();
+}
+
+int newAPPayments(QWidget& list) {
+    auto& dialog = ui::singleInstance<TfrmAPChequeNew>("frmAPChequeNew");
+    ui::placeOver(dialog, list);
+    const int result = ui::dialogs().runModal(dialog);
+    if (result == QDialog::Accepted && dialog.optSingleCheque->isChecked())
+        ui::windowRegistry().openDocument("APCheque", 0);
+    return result;
 }
 
 }  // namespace vorlix::payables

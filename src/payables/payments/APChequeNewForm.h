@@ -91,4 +91,9 @@ class TfrmAPChequeNew : public QDialog {
     Values saved_;
 };
 
+// The AP payment list's New command: the dialog (created once and kept) over
+// `list`; after OK with "Single Payment" the entry window opens on a new
+// payment. Answers the dialog's result (Accepted after a batch too).
+int newAPPayments(QWidget& list);
+
 }  // namespace vorlix::payables

@@ -4,7 +4,9 @@
 #include "appayment_fixture.h"
 
 #include "payables/payments/APChequeNewForm.h"
+#include "support/company/ScopedOpener.h"
 #include "ui/pickers/Pickers.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -53,13 +55,28 @@ class APChequeNewWindow : public test::APPaymentTest {
     std::unique_ptr<TfrmAPChequeNew> w;
 };
 
-TEST_P(APChequeNewWindow, SinglePaymentClosesWithoutCheckingTheBatch) {
-    w->GLPeriod = 0;  // would be refused by the batch
-    w->optSingleCheque->setChecked(true);
-    EXPECT_FALSE(w->grpSelection->isEnabled());
-    w->btnOKClick();
-    EXPECT_EQ(w->result(), QDialog::Accepted);
-    EXPECT_TRUE(company.dialogs().log().isEmpty());
+TEST_P(APChequeNewWindow, SinglePaymentOpensANewPaymentWithoutCheckingTheBatch) {
+    QList<qint64> opened;
+    const test::ScopedOpener opener("APCheque", [&](qint64 id) {
+        opened << id;
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    QWidget list;
+    company.dialogs().modalActing([](QDialog& d) {
+        auto& dialog = static_cast<TfrmAPChequeNew&>(d);
+        dialog.GLPeriod = 0;  // would be refused by the batch
+        dialog.optSingleCheque->setChecked(true);
+        EXPECT_FALSE(dialog.grpSelection->isEnabled());
+        dialog.btnOKClick();
+    });
+    EXPECT_EQ(newAPPayments(list), QDialog::Accepted);
+    EXPECT_EQ(company.dialogs().log(), QStringList{"runModal: frmAPChequeNew"});
+    EXPECT_EQ(opened, QList<qint64>{0});
+    // The dialog is kept: the next New finds it with its choice.
+    auto* kept = qobject_cast<TfrmAPChequeNew*>(ui::windowRegistry().find("frmAPChequeNew"));
+    ASSERT_NE(kept, nullptr);
+    EXPECT_TRUE(kept->optSingleCheque->isChecked());
+    delete kept;
 }
 
 TEST_P(APChequeNewWindow, TheBatchChecksStopItInTheirOrder) {
