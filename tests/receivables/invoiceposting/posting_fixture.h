@@ -9,6 +9,13 @@
 #include "engine/Table.h"
 #include "receivables/invoiceposting/InvoicePosting.h"
 
+#include <ostream>
+
+// Failures show texts as text.
+inline void PrintTo(const QString& text, std::ostream* os) {
+    *os << '"' << text.toStdString() << '"';
+}
+
 namespace vorlix::test {
 
 class PostingTest : public InvoiceTest {
