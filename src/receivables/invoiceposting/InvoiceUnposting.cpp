@@ -159,4 +159,10 @@ void InvoiceUnposting::run() {
     tx.commit(true);
 }
 
+void explainInvoiceUnposting() {
+    ui::dialogs().information("Las facturas registradas impagada (excepto los de años anteriores, pero se puede "
+                              "reabrir el año) pueden ser desregistrados " +
+                              _("from the \"Edit\" screen if they need to be edited or deleted."));
+}
+
 }  // namespace vorlix::receivables

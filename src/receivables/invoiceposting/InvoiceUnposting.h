@@ -43,4 +43,8 @@ class InvoiceUnposting {
     qint64 id_;
 };
 
+// The invoices list's unpost command: an information box that points to the
+// invoice window's button, and nothing else.
+void explainInvoiceUnposting();
+
 }  // namespace vorlix::receivables

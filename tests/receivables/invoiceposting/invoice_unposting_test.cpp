@@ -78,6 +78,12 @@ TEST_P(UnpostingTest, RefusalsComeInTheirOrderBeforeTheQuestion) {
         EXPECT_EQ(company.dialogs().lastLine(), steps[i].message) << i;
     }
     EXPECT_EQ(books().join('|'), before);
+
+    explainInvoiceUnposting();  // what the invoices list's command says
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Las facturas registradas impagada (excepto los de años anteriores, pero se puede "
+              "reabrir el año) pueden ser desregistrados from the \"Edit\" screen if they need to be edited or "
+              "deleted.");
 }
 
 TEST_P(UnpostingTest, UnpostingAPostedVoucherLeavesTheBooksAsBeforePostingAndTheInvoiceCanPostAgain) {
