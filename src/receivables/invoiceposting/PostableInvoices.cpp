@@ -13,23 +13,24 @@ namespace {
 
 constexpr int kWeightedAverage = 1;
 
-PostingAccount account(const engine::Dataset& q, const QString& prefix, const QString& subPrefix,
-                       const QString& what) {
+using Role = PostingAccount::Role;
+
+PostingAccount account(const engine::Dataset& q, const QString& prefix, Role role, const QString& owner) {
     PostingAccount a;
     a.key.glAccountId = q.fieldByName(prefix + "GLAccountID").value();
-    if (!subPrefix.isEmpty()) {
-        a.key.subAccount1Id = q.fieldByName(subPrefix + "SubAccount1ID").value();
-        a.key.subAccount2Id = q.fieldByName(subPrefix + "SubAccount2ID").value();
-        a.key.subAccount3Id = q.fieldByName(subPrefix + "SubAccount3ID").value();
-    }
-    a.what = what;
+    a.key.subAccount1Id = q.fieldByName(prefix + "SubAccount1ID").value();
+    a.key.subAccount2Id = q.fieldByName(prefix + "SubAccount2ID").value();
+    a.key.subAccount3Id = q.fieldByName(prefix + "SubAccount3ID").value();
+    a.role = role;
+    a.owner = owner;
     return a;
 }
 
-PostingAccount plainAccount(const engine::Dataset& q, const QString& field, const QString& what) {
+PostingAccount plainAccount(const engine::Dataset& q, const QString& field, Role role, const QString& owner) {
     PostingAccount a;
     a.key.glAccountId = q.fieldByName(field).value();
-    a.what = what;
+    a.role = role;
+    a.owner = owner;
     return a;
 }
 
@@ -44,24 +45,22 @@ PostableInvoice readHeader(const engine::Query& q) {
     inv.date = q.fieldByName("InvoiceDate").asDate();
     inv.exchangeRate = q.fieldByName("ExchangeRate").value();
     const QString currency = q.fieldByName("CurrencyName").asString();
-    inv.receivable = plainAccount(q, "ARGLAccountID", _("the receivable account of currency '%1'").arg(currency));
-    inv.exchange =
-        plainAccount(q, "GainLossExchangeGLAccntID", _("the exchange account of currency '%1'").arg(currency));
+    inv.receivable = plainAccount(q, "ARGLAccountID", Role::Receivable, currency);
+    inv.exchange = plainAccount(q, "GainLossExchangeGLAccntID", Role::Exchange, currency);
     inv.buckets = TaxableBuckets::read(q);
     for (int i : {1, 2}) {
         InvoiceTax& tax = i == 1 ? inv.tax1 : inv.tax2;
         tax.code = q.fieldByName(QString("Tax%1Code").arg(i)).asString();
         tax.rate = q.fieldByName(QString("Tax%1Rate").arg(i)).asFloat();
         (i == 1 ? inv.tax1Account : inv.tax2Account) =
-            plainAccount(q, QString("Tax%1GLAccountID").arg(i),
-                         _("the account of tax '%1'").arg(q.fieldByName(QString("Tax%1Name").arg(i)).asString()));
+            plainAccount(q, QString("Tax%1GLAccountID").arg(i), Role::Tax,
+                         q.fieldByName(QString("Tax%1Name").arg(i)).asString());
     }
     inv.posAmount = q.fieldByName("POSPmtAmount").asCurrency();
     inv.posPaidBy = q.fieldByName("POSPmtPaidBy").value();
     inv.posBankId = q.fieldByName("POSPmtBankID").value();
     inv.posReference = q.fieldByName("POSPmtReference").asString();
-    inv.bank = plainAccount(q, "BankGLAccountID",
-                            _("the account of bank '%1'").arg(q.fieldByName("BankName").asString()));
+    inv.bank = plainAccount(q, "BankGLAccountID", Role::Bank, q.fieldByName("BankName").asString());
     return inv;
 }
 
@@ -76,14 +75,33 @@ PostableLine readLine(const engine::Query& q) {
     line.unitCost = q.fieldByName("CostingMethod").asInteger() == kWeightedAverage
                         ? q.fieldByName("WgtAvgCost").asCurrency()
                         : q.fieldByName("StandardCost").asCurrency();
-    line.sales = account(q, "Sales", "Sales", _("the sales account of item '%1'").arg(line.itemNo));
-    line.cogs = account(q, "COGS", "COGS", _("the cost of sales account of item '%1'").arg(line.itemNo));
-    line.stock =
-        account(q, "Inventory", "Inventory", _("the inventory account of item '%1'").arg(line.itemNo));
+    line.sales = account(q, "Sales", Role::Sales, line.itemNo);
+    line.cogs = account(q, "COGS", Role::Cogs, line.itemNo);
+    line.stock = account(q, "Inventory", Role::Inventory, line.itemNo);
     return line;
 }
 
 }  // namespace
+
+QString PostingAccount::what() const {
+    switch (role) {
+        case Role::Sales:
+            return _("the sales account of item '%1'").arg(owner);
+        case Role::Cogs:
+            return _("the cost of sales account of item '%1'").arg(owner);
+        case Role::Inventory:
+            return _("the inventory account of item '%1'").arg(owner);
+        case Role::Receivable:
+            return _("the receivable account of currency '%1'").arg(owner);
+        case Role::Exchange:
+            return _("the exchange account of currency '%1'").arg(owner);
+        case Role::Tax:
+            return _("the account of tax '%1'").arg(owner);
+        case Role::Bank:
+            return _("the account of bank '%1'").arg(owner);
+    }
+    return {};
+}
 
 bool PostableInvoice::converts() const {
     const double rate = exchangeRate.toDouble();

@@ -22,8 +22,13 @@ namespace vorlix::receivables {
 
 // An account of the posting with what it is, for the refusal that names it.
 struct PostingAccount {
+    enum class Role { Sales, Cogs, Inventory, Receivable, Exchange, Tax, Bank };
     ledger::VoucherLine key;  // the account key; its amount is not used
-    QString what;             // translated: "the sales account of item '10'"
+    Role role = Role::Sales;
+    QString owner;  // the item number, currency, tax or bank name the account belongs to
+
+    // Translated: "the sales account of item '10'".
+    QString what() const;
 };
 
 struct PostableLine {
