@@ -86,36 +86,43 @@ struct Company : bench::EmptyCompany {
         shell::CompanyTables(db).CreateCompanyTables();
         engine::Transaction tx(db);
         engine::Query account(db), item(db), invoice(db), det(db), other(db);
-        account.setSql("INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType) "
-                       "VALUES (:P0, :P1, :P1, 1)");
+        account.setSql(
+            "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType) "
+            "VALUES (:P0, :P1, :P1, 1)");
         for (int id : {10, 11, 12, 13, kCogs, kStock, kReceivable, kTax, kExchange})
             exec(account, {id, QString::number(1000 + id)});
-        other.setSql("INSERT INTO Currency (CurrencyID, CurrencyName, ExchangeRate, ARGLAccountID, APGLAccountID, "
-                     "APDiscGLAccountID, ARDiscGLAccountID, GainLossExchangeGLAccntID) "
-                     "VALUES (1, 'Home', 1, 40, 40, 40, 40, 60)");
+        other.setSql(
+            "INSERT INTO Currency (CurrencyID, CurrencyName, ExchangeRate, ARGLAccountID, APGLAccountID, "
+            "APDiscGLAccountID, ARDiscGLAccountID, GainLossExchangeGLAccntID) "
+            "VALUES (1, 'Home', 1, 40, 40, 40, 40, 60)");
         other.execSql();
-        other.setSql("INSERT INTO Tax (TaxID, TaxName, TaxDescription, Rate, TaxCode, TaxGLAccountID) "
-                    "VALUES (1, 'GST', 'GST', 10, 'G', 50)");
+        other.setSql(
+            "INSERT INTO Tax (TaxID, TaxName, TaxDescription, Rate, TaxCode, TaxGLAccountID) "
+            "VALUES (1, 'GST', 'GST', 10, 'G', 50)");
         other.execSql();
-        other.setSql("INSERT INTO ItemType (ItemTypeID, TypeName, Inventory, CostingMethod) VALUES "
-                     "(1, 'Stock', true, 1), (2, 'Service', false, 1)");
+        other.setSql(
+            "INSERT INTO ItemType (ItemTypeID, TypeName, Inventory, CostingMethod) VALUES "
+            "(1, 'Stock', true, 1), (2, 'Service', false, 1)");
         other.execSql();
-        item.setSql("INSERT INTO Item (ItemID, ItemNo, ItemDescription, ItemTypeID, SalesGLAccountID, WgtAvgCost, "
-                    "COGSGLAccountID, InventoryGLAccountID) VALUES (:P0, :P1, :P1, :P2, :P3, :P4, 20, 30)");
+        item.setSql(
+            "INSERT INTO Item (ItemID, ItemNo, ItemDescription, ItemTypeID, SalesGLAccountID, WgtAvgCost, "
+            "COGSGLAccountID, InventoryGLAccountID) VALUES (:P0, :P1, :P1, :P2, :P3, :P4, 20, 30)");
         for (int i = 1; i <= kItems; ++i) {
             const Line l{i, 0, 0};
             exec(item, {i, QString("I%1").arg(i), l.stocked() ? 1 : 2, salesAccount(i), money(l.cost())});
         }
-        invoice.setSql("INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, WarehouseID, InvoiceDate, GLYear, "
-                       "GLPeriod, CurrencyID, InvoiceAmount, Tax1ID, Tax1Code, Tax1Rate, TaxableAmtCode1, "
-                       "TaxableAmount1, Printed, Posted) "
-                       "VALUES (:P0, :P1, :P2, :P3, :P4, 2025, :P5, 1, :P6, 1, 'G', 10, 'G', :P7, true, false)");
-        det.setSql("INSERT INTO ARInvDet (ARInvoiceID, Seq, ItemID, Quantity, UnitPrice) "
-                   "VALUES (:P0, :P1, :P2, :P3, :P4)");
+        invoice.setSql(
+            "INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, WarehouseID, InvoiceDate, GLYear, "
+            "GLPeriod, CurrencyID, InvoiceAmount, Tax1ID, Tax1Code, Tax1Rate, TaxableAmtCode1, "
+            "TaxableAmount1, Printed, Posted) "
+            "VALUES (:P0, :P1, :P2, :P3, :P4, 2025, :P5, 1, :P6, 1, 'G', 10, 'G', :P7, true, false)");
+        det.setSql(
+            "INSERT INTO ARInvDet (ARInvoiceID, Seq, ItemID, Quantity, UnitPrice) "
+            "VALUES (:P0, :P1, :P2, :P3, :P4)");
         for (int a = 1; a <= invoices(); ++a) {
-            exec(invoice, {a, customerOf(a), QString::number(a), warehouseOf(a),
-                           QDate(2025, periodOf(a), 1 + a % 28), periodOf(a), money(taxable(a) + tax(a)),
-                           money(taxable(a))});
+            exec(invoice,
+                 {a, customerOf(a), QString::number(a), warehouseOf(a), QDate(2025, periodOf(a), 1 + a % 28),
+                  periodOf(a), money(taxable(a) + tax(a)), money(taxable(a))});
             for (int seq = 1; seq <= kLinesPerInvoice; ++seq) {
                 const Line l = line(a, seq);
                 exec(det, {a, seq, l.item, l.quantity, money(l.price)});
@@ -146,7 +153,8 @@ struct Statements {
                 "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
                 "TransDescription, ARInvoiceID) VALUES (?,?,2025,?,2,?,?,?,?)");
         prepare(&stock,
-                "UPDATE IBalance SET QtyOnHand = ROUND(QtyOnHand - ?3, 6) WHERE ItemID = ?1 AND WarehouseID = ?2");
+                "UPDATE IBalance SET QtyOnHand = ROUND(QtyOnHand - ?3, 6) WHERE ItemID = ?1 AND WarehouseID "
+                "= ?2");
         prepare(&newStock, "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?1, ?2, -?3)");
         prepare(&balance, "UPDATE CBalance SET Balance = ROUND(Balance + ?2, 4) WHERE CustomerID = ?1");
         prepare(&newBalance, "INSERT INTO CBalance (CustomerID, Balance) VALUES (?1, ?2)");

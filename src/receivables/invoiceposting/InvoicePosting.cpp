@@ -38,25 +38,37 @@ QString paymentText(const PostableInvoice& inv) {
 class Writer {
   public:
     Writer(engine::Database& db, engine::Table& jvCtl, engine::Table& pmtCtl)
-        : numbers_(db, jvCtl), pmtCtl_(pmtCtl), mark_(db), unitCost_(db), jv_(db), jvDet_(db), hist_(db),
-          payment_(db), application_(db) {
+        : numbers_(db, jvCtl),
+          pmtCtl_(pmtCtl),
+          mark_(db),
+          unitCost_(db),
+          jv_(db),
+          jvDet_(db),
+          hist_(db),
+          payment_(db),
+          application_(db) {
         mark_.sql = {"UPDATE ARInv SET Posted = true, ExchangeRate = :ExchangeRate",
                      "WHERE ARInvoiceID = :ARInvoiceID AND Posted = false"};
-        unitCost_.sql = {"UPDATE ARInvDet SET UnitCost = :UnitCost", "WHERE ARInvoiceID = :ARInvoiceID AND Seq = :Seq"};
-        jv_.sql = {"INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate,",
-                   "TransDescription, CustomerID, ARInvoiceID, PaymentID, JVAmount, Posted, AutoReverse, Recurring)",
-                   "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, 'AR', :TransType, :TransDate,",
-                   ":TransDescription, :CustomerID, :ARInvoiceID, :PaymentID, :JVAmount, false, false, false)"};
-        jvDet_.sql = {"INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID,",
-                      "GLAmount) VALUES (:JVID, :Seq, :A0, :A1, :A2, :A3, :GLAmount)"};
-        hist_.sql = {"INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity,",
-                     "TransDescription, ARInvoiceID)",
-                     "VALUES (:ItemID, :WarehouseID, :GLYear, :GLPeriod, :TransType, :TransDate, :Quantity,",
-                     ":TransDescription, :ARInvoiceID)"};
-        payment_.sql = {"INSERT INTO ARPmt (PaymentID, ChequeNo, CustomerID, BankID, GLYear, GLPeriod, PaymentDate,",
-                        "ChequeAmount, PaidBy, Posted, Reconciled)",
-                        "VALUES (:PaymentID, :ChequeNo, :CustomerID, :BankID, :GLYear, :GLPeriod, :PaymentDate,",
-                        ":ChequeAmount, :PaidBy, true, false)"};
+        unitCost_.sql = {"UPDATE ARInvDet SET UnitCost = :UnitCost",
+                         "WHERE ARInvoiceID = :ARInvoiceID AND Seq = :Seq"};
+        jv_.sql = {
+            "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate,",
+            "TransDescription, CustomerID, ARInvoiceID, PaymentID, JVAmount, Posted, AutoReverse, Recurring)",
+            "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, 'AR', :TransType, :TransDate,",
+            ":TransDescription, :CustomerID, :ARInvoiceID, :PaymentID, :JVAmount, false, false, false)"};
+        jvDet_.sql = {
+            "INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID,",
+            "GLAmount) VALUES (:JVID, :Seq, :A0, :A1, :A2, :A3, :GLAmount)"};
+        hist_.sql = {
+            "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity,",
+            "TransDescription, ARInvoiceID)",
+            "VALUES (:ItemID, :WarehouseID, :GLYear, :GLPeriod, :TransType, :TransDate, :Quantity,",
+            ":TransDescription, :ARInvoiceID)"};
+        payment_.sql = {
+            "INSERT INTO ARPmt (PaymentID, ChequeNo, CustomerID, BankID, GLYear, GLPeriod, PaymentDate,",
+            "ChequeAmount, PaidBy, Posted, Reconciled)",
+            "VALUES (:PaymentID, :ChequeNo, :CustomerID, :BankID, :GLYear, :GLPeriod, :PaymentDate,",
+            ":ChequeAmount, :PaidBy, true, false)"};
         application_.sql = {"INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount)",
                             "VALUES (:ARInvoiceID, :PaymentID, 1, :PaymentAmount)"};
     }
@@ -65,8 +77,9 @@ class Writer {
         mark_.setParam("ExchangeRate", inv.exchangeRate);
         mark_.setParam("ARInvoiceID", inv.id);
         if (mark_.execSql() != 1)
-            throw engine::EngineError(engine::RecordChanged,
-                                      "Invoice " + inv.invoiceNo + " was posted by another job during this run");
+            throw engine::EngineError(
+                engine::RecordChanged,
+                "Invoice " + inv.invoiceNo + " was posted by another job during this run");
     }
 
     void unitCosts(const PlannedInvoice& p) {
@@ -178,7 +191,8 @@ bool InvoicePosting::acquire() {
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         invoiceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "ARInv.DAT", _("Unable to lock Invoices table... this table is being updated by another job."));
+            db_, "ARInv.DAT",
+            _("Unable to lock Invoices table... this table is being updated by another job."));
         customerLock_ = std::make_unique<ledger::TableLockHold>(
             db_, "CBalance.DAT",
             _("Unable to lock Customer Balance table... this table is being updated by another job."));

@@ -24,7 +24,8 @@ constexpr int kMaxAgeDays = 500;
 
 // The Spanish sentences are fixed text; the English ones go through the catalogue.
 QString tooOldMessage() {
-    return QString("Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.") + "\n\n" +
+    return QString("Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.") +
+           "\n\n" +
            "Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el importe "
            "opuesto)." +
            "\n" + _("menu Records | Copy -ve") + "\n" +
@@ -40,9 +41,10 @@ QString paidMessage() {
 }
 
 QString voucherGoneMessage() {
-    return _("Invoice cannot be unposted.") + "\n\n" + _("JV not found... it may have been purged.") + "\n\n" +
-           _("To undo this invoice, you must \"reverse\" it (enter it again with the opposite amount).") + "\n" +
-           _("menu Records | Copy -ve") + "\n" +
+    return _("Invoice cannot be unposted.") + "\n\n" + _("JV not found... it may have been purged.") +
+           "\n\n" +
+           _("To undo this invoice, you must \"reverse\" it (enter it again with the opposite amount).") +
+           "\n" + _("menu Records | Copy -ve") + "\n" +
            _("You can then remove the invoice and credit from the outstanding list if desired by entering a "
              "\"dummy\" payment for zero amount.");
 }
@@ -111,12 +113,14 @@ void InvoiceUnposting::unpost() {
         run();
     } catch (const std::exception& e) {
         throw std::runtime_error(
-            (QString("La desregistrar falló. Inténtalo de nuevo.") + "\n\n" + ui::errorMessage(e)).toStdString());
+            (QString("La desregistrar falló. Inténtalo de nuevo.") + "\n\n" + ui::errorMessage(e))
+                .toStdString());
     }
 }
 
 void InvoiceUnposting::run() {
-    engine::Transaction tx(db_, {"ARInv", "GLActual", "GLHist", "JVDet", "JV", "CBalance", "IHist", "IBalance"});
+    engine::Transaction tx(db_,
+                           {"ARInv", "GLActual", "GLHist", "JVDet", "JV", "CBalance", "IHist", "IBalance"});
     // Tested and cleared in one statement, so two workstations cannot both unpost it.
     engine::Query clearPosted(db_);
     clearPosted.sql = {"UPDATE ARInv SET Posted = false", "WHERE ARInvoiceID = :ID AND Posted = true"};
@@ -133,7 +137,8 @@ void InvoiceUnposting::run() {
     }
 
     engine::Query inv(db_);
-    inv.sql = {"SELECT CustomerID, WarehouseID, InvoiceAmount, POSPmtAmount FROM ARInv", "WHERE ARInvoiceID = :ID"};
+    inv.sql = {"SELECT CustomerID, WarehouseID, InvoiceAmount, POSPmtAmount FROM ARInv",
+               "WHERE ARInvoiceID = :ID"};
     inv.setParam("ID", id_);
     inv.open();
     const engine::Currency owed =
@@ -146,9 +151,10 @@ void InvoiceUnposting::run() {
 
     exec(db_, "DELETE FROM IHist WHERE ARInvoiceID = :ID", id_);
     engine::Query sold(db_);
-    sold.sql = {"SELECT D.ItemID, D.Quantity FROM ARInvDet D",
-                "INNER JOIN Item I ON I.ItemID = D.ItemID INNER JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
-                "WHERE D.ARInvoiceID = :ID AND T.Inventory = true", "ORDER BY D.Seq"};
+    sold.sql = {
+        "SELECT D.ItemID, D.Quantity FROM ARInvDet D",
+        "INNER JOIN Item I ON I.ItemID = D.ItemID INNER JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
+        "WHERE D.ARInvoiceID = :ID AND T.Inventory = true", "ORDER BY D.Seq"};
     sold.setParam("ID", id_);
     sold.open();
     const qint64 warehouse = inv.fieldByName("WarehouseID").asInteger();
@@ -160,9 +166,10 @@ void InvoiceUnposting::run() {
 }
 
 void explainInvoiceUnposting() {
-    ui::dialogs().information("Las facturas registradas impagada (excepto los de años anteriores, pero se puede "
-                              "reabrir el año) pueden ser desregistrados " +
-                              _("from the \"Edit\" screen if they need to be edited or deleted."));
+    ui::dialogs().information(
+        "Las facturas registradas impagada (excepto los de años anteriores, pero se puede "
+        "reabrir el año) pueden ser desregistrados " +
+        _("from the \"Edit\" screen if they need to be edited or deleted."));
 }
 
 }  // namespace vorlix::receivables

@@ -35,7 +35,8 @@ Currency InvoiceVoucher::sum() const {
     return total;
 }
 
-InvoiceVoucher invoiceVoucher(const PostableInvoice& invoice, std::vector<std::optional<Currency>>* unitCosts) {
+InvoiceVoucher invoiceVoucher(const PostableInvoice& invoice,
+                              std::vector<std::optional<Currency>>* unitCosts) {
     InvoiceVoucher v;
     Builder out(v);
     const bool converts = invoice.converts();

@@ -142,17 +142,16 @@ std::vector<PostableInvoice> postableInvoices(engine::Database& db) {
         }
     }
     engine::Query lines(db);
-    lines.sql = {
-        "SELECT D.ARInvoiceID, D.Seq, D.ItemID, D.Quantity, D.UnitPrice, I.ItemNo, I.WgtAvgCost,",
-        "I.StandardCost, I.SalesGLAccountID, I.SalesSubAccount1ID, I.SalesSubAccount2ID,",
-        "I.SalesSubAccount3ID, I.COGSGLAccountID, I.COGSSubAccount1ID, I.COGSSubAccount2ID,",
-        "I.COGSSubAccount3ID, I.InventoryGLAccountID, I.InventorySubAccount1ID,",
-        "I.InventorySubAccount2ID, I.InventorySubAccount3ID, T.Inventory, T.CostingMethod",
-        "FROM ARInvDet D INNER JOIN ARInv A ON A.ARInvoiceID = D.ARInvoiceID",
-        "LEFT OUTER JOIN Item I ON I.ItemID = D.ItemID",
-        "LEFT OUTER JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
-        "WHERE (A.Posted = false) AND (A.Printed = true)",
-        "ORDER BY D.ARInvoiceID, D.Seq"};
+    lines.sql = {"SELECT D.ARInvoiceID, D.Seq, D.ItemID, D.Quantity, D.UnitPrice, I.ItemNo, I.WgtAvgCost,",
+                 "I.StandardCost, I.SalesGLAccountID, I.SalesSubAccount1ID, I.SalesSubAccount2ID,",
+                 "I.SalesSubAccount3ID, I.COGSGLAccountID, I.COGSSubAccount1ID, I.COGSSubAccount2ID,",
+                 "I.COGSSubAccount3ID, I.InventoryGLAccountID, I.InventorySubAccount1ID,",
+                 "I.InventorySubAccount2ID, I.InventorySubAccount3ID, T.Inventory, T.CostingMethod",
+                 "FROM ARInvDet D INNER JOIN ARInv A ON A.ARInvoiceID = D.ARInvoiceID",
+                 "LEFT OUTER JOIN Item I ON I.ItemID = D.ItemID",
+                 "LEFT OUTER JOIN ItemType T ON T.ItemTypeID = I.ItemTypeID",
+                 "WHERE (A.Posted = false) AND (A.Printed = true)",
+                 "ORDER BY D.ARInvoiceID, D.Seq"};
     lines.open();
     engine::SequentialRead bulk(lines);
     for (lines.first(); !lines.eof(); lines.next()) {

@@ -37,7 +37,7 @@ struct PostableLine {
     QString itemNo;
     double quantity = 0;
     engine::Currency unitPrice;
-    bool inventory = false;  // the item's type keeps stock
+    bool inventory = false;     // the item's type keeps stock
     engine::Currency unitCost;  // WgtAvgCost by weighted average, else StandardCost
     PostingAccount sales, cogs, stock;
 };

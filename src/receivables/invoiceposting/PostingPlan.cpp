@@ -33,7 +33,8 @@ void checkVoucher(const PostableInvoice& invoice, const InvoiceVoucher& voucher,
     for (const InvoiceVoucherLine& line : voucher.lines) {
         const QVariant& id = line.account.key.glAccountId;
         if (id.isNull() || !accounts.contains(id.toLongLong()))
-            refuse(_("Invoice %1 cannot be posted: %2 is missing.").arg(invoice.invoiceNo, line.account.what()));
+            refuse(
+                _("Invoice %1 cannot be posted: %2 is missing.").arg(invoice.invoiceNo, line.account.what()));
     }
     if (voucher.sum() != engine::Currency())
         refuse(_("Invoice %1 cannot be posted: its voucher does not balance.").arg(invoice.invoiceNo));

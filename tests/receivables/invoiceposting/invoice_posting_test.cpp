@@ -6,7 +6,6 @@
 
 #include "engine/EngineError.h"
 
-
 namespace vorlix::receivables {
 namespace {
 
@@ -21,8 +20,8 @@ TEST_P(PostingTest, AConvertedInvoiceWritesItsVoucherStockBalanceAndCost) {
     EXPECT_EQ(rows("SELECT JVID, JVNumber, GLYear, GLPeriod, Source, TransType, TransDate, TransDescription, "
                    "CustomerID, ARInvoiceID, PaymentID, JVAmount, Posted, AutoReverse, Recurring FROM JV"),
               QStringList{"0 1001 2026 3 AR Inv 2026-03-10 AR Invoice 1001 1 1 - 103.5 False False False"});
-    EXPECT_EQ(voucherLines(0), (QStringList{"1 2 -48", "2 4 37.5", "3 5 -37.5", "4 8 -4.8", "5 3 66",
-                                            "6 6 -13.2"}));
+    EXPECT_EQ(voucherLines(0),
+              (QStringList{"1 2 -48", "2 4 37.5", "3 5 -37.5", "4 8 -4.8", "5 3 66", "6 6 -13.2"}));
     EXPECT_EQ(balance(), QStringList{"1 66"});
     EXPECT_EQ(rows("SELECT UnitCost FROM ARInvDet"), QStringList{"12.5"});
     EXPECT_EQ(rows("SELECT ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
@@ -61,13 +60,16 @@ TEST_P(PostingTest, APointOfSaleAmountBecomesAPostedPaymentWithItsOwnVoucher) {
 
     EXPECT_EQ(post(), 1);
     EXPECT_EQ(balance(), QStringList{"1 60"});
-    EXPECT_EQ(rows("SELECT PaymentID, ChequeNo, CustomerID, BankID, GLYear, GLPeriod, PaymentDate, ChequeAmount, "
-                   "PaidBy, Posted, Reconciled FROM ARPmt"),
-              QStringList{"1 R-7 1 1 2026 3 2026-03-10 40 1 True False"});
-    EXPECT_EQ(rows("SELECT ARInvoiceID, PaymentID, Seq, PaymentAmount FROM ARInvPmt"), QStringList{"1 1 1 40"});
-    EXPECT_EQ(rows("SELECT JVID, JVNumber, TransType, TransDescription, ARInvoiceID, PaymentID, JVAmount FROM JV "
-                   "ORDER BY JVID"),
-              (QStringList{"0 1001 Inv AR Invoice 1001 1 - 100", "1 1002 Pmt AR Payment: Caja R-7 - 1 40"}));
+    EXPECT_EQ(
+        rows("SELECT PaymentID, ChequeNo, CustomerID, BankID, GLYear, GLPeriod, PaymentDate, ChequeAmount, "
+             "PaidBy, Posted, Reconciled FROM ARPmt"),
+        QStringList{"1 R-7 1 1 2026 3 2026-03-10 40 1 True False"});
+    EXPECT_EQ(rows("SELECT ARInvoiceID, PaymentID, Seq, PaymentAmount FROM ARInvPmt"),
+              QStringList{"1 1 1 40"});
+    EXPECT_EQ(
+        rows("SELECT JVID, JVNumber, TransType, TransDescription, ARInvoiceID, PaymentID, JVAmount FROM JV "
+             "ORDER BY JVID"),
+        (QStringList{"0 1001 Inv AR Invoice 1001 1 - 100", "1 1002 Pmt AR Payment: Caja R-7 - 1 40"}));
     EXPECT_EQ(voucherLines(1), (QStringList{"1 3 -40", "2 7 40"}));
     EXPECT_EQ(rows("SELECT NextPaymentID FROM ARPmtCtl"), QStringList{"2"});
 
@@ -101,7 +103,8 @@ TEST_P(PostingTest, VouchersTakeTheNextFreeNumbersOfTheInvoicesPeriod) {
         exec("DELETE FROM ARInvDet");
         setJVControl(100, c.nextNumber);
         for (const auto& [period, number] : c.used)
-            insert("JV", {{"JVID", number - 1000}, {"GLYear", 2026}, {"GLPeriod", period}, {"JVNumber", number}});
+            insert("JV",
+                   {{"JVID", number - 1000}, {"GLYear", 2026}, {"GLPeriod", period}, {"JVNumber", number}});
         addPrinted(1, "1001", Home, 10.00);
         addPricedLine(1, 1, 20, 1, 10.00);
         addPosPayment(1, 10.00, 1, "");
@@ -124,7 +127,8 @@ TEST_P(PostingTest, AnInvoiceThatCannotBePostedRefusesTheRunNamingIt) {
          "Invoice 1002 cannot be posted: the sales account of item '20' is missing."},
         {"UPDATE Tax SET TaxGLAccountID = 99", "UPDATE Tax SET TaxGLAccountID = 8",
          "Invoice 1002 cannot be posted: the account of tax 'GST' is missing."},
-        {"UPDATE Currency SET GainLossExchangeGLAccntID = NULL", "UPDATE Currency SET GainLossExchangeGLAccntID = 6",
+        {"UPDATE Currency SET GainLossExchangeGLAccntID = NULL",
+         "UPDATE Currency SET GainLossExchangeGLAccntID = 6",
          "Invoice 1002 cannot be posted: the exchange account of currency 'Euro' is missing."},
         {"UPDATE Bank SET BankGLAccountID = 0", "UPDATE Bank SET BankGLAccountID = 7",
          "Invoice 1002 cannot be posted: the account of bank 'Till' is missing."},
@@ -177,11 +181,12 @@ TEST_P(PostingTest, CancelAtTheThirdLockWritesNothingAndReleasesTheInvoices) {
 
     company.dialogs().answer(ui::Answer::Retry).answer(ui::Answer::Cancel);
     EXPECT_EQ(post(), -1);
-    EXPECT_EQ(company.dialogs().log().mid(0, 2),
-              (QStringList{"retryCancel: Unable to lock Customer Balance table... this table is being updated by "
-                           "another job.",
-                           "retryCancel: Unable to lock Customer Balance table... this table is being updated by "
-                           "another job."}));
+    EXPECT_EQ(
+        company.dialogs().log().mid(0, 2),
+        (QStringList{"retryCancel: Unable to lock Customer Balance table... this table is being updated by "
+                     "another job.",
+                     "retryCancel: Unable to lock Customer Balance table... this table is being updated by "
+                     "another job."}));
     EXPECT_TRUE(company.dialogs().log().last().startsWith("error: "));
     held.unlockTable();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true"), 0);

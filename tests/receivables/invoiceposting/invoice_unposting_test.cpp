@@ -25,16 +25,16 @@ class UnpostingTest : public test::PostingTest {
     }
     // What posting and unposting change, as text.
     QStringList books() {
-        QStringList out = rows("SELECT GLAccountID, GLYear, Amount1, Amount3, Amount12 FROM GLActual "
-                               "ORDER BY GLAccountID, GLYear");
+        QStringList out = rows(
+            "SELECT GLAccountID, GLYear, Amount1, Amount3, Amount12 FROM GLActual "
+            "ORDER BY GLAccountID, GLYear");
         out << QString("history %1").arg(count("SELECT COUNT(*) FROM GLHist"))
             << QString("sales %1").arg(count("SELECT COUNT(*) FROM IHist"))
-            << QString("vouchers %1").arg(count("SELECT COUNT(*) FROM JV") + count("SELECT COUNT(*) FROM JVDet"));
+            << QString("vouchers %1")
+                   .arg(count("SELECT COUNT(*) FROM JV") + count("SELECT COUNT(*) FROM JVDet"));
         return out << balance() << stock();
     }
-    bool confirm(const QDate& today = {2026, 4, 1}) {
-        return InvoiceUnposting(db(), 1).confirm(today);
-    }
+    bool confirm(const QDate& today = {2026, 4, 1}) { return InvoiceUnposting(db(), 1).confirm(today); }
 };
 
 TEST_P(UnpostingTest, RefusalsComeInTheirOrderBeforeTheQuestion) {
@@ -51,15 +51,20 @@ TEST_P(UnpostingTest, RefusalsComeInTheirOrderBeforeTheQuestion) {
         const char* mends;  // SQL that removes this refusal
     } steps[] = {
         {"information: Las facturas con una antigüedad superior a 500 días no pueden ser deregistrados.\n\n"
-         "Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el importe opuesto).\n"
+         "Para deschacer una factura antigua, debe \"revertirla\" (ingresarla otra vez con el importe "
+         "opuesto).\n"
          "menu Records | Copy -ve\nYou can then remove the invoice and credit from the outstanding list if "
          "desired by entering a \"dummy\" payment for zero amount.",
          nullptr},
-        {"information: La factura no pueden ser deregistrados.\n\nYa ha habido un pago.\n\nPara deschacer una "
-         "factura pagada, debe \"revertirla\" (ingresarla otra vez con el importe opuesto).\nmenu Records | Copy -ve",
+        {"information: La factura no pueden ser deregistrados.\n\nYa ha habido un pago.\n\nPara deschacer "
+         "una "
+         "factura pagada, debe \"revertirla\" (ingresarla otra vez con el importe opuesto).\nmenu Records | "
+         "Copy -ve",
          "DELETE FROM ARInvPmt"},
-        {"information: Invoice cannot be unposted.\n\nJV not found... it may have been purged.\n\nTo undo this "
-         "invoice, you must \"reverse\" it (enter it again with the opposite amount).\nmenu Records | Copy -ve\n"
+        {"information: Invoice cannot be unposted.\n\nJV not found... it may have been purged.\n\nTo undo "
+         "this "
+         "invoice, you must \"reverse\" it (enter it again with the opposite amount).\nmenu Records | Copy "
+         "-ve\n"
          "You can then remove the invoice and credit from the outstanding list if desired by entering a "
          "\"dummy\" payment for zero amount.",
          "UPDATE JV SET ARInvoiceID = 1"},
@@ -80,15 +85,17 @@ TEST_P(UnpostingTest, RefusalsComeInTheirOrderBeforeTheQuestion) {
     EXPECT_EQ(books().join('|'), before);
 
     explainInvoiceUnposting();  // what the invoices list's command says
-    EXPECT_EQ(company.dialogs().lastLine(),
-              "information: Las facturas registradas impagada (excepto los de años anteriores, pero se puede "
-              "reabrir el año) pueden ser desregistrados from the \"Edit\" screen if they need to be edited or "
-              "deleted.");
+    EXPECT_EQ(
+        company.dialogs().lastLine(),
+        "information: Las facturas registradas impagada (excepto los de años anteriores, pero se puede "
+        "reabrir el año) pueden ser desregistrados from the \"Edit\" screen if they need to be edited or "
+        "deleted.");
 }
 
 TEST_P(UnpostingTest, UnpostingAPostedVoucherLeavesTheBooksAsBeforePostingAndTheInvoiceCanPostAgain) {
     exec("INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (10, 1, 5)");
-    insert("GLActual", {{"GLAccountID", Sales}, {"GLYear", 2026}, {"ActualBudget", "A"}, {"Amount3", money(-7)}});
+    insert("GLActual",
+           {{"GLAccountID", Sales}, {"GLYear", 2026}, {"ActualBudget", "A"}, {"Amount3", money(-7)}});
     const QStringList before = books();
     postConvertedInvoice();
     postVouchers();
@@ -109,12 +116,14 @@ TEST_P(UnpostingTest, UnpostingAPostedVoucherLeavesTheBooksAsBeforePostingAndThe
 }
 
 TEST_P(UnpostingTest, AVoucherNeverPostedChangesNoLedgerTable) {
-    insert("GLActual", {{"GLAccountID", Sales}, {"GLYear", 2026}, {"ActualBudget", "A"}, {"Amount3", money(-7)}});
+    insert("GLActual",
+           {{"GLAccountID", Sales}, {"GLYear", 2026}, {"ActualBudget", "A"}, {"Amount3", money(-7)}});
     const QStringList before = books();
     postConvertedInvoice();
 
     InvoiceUnposting(db(), 1).unpost();
-    EXPECT_EQ(books(), (QStringList{before.mid(0, 4)} << "1 0" << "10 1 0"));
+    EXPECT_EQ(books(), (QStringList{before.mid(0, 4)} << "1 0"
+                                                      << "10 1 0"));
 }
 
 TEST_P(UnpostingTest, MissingTotalsRowsAreCreatedAndAnAutoReversalIsGivenBack) {
@@ -126,8 +135,9 @@ TEST_P(UnpostingTest, MissingTotalsRowsAreCreatedAndAnAutoReversalIsGivenBack) {
     exec("UPDATE JV SET Posted = true, AutoReverse = true");  // posted, its totals since purged
 
     InvoiceUnposting(db(), 1).unpost();
-    EXPECT_EQ(rows("SELECT GLAccountID, GLYear, Amount1, Amount12 FROM GLActual ORDER BY GLAccountID, GLYear"),
-              (QStringList{"2 2025 - 30", "2 2026 -30 -", "3 2025 - -30", "3 2026 30 -"}));
+    EXPECT_EQ(
+        rows("SELECT GLAccountID, GLYear, Amount1, Amount12 FROM GLActual ORDER BY GLAccountID, GLYear"),
+        (QStringList{"2 2025 - 30", "2 2026 -30 -", "3 2025 - -30", "3 2026 30 -"}));
 }
 
 TEST_P(UnpostingTest, ASecondWorkstationComesTooLateAndChangesNothing) {
@@ -140,8 +150,9 @@ TEST_P(UnpostingTest, ASecondWorkstationComesTooLateAndChangesNothing) {
         InvoiceUnposting(other, 1).unpost();
         FAIL() << "unposted twice";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(QString(e.what()), "La desregistrar falló. Inténtalo de nuevo.\n\n"
-                                     "El factura ya ha sido desregistrado por otro usuario.");
+        EXPECT_EQ(QString(e.what()),
+                  "La desregistrar falló. Inténtalo de nuevo.\n\n"
+                  "El factura ya ha sido desregistrado por otro usuario.");
     }
     EXPECT_EQ(books(), before);
 }

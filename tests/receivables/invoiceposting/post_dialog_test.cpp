@@ -39,7 +39,8 @@ TEST_P(PostDialogTest, AnOpenInvoiceWindowAbortsWithNothingLocked) {
     EXPECT_EQ(post.lblRecordCount->text(), "1 printed invoice(s) to be posted");
     post.btnOKClick();
     EXPECT_EQ(post.result(), TfrmARInvoicesPost::ResultAbort);
-    EXPECT_EQ(company.dialogs().lastLine(), "information: Please close 'New/Edit AR Invoice' before posting.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Please close 'New/Edit AR Invoice' before posting.");
     expectNothingHeld();
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true"), 0);
 }
@@ -72,12 +73,15 @@ TEST_P(PostDialogTest, AFailedRunIsRolledBackAnswersOKAndTheWaitingVouchersArePo
     QWidget list;
     company.dialogs().modalActing(pressOK).modalActing(pressOK);
     EXPECT_EQ(postARInvoices(list, false), QDialog::Accepted);
-    EXPECT_EQ(company.dialogs().log().filter("error: ").size(), 1) << company.dialogs().log().join(" / ").toStdString();
+    EXPECT_EQ(company.dialogs().log().filter("error: ").size(), 1)
+        << company.dialogs().log().join(" / ").toStdString();
     EXPECT_TRUE(company.dialogs().scriptDone());
-    EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true") + count("SELECT COUNT(*) FROM IHist"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true") + count("SELECT COUNT(*) FROM IHist"),
+              0);
     EXPECT_EQ(rows("SELECT JVID, GLAccountID, Amount FROM GLHist ORDER BY GLAccountID"),
               (QStringList{"8 2 -5", "8 7 5"}));
-    EXPECT_EQ(rows("SELECT GLAccountID, Amount3 FROM GLActual ORDER BY GLAccountID"), (QStringList{"2 -5", "7 5"}));
+    EXPECT_EQ(rows("SELECT GLAccountID, Amount3 FROM GLActual ORDER BY GLAccountID"),
+              (QStringList{"2 -5", "7 5"}));
     expectNothingHeld();
 }
 

@@ -24,8 +24,12 @@ class PostingTest : public InvoiceTest {
     enum CurrencyId { Home = 1, Euro = 2 };
 
     PostingTest() {
-        addAccounts({{Receivable, "1200"}, {Cogs, "5000"}, {Stock, "1300"}, {Exchange, "7000"},
-                     {Till, "1010"}, {TaxAccount, "2200"}});
+        addAccounts({{Receivable, "1200"},
+                     {Cogs, "5000"},
+                     {Stock, "1300"},
+                     {Exchange, "7000"},
+                     {Till, "1010"},
+                     {TaxAccount, "2200"}});
         addRateCurrency(Home, "Home", 1.0);
         addRateCurrency(Euro, "Euro", 0.8);
         exec("UPDATE Tax SET TaxGLAccountID = 8, Rate = 10 WHERE TaxID = 1");
@@ -34,7 +38,8 @@ class PostingTest : public InvoiceTest {
         addStockedItem(10, 12.5, Cogs);
         addItem(20, "Labour", 2, 0);
         exec("UPDATE Item SET SalesGLAccountID = 2");
-        insert("Bank", {{"BankID", 1}, {"BankName", "Till"}, {"BankGLAccountID", Till}, {"CurrencyID", Home}});
+        insert("Bank",
+               {{"BankID", 1}, {"BankName", "Till"}, {"BankGLAccountID", Till}, {"CurrencyID", Home}});
     }
 
     void exec(const QString& sql) {
@@ -110,9 +115,12 @@ class PostingTest : public InvoiceTest {
     }
 
     QStringList voucherLines(qint64 jvid) {
-        return rows(QString("SELECT Seq, GLAccountID, GLAmount FROM JVDet WHERE JVID = %1 ORDER BY Seq").arg(jvid));
+        return rows(
+            QString("SELECT Seq, GLAccountID, GLAmount FROM JVDet WHERE JVID = %1 ORDER BY Seq").arg(jvid));
     }
-    QStringList stock() { return rows("SELECT ItemID, WarehouseID, QtyOnHand FROM IBalance ORDER BY ItemID"); }
+    QStringList stock() {
+        return rows("SELECT ItemID, WarehouseID, QtyOnHand FROM IBalance ORDER BY ItemID");
+    }
     QStringList balance() { return rows("SELECT CustomerID, Balance FROM CBalance"); }
     // Everything posting writes, in one text, to show that a refused run wrote nothing.
     QString written() {
@@ -123,7 +131,8 @@ class PostingTest : public InvoiceTest {
                            QString::number(count("SELECT COUNT(*) FROM ARPmt")),
                            QString::number(count("SELECT COUNT(*) FROM ARInvPmt")),
                            QString::number(count("SELECT COUNT(*) FROM ARInvDet WHERE UnitCost IS NOT NULL")),
-                           stock().join(','), balance().join(',')}
+                           stock().join(','),
+                           balance().join(',')}
             .join(' ');
     }
     // Nobody holds the control tables or the locks: another workstation takes them at once.
