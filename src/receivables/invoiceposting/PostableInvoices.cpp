@@ -69,6 +69,8 @@ PostableLine readLine(const engine::Query& q) {
     line.seq = int(q.fieldByName("Seq").asInteger());
     line.itemId = q.fieldByName("ItemID").value();
     line.itemNo = q.fieldByName("ItemNo").asString();
+    if (line.itemNo.isEmpty())  // the item is gone: the refusal names its id
+        line.itemNo = line.itemId.toString();
     line.quantity = q.fieldByName("Quantity").asFloat();
     line.unitPrice = q.fieldByName("UnitPrice").asCurrency();
     line.inventory = q.fieldByName("Inventory").asBoolean();
