@@ -63,7 +63,7 @@ bool exists(engine::Database& db, const QString& sql, qint64 id) {
     return !q.isEmpty();
 }
 
-std::optional<ledger::Voucher> invoiceVoucher(engine::Database& db, qint64 id, bool* posted) {
+std::optional<ledger::Voucher> voucherOf(engine::Database& db, qint64 id, bool* posted) {
     engine::Query q(db);
     q.sql = {"SELECT * FROM JV", "WHERE ARInvoiceID = :ID", "ORDER BY JVID"};
     q.setParam("ID", id);
@@ -129,7 +129,7 @@ void InvoiceUnposting::run() {
         throw std::runtime_error("El factura ya ha sido desregistrado por otro usuario.");
 
     bool voucherPosted = false;
-    if (const auto voucher = invoiceVoucher(db_, id_, &voucherPosted)) {
+    if (const auto voucher = voucherOf(db_, id_, &voucherPosted)) {
         if (voucherPosted)
             ledger::reverseVoucherInLedger(db_, *voucher);
         exec(db_, "DELETE FROM JVDet WHERE JVID = :ID", voucher->jvid);
