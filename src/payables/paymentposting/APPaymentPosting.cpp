@@ -132,7 +132,7 @@ std::unordered_map<qint64, InvoiceSettlement> paidInvoices(engine::Database& db)
     std::unordered_map<qint64, InvoiceSettlement> invoices;
     engine::Query q(db);
     q.sql = {"SELECT I.APInvoiceID, I.InvoiceAmount, I.PaidAmount, I.DiscountAmount, I.DiscountDate,",
-             "I.DiscountTaken, I.Owing FROM APInv I",
+             "I.DiscountTaken FROM APInv I",
              "WHERE I.APInvoiceID IN (SELECT L.APInvoiceID FROM APInvChq L",
              "INNER JOIN APCheq C ON C.ChequeID = L.ChequeID",
              kPostable,
@@ -146,7 +146,6 @@ std::unordered_map<qint64, InvoiceSettlement> paidInvoices(engine::Database& db)
         s.discountAmount = q.fieldByName("DiscountAmount").asCurrency();
         s.discountDate = q.fieldByName("DiscountDate").asDate();
         s.discountTaken = q.fieldByName("DiscountTaken").asBoolean();
-        s.owing = q.fieldByName("Owing").asCurrency();
         invoices.emplace(q.fieldByName("APInvoiceID").asInteger(), s);
     }
     return invoices;

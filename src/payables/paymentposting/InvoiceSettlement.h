@@ -10,8 +10,9 @@
 namespace vorlix::payables {
 
 struct InvoiceSettlement {
-    engine::Currency invoiceAmount, paidAmount, discountAmount, owing;
-    QDate discountDate;  // invalid: no discount
+    engine::Currency invoiceAmount, paidAmount, discountAmount;
+    engine::Currency owing;  // set by apply()
+    QDate discountDate;      // invalid: no discount
     bool discountTaken = false;
 
     // Applies `payment` made on `chequeDate` and answers the discount it took (0 when none).
