@@ -239,6 +239,7 @@ TEST(ReportGeneratorTest, RowsOnNewPagesWithContinuationHeadersNumberedPerRow) {
     report.pageHeader.add<ReportLabel>(QRectF(0, 0, 20, 5), "Head");
     report.continuationHeader.heightMm = 5;
     report.continuationHeader.add<ReportLabel>(QRectF(0, 0, 20, 5), "cont");
+    report.continuationHeader.add<ReportDataField>(QRectF(60, 0, 20, 5), "Order");  // the row, not its line
     report.continuationHeader.add<ReportSystemField>(QRectF(30, 0, 20, 5), ReportSystemField::Kind::RowPageNumber,
                                                      "Page ");
     report.detail.heightMm = 5;
@@ -257,7 +258,7 @@ TEST(ReportGeneratorTest, RowsOnNewPagesWithContinuationHeadersNumberedPerRow) {
     ASSERT_EQ(document.pageCount(), 4);
     EXPECT_EQ(document.pageText(0), "Head\n1\nbolt\nTotal");
     EXPECT_TRUE(document.pageText(1).startsWith("Head\n2\npart 1\n")) << document.pageText(1).toStdString();
-    EXPECT_TRUE(document.pageText(2).startsWith("Head\ncont | Page 2\npart ")) << document.pageText(2).toStdString();
+    EXPECT_TRUE(document.pageText(2).startsWith("Head\ncont | Page 2 | 2\npart ")) << document.pageText(2).toStdString();
     EXPECT_TRUE(document.pageText(2).endsWith("part 60\nTotal"));
     EXPECT_EQ(document.pageText(3), "Head\n3\ngear\nTotal");
 }

@@ -146,8 +146,12 @@ void ReportGenerator::startPage() {
     if (context_.pageNumber == 1)
         printBand(report_.titleBand);
     if (continuingRow_) {
+        // The row's heading reads the row, also when a sub-detail row broke the page.
+        ReportData* current = context_.data;
+        context_.data = report_.data;
         ++context_.rowPageNumber;
         printBand(report_.continuationHeader);
+        context_.data = current;
     }
     printBand(report_.columnHeader);
     placingFixedBands_ = false;
