@@ -120,7 +120,7 @@ void TrptARInvoice::buildFooter(ReportBand& band) {
     band.heightMm = px(173);
     band.add<ReportLine>(box(20, 0, 730, 0));
     auto& message = band.add<report::ReportMemo>(box(20, 4, 500, 17));
-    band.add<ReportLabel>(box(530, 4, 125, 17), settings_.headings.subtotal);
+    fitCaption(band.add<ReportLabel>(box(530, 4, 129, 17), settings_.headings.subtotal));
     amount(band, 660, 4, 85, "Subtotal");
     band.add<ReportDataField>(box(530, 21, 129, 17), "Tax1DescriptionRate");
     auto& tax1 = amount(band, 660, 21, 85, "Tax1Amount");
@@ -129,12 +129,13 @@ void TrptARInvoice::buildFooter(ReportBand& band) {
     band.add<ReportLine>(box(525, 0, 0, 60));
     band.add<ReportLine>(box(749, 0, 0, 60));
     auto& totals = band.add<ReportShape>(box(525, 60, 225, 60));
-    auto& invoiceAmount = band.add<ReportLabel>(box(530, 64, 125, 17), settings_.headings.invoiceAmount);
+    auto& invoiceAmount = band.add<ReportLabel>(box(530, 64, 129, 17), settings_.headings.invoiceAmount);
     invoiceAmount.font.setBold(true);
+    fitCaption(invoiceAmount);
     amount(band, 660, 64, 85, "InvoiceAmount");
-    std::vector<report::ReportElement*> paidRows{&band.add<ReportLabel>(box(530, 81, 125, 17), _("Amount Paid")),
+    std::vector<report::ReportElement*> paidRows{&fitCaption(band.add<ReportLabel>(box(530, 81, 129, 17), _("Amount Paid"))),
                                                  &amount(band, 660, 81, 85, "PaidAmount"),
-                                                 &band.add<ReportLabel>(box(530, 98, 125, 17), _("Balance Owing")),
+                                                 &fitCaption(band.add<ReportLabel>(box(530, 98, 129, 17), _("Balance Owing"))),
                                                  &amount(band, 660, 98, 85, "Owing")};
     auto& currency = band.add<ReportDataField>(box(525, 124, 220, 17), "CurrencyName");
     currency.alignment = Qt::AlignRight | Qt::AlignVCenter;

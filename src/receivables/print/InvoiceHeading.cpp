@@ -50,6 +50,11 @@ ReportShape& filledBar(ReportBand& band, const QRectF& rect) {
 
 }  // namespace
 
+report::ReportLabel& fitCaption(report::ReportLabel& label) {
+    report::shrinkToWidth(label.font, label.caption, label.rect.width(), 2);
+    return label;
+}
+
 CompanyBlock CompanyBlock::layout(const InvoiceLayoutSettings& settings, const QStringList& titles) {
     CompanyBlock block;
     double left = 20;
@@ -129,8 +134,8 @@ InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& se
     } columns[] = {{h.quantity, 21, 95},   {h.itemNo, 95, 225}, {h.description, 225, 525},
                    {h.unitPrice, 525, 620}, {h.tax, 620, 655},   {h.amount, 655, 750}};
     for (const auto& column : columns)
-        styled(band.add<ReportLabel>(box(column.left, 340, column.right - column.left, 15), column.caption), caption,
-               centred);
+        fitCaption(styled(band.add<ReportLabel>(box(column.left, 340, column.right - column.left, 15), column.caption),
+                          caption, centred));
     band.add<report::ReportLine>(box(20, 339, 730, 0));
     band.add<report::ReportLine>(box(20, 339, 0, kHeightPx - 339));
     band.add<report::ReportLine>(box(749, 339, 0, kHeightPx - 339));

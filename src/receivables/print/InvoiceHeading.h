@@ -45,6 +45,10 @@ class InvoiceHeading {
     std::vector<report::ReportElement*> shipTo_;
 };
 
+// A caption longer than its place (a translated heading) is printed up to two
+// points smaller rather than cut.
+report::ReportLabel& fitCaption(report::ReportLabel& label);
+
 // Design pixels (96 per inch) to millimetres.
 constexpr double px(double pixels) {
     return pixels * 25.4 / 96;
