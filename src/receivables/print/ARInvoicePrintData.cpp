@@ -1,5 +1,6 @@
 #include "receivables/print/ARInvoicePrintData.h"
 
+#include "receivables/invoices/InvoiceTaxes.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/Rounding.h"
 #include "ui/language/Formats.h"
@@ -13,19 +14,6 @@ namespace {
 
 QString text(const engine::Dataset& d, const char* field) {
     return d.fieldByName(field).asString();
-}
-
-// Tax k of the invoice: its rate on the first taxable bucket of its code.
-engine::Currency taxAmount(const engine::Dataset& row, const QString& code, double rate) {
-    if (code.isEmpty())
-        return {};
-    for (int k = 1; k <= 3; ++k) {
-        if (row.fieldByName(QString("TaxableAmtCode%1").arg(k)).asString() == code) {
-            const double taxable = row.fieldByName(QString("TaxableAmount%1").arg(k)).asFloat();
-            return engine::Currency::fromDouble(shell::RoundAmount(taxable * rate) / 100);
-        }
-    }
-    return {};
 }
 
 void setAddress(engine::Dataset& row, const QString& prefix, const QString& calcPrefix) {
@@ -110,12 +98,13 @@ void ARInvoicePrintData::qryARInvCalcFields(engine::Dataset& row) {
     setAddress(row, "ShipTo", "Shipto");
     row.fieldByName("Terms").setValue(termsLine(words_, readTerms(row)));
     const double rate1 = row.fieldByName("Tax1Rate").asFloat(), rate2 = row.fieldByName("Tax2Rate").asFloat();
+    const TaxableBuckets buckets = TaxableBuckets::read(row);
     row.fieldByName("Tax1DescriptionRate")
         .setValue(taxDescriptionRate(text(row, "Tax1Description"), text(row, "Tax1Name"), rate1));
     row.fieldByName("Tax2DescriptionRate")
         .setValue(taxDescriptionRate(text(row, "Tax2Description"), text(row, "Tax2Name"), rate2));
-    const engine::Currency tax1 = taxAmount(row, text(row, "Tax1Code"), rate1);
-    const engine::Currency tax2 = taxAmount(row, text(row, "Tax2Code"), rate2);
+    const auto tax1 = engine::Currency::fromDouble(taxOnBuckets(buckets, {text(row, "Tax1Code"), rate1, {}}));
+    const auto tax2 = engine::Currency::fromDouble(taxOnBuckets(buckets, {text(row, "Tax2Code"), rate2, {}}));
     row.fieldByName("Tax1Amount").setValue(QVariant::fromValue(tax1));
     row.fieldByName("Tax2Amount").setValue(QVariant::fromValue(tax2));
     row.fieldByName("Subtotal").setValue(QVariant::fromValue(row.fieldByName("InvoiceAmount").asCurrency() - tax1 - tax2));

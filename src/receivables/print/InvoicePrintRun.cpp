@@ -5,6 +5,7 @@
 #include "platform/ProfileFile.h"
 #include "receivables/print/ARInvoiceReport.h"
 #include "report/engine/ReportGenerator.h"
+#include "report/output/PageSetup.h"
 #include "report/output/ReportPrinter.h"
 #include "shell/Globals.h"
 #include "ui/dialogs/Dialogs.h"
@@ -76,7 +77,9 @@ InvoicePrintRun::Result InvoicePrintRun::run(const InvoiceLayoutSettings& settin
     if (count_ == 0)
         return Result::Cancelled;
     report::ReportPrinter& printer = report::reportPrinter();
-    const auto chosen = printer.choose(report::PrintOffer{0, copies >= 1 ? copies : 1, true});
+    report::PageSetup paper;
+    paper.paper = settings.paperA4 ? report::Paper::A4 : report::Paper::Letter;
+    const auto chosen = printer.choose(report::PrintOffer{0, copies >= 1 ? copies : 1, true, paper.pageLayout()});
     if (!chosen)
         return Result::KeepOpen;
 

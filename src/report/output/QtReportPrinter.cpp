@@ -16,6 +16,8 @@ namespace vorlix::report {
 std::optional<PrintSettings> QtReportPrinter::choose(const PrintOffer& offer) {
     const int pages = offer.pageCount;
     QPrinter printer;
+    if (offer.pageLayout)
+        printer.setPageLayout(*offer.pageLayout);
     printer.setCopyCount(std::max(1, offer.copies));
     printer.setCollateCopies(offer.collate);
     QPrintDialog dialog(&printer);

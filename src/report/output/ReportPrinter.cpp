@@ -16,7 +16,7 @@ std::unique_ptr<ReportPrinter>& current() {
 
 std::optional<PrintSettings> ReportPrinter::choose(const ReportDocument& document) {
     const int pages = document.pageCount();
-    return choose(PrintOffer{pages, 1, false});
+    return choose(PrintOffer{pages, 1, false, document.pageSetup.pageLayout()});
 }
 
 void printCopies(ReportPrinter& printer, const ReportDocument& document, const PrintSettings& settings,

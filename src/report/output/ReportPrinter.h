@@ -3,6 +3,7 @@
 // record the jobs.
 #pragma once
 
+#include <QPageLayout>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@ struct PrintOffer {
     int pageCount = 0;  // pages to choose among; 0: no range is offered, every page prints
     int copies = 1;
     bool collate = false;
+    std::optional<QPageLayout> pageLayout;  // the paper the dialog shows; none: the printer's
 };
 
 class ReportPrinter {
