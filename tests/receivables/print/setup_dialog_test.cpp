@@ -54,6 +54,7 @@ TEST_P(SetupDialog, LoadCreatesTheRowOnlyOnOkAndCancelKeepsTheStoredLogo) {
         EXPECT_EQ(dialog.result(), QDialog::Accepted);
     }
     EXPECT_EQ(storedLogo().toByteArray(), fileBytes(blue));
+    EXPECT_FALSE(InvoiceLayoutSettings::load().company.logo.isNull());
     {
         TfrmARInvoiceSetup dialog;
         company.dialogs().choose(red);
@@ -70,6 +71,7 @@ TEST_P(SetupDialog, LoadCreatesTheRowOnlyOnOkAndCancelKeepsTheStoredLogo) {
         dialog.btnOKClick();
     }
     EXPECT_EQ(logoRows(), QStringList({"-"}));
+    EXPECT_TRUE(InvoiceLayoutSettings::load().company.logo.isNull());  // invoices print without it
     EXPECT_TRUE(company.dialogs().scriptDone());
 }
 
