@@ -18,8 +18,8 @@ QString text(const engine::Dataset& d, const char* field) {
 
 void setAddress(engine::Dataset& row, const QString& prefix, const QString& calcPrefix) {
     const auto field = [&](const char* name) { return row.fieldByName(prefix + name).asString(); };
-    const PrintedAddress address =
-        printedAddress(field("AddressLine2"), field("City"), field("StateProv"), field("ZipCode"), field("Country"));
+    const PrintedAddress address = printedAddress(field("AddressLine2"), field("City"), field("StateProv"),
+                                                  field("ZipCode"), field("Country"));
     row.fieldByName(calcPrefix + "AddressLine2P").setValue(address.line2);
     row.fieldByName(calcPrefix + "AddressLine3P").setValue(address.line3);
     row.fieldByName(calcPrefix + "AddressLine4P").setValue(address.line4);
@@ -32,7 +32,8 @@ ARInvoicePrintData::ARInvoicePrintData(engine::Database& db, TermsWords words)
     qryARInv.name = "qryARInv";
     qryARInv.sql = {
         "SELECT I.*,",
-        "C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, C.Country, "
+        "C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, "
+        "C.Country, "
         "C.CustomerMessage,",
         "C.ShipToName, C.ShipToAddressLine1, C.ShipToAddressLine2, C.ShipToCity, C.ShipToStateProv, "
         "C.ShipToZipCode, C.ShipToCountry,",
@@ -63,8 +64,8 @@ ARInvoicePrintData::ARInvoicePrintData(engine::Database& db, TermsWords words)
     tblARInvDet.name = "tblARInvDet";
     tblARInvDet.readOnly = true;
     engine::Table& items = shell::lookUps().tblItem;
-    tblARInvDet.addLookupField(FieldDef{"ItemNo", FieldType::String, 35, false}, {"ItemID"}, items, {"ItemID"},
-                               "ItemNo");
+    tblARInvDet.addLookupField(FieldDef{"ItemNo", FieldType::String, 35, false}, {"ItemID"}, items,
+                               {"ItemID"}, "ItemNo");
     tblARInvDet.addLookupField(FieldDef{"ItemDescription", FieldType::String, 40, false}, {"ItemID"}, items,
                                {"ItemID"}, "ItemDescription");
     tblARInvDet.addCalculatedField(FieldDef{"ExtAmount", FieldType::Currency, 0, false});
@@ -107,14 +108,16 @@ void ARInvoicePrintData::qryARInvCalcFields(engine::Dataset& row) {
     const auto tax2 = engine::Currency::fromDouble(taxOnBuckets(buckets, {text(row, "Tax2Code"), rate2, {}}));
     row.fieldByName("Tax1Amount").setValue(QVariant::fromValue(tax1));
     row.fieldByName("Tax2Amount").setValue(QVariant::fromValue(tax2));
-    row.fieldByName("Subtotal").setValue(QVariant::fromValue(row.fieldByName("InvoiceAmount").asCurrency() - tax1 - tax2));
+    row.fieldByName("Subtotal")
+        .setValue(QVariant::fromValue(row.fieldByName("InvoiceAmount").asCurrency() - tax1 - tax2));
 }
 
 void ARInvoicePrintData::tblARInvDetCalcFields(engine::Dataset& line) {
     const double amount = line.fieldByName("Quantity").asFloat() * line.fieldByName("UnitPrice").asFloat();
     line.fieldByName("ExtAmount").setValue(QVariant::fromValue(shell::RoundCentsCurrency(amount)));
     line.fieldByName("ApplicableTaxCodes")
-        .setValue(applicableTaxCodes(text(line, "TaxCodes"), text(qryARInv, "Tax1Code"), text(qryARInv, "Tax2Code")));
+        .setValue(applicableTaxCodes(text(line, "TaxCodes"), text(qryARInv, "Tax1Code"),
+                                     text(qryARInv, "Tax2Code")));
 }
 
 }  // namespace vorlix::receivables

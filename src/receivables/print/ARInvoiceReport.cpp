@@ -89,7 +89,8 @@ TrptARInvoice::~TrptARInvoice() = default;
 QString TrptARInvoice::titleOf(const report::ReportData& row) const {
     if (taxInvoiceCountry(settings_.userCountry))
         return _("Tax Invoice");
-    return amountOf(row.value("InvoiceAmount")) < 0 ? settings_.headings.creditNote : settings_.headings.invoice;
+    return amountOf(row.value("InvoiceAmount")) < 0 ? settings_.headings.creditNote
+                                                    : settings_.headings.invoice;
 }
 
 void TrptARInvoice::buildLine(ReportBand& band) {
@@ -133,17 +134,20 @@ void TrptARInvoice::buildFooter(ReportBand& band) {
     invoiceAmount.font.setBold(true);
     fitCaption(invoiceAmount);
     amount(band, 660, 64, 85, "InvoiceAmount");
-    std::vector<report::ReportElement*> paidRows{&fitCaption(band.add<ReportLabel>(box(530, 81, 129, 17), _("Amount Paid"))),
-                                                 &amount(band, 660, 81, 85, "PaidAmount"),
-                                                 &fitCaption(band.add<ReportLabel>(box(530, 98, 129, 17), _("Balance Owing"))),
-                                                 &amount(band, 660, 98, 85, "Owing")};
+    std::vector<report::ReportElement*> paidRows{
+        &fitCaption(band.add<ReportLabel>(box(530, 81, 129, 17), _("Amount Paid"))),
+        &amount(band, 660, 81, 85, "PaidAmount"),
+        &fitCaption(band.add<ReportLabel>(box(530, 98, 129, 17), _("Balance Owing"))),
+        &amount(band, 660, 98, 85, "Owing")};
     auto& currency = band.add<ReportDataField>(box(525, 124, 220, 17), "CurrencyName");
     currency.alignment = Qt::AlignRight | Qt::AlignVCenter;
     auto& termsBox = band.add<ReportShape>(box(525, 146, 225, 23));
     auto& terms = band.add<ReportDataField>(box(530, 150, 210, 17), "Terms");
-    band.beforePrint = [this, &message = message, &tax1 = tax1, &tax2 = tax2, &totals = totals, &currency = currency,
-                        &termsBox = termsBox, &terms = terms, paidRows](ReportBand& footer, bool&) {
-        message.lines = report::wrapText(message.font, invoices_.value("CustomerMessage").toString(), px(500));
+    band.beforePrint = [this, &message = message, &tax1 = tax1, &tax2 = tax2, &totals = totals,
+                        &currency = currency, &termsBox = termsBox, &terms = terms,
+                        paidRows](ReportBand& footer, bool&) {
+        message.lines =
+            report::wrapText(message.font, invoices_.value("CustomerMessage").toString(), px(500));
         if (invoices_.value("CustomerMessage").toString().isEmpty())
             message.lines.clear();
         tax1.visible = amountOf(invoices_.value("Tax1Amount")) != 0;
@@ -161,8 +165,11 @@ void TrptARInvoice::buildFooter(ReportBand& band) {
 
     ReportBand& companyMessage = band.addChild();
     companyMessage.heightMm = px(20);
-    auto& lines = companyMessage.add<report::ReportMemo>(box(20, 2, 740, 17), textLines(settings_.company.message));
-    companyMessage.beforePrint = [&lines = lines](ReportBand&, bool& print) { print = !lines.lines.isEmpty(); };
+    auto& lines =
+        companyMessage.add<report::ReportMemo>(box(20, 2, 740, 17), textLines(settings_.company.message));
+    companyMessage.beforePrint = [&lines = lines](ReportBand&, bool& print) {
+        print = !lines.lines.isEmpty();
+    };
 }
 
 void TrptARInvoice::buildPageFooter() {

@@ -86,9 +86,10 @@ TfrmARInvoiceSetup::TfrmARInvoiceSetup(QWidget* parent) : QDialog(parent) {
     logoLayout->addLayout(logoButtons);
 
     // A fixed text of the program, shown as it stands.
-    lblNote = new QLabel(QString::fromUtf8("Para especificar tamaño de logo o encabezados a medida, por ejemplo para "
-                                           "idioma no-español, por favor ver Ayuda."),
-                         this);
+    lblNote = new QLabel(
+        QString::fromUtf8("Para especificar tamaño de logo o encabezados a medida, por ejemplo para "
+                          "idioma no-español, por favor ver Ayuda."),
+        this);
     lblNote->setObjectName("lblNote");
     lblNote->setWordWrap(true);
 

@@ -36,7 +36,8 @@ QFont titleFont() {
 }
 
 template <class Element>
-Element& styled(Element& element, const QFont& font, Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+Element& styled(Element& element, const QFont& font,
+                Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
     element.font = font;
     element.alignment = alignment;
     return element;
@@ -85,7 +86,8 @@ CompanyBlock CompanyBlock::layout(const InvoiceLayoutSettings& settings, const Q
     return block;
 }
 
-InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& settings, const CompanyBlock& block) {
+InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& settings,
+                               const CompanyBlock& block) {
     const InvoiceHeadings& h = settings.headings;
     const InvoiceCompany& company = settings.company;
     if (!company.logo.isNull())
@@ -106,7 +108,8 @@ InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& se
     for (int i = 0; i < 4; ++i)
         band.add<ReportDataField>(box(25, 192 + 17 * i, 285, 17), soldTo[i]);
     band.add<ReportDataField>(box(25, 260, 176, 17), "AddressLine4P");
-    styled(band.add<ReportDataField>(box(225, 260, 85, 17), "CustomerNo"), text, Qt::AlignRight | Qt::AlignVCenter);
+    styled(band.add<ReportDataField>(box(225, 260, 85, 17), "CustomerNo"), text,
+           Qt::AlignRight | Qt::AlignVCenter);
     // Ship to.
     band.add<ReportShape>(box(335, 175, 295, 104));
     styled(band.add<ReportLabel>(box(336, 176, 293, 15), " " + h.shipTo), caption);
@@ -123,19 +126,22 @@ InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& se
     styled(band.add<ReportLabel>(box(651, 210, 98, 15), h.invoiceDate), caption, centred);
     styled(band.add<ReportLabel>(box(651, 244, 98, 15), h.purchaseOrder), caption, centred);
     styled(band.add<ReportDataField>(box(655, 192, 90, 17), "InvoiceNo"), text, centred);
-    styled(band.add<ReportDataField>(box(655, 226, 90, 17), "InvoiceDate", settings.dateFormat), text, centred);
-    purchaseOrder_ = &styled(band.add<ReportDataField>(box(651, 260, 98, 17), "PurchaseOrderNo"), text, centred);
+    styled(band.add<ReportDataField>(box(655, 226, 90, 17), "InvoiceDate", settings.dateFormat), text,
+           centred);
+    purchaseOrder_ =
+        &styled(band.add<ReportDataField>(box(651, 260, 98, 17), "PurchaseOrderNo"), text, centred);
 
     band.add<ReportDataField>(box(25, 306, 600, 17), "Description");
     // Column headings.
     const struct {
         const QString& caption;
         double left, right;
-    } columns[] = {{h.quantity, 21, 95},   {h.itemNo, 95, 225}, {h.description, 225, 525},
+    } columns[] = {{h.quantity, 21, 95},    {h.itemNo, 95, 225}, {h.description, 225, 525},
                    {h.unitPrice, 525, 620}, {h.tax, 620, 655},   {h.amount, 655, 750}};
     for (const auto& column : columns)
-        fitCaption(styled(band.add<ReportLabel>(box(column.left, 340, column.right - column.left, 15), column.caption),
-                          caption, centred));
+        fitCaption(styled(
+            band.add<ReportLabel>(box(column.left, 340, column.right - column.left, 15), column.caption),
+            caption, centred));
     band.add<report::ReportLine>(box(20, 339, 730, 0));
     band.add<report::ReportLine>(box(20, 339, 0, kHeightPx - 339));
     band.add<report::ReportLine>(box(749, 339, 0, kHeightPx - 339));

@@ -32,7 +32,8 @@ class InvoiceHeading {
   public:
     static constexpr double kHeightPx = 354;
 
-    InvoiceHeading(report::ReportBand& band, const InvoiceLayoutSettings& settings, const CompanyBlock& block);
+    InvoiceHeading(report::ReportBand& band, const InvoiceLayoutSettings& settings,
+                   const CompanyBlock& block);
 
     // Sets the title, shows the ship-to lines or "Same" and fits the purchase
     // order into its box, for the invoice `row` stands on.

@@ -24,8 +24,9 @@ QString InvoiceCompany::phoneText() const {
 }
 
 LogoGeometry LogoGeometry::read(const platform::ProfileFile& settings) {
-    return {settings.readInteger("General", "LogoWidth", -1), settings.readInteger("General", "LogoHeight", -1),
-            settings.readInteger("General", "LogoTop", -1), settings.readInteger("General", "LogoLeft", -1)};
+    return {settings.readInteger("General", "LogoWidth", -1),
+            settings.readInteger("General", "LogoHeight", -1), settings.readInteger("General", "LogoTop", -1),
+            settings.readInteger("General", "LogoLeft", -1)};
 }
 
 InvoiceHeadings InvoiceHeadings::read(const platform::ProfileFile& s) {

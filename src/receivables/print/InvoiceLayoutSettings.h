@@ -32,8 +32,8 @@ struct LogoGeometry {
 
 // The [Invoice] headings of the printed invoice.
 struct InvoiceHeadings {
-    QString invoice, creditNote, soldTo, shipTo, same, invoiceNo, invoiceDate, purchaseOrder, quantity, itemNo,
-        description, unitPrice, tax, amount, subtotal, invoiceAmount;
+    QString invoice, creditNote, soldTo, shipTo, same, invoiceNo, invoiceDate, purchaseOrder, quantity,
+        itemNo, description, unitPrice, tax, amount, subtotal, invoiceAmount;
     static InvoiceHeadings read(const platform::ProfileFile& settings);
 };
 
@@ -41,7 +41,7 @@ struct InvoiceLayoutSettings {
     InvoiceCompany company;
     LogoGeometry logo;
     InvoiceHeadings headings;
-    QString userCountry;        // English name; some countries title every document "Tax Invoice"
+    QString userCountry;  // English name; some countries title every document "Tax Invoice"
     bool paperA4 = false;
     QString dateFormat = "dd MMM yyyy";
 

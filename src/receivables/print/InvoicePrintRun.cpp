@@ -34,7 +34,8 @@ class RecordHold {
                 return true;
             } catch (const engine::EngineError& e) {
                 if (e.code() != engine::RecordLocked ||
-                    ui::dialogs().retryCancel(_("Unable to lock Invoice... this invoice is being updated by another job.")) !=
+                    ui::dialogs().retryCancel(
+                        _("Unable to lock Invoice... this invoice is being updated by another job.")) !=
                         ui::Answer::Retry)
                     return false;
             }
@@ -73,13 +74,15 @@ std::vector<InvoicePrintRun::Invoice> InvoicePrintRun::invoices() {
     return all;
 }
 
-InvoicePrintRun::Result InvoicePrintRun::run(const InvoiceLayoutSettings& settings, int copies, bool reprint) {
+InvoicePrintRun::Result InvoicePrintRun::run(const InvoiceLayoutSettings& settings, int copies,
+                                             bool reprint) {
     if (count_ == 0)
         return Result::Cancelled;
     report::ReportPrinter& printer = report::reportPrinter();
     report::PageSetup paper;
     paper.paper = settings.paperA4 ? report::Paper::A4 : report::Paper::Letter;
-    const auto chosen = printer.choose(report::PrintOffer{0, copies >= 1 ? copies : 1, true, paper.pageLayout()});
+    const auto chosen =
+        printer.choose(report::PrintOffer{0, copies >= 1 ? copies : 1, true, paper.pageLayout()});
     if (!chosen)
         return Result::KeepOpen;
 
@@ -91,7 +94,8 @@ InvoicePrintRun::Result InvoicePrintRun::run(const InvoiceLayoutSettings& settin
         if (batch.size() > 1) {
             try {
                 tableLock = std::make_unique<ledger::TableLockHold>(
-                    db_, "ARInv.DAT", _("Unable to lock Invoices table... this table is being updated by another job."));
+                    db_, "ARInv.DAT",
+                    _("Unable to lock Invoices table... this table is being updated by another job."));
             } catch (const engine::EngineError&) {
                 return Result::Cancelled;
             }
@@ -138,8 +142,9 @@ void InvoicePrintRun::markPrinted(const std::vector<Invoice>& batch) {
         onProgress(0, int(batch.size()));
     for (const Invoice& invoice : batch) {
         if (!tblARInv.locate({"ARInvoiceID"}, {invoice.id})) {
-            ui::dialogs().information(_("Invoice ") + invoice.number +
-                                      _(" was not updated (to printed) because it has been deleted by another user."));
+            ui::dialogs().information(
+                _("Invoice ") + invoice.number +
+                _(" was not updated (to printed) because it has been deleted by another user."));
         } else {
             try {
                 tblARInv.edit();
@@ -151,7 +156,8 @@ void InvoicePrintRun::markPrinted(const std::vector<Invoice>& batch) {
                 ui::dialogs().information(
                     _("Invoice ") + invoice.number + _(" was not updated (to printed).") + "\n" +
                     _("Probably because it was being updated by another user.") + "\n\n" +
-                    _("Please reprint this invoice if necessary or check the printed checkbox on the invoice."));
+                    _("Please reprint this invoice if necessary or check the printed checkbox on the "
+                      "invoice."));
             }
         }
         if (onProgress)

@@ -20,7 +20,8 @@ class InvoiceLayout : public test::PrintTest {
     InvoiceLayoutSettings settings = layoutSettings();
 
     ReportDocument print() {
-        ARInvoicePrintData data(db(), TermsWords{"Terms", "C.O.D.", "Prepayment", "Payable on Receipt", "Net"});
+        ARInvoicePrintData data(db(),
+                                TermsWords{"Terms", "C.O.D.", "Prepayment", "Payable on Receipt", "Net"});
         data.open();
         TrptARInvoice report(data, settings);
         report::ReportGenerator generator(report);
@@ -177,7 +178,8 @@ TEST_P(InvoiceLayout, LogoSizeFromTheSettingsAndTheCompanyBlockBesideIt) {
         const ReportItem* image = find(document, 0, {}, ReportItem::Kind::Image);
         ASSERT_NE(image, nullptr) << c.width;
         EXPECT_NEAR(image->rect.width(), px(c.printedPx), 0.01) << c.width;
-        EXPECT_NEAR(find(document, 0, "Test Ltd")->rect.left() - designLeft, px(27 + 20 + c.printedPx - 20), 0.01);
+        EXPECT_NEAR(find(document, 0, "Test Ltd")->rect.left() - designLeft, px(27 + 20 + c.printedPx - 20),
+                    0.01);
     }
 }
 

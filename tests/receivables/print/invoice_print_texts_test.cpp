@@ -3,8 +3,8 @@
 #include "platform/ProfileFile.h"
 #include "receivables/print/InvoicePrintTexts.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace vorlix::receivables {
 namespace {

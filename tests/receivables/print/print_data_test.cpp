@@ -19,7 +19,11 @@ TEST_P(PrintData, UnprintedInvoicesInTextOrderWithTheirCalculatedFields) {
     addPrintInvoice(3, "998", "Printed = true");
     addPrintLine(2, 1, 3, 12.345);
     addPrintLine(2, 2, 1, 5, "Blue\nLarge");
-    insert("Tax", {{"TaxID", 2}, {"TaxName", "PST"}, {"Rate", 8.0}, {"TaxCode", "P"}, {"TaxDescription", "PST"},
+    insert("Tax", {{"TaxID", 2},
+                   {"TaxName", "PST"},
+                   {"Rate", 8.0},
+                   {"TaxCode", "P"},
+                   {"TaxDescription", "PST"},
                    {"TaxGLAccountID", 1}});
 
     ARInvoicePrintData data(db(), words);
@@ -44,7 +48,8 @@ TEST_P(PrintData, UnprintedInvoicesInTextOrderWithTheirCalculatedFields) {
     QStringList lines;
     for (data.tblARInvDet.first(); !data.tblARInvDet.eof(); data.tblARInvDet.next()) {
         const auto line = [&](const char* name) { return data.tblARInvDet.fieldByName(name).displayText(); };
-        lines << QStringList({line("ItemNo"), line("ItemDescription"), line("ExtAmount"), line("ApplicableTaxCodes")})
+        lines << QStringList(
+                     {line("ItemNo"), line("ItemDescription"), line("ExtAmount"), line("ApplicableTaxCodes")})
                      .join(' ');
     }
     EXPECT_EQ(lines, QStringList({"1 Widget 37.04 G", "1 Widget 5.00 G"}));

@@ -12,8 +12,9 @@ namespace vorlix::test {
 class PrintTest : public InvoiceTest {
   protected:
     PrintTest() {
-        exec("UPDATE Customer SET AddressLine1 = '1 King St', City = 'Toronto', StateProv = 'ON', "
-             "ZipCode = 'M5V 2T6', Country = 'Canada', CustomerNo = 'C100' WHERE CustomerID = 1");
+        exec(
+            "UPDATE Customer SET AddressLine1 = '1 King St', City = 'Toronto', StateProv = 'ON', "
+            "ZipCode = 'M5V 2T6', Country = 'Canada', CustomerNo = 'C100' WHERE CustomerID = 1");
         addItemType(1, "Goods", false);
         addItem(1, "Widget", 1, 0, 0, "GP");
     }
@@ -44,9 +45,10 @@ class PrintTest : public InvoiceTest {
     static receivables::InvoiceLayoutSettings layoutSettings() {
         receivables::InvoiceLayoutSettings s;
         s.company = {"Test Ltd", "5 Bay St", "Toronto", "", "416-555-0100", "R123", {}, {}};
-        s.headings = {"Invoice",  "Credit Note", "Sold to",     "Ship to",    "Same", "Invoice no.",
-                      "Invoice Date", "Purchase Order", "Quantity", "Item no.", "Description", "Unit Price",
-                      "Tax",      "Amount",      "Subtotal",    "Invoice Amount"};
+        s.headings = {"Invoice",  "Credit Note", "Sold to",      "Ship to",
+                      "Same",     "Invoice no.", "Invoice Date", "Purchase Order",
+                      "Quantity", "Item no.",    "Description",  "Unit Price",
+                      "Tax",      "Amount",      "Subtotal",     "Invoice Amount"};
         s.userCountry = "Canada";
         return s;
     }

@@ -26,7 +26,9 @@ class PrintRun : public test::PrintTest {
         InvoicePrintRun printRun(db(), id);
         return printRun.run(layoutSettings(), copies, reprint);
     }
-    QStringList printed() { return rows("SELECT InvoiceNo FROM ARInv WHERE Printed = true ORDER BY InvoiceNo"); }
+    QStringList printed() {
+        return rows("SELECT InvoiceNo FROM ARInv WHERE Printed = true ORDER BY InvoiceNo");
+    }
 
     RecordingPrinter* printer = nullptr;
 
@@ -51,7 +53,8 @@ TEST_P(PrintRun, CopiesPrintTheWholeBatchEachFromTheFirstInvoice) {
             EXPECT_TRUE(printer->firstPages[i].contains("Invoice 1000")) << i;  // "1000" sorts before "999"
         }
     }
-    EXPECT_EQ(company.dialogs().log(), QStringList({"yesNo: Did invoice(s) print OK?", "yesNo: Did invoice(s) print OK?"}));
+    EXPECT_EQ(company.dialogs().log(),
+              QStringList({"yesNo: Did invoice(s) print OK?", "yesNo: Did invoice(s) print OK?"}));
     EXPECT_TRUE(printed().isEmpty());
 
     company.dialogs().answer(ui::Answer::Yes);
@@ -79,8 +82,10 @@ TEST_P(PrintRun, BatchTableLockedElsewherePrintsNothing) {
     held.lockTable();
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_EQ(run(), InvoicePrintRun::Result::Cancelled);
-    EXPECT_EQ(company.dialogs().log(),
-              QStringList({"retryCancel: Unable to lock Invoices table... this table is being updated by another job."}));
+    EXPECT_EQ(
+        company.dialogs().log(),
+        QStringList(
+            {"retryCancel: Unable to lock Invoices table... this table is being updated by another job."}));
     EXPECT_TRUE(printer->jobs.empty());
     held.unlockTable();
 }
@@ -102,7 +107,8 @@ TEST_P(PrintRun, OneInvoiceTakesItsRecordOnlyAndRefusesWhenItIsHeld) {
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_EQ(run(2), InvoicePrintRun::Result::Cancelled);
     EXPECT_EQ(company.dialogs().log(),
-              QStringList({"retryCancel: Unable to lock Invoice... this invoice is being updated by another job."}));
+              QStringList(
+                  {"retryCancel: Unable to lock Invoice... this invoice is being updated by another job."}));
     EXPECT_EQ(printer->jobs.size(), 1u);
     other.cancel();
 }

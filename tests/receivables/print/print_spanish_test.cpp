@@ -24,17 +24,25 @@ class PrintSpanish : public test::PrintTest {
 
     // A two-page invoice with every part filled: logo, ship-to, two taxes, notes, payments and messages.
     void addFullInvoice() {
-        insert("Tax", {{"TaxID", 2}, {"TaxName", "QST Quebec"}, {"Rate", 9.975}, {"TaxCode", "Q"},
-                       {"TaxDescription", "QST"}, {"TaxGLAccountID", 1}});
-        exec("UPDATE Customer SET AddressLine2 = 'Suite 400', ShipToName = 'Acme Warehouse', "
-             "ShipToAddressLine1 = '9 Dock Rd', ShipToCity = 'Hamilton', ShipToStateProv = 'ON', "
-             "CustomerMessage = 'Thank you for your order. Deliveries are made on Tuesdays and Fridays before noon.' "
-             "WHERE CustomerID = 1");
-        addPrintInvoice(1, "1001",
-                        "PaidAmount = 50, Owing = 57, Tax2ID = 2, Tax2Code = 'Q', Tax2Rate = 9.975, DiscPC = 2, "
-                        "DiscDays = 10, PurchaseOrderNo = 'PO-2026-000123'");
+        insert("Tax", {{"TaxID", 2},
+                       {"TaxName", "QST Quebec"},
+                       {"Rate", 9.975},
+                       {"TaxCode", "Q"},
+                       {"TaxDescription", "QST"},
+                       {"TaxGLAccountID", 1}});
+        exec(
+            "UPDATE Customer SET AddressLine2 = 'Suite 400', ShipToName = 'Acme Warehouse', "
+            "ShipToAddressLine1 = '9 Dock Rd', ShipToCity = 'Hamilton', ShipToStateProv = 'ON', "
+            "CustomerMessage = 'Thank you for your order. Deliveries are made on Tuesdays and Fridays before "
+            "noon.' "
+            "WHERE CustomerID = 1");
+        addPrintInvoice(
+            1, "1001",
+            "PaidAmount = 50, Owing = 57, Tax2ID = 2, Tax2Code = 'Q', Tax2Rate = 9.975, DiscPC = 2, "
+            "DiscDays = 10, PurchaseOrderNo = 'PO-2026-000123'");
         for (int seq = 1; seq <= 30; ++seq)
-            addPrintLine(1, seq, seq % 4 + 1, 12.5 * seq, seq % 7 == 0 ? "Colour: blue\nSize: large" : QString());
+            addPrintLine(1, seq, seq % 4 + 1, 12.5 * seq,
+                         seq % 7 == 0 ? "Colour: blue\nSize: large" : QString());
     }
     InvoiceLayoutSettings spanishReadySettings() {
         InvoiceLayoutSettings s = layoutSettings();
@@ -77,8 +85,9 @@ TEST_P(PrintSpanish, HeadingsTotalsAndTermsAreTranslated) {
     const report::ReportDocument document = print(spanishReadySettings());
     ASSERT_EQ(document.pageCount(), 2);
     const QString first = document.pageText(0), second = document.pageText(1);
-    for (const char* text : {"Factura", "Vendido a", "Enviar a", "N.º de factura", "Cantidad", "Precio unitario",
-                             "Importe de la factura", "Importe pagado", "Saldo pendiente", "Condiciones: 2% 10   Neto 30"})
+    for (const char* text :
+         {"Factura", "Vendido a", "Enviar a", "N.º de factura", "Cantidad", "Precio unitario",
+          "Importe de la factura", "Importe pagado", "Saldo pendiente", "Condiciones: 2% 10   Neto 30"})
         EXPECT_TRUE(first.contains(text) || second.contains(text)) << text;
     EXPECT_TRUE(second.contains("Página 2")) << second.toStdString();
     EXPECT_TRUE(second.contains("\nQST\n")) << second.toStdString();  // Quebec: no rate

@@ -33,7 +33,9 @@ class SetupDialog : public test::PrintTest {
         logo.open();
         QStringList out;
         for (logo.first(); !logo.eof(); logo.next())
-            out << (logo.fieldByName("Logo").isNull() ? QString("-") : QString::number(logo.fieldByName("Logo").asBytes().size()));
+            out << (logo.fieldByName("Logo").isNull()
+                        ? QString("-")
+                        : QString::number(logo.fieldByName("Logo").asBytes().size()));
         return out;
     }
     QVariant storedLogo() {
