@@ -4,7 +4,7 @@
 #include "engine/DisplayFormat.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
-#include "ledger/vouchers/JVListSource.h"
+#include "ledger/vouchers/list/JVListSource.h"
 #include "payables/payments/APPaymentBatch.h"
 #include "payables/payments/APPaymentBatchChecks.h"
 #include "shell/Globals.h"
