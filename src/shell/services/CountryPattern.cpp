@@ -1,6 +1,6 @@
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 
-namespace vorlix::sales {
+namespace vorlix::shell {
 
 QString CountryPattern(const QString& text) {
     QString pattern = text;
@@ -20,13 +20,16 @@ QString sqlLiteral(const QString& text) {
     return "'" + QString(text).replace("'", "''") + "'";
 }
 
-QString countryCondition(const QString& text) {
+QString upperCountryPattern(const QString& text) {
     QString pattern = CountryPattern(text);
-    // Only a to z: the engine's UPPER leaves other letters to the collation as well.
     for (QChar& c : pattern)
         if (c >= 'a' && c <= 'z')
             c = QChar(c.unicode() - 'a' + 'A');
-    return "(UPPER(Country) LIKE " + sqlLiteral(pattern) + ")";
+    return pattern;
 }
 
-}  // namespace vorlix::sales
+QString countryCondition(const QString& text) {
+    return "(UPPER(Country) LIKE " + sqlLiteral(upperCountryPattern(text)) + ")";
+}
+
+}  // namespace vorlix::shell

@@ -1,0 +1,46 @@
+// What the payables reports share on paper: the list frame (title, headings
+// between rules, "Printed at" and "Page" footer) with a second title label
+// after the title, cells placed in millimetres, and the preview that frees
+// the report when it closes.
+#pragma once
+
+#include "report/engine/ListReportFrame.h"
+
+#include <memory>
+
+namespace vorlix::report {
+class Report;
+class ReportBand;
+class ReportDataField;
+class ReportLabel;
+class ReportSum;
+class TfrmPreview;
+}  // namespace vorlix::report
+
+namespace vorlix::payables {
+
+inline constexpr double kAPFontPoints = 8;
+inline constexpr double kAPLineMm = 4.5;
+
+struct APReportFrame {
+    report::ReportLabel* selection = nullptr;  // right edge of the title band
+    report::ReportLabel* afterTitle = nullptr;  // `gapMm` after the title's end
+};
+
+// A4 paper when `paperIsA4`, then the frame of the list reports.
+APReportFrame applyAPReportFrame(report::Report& rpt, bool paperIsA4, const std::vector<report::ListColumn>& columns,
+                                 double gapMm);
+
+report::ReportDataField& addFieldCell(report::ReportBand& band, const QString& field, double leftMm, double topMm,
+                                      double widthMm, Qt::Alignment alignment = Qt::AlignLeft,
+                                      const QString& format = {});
+report::ReportLabel& addLabelCell(report::ReportBand& band, const QString& caption, double leftMm, double topMm,
+                                  double widthMm, Qt::Alignment alignment = Qt::AlignLeft, bool bold = false);
+// A sum in the money format; `reset` false keeps it running over the whole report.
+report::ReportSum& addSumCell(report::ReportBand& band, const QString& field, double leftMm, double topMm,
+                              double widthMm, bool reset);
+
+// Shows the report in a new preview window, which frees it when it closes.
+report::TfrmPreview* previewAPReport(std::unique_ptr<report::Report> rpt);
+
+}  // namespace vorlix::payables
