@@ -1,6 +1,7 @@
 #include "payables/reports/APReportFrame.h"
 
 #include "report/engine/Report.h"
+#include "report/engine/ReportData.h"
 #include "report/engine/ReportDataField.h"
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportSum.h"
@@ -58,6 +59,18 @@ report::ReportSum& addSumCell(report::ReportBand& band, const QString& field, do
                        Qt::AlignRight, true);
     sum.resetAfterPrint = reset;
     return sum;
+}
+
+void showDomesticLine(report::ReportBand& footer, std::vector<report::ReportElement*> line,
+                      const report::ReportData& data, double withMm, double withoutMm, bool& shown) {
+    footer.heightMm = withMm;
+    footer.beforePrint = [line, &data, withMm, withoutMm, &shown](report::ReportBand& band, bool&) {
+        const bool domestic = data.value("ExchangeRate").toDouble() > 0;
+        band.heightMm = domestic ? withMm : withoutMm;
+        for (report::ReportElement* element : line)
+            element->visible = domestic;
+        shown = shown || domestic;
+    };
 }
 
 report::TfrmPreview* previewAPReport(std::unique_ptr<report::Report> rpt) {

@@ -11,7 +11,9 @@
 namespace vorlix::report {
 class Report;
 class ReportBand;
+class ReportData;
 class ReportDataField;
+class ReportElement;
 class ReportLabel;
 class ReportSum;
 class TfrmPreview;
@@ -21,6 +23,10 @@ namespace vorlix::payables {
 
 inline constexpr double kAPFontPoints = 8;
 inline constexpr double kAPLineMm = 4.5;
+// Design units of 1/96 inch in millimetres.
+inline constexpr double unitsMm(double units) {
+    return units * 25.4 / 96.0;
+}
 
 struct APReportFrame {
     report::ReportLabel* selection = nullptr;  // right edge of the title band
@@ -39,6 +45,12 @@ report::ReportLabel& addLabelCell(report::ReportBand& band, const QString& capti
 // A sum in the money format; `reset` false keeps it running over the whole report.
 report::ReportSum& addSumCell(report::ReportBand& band, const QString& field, double leftMm, double topMm,
                               double widthMm, bool reset);
+
+// A vendor footer's second line in the company's currency: shown, with the
+// band `withMm` high, only when the row's ExchangeRate is above 0 (else
+// `withoutMm`); `shown` is set once any such line printed.
+void showDomesticLine(report::ReportBand& footer, std::vector<report::ReportElement*> line,
+                      const report::ReportData& data, double withMm, double withoutMm, bool& shown);
 
 // Shows the report in a new preview window, which frees it when it closes.
 report::TfrmPreview* previewAPReport(std::unique_ptr<report::Report> rpt);

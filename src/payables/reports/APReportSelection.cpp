@@ -1,6 +1,7 @@
 #include "payables/reports/APReportSelection.h"
 
 #include "shell/Globals.h"
+#include "shell/services/CountryPattern.h"
 #include "ui/language/Translate.h"
 
 #include <QLocale>
@@ -157,6 +158,11 @@ SelectionLine registerSelection(const APReportInputs& in) {
     if (!in.country.isEmpty())
         addCondition(s.line, "(UPPER(V.Country) LIKE :Country)");
     return s;
+}
+
+QString registerCountryPattern(const QString& typed) {
+    // UPPER folds every letter on both backends, so the pattern folds them all too.
+    return shell::CountryPattern(typed).toUpper();
 }
 
 }  // namespace vorlix::payables

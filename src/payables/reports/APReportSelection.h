@@ -62,7 +62,9 @@ HistorySelection historySelection(const APReportInputs& in);
 SelectionLine chequeRegisterSelection(const APReportInputs& in);
 
 // The purchase register's whole selection line, from "WHERE (I.Posted = true)";
-// the country is the parameter :Country (shell::upperCountryPattern of the text).
+// the country is the parameter :Country (registerCountryPattern of the text).
 SelectionLine registerSelection(const APReportInputs& in);
+// The typed country as the upper-cased LIKE pattern: "can" gives "CAN%".
+QString registerCountryPattern(const QString& typed);
 
 }  // namespace vorlix::payables

@@ -23,11 +23,6 @@ double moneyLeft(double pageWidth, int column) {
 
 constexpr const char* kAgeFields[] = {"AgePeriod1Amt", "AgePeriod2Amt", "AgePeriod3Amt", "AgePeriod4Amt"};
 
-// Rows of 38 units with the domestic line, 22 without (34 and 18 in the summary).
-double units(double u) {
-    return u * 25.4 / 96.0;
-}
-
 }  // namespace
 
 AgedPayablesReport::AgedPayablesReport(engine::Database& db, bool paperIsA4, bool summary)
@@ -50,7 +45,7 @@ AgedPayablesReport::AgedPayablesReport(engine::Database& db, bool paperIsA4, boo
     const char* ageCaptions[] = {"Owing", "Current", "Over 30", "Over 60", "Over 90"};
     for (int i = 0; i < 5; ++i)
         columns.push_back({_(ageCaptions[i]), moneyLeft(width, i + 1), kMoneyWidthMm, Qt::AlignRight});
-    const APReportFrame frame = applyAPReportFrame(*this, paperIsA4, columns, units(12));
+    const APReportFrame frame = applyAPReportFrame(*this, paperIsA4, columns, unitsMm(12));
     lblAsOf = frame.afterTitle;
     lblSelection = frame.selection;
 
@@ -97,14 +92,9 @@ void AgedPayablesReport::buildVendorFooter() {
         domesticLine.push_back(&addSumCell(footer, QString(kAgeFields[i]) + "Domestic", moneyLeft(width, i + 2),
                                            second, kMoneyWidthMm, true));
     }
-    footer.beforePrint = [this, domesticLine](report::ReportBand& band, bool&) {
-        const bool domestic = data_.value("ExchangeRate").toDouble() > 0;
-        band.heightMm = units(domestic ? (summary_ ? 34 : 38) : (summary_ ? 18 : 22));
-        for (report::ReportElement* element : domesticLine)
-            element->visible = domestic;
-        domesticPrinted_ = domesticPrinted_ || domestic;
-    };
-    footer.heightMm = units(summary_ ? 34 : 38);
+    // Rows of 38 units with the domestic line, 22 without (34 and 18 in the summary).
+    showDomesticLine(footer, domesticLine, data_, unitsMm(summary_ ? 34 : 38), unitsMm(summary_ ? 18 : 22),
+                     domesticPrinted_);
 }
 
 void AgedPayablesReport::buildSummary() {

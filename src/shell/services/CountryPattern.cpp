@@ -20,16 +20,13 @@ QString sqlLiteral(const QString& text) {
     return "'" + QString(text).replace("'", "''") + "'";
 }
 
-QString upperCountryPattern(const QString& text) {
+QString countryCondition(const QString& text) {
     QString pattern = CountryPattern(text);
+    // Only a to z: the engine's UPPER leaves other letters to the collation as well.
     for (QChar& c : pattern)
         if (c >= 'a' && c <= 'z')
             c = QChar(c.unicode() - 'a' + 'A');
-    return pattern;
-}
-
-QString countryCondition(const QString& text) {
-    return "(UPPER(Country) LIKE " + sqlLiteral(upperCountryPattern(text)) + ")";
+    return "(UPPER(Country) LIKE " + sqlLiteral(pattern) + ")";
 }
 
 }  // namespace vorlix::shell

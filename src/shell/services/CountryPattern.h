@@ -11,10 +11,6 @@ namespace vorlix::shell {
 // "%land%", "u*s*a" "u%s%a%", "ca***" "ca%%%".
 QString CountryPattern(const QString& text);
 
-// CountryPattern upper-cased (only a to z: the engine's UPPER leaves other
-// letters to the collation as well), for binding as a parameter.
-QString upperCountryPattern(const QString& text);
-
 // "(UPPER(Country) LIKE 'CAN%')": the pattern upper-cased (only a to z) as a
 // literal with its quotes doubled.
 QString countryCondition(const QString& text);

@@ -3,7 +3,6 @@
 #include "payables/reports/APAging.h"
 #include "payables/reports/APReportSelection.h"
 #include "shell/Globals.h"
-#include "shell/services/CountryPattern.h"
 
 #include <gtest/gtest.h>
 
@@ -123,9 +122,10 @@ TEST(APReportConditions, ChequeRegisterAndPurchaseRegister) {
     EXPECT_EQ(registerSelection(in).line,
               "WHERE (I.Posted = true) AND (I.GLYear = 2024) AND (I.InvoiceDate >= :DateFrom) "
               "AND (I.CurrencyID = 1) AND (UPPER(V.Country) LIKE :Country)");
-    const std::pair<const char*, const char*> countries[] = {{"can", "CAN%"}, {"*land", "%LAND%"}, {"%", "%"}};
+    const std::pair<const char*, const char*> countries[] = {
+        {"can", "CAN%"}, {"*land", "%LAND%"}, {"%", "%"}, {"côte", "CÔTE%"}};
     for (auto [typed, pattern] : countries)
-        EXPECT_EQ(shell::upperCountryPattern(typed), pattern);
+        EXPECT_EQ(registerCountryPattern(QString::fromUtf8(typed)), QString::fromUtf8(pattern));
 }
 
 TEST(APAging, AgeColumnsAndOwing) {
