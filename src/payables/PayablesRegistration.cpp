@@ -7,6 +7,7 @@
 #include "payables/invoices/ReceiptInvoiceOpener.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
+#include "payables/reports/APReportsForm.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -48,6 +49,7 @@ void registerPayables() {
         return TfrmAPPaymentInv::instance().pick(request);
     });
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
+    ui::windowRegistry().registerWindow("frmAPReports", [] { return new TfrmAPReports; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown
                                      : ui::WindowRegistry::OpenResult::Refused;

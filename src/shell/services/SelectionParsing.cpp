@@ -34,6 +34,11 @@ QDate ParseDateEdit(const QString& text) {
     return twoDigitYear && date.year() == 1950 ? date.addYears(100) : date;
 }
 
+QDate ParseAsOfDateEdit(const QString& text) {
+    const QDate date = ParseDateEdit(text);
+    return date.isValid() ? date : TextToDate(QString());
+}
+
 int ParsePeriodEdit(QString& text) {
     if (text.trimmed().isEmpty())
         return 0;

@@ -13,6 +13,9 @@ namespace vorlix::shell {
 // Throws std::invalid_argument with the conversion message.
 QDate ParseDateEdit(const QString& text);
 
+// An as-of date edit: as ParseDateEdit, but no text is the conversion error.
+QDate ParseAsOfDateEdit(const QString& text);
+
 // A period edit: empty is 0 (none); a text that is not a whole number becomes
 // "0" in `text` (and is refused); 1..12 is the period. Throws
 // std::runtime_error "Period must be between 1 and 12 if selected".
