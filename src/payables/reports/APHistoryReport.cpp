@@ -54,9 +54,9 @@ TrptAPHistory::TrptAPHistory(engine::Database& db, bool paperIsA4) : qryAPHistor
     };
     data = &data_;
     const APReportFrame frame = applyAPReportFrame(*this, paperIsA4,
-                                                   {{_("Vendor no."), 0, 18},
-                                                    {_("Name"), 19, 40},
-                                                    {_("Bank"), 19, 40},
+                                                   {{_("Vendor no."), 0, 24},
+                                                    {_("Name"), 25, 36},
+                                                    {_("Bank"), 25, 36},
                                                     {_("Date"), 62, 15},
                                                     {_("Invoice no."), 78, 20},
                                                     {_("Paid by"), 99, 25},
@@ -80,11 +80,11 @@ void TrptAPHistory::buildBands() {
 
     report::ReportGroup& vendor = addGroupOnField("VendorNo");
     vendor.header.heightMm = 5;
-    addFieldCell(vendor.header, "VendorNo", 0, 0.25, 18).font.setBold(true);
-    addFieldCell(vendor.header, "VendorName", 19, 0.25, 80).font.setBold(true);
+    addFieldCell(vendor.header, "VendorNo", 0, 0.25, 24).font.setBold(true);
+    addFieldCell(vendor.header, "VendorName", 25, 0.25, 80).font.setBold(true);
 
     detail.heightMm = 4.75;
-    addFieldCell(detail, "BankName", 19, 0, 42);
+    addFieldCell(detail, "BankName", 25, 0, 36);
     addFieldCell(detail, "InvChqDate", 62, 0, 15);
     addFieldCell(detail, "InvoiceNo", 78, 0, 20);
     auto& paidBy = addLabelCell(detail, QString(), 99, 0, 25);
@@ -98,7 +98,7 @@ void TrptAPHistory::buildBands() {
     };
 
     summary.heightMm = 15;
-    addLabelCell(summary, _("Report Totals:"), 19, 1.5, 40, Qt::AlignLeft, true);
+    addLabelCell(summary, _("Report Totals:"), 25, 1.5, 36, Qt::AlignLeft, true);
     auto& invoiceLine = addLabelCell(summary, QString(), 62, 1.5, 108, Qt::AlignLeft, true);
     auto& paymentLine = addLabelCell(summary, QString(), 62, 1.5 + kAPLineMm, 108, Qt::AlignLeft, true);
     summary.beforePrint = [this, &invoiceLine, &paymentLine](report::ReportBand&, bool&) {
@@ -120,6 +120,7 @@ void TrptAPHistory::select(const APReportInputs& in) {
         qryAPHistory.setParam("DateTo", in.dateTo);
     lblPeriod->caption = periodLabel(in);
     lblSelection->caption = partyLabel(in, true);
+    fitTitleLabels(*lblPeriod, *lblSelection, pageSetup.printableRectMm().width());
 }
 
 }  // namespace vorlix::payables

@@ -29,8 +29,12 @@ APReportFrame applyAPReportFrame(report::Report& rpt, bool paperIsA4, const std:
         rpt.pageSetup.paper = report::Paper::A4;
     APReportFrame frame;
     frame.selection = &report::applyListReportFrame(rpt, columns);
-    for (const auto& element : rpt.columnHeader.elements())
+    // Headings a language makes longer get a smaller font rather than being cut.
+    for (const auto& element : rpt.columnHeader.elements()) {
         element->font.setPointSize(kAPFontPoints);
+        if (auto* label = dynamic_cast<report::ReportLabel*>(element.get()))
+            report::shrinkToWidth(label->font, label->caption, label->rect.width(), 2);
+    }
     auto& title = *rpt.titleBand.elements().front();
     const double titleEnd = report::textWidthMm(title.font, rpt.title) + gapMm;
     const double selectionLeft = frame.selection->rect.left();
@@ -38,6 +42,12 @@ APReportFrame applyAPReportFrame(report::Report& rpt, bool paperIsA4, const std:
         QRectF(titleEnd, 0, std::max(10.0, selectionLeft - titleEnd), 9), QString());
     frame.afterTitle->alignment = Qt::AlignLeft | Qt::AlignVCenter;
     return frame;
+}
+
+void fitTitleLabels(report::ReportLabel& afterTitle, report::ReportLabel& selection, double pageWidth) {
+    afterTitle.rect.setWidth(report::textWidthMm(afterTitle.font, afterTitle.caption) + 2);
+    const double left = std::min(afterTitle.rect.right() + 2, pageWidth);
+    selection.rect = QRectF(left, selection.rect.top(), pageWidth - left, selection.rect.height());
 }
 
 report::ReportDataField& addFieldCell(report::ReportBand& band, const QString& field, double leftMm, double topMm,

@@ -37,6 +37,10 @@ struct APReportFrame {
 APReportFrame applyAPReportFrame(report::Report& rpt, bool paperIsA4, const std::vector<report::ListColumn>& columns,
                                  double gapMm);
 
+// After the captions are set: the label after the title takes the room its
+// text needs and the selection label the rest of the line up to the right edge.
+void fitTitleLabels(report::ReportLabel& afterTitle, report::ReportLabel& selection, double pageWidth);
+
 report::ReportDataField& addFieldCell(report::ReportBand& band, const QString& field, double leftMm, double topMm,
                                       double widthMm, Qt::Alignment alignment = Qt::AlignLeft,
                                       const QString& format = {});

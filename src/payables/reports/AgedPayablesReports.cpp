@@ -119,6 +119,7 @@ void AgedPayablesReport::select(const APReportInputs& in) {
     selectAged(qryAPInv, in);
     lblAsOf->caption = asOfLabel(in.asOf);
     lblSelection->caption = partyLabel(in);
+    fitTitleLabels(*lblAsOf, *lblSelection, pageSetup.printableRectMm().width());
 }
 
 TrptAgedPayables::TrptAgedPayables(engine::Database& db, bool paperIsA4) : AgedPayablesReport(db, paperIsA4, false) {}

@@ -53,8 +53,8 @@ TrptChequeRegister::TrptChequeRegister(engine::Database& db, bool paperIsA4) : q
          {inUnitedStates() ? _("Check no.") : _("Cheque no."), 8, 20},
          {_("Date"), 30, 16},
          {_("Amount"), kAmountLeft, kAmountWidth, Qt::AlignRight},
-         {_("Vendor no."), 92, 20},
-         {_("Name"), 113, 77}},
+         {_("Vendor no."), 90, 24},
+         {_("Name"), 115, 75}},
         unitsMm(20));
     lblPeriod = frame.afterTitle;
     lblSelection = frame.selection;
@@ -80,8 +80,8 @@ void TrptChequeRegister::buildBands() {
     addFieldCell(detail, "ChequeNo", 8, 0, 20);
     addFieldCell(detail, "ChequeDate", 30, 0, 16);
     addFieldCell(detail, "ChequeAmount", kAmountLeft, 0, kAmountWidth, Qt::AlignRight);
-    addFieldCell(detail, "VendorNo", 92, 0, 20);
-    addFieldCell(detail, "VendorName", 113, 0, 77);
+    addFieldCell(detail, "VendorNo", 90, 0, 24);
+    addFieldCell(detail, "VendorName", 115, 0, 75);
 
     for (auto [band, caption, reset] : {std::tuple{&bank.footer, _("Bank Total:"), true},
                                         std::tuple{&summary, _("Report Total:"), false}}) {
@@ -102,6 +102,7 @@ void TrptChequeRegister::select(const APReportInputs& in) {
         qryAPCheq.setParam("DateTo", in.dateTo);
     lblPeriod->caption = periodLabel(in);
     lblSelection->caption = in.bankId > 0 ? _("Bank: ") + in.bankName : QString();
+    fitTitleLabels(*lblPeriod, *lblSelection, pageSetup.printableRectMm().width());
 }
 
 }  // namespace vorlix::payables

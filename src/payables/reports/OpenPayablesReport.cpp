@@ -46,8 +46,8 @@ TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAP
     data = &data_;
 
     const APReportFrame frame = applyAPReportFrame(*this, paperIsA4,
-                                                   {{_("Vendor no."), 0, 18},
-                                                    {_("Name"), 19, 33},
+                                                   {{_("Vendor no."), 0, 24},
+                                                    {_("Name"), 25, 27},
                                                     {_("Invoice no."), 53, 18},
                                                     {_("Date"), 72, 14},
                                                     {_("Due"), 87, 14},
@@ -64,11 +64,11 @@ TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAP
 void TrptOpenPayables::buildBands() {
     report::ReportGroup& vendor = addGroupOnField("VendorNo");
     vendor.header.heightMm = 5;
-    addFieldCell(vendor.header, "VendorNo", 0, 0.25, 18).font.setBold(true);
-    addFieldCell(vendor.header, "VendorName", 19, 0.25, 80).font.setBold(true);
+    addFieldCell(vendor.header, "VendorNo", 0, 0.25, 24).font.setBold(true);
+    addFieldCell(vendor.header, "VendorName", 25, 0.25, 80).font.setBold(true);
 
     detail.heightMm = 4.75;
-    auto& notPosted = addLabelCell(detail, _("Not Posted"), 19, 0, 33);
+    auto& notPosted = addLabelCell(detail, _("Not Posted"), 25, 0, 27);
     detail.beforePrint = [this, &notPosted](report::ReportBand&, bool&) {
         notPosted.visible = !data_.value("Posted").toBool();
     };

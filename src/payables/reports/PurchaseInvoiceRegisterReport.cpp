@@ -38,9 +38,9 @@ TrptPurchaseInvoiceRegister::TrptPurchaseInvoiceRegister(engine::Database& db, b
     data = &data_;
     const APReportFrame frame =
         applyAPReportFrame(*this, paperIsA4,
-                           {{_("Invoice no."), 0, 18},
-                            {_("Date"), 19, 14},
-                            {_("Vendor"), 34, 46},
+                           {{_("Invoice no."), 0, 20},
+                            {_("Date"), 21, 14},
+                            {_("Vendor"), 36, 44},
                             {_("Subtotal"), kSubtotal.left, kSubtotal.width, Qt::AlignRight},
                             {_("Domestic"), kSubDomestic.left, kSubDomestic.width, Qt::AlignRight},
                             {taxHeading(country_), kTax.left, kTax.width, Qt::AlignRight},
@@ -107,9 +107,9 @@ void TrptPurchaseInvoiceRegister::calcRow(engine::Dataset& row) {
 
 void TrptPurchaseInvoiceRegister::buildBands() {
     detail.heightMm = 4.75;
-    addFieldCell(detail, "InvoiceNo", 0, 0, 18);
-    addFieldCell(detail, "InvoiceDate", 19, 0, 14);
-    addFieldCell(detail, "VendorName", 34, 0, 46);
+    addFieldCell(detail, "InvoiceNo", 0, 0, 20);
+    addFieldCell(detail, "InvoiceDate", 21, 0, 14);
+    addFieldCell(detail, "VendorName", 36, 0, 44);
     const std::pair<const char*, Column> money[] = {{"Subtotal", kSubtotal},
                                                     {"SubDomestic", kSubDomestic},
                                                     {"TaxAmount", kTax},
