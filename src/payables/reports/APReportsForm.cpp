@@ -147,7 +147,7 @@ QWidget* TfrmAPReports::optionRow(const QString& caption, QWidget* control) {
     auto* layout = new QHBoxLayout(row);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(label);
-    layout->addWidget(control);
+    layout->addWidget(control, 0, Qt::AlignLeft);
     layout->addStretch();
     return row;
 }
@@ -201,6 +201,7 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     periodLayout->setContentsMargins(0, 0, 0, 0);
     periodLayout->addWidget(editGLPeriod);
     periodLayout->addWidget(editGLYear);
+    periodLayout->addStretch();
 
     editVendor = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Vendor, PanelOptions);
     editVendor->allowSuspended = true;
