@@ -44,7 +44,7 @@ QString historyTotalLine(int count, engine::Currency sum, const QString& kind) {
     return QString::number(count) + " " + kind + "   " + engine::formatMoney(sum, ui::kAmountFormat);
 }
 
-TrptAPHistory::TrptAPHistory(engine::Database& db, bool paperIsA4) : qryAPHistory(db), data_(qryAPHistory) {
+TrptAPHistory::TrptAPHistory(engine::Database& db, bool paperIsA4) : qryAPHistory(db), data_(qryAPHistory, report::DatasetReportData::Read::Sequential) {
     title = _("AP History");
     qryAPHistory.name = "qryAPHistory";
     qryAPHistory.sql = historySql();

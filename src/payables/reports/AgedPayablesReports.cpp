@@ -26,7 +26,7 @@ constexpr const char* kAgeFields[] = {"AgePeriod1Amt", "AgePeriod2Amt", "AgePeri
 }  // namespace
 
 AgedPayablesReport::AgedPayablesReport(engine::Database& db, bool paperIsA4, bool summary)
-    : qryAPInv(db), summary_(summary), asOf_(std::make_shared<QDate>(QDate::currentDate())), data_(qryAPInv) {
+    : qryAPInv(db), summary_(summary), asOf_(std::make_shared<QDate>(QDate::currentDate())), data_(qryAPInv, report::DatasetReportData::Read::Sequential) {
     title = summary ? _("Aged Payables Summary") : _("Aged Payables");
     qryAPInv.name = "qryAPInv";
     qryAPInv.sql = agedPayablesSql(summary);

@@ -29,7 +29,7 @@ QString chequeRegisterTitle() {
     return inUnitedStates() ? _("Check Register") : _("Cheque Register");
 }
 
-TrptChequeRegister::TrptChequeRegister(engine::Database& db, bool paperIsA4) : qryAPCheq(db), data_(qryAPCheq) {
+TrptChequeRegister::TrptChequeRegister(engine::Database& db, bool paperIsA4) : qryAPCheq(db), data_(qryAPCheq, report::DatasetReportData::Read::Sequential) {
     title = chequeRegisterTitle();
     qryAPCheq.name = "qryAPCheq";
     qryAPCheq.sql = {

@@ -27,7 +27,7 @@ constexpr double kOwingLeft = 139, kMoneyWidth = 18;
 
 }  // namespace
 
-TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAPInv(db), data_(qryAPInv) {
+TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAPInv(db), data_(qryAPInv, report::DatasetReportData::Read::Sequential) {
     title = _("Open Payables");
     qryAPInv.name = "qryAPInv";
     qryAPInv.sql = {kSelect, "ORDER BY V.VendorName, V.VendorNo, I.InvoiceDate, I.InvoiceNo NOCASE"};
