@@ -12,6 +12,9 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
+#include <memory>
+#include <optional>
+
 namespace vorlix::payables {
 
 namespace {
@@ -32,10 +35,18 @@ TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAP
     qryAPInv.name = "qryAPInv";
     qryAPInv.sql = {kSelect, "ORDER BY V.VendorName, V.VendorNo, I.InvoiceDate, I.InvoiceNo NOCASE"};
     qryAPInv.addCalculatedField({"OwingDomestic", engine::FieldType::Currency});
-    qryAPInv.onCalcFields = [](engine::Dataset& row) {
-        row.fieldByName("OwingDomestic")
-            .setValue(QVariant::fromValue(
-                domesticAmount(row.fieldByName("Owing").asCurrency(), row.fieldByName("ExchangeRate").asFloat())));
+    // The fields are made again on every open: found once after it.
+    struct Fields {
+        engine::Field *owing, *rate, *domestic;
+    };
+    auto fields = std::make_shared<std::optional<Fields>>();
+    qryAPInv.beforeOpen = [fields](engine::Dataset&) { fields->reset(); };
+    qryAPInv.onCalcFields = [fields](engine::Dataset& row) {
+        if (!*fields)
+            *fields = Fields{&row.fieldByName("Owing"), &row.fieldByName("ExchangeRate"),
+                             &row.fieldByName("OwingDomestic")};
+        const Fields& f = **fields;
+        f.domestic->setValue(QVariant::fromValue(domesticAmount(f.owing->asCurrency(), f.rate->asFloat())));
     };
     qryAPInv.afterOpen = [](engine::Dataset& ds) {
         for (const char* money : {"InvoiceAmount", "PaidAmount", "Owing", "DiscountAmount"})
