@@ -1,4 +1,4 @@
-// The base of the inventory posting dialogs: a count of what waits, a progress
+// The base of the subledger posting dialogs: a count of what waits, a progress
 // bar, OK and Cancel. OK refuses while an entry window of the documents is
 // open, then runs the posting. Result: Accepted once the posting held its
 // tables (the run then posted, or failed, was rolled back and reported),
@@ -12,7 +12,7 @@ class QLabel;
 class QProgressBar;
 class QPushButton;
 
-namespace vorlix::inventory {
+namespace vorlix::ledger {
 
 struct PostingDialogTexts {
     QString objectName;    // "frmInvReceiptsPost"
@@ -54,4 +54,10 @@ class PostingDialog : public QDialog {
     int count_ = 0;
 };
 
-}  // namespace vorlix::inventory
+// A list's posting command: shows `dialog` modally over `list` and, when it
+// answers Accepted, the JV posting dialog over `list` when vouchers wait.
+// With `skipWhenEmpty` (the list closing) nothing is shown when nothing waits
+// and the answer is Rejected. Answers the posting dialog's result.
+int runPostingThenVouchers(PostingDialog& dialog, QWidget& list, bool skipWhenEmpty);
+
+}  // namespace vorlix::ledger

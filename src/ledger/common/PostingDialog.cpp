@@ -1,7 +1,9 @@
-// The inventory posting dialogs' base: see PostingDialog.h.
-#include "inventory/common/PostingDialog.h"
+// The subledger posting dialogs' base: see PostingDialog.h.
+#include "ledger/common/PostingDialog.h"
 
+#include "ledger/vouchers/JVsPostForm.h"
 #include "ui/controls/DataSource.h"
+#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/ProgressPanel.h"
 #include "ui/language/Translate.h"
@@ -14,7 +16,7 @@
 #include <QPushButton>
 #include <algorithm>
 
-namespace vorlix::inventory {
+namespace vorlix::ledger {
 
 PostingDialog::PostingDialog(QWidget* parent, PostingDialogTexts texts, int count)
     : QDialog(parent), texts_(std::move(texts)), count_(count) {
@@ -78,4 +80,19 @@ void PostingDialog::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-}  // namespace vorlix::inventory
+int runPostingThenVouchers(PostingDialog& dialog, QWidget& list, bool skipWhenEmpty) {
+    if (skipWhenEmpty && dialog.recordCount() == 0)
+        return QDialog::Rejected;
+    ui::placeOver(dialog, list);
+    const int result = ui::dialogs().runModal(dialog);
+    if (result == QDialog::Accepted) {
+        TfrmJVsPost jvs(&list);
+        if (TfrmJVsPost::UnpostedCount > 0) {
+            ui::placeOver(jvs, list);
+            ui::dialogs().runModal(jvs);
+        }
+    }
+    return result;
+}
+
+}  // namespace vorlix::ledger
