@@ -85,13 +85,8 @@ int runPostingThenVouchers(PostingDialog& dialog, QWidget& list, bool skipWhenEm
         return QDialog::Rejected;
     ui::placeOver(dialog, list);
     const int result = ui::dialogs().runModal(dialog);
-    if (result == QDialog::Accepted) {
-        TfrmJVsPost jvs(&list);
-        if (TfrmJVsPost::UnpostedCount > 0) {
-            ui::placeOver(jvs, list);
-            ui::dialogs().runModal(jvs);
-        }
-    }
+    if (result == QDialog::Accepted)
+        offerVoucherPosting(list);
     return result;
 }
 

@@ -4,6 +4,7 @@
 #include "engine/EngineError.h"
 #include "ledger/vouchers/JVPosting.h"
 #include "shell/ShellContext.h"
+#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/ProgressPanel.h"
 #include "ui/language/Translate.h"
@@ -117,6 +118,14 @@ void TfrmJVsPost::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void offerVoucherPosting(QWidget& list) {
+    TfrmJVsPost jvs(&list);
+    if (TfrmJVsPost::UnpostedCount > 0) {
+        ui::placeOver(jvs, list);
+        ui::dialogs().runModal(jvs);
+    }
 }
 
 }  // namespace vorlix::ledger

@@ -43,4 +43,9 @@ private:
     static QWidget* openEntryWindow();
 };
 
+// What a subledger's list does after its posting dialog answered OK: the
+// voucher posting dialog, placed over `list` and shown modally when any
+// voucher is unposted.
+void offerVoucherPosting(QWidget& list);
+
 }  // namespace vorlix::ledger
