@@ -258,16 +258,8 @@ int TfrmInvAdjustments::runPosting(bool skipWhenEmpty) {
     ui::placeOver(*post, *this);
     const int result = ui::dialogs().runModal(*post);
     if (result == QDialog::Accepted)
-        offerVoucherPosting();
+        ledger::offerVoucherPosting(*this);
     return result;
-}
-
-void TfrmInvAdjustments::offerVoucherPosting() {
-    auto jvs = std::make_unique<ledger::TfrmJVsPost>(this);
-    if (ledger::TfrmJVsPost::UnpostedCount > 0) {
-        ui::placeOver(*jvs, *this);
-        ui::dialogs().runModal(*jvs);
-    }
 }
 
 void TfrmInvAdjustments::mnuPostClick() {

@@ -3,23 +3,14 @@
 
 #include "engine/EngineError.h"
 #include "engine/Table.h"
+#include "ledger/vouchers/TableLockHold.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
 
 void openJVControlExclusively(engine::Table& jvCtl) {
-    jvCtl.exclusive = true;
-    for (;;) {
-        try {
-            jvCtl.open();
-            return;
-        } catch (const engine::EngineError&) {
-            if (ui::dialogs().retryCancel(_("Unable to open JV Control table exclusively.")) !=
-                ui::Answer::Retry)
-                throw;
-        }
-    }
+    openExclusively(jvCtl, _("Unable to open JV Control table exclusively."));
 }
 
 JVNumberAllocator::JVNumberAllocator(engine::Database& db, engine::Table& jvCtl) : ctl_(jvCtl), used_(db) {

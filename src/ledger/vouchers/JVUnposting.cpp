@@ -5,6 +5,7 @@
 #include "engine/EngineError.h"
 #include "engine/Query.h"
 #include "engine/Transaction.h"
+#include "ledger/common/FiscalPeriods.h"
 #include "ledger/vouchers/LedgerReversal.h"
 #include "ledger/vouchers/LedgerWriter.h"
 #include "ui/dialogs/Dialogs.h"
@@ -25,13 +26,6 @@ std::optional<Voucher> readVoucher(engine::Database& db, qint64 jvid) {
     if (q.isEmpty())
         return std::nullopt;
     return Voucher::read(q);
-}
-
-int companyFiscalYear(engine::Database& db) {
-    engine::Query q(db);
-    q.sql = {"SELECT FiscalYear FROM Company"};
-    q.open();
-    return q.isEmpty() ? 0 : int(q.fieldByName("FiscalYear").asInteger());
 }
 
 bool hasReconciledHistory(engine::Database& db, qint64 jvid) {

@@ -6,6 +6,19 @@
 
 namespace vorlix::ledger {
 
+void openExclusively(engine::Table& table, const QString& refusedMessage) {
+    table.exclusive = true;
+    for (;;) {
+        try {
+            table.open();
+            return;
+        } catch (const engine::EngineError&) {
+            if (ui::dialogs().retryCancel(refusedMessage) != ui::Answer::Retry)
+                throw;
+        }
+    }
+}
+
 TableLockHold::TableLockHold(engine::Database& db, const QString& tableName, const QString& refusedMessage)
     : table_(db, tableName) {
     table_.open();

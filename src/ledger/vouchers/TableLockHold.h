@@ -8,6 +8,11 @@
 
 namespace vorlix::ledger {
 
+// Opens `table` exclusively (a control table held for a whole run). While
+// another workstation holds it the user is asked `refusedMessage` with
+// Retry/Cancel; Cancel throws the engine's open error and leaves it closed.
+void openExclusively(engine::Table& table, const QString& refusedMessage);
+
 class TableLockHold {
 public:
     TableLockHold(engine::Database& db, const QString& tableName, const QString& refusedMessage);

@@ -8,7 +8,9 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/PartyBalances.h"
 #include "ledger/vouchers/JVNumberAllocator.h"
+#include "ledger/vouchers/UnpostedVoucherWriter.h"
 #include "receivables/PaidBy.h"
 #include "receivables/paymentposting/ARPaymentVoucher.h"
 #include "shell/Globals.h"
@@ -28,8 +30,6 @@ namespace vorlix::receivables {
 using engine::Currency;
 
 namespace {
-
-constexpr int kVoucherTextSize = 60;
 
 struct Line {
     qint64 invoiceId = 0;
@@ -219,23 +219,15 @@ Plan planOf(const std::vector<Payment>& payments, std::unordered_map<qint64, Inv
     return plan;
 }
 
+constexpr int kCustomerIdSlot = 3, kPaymentIdSlot = 5;  // in ledger::Voucher::documentIds
+
 class Writer {
   public:
     Writer(engine::Database& db, engine::Table& jvCtl)
-        : numbers_(db, jvCtl), mark_(db), invoice_(db), balance_(db), newBalance_(db), jv_(db), jvDet_(db) {
+        : vouchers_(db, jvCtl), balances_(db, "CBalance", "CustomerID"), mark_(db), invoice_(db) {
         mark_.sql = {"UPDATE ARPmt SET Posted = true WHERE PaymentID = :PaymentID AND Posted = false"};
         invoice_.sql = {"UPDATE ARInv SET PaidAmount = :PaidAmount, DiscTakenAmount = :DiscTakenAmount,",
                         "WriteOffAmount = :WriteOffAmount, Owing = :Owing WHERE ARInvoiceID = :ARInvoiceID"};
-        balance_.sql = {"UPDATE CBalance SET Balance = ROUND(COALESCE(Balance, 0) + :Change, 4)",
-                        "WHERE CustomerID = :CustomerID"};
-        newBalance_.sql = {"INSERT INTO CBalance (CustomerID, Balance) VALUES (:CustomerID, :Change)"};
-        jv_.sql = {
-            "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription,",
-            "CustomerID, PaymentID, JVAmount, Posted, AutoReverse, Recurring)",
-            "VALUES (:JVID, :GLYear, :GLPeriod, :JVNumber, 'AR', 'Pmt', :TransDate, :TransDescription,",
-            ":CustomerID, :PaymentID, :JVAmount, false, false, false)"};
-        jvDet_.sql = {"INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID,",
-                      "GLAmount) VALUES (:JVID, :Seq, :GLAccountID, :Sub1, :Sub2, :Sub3, :GLAmount)"};
     }
 
     void markPosted(const Payment& p) {
@@ -254,44 +246,43 @@ class Writer {
         invoice_.execSql();
     }
 
-    void balance(qint64 customerId, Currency change) {
-        for (engine::Query* q : {&balance_, &newBalance_}) {
-            q->setParam("CustomerID", customerId);
-            q->setParam("Change", QVariant::fromValue(change));
-            if (q->execSql() == 1)
-                return;
+    void balance(qint64 customerId, Currency change) { balances_.add(customerId, change); }
+
+    // The voucher's JVAmount is the sum of its debits, which is what the
+    // payment's amount, converted discount and the negative applied total add up to.
+    void voucher(const Payment& p, const PaymentVoucher& v) {
+        ledger::Voucher header;
+        header.period = p.period;
+        header.source = "AR";
+        header.transType = "Pmt";
+        header.description = p.description;
+        header.transDate = p.date;
+        header.documentIds[kCustomerIdSlot] = p.customerId;
+        header.documentIds[kPaymentIdSlot] = p.id;
+        std::vector<ledger::NumberedVoucherLine> lines;
+        for (const PaymentVoucherLine& line : v.lines) {
+            ledger::NumberedVoucherLine numbered{line.seq, {}};
+            if (line.role == VoucherRole::WriteOff) {
+                const QVariant* account = p.lines[size_t(line.line)].writeOff;
+                numbered.line = {account[0], account[1], account[2], account[3], line.amount, {}};
+            } else {
+                numbered.line.glAccountId = p.accounts[int(line.role)];
+                numbered.line.amount = line.amount;
+            }
+            lines.push_back(std::move(numbered));
         }
+        vouchers_.write(header, lines);
     }
 
-    void voucher(const Payment& p, const PaymentVoucher& v) {
-        const ledger::JVNumbers numbers = numbers_.AllocateJVNumber(p.period);
-        jv_.setParam("JVID", numbers.jvid);
-        jv_.setParam("GLYear", p.period.year);
-        jv_.setParam("GLPeriod", p.period.period);
-        jv_.setParam("JVNumber", numbers.jvNumber);
-        jv_.setParam("TransDate", p.date);
-        jv_.setParam("TransDescription", p.description.left(kVoucherTextSize));
-        jv_.setParam("CustomerID", p.customerId);
-        jv_.setParam("PaymentID", p.id);
-        jv_.setParam("JVAmount", QVariant::fromValue(v.total));
-        jv_.execSql();
-        for (const PaymentVoucherLine& line : v.lines) {
-            const bool writeOff = line.role == VoucherRole::WriteOff;
-            const QVariant* account = writeOff ? p.lines[size_t(line.line)].writeOff : &p.accounts[int(line.role)];
-            jvDet_.setParam("JVID", numbers.jvid);
-            jvDet_.setParam("Seq", line.seq);
-            jvDet_.setParam("GLAccountID", account[0]);
-            jvDet_.setParam("Sub1", writeOff ? account[1] : QVariant());
-            jvDet_.setParam("Sub2", writeOff ? account[2] : QVariant());
-            jvDet_.setParam("Sub3", writeOff ? account[3] : QVariant());
-            jvDet_.setParam("GLAmount", QVariant::fromValue(line.amount));
-            jvDet_.execSql();
-        }
+    void finish() {
+        vouchers_.flush();
+        balances_.write();
     }
 
   private:
-    ledger::JVNumberAllocator numbers_;
-    engine::Query mark_, invoice_, balance_, newBalance_, jv_, jvDet_;
+    ledger::UnpostedVoucherWriter vouchers_;
+    ledger::PartyBalances balances_;
+    engine::Query mark_, invoice_;
 };
 
 }  // namespace
@@ -364,6 +355,7 @@ int ARPaymentPosting::postAll(const Progress& progress) {
         writer.invoice(id, plan.invoices.at(id));
     for (const auto& [customer, change] : plan.balanceChanges)
         writer.balance(customer, change);
+    writer.finish();
     transaction.commit(true);
     return posted;
 }

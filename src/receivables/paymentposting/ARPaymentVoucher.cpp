@@ -44,24 +44,16 @@ PaymentVoucher arPaymentVoucher(Currency chequeAmount, double exchangeRate,
         v.lines.push_back({kBankSeq, VoucherRole::Bank, -1, chequeAmount});
     if (v.discount != zero)
         v.lines.push_back({kDiscountSeq, VoucherRole::Discount, -1, homeDiscount});
-    v.total = (chequeAmount > zero ? chequeAmount : zero) + (homeDiscount > zero ? homeDiscount : zero) +
-              (v.applied < zero ? -v.applied : zero);
-    Currency positive;
     for (int i = 0; i < int(lines.size()); ++i) {
         if (lines[i].writeOff == zero)
             continue;
         const Currency amount = toHome(lines[i].writeOff, exchangeRate, exchange);
         v.lines.push_back({lines[i].seq + kLineSeqOffset, VoucherRole::WriteOff, i, amount});
-        if (amount > zero)
-            positive += amount;
     }
     if (exchange != zero) {
         const int last = lines.empty() ? 0 : lines.back().seq;
         v.lines.push_back({last + kExchangeSeqOffset, VoucherRole::Exchange, -1, -exchange});
-        if (-exchange > zero)
-            positive -= exchange;
     }
-    v.total += positive;
     return v;
 }
 

@@ -29,9 +29,10 @@ struct PaymentVoucherLine {
 struct PaymentVoucher {
     engine::Currency applied;   // t: payments + discounts + write-offs of the lines
     engine::Currency discount;  // d: the lines' discounts, in the customer's currency
-    std::vector<PaymentVoucherLine> lines;  // Receivable, Bank, Discount, write-offs by line, Exchange
-    engine::Currency total;                 // JVAmount
-    engine::Currency sum() const;           // of the lines' amounts: 0 when balanced
+    // Receivable, Bank, Discount, write-offs by line, Exchange. The voucher's
+    // JVAmount is the sum of their debits.
+    std::vector<PaymentVoucherLine> lines;
+    engine::Currency sum() const;  // of the lines' amounts: 0 when balanced
 };
 
 // `lines` in Seq order, only those whose invoice exists. A rate of 0 or 1
