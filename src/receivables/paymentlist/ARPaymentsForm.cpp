@@ -43,6 +43,7 @@ namespace vorlix::receivables {
 namespace {
 
 constexpr int kListRows = 13;
+constexpr int kHelpContext = 230;
 enum Column { ColDate, ColPaidBy, ColReference, ColAmount, ColCustomerNo, ColName, ColPeriod, ColPosted };
 
 }  // namespace
@@ -165,7 +166,9 @@ void TfrmARPayments::buildMenus() {
     item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
     item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    help->addAction(_("AR Payments &Help"))->setObjectName("mnuARPaymentsHelp");
+    item(help, "mnuARPaymentsHelp", _("AR Payments &Help"), [] {
+        ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+    });
 
     const auto popup = [this](const char* name, const QString& text, auto handler) {
         auto* a = new QAction(text, this);

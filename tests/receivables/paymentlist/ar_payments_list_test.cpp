@@ -22,6 +22,7 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QRadioButton>
+#include <memory>
 
 namespace vorlix::receivables {
 namespace {
@@ -282,12 +283,12 @@ TEST_P(ARPaymentsListTest, TheRegisterTotalsTheAmountsAndLeavesTheTotalOutWhenEm
     EXPECT_FALSE(text.contains("Report Total:")) << text.toStdString();
 }
 
-TEST_P(ARPaymentsListTest, ClosingOffersPostingAndAnOpenPaymentWindowKeepsTheListOpen) {
+TEST_P(ARPaymentsListTest, PostingOnCloseAndFromTheMenuThenTheVouchers) {
     TfrmARPayments list;
     list.show();
-    QWidget entry;
-    entry.setObjectName("frmARPayment");
-    ui::windowRegistry().add(&entry);
+    auto entry = std::make_unique<QWidget>();
+    entry->setObjectName("frmARPayment");
+    ui::windowRegistry().add(entry.get());
     company.dialogs().modalActing([](QDialog& d) { static_cast<TfrmARPaymentsPost&>(d).btnOKClick(); });
     list.close();
     EXPECT_TRUE(list.isVisible());
@@ -297,6 +298,19 @@ TEST_P(ARPaymentsListTest, ClosingOffersPostingAndAnOpenPaymentWindowKeepsTheLis
     list.close();
     EXPECT_FALSE(list.isVisible());
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARPmt WHERE Posted = false"), 1);
+
+    // Posted from the menu, the vouchers' posting follows.
+    entry.reset();
+    execute("UPDATE Bank SET BankGLAccountID = 2");
+    list.show();
+    company.dialogs().clearLog();
+    company.dialogs()
+        .modalActing([](QDialog& d) { static_cast<TfrmARPaymentsPost&>(d).btnOKClick(); })
+        .modal(QDialog::Rejected);
+    list.mnuPostClick();
+    EXPECT_EQ(company.dialogs().log(), (QStringList{"runModal: frmARPaymentsPost", "runModal: frmJVsPost"}));
+    EXPECT_EQ(count("SELECT COUNT(*) FROM ARPmt WHERE Posted = false"), 0);
+    EXPECT_EQ(shown(list).first(), "12345678|Cheque|245|1|5/2026|Yes|No");
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ARPaymentsListTest,
