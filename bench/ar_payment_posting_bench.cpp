@@ -73,18 +73,22 @@ struct Company {
         engine::Transaction tx(db, {"GLAccnt", "Currency", "Bank", "Customer", "CBalance", "ARInv", "ARPmt",
                                     "ARInvPmt", "JVCtl"});
         for (int a = kBankAccount; a <= kExchange; ++a)
-            run(db, "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType) VALUES (:P0, :P1, :P2, 1)",
+            run(db,
+                "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType) VALUES (:P0, :P1, "
+                ":P2, 1)",
                 {a, QString::number(1000 * a), QString("Account %1").arg(a)});
         run(db,
             "INSERT INTO Currency (CurrencyID, CurrencyName, ExchangeRate, APGLAccountID, APDiscGLAccountID, "
-            "ARGLAccountID, ARDiscGLAccountID, GainLossExchangeGLAccntID) VALUES (1, 'Euro', 1, :P0, :P0, :P0, :P1, :P2)",
+            "ARGLAccountID, ARDiscGLAccountID, GainLossExchangeGLAccntID) VALUES (1, 'Euro', 1, :P0, :P0, "
+            ":P0, :P1, :P2)",
             {kReceivable, kDiscountAccount, kExchange});
         run(db, "INSERT INTO Bank (BankID, BankName, BankGLAccountID, CurrencyID) VALUES (1, 'Bank', :P0, 1)",
             {kBankAccount});
         run(db, "INSERT INTO JVCtl (NextJVID, NextJVNumber) VALUES (1, 1001)", {});
         engine::Query customer(db), balance(db), invoice(db), payment(db), line(db);
-        customer.setSql("INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CurrencyID) "
-                        "VALUES (:Id, :No, :Name, 1)");
+        customer.setSql(
+            "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CurrencyID) "
+            "VALUES (:Id, :No, :Name, 1)");
         balance.setSql("INSERT INTO CBalance (CustomerID, Balance) VALUES (:Id, :Balance)");
         for (int c = 1; c <= kCustomers; ++c) {
             customer.setParam("Id", c);
@@ -95,14 +99,17 @@ struct Company {
             balance.setParam("Balance", money(1'000'000));
             balance.execSql();
         }
-        invoice.setSql("INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, InvoiceAmount, PaidAmount, "
-                       "DiscTakenAmount, WriteOffAmount, Owing, Posted) VALUES (:Id, :Customer, :No, :Amount, 0, 0, "
-                       "0, :Amount, true)");
-        payment.setSql("INSERT INTO ARPmt (PaymentID, ChequeNo, CustomerID, BankID, GLYear, GLPeriod, PaymentDate, "
-                       "ChequeAmount, Posted, Reconciled, PaidBy) VALUES (:Id, :No, :Customer, 1, 2025, :Period, "
-                       ":Date, :Amount, false, false, 2)");
-        line.setSql("INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount, DiscTakenAmount) "
-                    "VALUES (:Invoice, :Payment, :Seq, :Paid, :Discount)");
+        invoice.setSql(
+            "INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, InvoiceAmount, PaidAmount, "
+            "DiscTakenAmount, WriteOffAmount, Owing, Posted) VALUES (:Id, :Customer, :No, :Amount, 0, 0, "
+            "0, :Amount, true)");
+        payment.setSql(
+            "INSERT INTO ARPmt (PaymentID, ChequeNo, CustomerID, BankID, GLYear, GLPeriod, PaymentDate, "
+            "ChequeAmount, Posted, Reconciled, PaidBy) VALUES (:Id, :No, :Customer, 1, 2025, :Period, "
+            ":Date, :Amount, false, false, 2)");
+        line.setSql(
+            "INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount, DiscTakenAmount) "
+            "VALUES (:Invoice, :Payment, :Seq, :Paid, :Discount)");
         for (int p = 1; p <= payments(); ++p) {
             payment.setParam("Id", p);
             payment.setParam("No", QString::number(100000 + p));
@@ -154,7 +161,8 @@ struct Statements {
     sqlite3_stmt *jv = nullptr, *jvDet = nullptr, *invoice = nullptr, *balance = nullptr;
     explicit Statements(sqlite3* d) : db(d) {
         prepare(&jv,
-                "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, TransDescription, "
+                "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
+                "TransDescription, "
                 "CustomerID, PaymentID, JVAmount, Posted, AutoReverse, Recurring) "
                 "VALUES (?, 2025, ?, ?, 'AR', 'Pmt', ?, ?, ?, ?, ?, 0, 0, 0)");
         prepare(&jvDet, "INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?, ?, ?, ?)");
@@ -167,7 +175,9 @@ struct Statements {
         for (sqlite3_stmt* st : {jv, jvDet, invoice, balance})
             sqlite3_finalize(st);
     }
-    void prepare(sqlite3_stmt** st, const char* sql) { check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db); }
+    void prepare(sqlite3_stmt** st, const char* sql) {
+        check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
+    }
     void run(sqlite3_stmt* st) {
         check(sqlite3_step(st), db);
         sqlite3_reset(st);

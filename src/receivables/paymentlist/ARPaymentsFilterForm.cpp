@@ -100,7 +100,9 @@ PaymentsFilterChoice TfrmARPaymentsFilter::choice() const {
     c.customerId = SelectedCustomerID();
     c.bankId = SelectedBankID();
     c.paidBy = SelectedPaidBy();
-    c.posted = rbYes->isChecked() ? PostedChoice::Yes : rbNo->isChecked() ? PostedChoice::No : PostedChoice::All;
+    c.posted = rbYes->isChecked()  ? PostedChoice::Yes
+               : rbNo->isChecked() ? PostedChoice::No
+                                   : PostedChoice::All;
     return c;
 }
 

@@ -48,7 +48,8 @@ enum Column { ColDate, ColPaidBy, ColReference, ColAmount, ColCustomerNo, ColNam
 
 }  // namespace
 
-TfrmARPayments::TfrmARPayments(QWidget* parent) : QWidget(parent), tblARPmt(shell::shell().database(), "ARPmt") {
+TfrmARPayments::TfrmARPayments(QWidget* parent)
+    : QWidget(parent), tblARPmt(shell::shell().database(), "ARPmt") {
     setObjectName("frmARPayments");
     FormCreate();
 }
@@ -111,11 +112,12 @@ void TfrmARPayments::setupGrid() {
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmARPayments::DBGrid1TitleClick);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmARPayments::DBGrid1TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARPayments::mnuEditClick);
     ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name :
-         {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone", "popEMail", "popCustomer"})
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
+                             "popEMail", "popCustomer"})
         DBGrid1->addAction(findChild<QAction*>(name));
 }
 
@@ -138,7 +140,8 @@ void TfrmARPayments::buildMenus() {
     item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
     item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
     records->addSeparator();
-    item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)->setShortcut(QKeySequence("Ctrl+F"));
+    item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
     item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
     mnuReconciled = item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
@@ -164,11 +167,11 @@ void TfrmARPayments::buildMenus() {
     sortItem("mnuSortDate", _("&Date"), kPaymentsByDate)->setChecked(true);
     sortItem("mnuSortReference", _("&Reference"), kPaymentsByReference);
     item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuARPaymentsHelp", _("AR Payments &Help"), [] {
-        ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
-    });
+    item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
+         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 
     const auto popup = [this](const char* name, const QString& text, auto handler) {
         auto* a = new QAction(text, this);
@@ -428,10 +431,11 @@ void TfrmARPayments::mnuDeleteClick() {
     });
     if (!done || !posted)
         return;
-    const QString offer = _("Posted payments cannot be deleted...") + "\n\n" +
-                          _("To undo a payment after posting, you must \"reverse\" it (enter it again with the "
-                            "opposite amount).") +
-                          "\n" + _("menu Records | Copy -ve") + "\n\n" + _("Crear Pago de Reversion ahora?");
+    const QString offer =
+        _("Posted payments cannot be deleted...") + "\n\n" +
+        _("To undo a payment after posting, you must \"reverse\" it (enter it again with the "
+          "opposite amount).") +
+        "\n" + _("menu Records | Copy -ve") + "\n\n" + _("Crear Pago de Reversion ahora?");
     if (ui::dialogs().yesNo(offer) == ui::Answer::Yes)
         mnuCopyNegClick();
 }

@@ -34,8 +34,8 @@ class TfrmARPayments : public QWidget, public shell::MenuWindow, public Customer
     engine::Table tblARPmt;
     ui::DataSource dsARPmt;
     ui::DBGrid* DBGrid1 = nullptr;
-    QAction* mnuFilter = nullptr;      // ticked while the filter dialog's filter applies
-    QAction* mnuOutstanding = nullptr; // ticked while only unreconciled payments show
+    QAction* mnuFilter = nullptr;       // ticked while the filter dialog's filter applies
+    QAction* mnuOutstanding = nullptr;  // ticked while only unreconciled payments show
     QAction *mnuReconciled = nullptr, *popReconciled = nullptr;
     QAction *popPhone = nullptr, *popEMail = nullptr;
 

@@ -68,11 +68,12 @@ TrptARPayments::TrptARPayments(const engine::Table& list, bool paperIsA4, bool o
 
     summary.heightMm = 7;
     summary.add<report::ReportLine>(QRectF(kAmountLeft + kAmountWidth - 20, 0.5, 20, 0));
-    auto& caption = summary.add<report::ReportLabel>(QRectF(kAmountLeft - 30, 1, 30, kLineMm), _("Report Total:"));
+    auto& caption =
+        summary.add<report::ReportLabel>(QRectF(kAmountLeft - 30, 1, 30, kLineMm), _("Report Total:"));
     caption.font.setPointSize(8);
     caption.font.setBold(true);
-    auto& total =
-        summary.add<report::ReportSum>(QRectF(kAmountLeft, 1, kAmountWidth, kLineMm), "ChequeAmount", kAmountFormat);
+    auto& total = summary.add<report::ReportSum>(QRectF(kAmountLeft, 1, kAmountWidth, kLineMm),
+                                                 "ChequeAmount", kAmountFormat);
     total.font.setPointSize(8);
     total.font.setBold(true);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;

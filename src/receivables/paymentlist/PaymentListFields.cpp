@@ -27,7 +27,8 @@ void prepareARPaymentListTable(engine::Table& t) {
     t.onCalcFields = [](engine::Dataset& d) {
         const engine::Field& period = d.fieldByName("GLPeriod");
         d.fieldByName("Periodppyyyy")
-            .setValue(period.isNull() ? QString() : period.asString() + "/" + d.fieldByName("GLYear").asString());
+            .setValue(period.isNull() ? QString()
+                                      : period.asString() + "/" + d.fieldByName("GLYear").asString());
     };
     t.afterOpen = [](engine::Dataset& d) {
         shell::DateEdit::bindDateField(d.fieldByName("PaymentDate"));

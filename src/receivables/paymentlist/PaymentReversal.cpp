@@ -34,7 +34,8 @@ void enterReversal(ARPaymentEntry& entry, qint64 sourceId) {
     // Customer and date first: they bring a bank and a period, which the source's then replace.
     for (const char* field : {"CustomerID", "PaymentDate", "BankID", "GLYear", "GLPeriod", "PaidBy"})
         t.fieldByName(field).setValue(source.fieldByName(field).value());
-    t.fieldByName("ChequeAmount").setValue(QVariant::fromValue(-source.fieldByName("ChequeAmount").asCurrency()));
+    t.fieldByName("ChequeAmount")
+        .setValue(QVariant::fromValue(-source.fieldByName("ChequeAmount").asCurrency()));
     t.fieldByName("Posted").setValue(false);
     t.fieldByName("Reconciled").setValue(false);
 
@@ -43,12 +44,13 @@ void enterReversal(ARPaymentEntry& entry, qint64 sourceId) {
     {
         engine::Transaction transaction(db, {"ARPmt", "ARInvPmt"});
         engine::Query copy(db);
-        copy.sql = {"INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount, DiscTakenAmount,",
-                    "WriteOffAmount, WriteOffGLAccountID, WriteOffSubAccount1ID, WriteOffSubAccount2ID,",
-                    "WriteOffSubAccount3ID)",
-                    "SELECT ARInvoiceID, CAST(:To AS int), Seq, -PaymentAmount, -DiscTakenAmount, -WriteOffAmount,",
-                    "WriteOffGLAccountID, WriteOffSubAccount1ID, WriteOffSubAccount2ID, WriteOffSubAccount3ID",
-                    "FROM ARInvPmt WHERE PaymentID = :From"};
+        copy.sql = {
+            "INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount, DiscTakenAmount,",
+            "WriteOffAmount, WriteOffGLAccountID, WriteOffSubAccount1ID, WriteOffSubAccount2ID,",
+            "WriteOffSubAccount3ID)",
+            "SELECT ARInvoiceID, CAST(:To AS int), Seq, -PaymentAmount, -DiscTakenAmount, -WriteOffAmount,",
+            "WriteOffGLAccountID, WriteOffSubAccount1ID, WriteOffSubAccount2ID, WriteOffSubAccount3ID",
+            "FROM ARInvPmt WHERE PaymentID = :From"};
         copy.setParam("To", lines.document.id());
         copy.setParam("From", sourceId);
         copy.execSql();

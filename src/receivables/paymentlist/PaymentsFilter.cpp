@@ -13,9 +13,9 @@ QString outstandingFilter() {
 
 QString paymentsFilterText(const PaymentsFilterChoice& choice, bool outstanding) {
     QStringList parts;
-    for (const QString& part : {shell::idFilterPart("CustomerID", choice.customerId),
-                                shell::idFilterPart("BankID", choice.bankId),
-                                shell::idFilterPart("PaidBy", choice.paidBy)})
+    for (const QString& part :
+         {shell::idFilterPart("CustomerID", choice.customerId), shell::idFilterPart("BankID", choice.bankId),
+          shell::idFilterPart("PaidBy", choice.paidBy)})
         if (!part.isEmpty())
             parts << part;
     if (choice.posted == PostedChoice::Yes)

@@ -66,19 +66,20 @@ std::vector<Payment> unpostedPayments(engine::Database& db) {
     std::vector<Payment> payments;
     const bool unitedStates = shell::UserCountry == "United States";
     engine::Query q(db);
-    q.sql = {"SELECT P.PaymentID, P.ChequeNo, P.CustomerID, P.GLYear, P.GLPeriod, P.PaymentDate,",
-             "P.ChequeAmount, P.PaidBy, C.CustomerName, Y.ExchangeRate, Y.ARGLAccountID, Y.ARDiscGLAccountID,",
-             "Y.GainLossExchangeGLAccntID, B.BankGLAccountID, A1.GLAccountID AS FoundAR,",
-             "A2.GLAccountID AS FoundBank, A3.GLAccountID AS FoundDiscount, A4.GLAccountID AS FoundExchange",
-             "FROM ARPmt P INNER JOIN Customer C ON P.CustomerID = C.CustomerID",
-             "LEFT OUTER JOIN Currency Y ON Y.CurrencyID = C.CurrencyID",
-             "LEFT OUTER JOIN Bank B ON B.BankID = P.BankID",
-             "LEFT OUTER JOIN GLAccnt A1 ON A1.GLAccountID = Y.ARGLAccountID",
-             "LEFT OUTER JOIN GLAccnt A2 ON A2.GLAccountID = B.BankGLAccountID",
-             "LEFT OUTER JOIN GLAccnt A3 ON A3.GLAccountID = Y.ARDiscGLAccountID",
-             "LEFT OUTER JOIN GLAccnt A4 ON A4.GLAccountID = Y.GainLossExchangeGLAccntID",
-             kUnposted,
-             "ORDER BY P.PaymentID"};
+    q.sql = {
+        "SELECT P.PaymentID, P.ChequeNo, P.CustomerID, P.GLYear, P.GLPeriod, P.PaymentDate,",
+        "P.ChequeAmount, P.PaidBy, C.CustomerName, Y.ExchangeRate, Y.ARGLAccountID, Y.ARDiscGLAccountID,",
+        "Y.GainLossExchangeGLAccntID, B.BankGLAccountID, A1.GLAccountID AS FoundAR,",
+        "A2.GLAccountID AS FoundBank, A3.GLAccountID AS FoundDiscount, A4.GLAccountID AS FoundExchange",
+        "FROM ARPmt P INNER JOIN Customer C ON P.CustomerID = C.CustomerID",
+        "LEFT OUTER JOIN Currency Y ON Y.CurrencyID = C.CurrencyID",
+        "LEFT OUTER JOIN Bank B ON B.BankID = P.BankID",
+        "LEFT OUTER JOIN GLAccnt A1 ON A1.GLAccountID = Y.ARGLAccountID",
+        "LEFT OUTER JOIN GLAccnt A2 ON A2.GLAccountID = B.BankGLAccountID",
+        "LEFT OUTER JOIN GLAccnt A3 ON A3.GLAccountID = Y.ARDiscGLAccountID",
+        "LEFT OUTER JOIN GLAccnt A4 ON A4.GLAccountID = Y.GainLossExchangeGLAccntID",
+        kUnposted,
+        "ORDER BY P.PaymentID"};
     q.open();
     engine::SequentialRead bulk(q);
     for (q.first(); !q.eof(); q.next()) {
@@ -91,7 +92,8 @@ std::vector<Payment> unpostedPayments(engine::Database& db) {
         p.date = q.fieldByName("PaymentDate").asDate();
         p.amount = q.fieldByName("ChequeAmount").asCurrency();
         p.exchangeRate = q.fieldByName("ExchangeRate").asFloat();
-        p.description = _("AR Payment: ") + PaidByText(int(q.fieldByName("PaidBy").asInteger()), unitedStates);
+        p.description =
+            _("AR Payment: ") + PaidByText(int(q.fieldByName("PaidBy").asInteger()), unitedStates);
         if (!p.reference.isEmpty())
             p.description += " " + p.reference;
         p.accounts[int(VoucherRole::Receivable)] = existing(q, "ARGLAccountID", "FoundAR");
@@ -110,15 +112,17 @@ std::unordered_map<qint64, Invoice> readLines(engine::Database& db, std::vector<
         at.emplace(payments[i].id, i);
     std::unordered_map<qint64, Invoice> invoices;
     engine::Query q(db);
-    q.sql = {"SELECT L.PaymentID, L.ARInvoiceID, L.Seq, L.PaymentAmount, L.DiscTakenAmount, L.WriteOffAmount,",
-             "L.WriteOffGLAccountID, L.WriteOffSubAccount1ID, L.WriteOffSubAccount2ID, L.WriteOffSubAccount3ID,",
-             "W.GLAccountID AS FoundWriteOff, I.ARInvoiceID AS FoundInvoice, I.InvoiceAmount,",
-             "I.PaidAmount AS InvoicePaid, I.DiscTakenAmount AS InvoiceDiscount, I.WriteOffAmount AS InvoiceWriteOff",
-             "FROM ARInvPmt L INNER JOIN ARPmt P ON P.PaymentID = L.PaymentID",
-             "LEFT OUTER JOIN ARInv I ON I.ARInvoiceID = L.ARInvoiceID",
-             "LEFT OUTER JOIN GLAccnt W ON W.GLAccountID = L.WriteOffGLAccountID",
-             kUnposted,
-             "ORDER BY L.PaymentID, L.Seq"};
+    q.sql = {
+        "SELECT L.PaymentID, L.ARInvoiceID, L.Seq, L.PaymentAmount, L.DiscTakenAmount, L.WriteOffAmount,",
+        "L.WriteOffGLAccountID, L.WriteOffSubAccount1ID, L.WriteOffSubAccount2ID, L.WriteOffSubAccount3ID,",
+        "W.GLAccountID AS FoundWriteOff, I.ARInvoiceID AS FoundInvoice, I.InvoiceAmount,",
+        "I.PaidAmount AS InvoicePaid, I.DiscTakenAmount AS InvoiceDiscount, I.WriteOffAmount AS "
+        "InvoiceWriteOff",
+        "FROM ARInvPmt L INNER JOIN ARPmt P ON P.PaymentID = L.PaymentID",
+        "LEFT OUTER JOIN ARInv I ON I.ARInvoiceID = L.ARInvoiceID",
+        "LEFT OUTER JOIN GLAccnt W ON W.GLAccountID = L.WriteOffGLAccountID",
+        kUnposted,
+        "ORDER BY L.PaymentID, L.Seq"};
     q.open();
     engine::SequentialRead bulk(q);
     for (q.first(); !q.eof(); q.next()) {
@@ -129,7 +133,8 @@ std::unordered_map<qint64, Invoice> readLines(engine::Database& db, std::vector<
         line.invoiceId = q.fieldByName("ARInvoiceID").asInteger();
         line.invoiceFound = !q.fieldByName("FoundInvoice").isNull();
         line.amounts = {int(q.fieldByName("Seq").asInteger()), q.fieldByName("PaymentAmount").asCurrency(),
-                        q.fieldByName("DiscTakenAmount").asCurrency(), q.fieldByName("WriteOffAmount").asCurrency()};
+                        q.fieldByName("DiscTakenAmount").asCurrency(),
+                        q.fieldByName("WriteOffAmount").asCurrency()};
         line.writeOff[0] = existing(q, "WriteOffGLAccountID", "FoundWriteOff");
         for (int sub = 1; sub <= 3; ++sub)
             line.writeOff[sub] = q.fieldByName(QString("WriteOffSubAccount%1ID").arg(sub)).value();
@@ -147,7 +152,7 @@ std::unordered_map<qint64, Invoice> readLines(engine::Database& db, std::vector<
 struct Plan {
     std::vector<PaymentVoucher> vouchers;  // one per payment, in payment order
     std::unordered_map<qint64, Invoice> invoices;
-    std::vector<qint64> changedInvoices;     // first-change order
+    std::vector<qint64> changedInvoices;        // first-change order
     std::map<qint64, Currency> balanceChanges;  // by customer
     QStringList problems;
 };
@@ -160,22 +165,25 @@ QString paymentName(const Payment& p) {
 // would reach the ledger wrong: each is named and the run refused.
 void checkVoucher(const Payment& p, const PaymentVoucher& v, QStringList& problems) {
     for (const PaymentVoucherLine& line : v.lines) {
-        const QVariant& account =
-            line.role == VoucherRole::WriteOff ? p.lines[size_t(line.line)].writeOff[0] : p.accounts[int(line.role)];
+        const QVariant& account = line.role == VoucherRole::WriteOff ? p.lines[size_t(line.line)].writeOff[0]
+                                                                     : p.accounts[int(line.role)];
         if (!account.isNull())
             continue;
         switch (line.role) {
             case VoucherRole::Receivable:
-                problems << _("%1: the receivable account of the customer's currency is missing.").arg(paymentName(p));
+                problems << _("%1: the receivable account of the customer's currency is missing.")
+                                .arg(paymentName(p));
                 break;
             case VoucherRole::Bank:
                 problems << _("%1: the bank or its GL account is missing.").arg(paymentName(p));
                 break;
             case VoucherRole::Discount:
-                problems << _("%1: the discount account of the customer's currency is missing.").arg(paymentName(p));
+                problems << _("%1: the discount account of the customer's currency is missing.")
+                                .arg(paymentName(p));
                 break;
             case VoucherRole::Exchange:
-                problems << _("%1: the exchange account of the customer's currency is missing.").arg(paymentName(p));
+                problems << _("%1: the exchange account of the customer's currency is missing.")
+                                .arg(paymentName(p));
                 break;
             case VoucherRole::WriteOff:
                 problems << _("%1: the write-off account of line %2 is missing.")
@@ -197,7 +205,8 @@ Plan planOf(const std::vector<Payment>& payments, std::unordered_map<qint64, Inv
         std::vector<PaymentLineAmounts> amounts;
         for (const Line& line : p.lines) {
             if (!line.invoiceFound) {
-                plan.problems << _("%1: its invoice %2 no longer exists.").arg(paymentName(p)).arg(line.invoiceId);
+                plan.problems
+                    << _("%1: its invoice %2 no longer exists.").arg(paymentName(p)).arg(line.invoiceId);
                 continue;
             }
             Invoice& invoice = plan.invoices.at(line.invoiceId);
@@ -233,8 +242,9 @@ class Writer {
     void markPosted(const Payment& p) {
         mark_.setParam("PaymentID", p.id);
         if (mark_.execSql() != 1)
-            throw engine::EngineError(engine::RecordChanged,
-                                      "Payment " + QString::number(p.id) + " was posted by another job during this run");
+            throw engine::EngineError(
+                engine::RecordChanged,
+                "Payment " + QString::number(p.id) + " was posted by another job during this run");
     }
 
     void invoice(qint64 id, const Invoice& i) {
@@ -306,7 +316,8 @@ bool ARPaymentPosting::acquire() {
         jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
         ledger::openJVControlExclusively(*jvCtl_);
         paymentLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "ARPmt.DAT", _("Unable to lock Payments table... this table is being updated by another job."));
+            db_, "ARPmt.DAT",
+            _("Unable to lock Payments table... this table is being updated by another job."));
         balanceLock_ = std::make_unique<ledger::TableLockHold>(
             db_, "CBalance.DAT",
             _("Unable to lock Customer Balance table... this table is being updated by another job."));
@@ -339,7 +350,8 @@ int ARPaymentPosting::postAll(const Progress& progress) {
     std::vector<Payment> payments = unpostedPayments(db_);
     const Plan plan = planOf(payments, readLines(db_, payments));
     if (!plan.problems.isEmpty())
-        throw std::runtime_error((plan.problems.join('\n') + "\n" + _("Nothing has been posted.")).toStdString());
+        throw std::runtime_error(
+            (plan.problems.join('\n') + "\n" + _("Nothing has been posted.")).toStdString());
 
     engine::Transaction transaction(db_, {"ARPmt", "ARInv", "CBalance", "JV", "JVDet", "JVCtl"});
     Writer writer(db_, *jvCtl_);

@@ -9,8 +9,8 @@ namespace vorlix::receivables {
 
 TfrmARPaymentsPost::TfrmARPaymentsPost(QWidget* parent)
     : PostingDialog(parent,
-                    {"frmARPaymentsPost", _("Post AR Payments"), _(" payment(s) to be posted"), "frmARPayment",
-                     _("'New/Edit AR Payment'")},
+                    {"frmARPaymentsPost", _("Post AR Payments"), _(" payment(s) to be posted"),
+                     "frmARPayment", _("'New/Edit AR Payment'")},
                     ARPaymentPosting::unpostedCount(shell::shell().database())) {}
 
 bool TfrmARPaymentsPost::runPosting(const Progress& progress) {

@@ -39,8 +39,11 @@ TEST(ARPaymentsFilterText, PartsInOrderJoinedByAnd) {
 }
 
 TEST(ARPaymentReversal, ReferenceKeepsSevenCharactersAndAddsR) {
-    const std::pair<const char*, const char*> cases[] = {
-        {"12345678", "1234567R"}, {"CHQ00123", "CHQ0012R"}, {"TR7", "TR7R"}, {"", "R"}, {"1234567", "1234567R"}};
+    const std::pair<const char*, const char*> cases[] = {{"12345678", "1234567R"},
+                                                         {"CHQ00123", "CHQ0012R"},
+                                                         {"TR7", "TR7R"},
+                                                         {"", "R"},
+                                                         {"1234567", "1234567R"}};
     for (const auto& [reference, reversed] : cases)
         EXPECT_EQ(reversedReference(reference), reversed) << reference;
 }
@@ -91,16 +94,17 @@ class ARPaymentsListTest : public test::PaymentTest {
         engine::Table& t = list.tblARPmt;
         for (t.first(); !t.eof(); t.next()) {
             QStringList f;
-            for (const char* name : {"ChequeNo", "PaidBy", "ChequeAmount", "CustomerNo", "Periodppyyyy", "Posted",
-                                     "Reconciled"})
+            for (const char* name :
+                 {"ChequeNo", "PaidBy", "ChequeAmount", "CustomerNo", "Periodppyyyy", "Posted", "Reconciled"})
                 f << t.fieldByName(name).text();
             out << f.join('|');
         }
         return out;
     }
     QStringList payments() {
-        return rows("SELECT PaymentID, ChequeNo, CustomerID, BankID, PaidBy, PaymentDate, GLPeriod, ChequeAmount, "
-                    "Posted FROM ARPmt ORDER BY PaymentID");
+        return rows(
+            "SELECT PaymentID, ChequeNo, CustomerID, BankID, PaidBy, PaymentDate, GLPeriod, ChequeAmount, "
+            "Posted FROM ARPmt ORDER BY PaymentID");
     }
     static QString registerText(TfrmARPayments& list) {
         TrptARPayments rpt(list.tblARPmt, false, list.mnuOutstanding->isChecked());
@@ -113,8 +117,8 @@ class ARPaymentsListTest : public test::PaymentTest {
 TEST_P(ARPaymentsListTest, ShowsNewestFirstWithItsTexts) {
     TfrmARPayments list;
     list.show();
-    EXPECT_EQ(shown(list), (QStringList{"12345678|Cheque|245|1|5/2026|No|No",
-                                        "CHQ1|Caja|100|2|5/2026|Yes|No"}));
+    EXPECT_EQ(shown(list),
+              (QStringList{"12345678|Cheque|245|1|5/2026|No|No", "CHQ1|Caja|100|2|5/2026|Yes|No"}));
     EXPECT_EQ(list.windowTitle(), "AR Payments");
 }
 
@@ -150,12 +154,14 @@ TEST_P(ARPaymentsListTest, DeleteRemovesAnUnpostedPaymentAndOffersToReverseAPost
     list.mnuDeleteClick();
     EXPECT_EQ(company.dialogs().log().at(0), "okCancel: Delete payment 'CHQ1'?");
     EXPECT_TRUE(company.dialogs().log().at(1).startsWith("yesNo: Posted payments cannot be deleted..."));
-    EXPECT_TRUE(company.dialogs().log().at(1).endsWith("menu Records | Copy -ve\n\nCrear Pago de Reversion ahora?"));
+    EXPECT_TRUE(
+        company.dialogs().log().at(1).endsWith("menu Records | Copy -ve\n\nCrear Pago de Reversion ahora?"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARPmt"), 2);
     const auto* reversal = qobject_cast<TfrmARPayment*>(ui::windowRegistry().find("frmARPayment"));
     ASSERT_NE(reversal, nullptr);
     EXPECT_EQ(reversal->payment.tblARPmt.fieldByName("ChequeNo").asString(), "CHQ1R");
-    EXPECT_EQ(reversal->payment.tblARPmt.fieldByName("ChequeAmount").asCurrency(), engine::Currency::fromDouble(-100));
+    EXPECT_EQ(reversal->payment.tblARPmt.fieldByName("ChequeAmount").asCurrency(),
+              engine::Currency::fromDouble(-100));
 
     ASSERT_TRUE(list.findPayment("12345678", 0));
     company.dialogs().answer(ui::Answer::Ok);
@@ -202,7 +208,8 @@ TEST_P(ARPaymentsListTest, TheFilterDialogAndTheCustomersListFilterTheList) {
     filter->SetPaidBy(1);
     filter->rbYes->setChecked(true);
     filter->btnOKClick();
-    EXPECT_EQ(list.tblARPmt.filter(), "(CustomerID = 2) AND (PaidBy = 1) AND (Posted = true) AND (Reconciled <> true)");
+    EXPECT_EQ(list.tblARPmt.filter(),
+              "(CustomerID = 2) AND (PaidBy = 1) AND (Posted = true) AND (Reconciled <> true)");
     EXPECT_EQ(list.windowTitle(), "AR Payments (Outstanding, Filtered)");
     EXPECT_EQ(shown(list).size(), 1);
 
@@ -292,7 +299,8 @@ TEST_P(ARPaymentsListTest, PostingOnCloseAndFromTheMenuThenTheVouchers) {
     company.dialogs().modalActing([](QDialog& d) { static_cast<TfrmARPaymentsPost&>(d).btnOKClick(); });
     list.close();
     EXPECT_TRUE(list.isVisible());
-    EXPECT_EQ(company.dialogs().lastLine(), "information: Please close 'New/Edit AR Payment' before posting.");
+    EXPECT_EQ(company.dialogs().lastLine(),
+              "information: Please close 'New/Edit AR Payment' before posting.");
 
     company.dialogs().modal(QDialog::Rejected);
     list.close();

@@ -99,7 +99,8 @@ TEST_P(ARPaymentPostingTest, AHomeCurrencyPaymentWithADiscountSettlesTheInvoice)
     EXPECT_EQ(invoice(21), QStringList{"245 5 0 0"});
     EXPECT_EQ(balances(), QStringList{"1 -250"});
     EXPECT_EQ(voucherLines(), (QStringList{"1 11 - -250", "2 10 - 245", "3 12 - 5"}));
-    EXPECT_EQ(vouchers().join("|").toStdString(), "1 1001 2026 5 AR Pmt 2026-05-25 AR Payment: Cheque CHQ1 1 1 250 False");
+    EXPECT_EQ(vouchers().join("|").toStdString(),
+              "1 1001 2026 5 AR Pmt 2026-05-25 AR Payment: Cheque CHQ1 1 1 250 False");
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARPmt WHERE Posted = true"), 1);
     EXPECT_EQ(rows("SELECT NextJVID, NextJVNumber FROM JVCtl"), QStringList{"2 1002"});
 }
@@ -117,16 +118,56 @@ struct VoucherCase {
 
 TEST_P(ARPaymentPostingTest, VoucherLinesByCase) {
     const VoucherCase cases[] = {
-        {"rate 0.8: discount converted, exchange line at the last line's Seq + 4", 0.8, 245, 245, 5, 0,
-         {"1 11 - -250", "2 10 - 245", "3 12 - 4", "5 13 - 1"}, "250", "245 5 0 0", "1 -250"},
-        {"rate 1.35", 1.35, 245, 245, 5, 0,
-         {"1 11 - -250", "2 10 - 245", "3 12 - 6.75", "5 13 - -1.75"}, "251.75", "245 5 0 0", "1 -250"},
-        {"a payment of 0 writing off 50: no bank line", 1, 0, 0, 0, 50, {"1 11 - -50", "4 14 7 50"}, "50",
-         "0 0 50 200", "1 -50"},
-        {"a written-off 50 converted at 0.8", 0.8, 0, 0, 0, 50, {"1 11 - -50", "4 14 7 40", "5 13 - 10"}, "50",
-         "0 0 50 200", "1 -50"},
-        {"a negative payment mirrors every sign", 1, -245, -245, -5, 0,
-         {"1 11 - 250", "2 10 - -245", "3 12 - -5"}, "250", "-245 -5 0 500", "1 250"},
+        {"rate 0.8: discount converted, exchange line at the last line's Seq + 4",
+         0.8,
+         245,
+         245,
+         5,
+         0,
+         {"1 11 - -250", "2 10 - 245", "3 12 - 4", "5 13 - 1"},
+         "250",
+         "245 5 0 0",
+         "1 -250"},
+        {"rate 1.35",
+         1.35,
+         245,
+         245,
+         5,
+         0,
+         {"1 11 - -250", "2 10 - 245", "3 12 - 6.75", "5 13 - -1.75"},
+         "251.75",
+         "245 5 0 0",
+         "1 -250"},
+        {"a payment of 0 writing off 50: no bank line",
+         1,
+         0,
+         0,
+         0,
+         50,
+         {"1 11 - -50", "4 14 7 50"},
+         "50",
+         "0 0 50 200",
+         "1 -50"},
+        {"a written-off 50 converted at 0.8",
+         0.8,
+         0,
+         0,
+         0,
+         50,
+         {"1 11 - -50", "4 14 7 40", "5 13 - 10"},
+         "50",
+         "0 0 50 200",
+         "1 -50"},
+        {"a negative payment mirrors every sign",
+         1,
+         -245,
+         -245,
+         -5,
+         0,
+         {"1 11 - 250", "2 10 - -245", "3 12 - -5"},
+         "250",
+         "-245 -5 0 500",
+         "1 250"},
     };
     for (const VoucherCase& c : cases) {
         SCOPED_TRACE(c.name);
@@ -221,7 +262,8 @@ TEST_P(ARPaymentPostingTest, RefusalsBeforeAnythingIsWritten) {
          "Payment 'CHQ2' of 'Acme Ltd.': the write-off account of line 1 is missing."},
         {"amount not what the lines pay", "UPDATE ARPmt SET ChequeAmount = 300 WHERE PaymentID = 2",
          "UPDATE ARPmt SET ChequeAmount = 230 WHERE PaymentID = 2",
-         "Payment 'CHQ2' of 'Acme Ltd.': its voucher would not balance (70); the amount differs from what its "
+         "Payment 'CHQ2' of 'Acme Ltd.': its voucher would not balance (70); the amount differs from what "
+         "its "
          "lines pay."},
     };
     addOwing(22, "INV22", 100, 100);
