@@ -150,10 +150,12 @@ void TfrmARPayments::buildMenus() {
     mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
     mnuOutstanding->setCheckable(true);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmARPayments::mnuFilterClick);
+    // The tick follows the filter in force, not the click: the dialog's OK sets it.
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), [this] {
+        mnuFilter->setChecked(!mnuFilter->isChecked());
+        mnuFilterClick();
+    });
     mnuFilter->setCheckable(true);
-    // The tick follows the filter in force, not the click.
-    connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(frame_->filtered()); });
     QMenu* sort = view->addMenu(_("&Sort by"));
     sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);

@@ -120,6 +120,15 @@ TEST_P(ARPaymentsListTest, ShowsNewestFirstWithItsTexts) {
     EXPECT_EQ(shown(list),
               (QStringList{"12345678|Cheque|245|1|5/2026|No|No", "CHQ1|Caja|100|2|5/2026|Yes|No"}));
     EXPECT_EQ(list.windowTitle(), "AR Payments");
+    EXPECT_FALSE(list.popPhone->isEnabled());
+
+    execute("UPDATE Customer SET Phone = '555 0100', EMail = 'pay@acme.test' WHERE CustomerID = 1");
+    list.mnuRefreshClick();
+    ASSERT_TRUE(list.findPayment("12345678", 0));
+    EXPECT_TRUE(list.popPhone->isEnabled());
+    EXPECT_TRUE(list.popEMail->isEnabled());
+    ASSERT_TRUE(list.findPayment("CHQ1", 0));
+    EXPECT_FALSE(list.popEMail->isEnabled());
 }
 
 TEST_P(ARPaymentsListTest, CopyNegWritesNegatedLinesAndStoresTheHeaderOnlyOnOK) {
@@ -213,7 +222,10 @@ TEST_P(ARPaymentsListTest, TheFilterDialogAndTheCustomersListFilterTheList) {
     EXPECT_EQ(list.windowTitle(), "AR Payments (Outstanding, Filtered)");
     EXPECT_EQ(shown(list).size(), 1);
 
-    // Cancel puts back what the dialog showed.
+    // Cancel puts back what the dialog showed, and the menu's tick stays with the filter in force.
+    company.dialogs().modal(QDialog::Rejected);
+    list.mnuFilter->trigger();
+    EXPECT_TRUE(list.mnuFilter->isChecked());
     filter->show();
     filter->SetPaidBy(9);
     EXPECT_EQ(filter->SelectedPaidBy(), 0);
