@@ -5,6 +5,7 @@
 #include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
 #include "receivables/invoices/InvoicesRegistration.h"
+#include "receivables/paymentlist/PaymentListRegistration.h"
 #include "receivables/payments/PaymentsRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -40,6 +41,7 @@ void registerReceivables() {
                        [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
     registerInvoices();
     registerPayments();
+    registerPaymentList();
 }
 
 }  // namespace vorlix::receivables
