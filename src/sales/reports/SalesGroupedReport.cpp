@@ -24,6 +24,11 @@ double scaledPx(int pixels) {
     return px(std::nearbyint(pixels * shell::ScreenScale));
 }
 
+// A right-aligned caption ending at `right`, with room to the left for longer languages.
+QRectF captionRect(int right, int top) {
+    return pxRect(right - 180, top, 180, 15);
+}
+
 bool usesField(const SalesGroupedForm& form, const char* field) {
     for (const SalesLevel& level : form.levels)
         for (const auto* cells : {&level.header, &level.footer})
@@ -105,7 +110,7 @@ TrptSalesGrouped::TrptSalesGrouped(engine::Database& db, int number, bool paperI
         }
         report::ReportLabel* caption = nullptr;
         if (level.caption != nullptr)
-            caption = &addSalesLabel(footer, pxRect(level.captionLeft, level.captionTop, level.captionWidth, 15),
+            caption = &addSalesLabel(footer, captionRect(level.captionLeft + level.captionWidth, level.captionTop),
                                      _(level.caption), false, Qt::AlignRight);
         if (level.rules)
             addRules(footer);
@@ -131,7 +136,7 @@ TrptSalesGrouped::TrptSalesGrouped(engine::Database& db, int number, bool paperI
     const bool summaryRules = levels == 1;
     summary.heightMm = px(summaryRules ? 20 : 16);
     const int top = summaryRules ? 4 : 0;
-    addSalesLabel(summary, pxRect(columns.totalsCaption, top, 82, 15), _("Report Totals:"), false, Qt::AlignRight);
+    addSalesLabel(summary, captionRect(columns.totalsCaption + 82, top), _("Report Totals:"), false, Qt::AlignRight);
     if (summaryRules)
         addRules(summary);
     Totals reportTotals = addTotals(summary, top);

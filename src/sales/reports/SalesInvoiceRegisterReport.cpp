@@ -97,7 +97,7 @@ TrptSalesInvoiceRegister::TrptSalesInvoiceRegister(engine::Database& db, bool pa
     titleBand.beforePrint = [this](report::ReportBand&, bool&) { TaxTotals.startRun(); };
 
     summary.heightMm = px(20);
-    lblReportTotals = &addSalesLabel(summary, pxRect(340, 4, 82, 15), _("Report Total:"), false, Qt::AlignRight);
+    lblReportTotals = &addSalesLabel(summary, pxRect(242, 4, 180, 15), _("Report Total:"), false, Qt::AlignRight);
     auto& total = summary.add<report::ReportSum>(pxRect(423, 4, 90, 15), "SubDomestic", kSalesMoneyFormat);
     useFormFont(total);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;

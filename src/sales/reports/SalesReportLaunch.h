@@ -3,15 +3,13 @@
 // the engine's error travels to the caller.
 #pragma once
 
+#include "report/engine/Report.h"
 #include "sales/reports/SalesReportChoice.h"
 
 #include <memory>
 
 namespace vorlix::engine {
 class Database;
-}
-namespace vorlix::report {
-class Report;
 }
 
 namespace vorlix::sales {

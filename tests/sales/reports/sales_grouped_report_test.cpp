@@ -5,6 +5,8 @@
 #include "sales/reports/SalesReportQuery.h"
 #include "sales/sales_fixture.h"
 
+#include <QRegularExpression>
+
 namespace vorlix::sales {
 namespace {
 
@@ -83,6 +85,49 @@ TEST_P(SalesGroupedReports, ThreeLevelFormPrintsMiddleTotalsOnlyForSeveralInnerL
                                         "Type Totals: | 3 | 30.02",
                                         "Report Totals: | 11 | 31.75"})
                                          .join('\n'));
+}
+
+TEST_P(SalesGroupedReports, ThreeLevelGapAndTotalsBandHeights) {
+    TrptSalesGrouped report(db(), 3, false);
+    report.apply(SalesReportQuery::build(3, SalesReportChoice{}));
+    report.openQuery();
+    report::ReportGenerator generator(report);
+    generator.run();
+    // Tops in report pixels of the first item of each text.
+    const auto top = [&](const QString& text) {
+        for (const report::ReportItem& item : generator.document().pages[0].items)
+            if (item.text == text)
+                return qRound(item.rect.top() * 96 / 25.4);
+        return -1;
+    };
+    // Loose, sold to one customer: its line, then a 5-pixel gap before the type's totals.
+    EXPECT_EQ(top("Type Totals:") - top("C1"), 16 + 5);
+    // Widget, sold to two: the item totals 4 below the rules, in a band of 30.
+    const int itemTotals = top("Item Totals:");
+    EXPECT_EQ(itemTotals - top("Bob"), 16 + 4);
+    int nextTypeTotals = -1;
+    for (const report::ReportItem& item : generator.document().pages[0].items)
+        if (item.text == "Type Totals:" && qRound(item.rect.top() * 96 / 25.4) > itemTotals)
+            nextTypeTotals = qRound(item.rect.top() * 96 / 25.4);
+    EXPECT_GE(nextTypeTotals - itemTotals, 30 - 4);
+}
+
+TEST_P(SalesGroupedReports, SalesmenOfOneSortNamePrintOneGroupEach) {
+    // Both sort as "ANNLEE".
+    const std::pair<const char*, const char*> names[] = {{"An", "nLee"}, {"Ann", "Lee"}};
+    for (qint64 id : {6, 7}) {
+        insert("Salesman", {{"SalesmanID", id}, {"FirstName", names[id - 6].first}, {"LastName", names[id - 6].second}});
+        insert("Customer", {{"CustomerID", id}, {"CustomerNo", QString("C%1").arg(id)}, {"CustomerName", "Twin"},
+                            {"SalesmanID", id}});
+    }
+    // Their sales interleave in the order the rows are read.
+    for (qint64 id : {106, 107, 108}) {
+        invoice(id, id == 107 ? 7 : 6, QString("T-%1").arg(id), QDate(2021, 6, 1), 2021, 6, 1, true);
+        line(id, 1, 1, 1, 2, 0);
+    }
+    const QStringList rows = body(print(8, period(6)));
+    EXPECT_EQ(rows.filter(QRegularExpression("^An")).join('\n').toStdString(),
+              "An nLee | 2 | 4.00 | 2 | 4.00\nAnn Lee | 1 | 2.00 | 1 | 2.00");
 }
 
 TEST_P(SalesGroupedReports, CountriesGroupWhateverTheirCase) {
