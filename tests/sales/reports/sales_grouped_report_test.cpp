@@ -67,6 +67,26 @@ TEST_P(SalesGroupedReports, WithoutPeriodTheYearToDateColumnsTakeThePeriodPlaces
     EXPECT_EQ(body(text).join('\n'), "C1 | Ann \"Big\" Shop | 9 | 14.23\nReport Totals: | 9 | 14.23");
 }
 
+TEST_P(SalesGroupedReports, YearToDateColumnsMoveIntoThePeriodPlaces) {
+    // Right edge in report pixels of every "Quantity" and of the report's year-to-date quantity.
+    const auto lefts = [&](int number) {
+        TrptSalesGrouped report(db(), number, false);
+        report.apply(SalesReportQuery::build(number, SalesReportChoice{}));
+        report.openQuery();
+        report::ReportGenerator generator(report);
+        generator.run();
+        QList<int> out;
+        for (const report::ReportItem& item : generator.document().pages[0].items)
+            if (item.text == "Quantity" || item.text == "11")
+                out << qRound(item.rect.right() * 96 / 25.4);
+        return out;
+    };
+    // Layout C puts the period quantity at 379, 90 wide, after the 22-pixel margin;
+    // Sales by Customer /Type /Item 10 further right.
+    EXPECT_EQ(lefts(2), QList<int>({22 + 469, 22 + 469}));
+    EXPECT_EQ(lefts(7), QList<int>({22 + 479, 22 + 479}));
+}
+
 TEST_P(SalesGroupedReports, ThreeLevelFormPrintsMiddleTotalsOnlyForSeveralInnerLines) {
     const QString text = print(3, SalesReportChoice{});
     // Loose and the unflagged thing went to one customer each, Widget to both.
