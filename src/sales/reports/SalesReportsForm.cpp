@@ -99,7 +99,10 @@ void TfrmSalesReports::buildReportsPage() {
     lboReports->setGeometry(trunc(42), trunc(44), trunc(213), trunc(192));
     for (const SalesReportEntry& entry : salesReports())
         lboReports->addItem(_(entry.listText));
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
+    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+        lboReports->setCurrentItem(item);
+        btnNextClick();
+    });
 }
 
 void TfrmSalesReports::buildOptionsPage() {

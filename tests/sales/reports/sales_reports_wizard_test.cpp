@@ -3,14 +3,18 @@
 #include "report/engine/ReportLabel.h"
 #include "sales/reports/SalesGroupedReport.h"
 #include "sales/reports/SalesInvoiceRegisterReport.h"
+#include "sales/SalesRegistration.h"
 #include "sales/reports/SalesReportsForm.h"
 #include "sales/sales_fixture.h"
 #include "sales/selection/SalesDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -88,6 +92,24 @@ TEST_P(SalesReportsWizard, OptionsPageShowsTheReportsRows) {
     EXPECT_EQ(wizard->editGLPeriod->y(), sixRowsTop - 10);  // at screen scale 1
     EXPECT_TRUE(wizard->controls->cboItemSubtype->isVisible());
     EXPECT_FALSE(wizard->controls->customer->isVisible());
+}
+
+TEST_P(SalesReportsWizard, EnterOrDoubleClickOnTheListOpensTheOptions) {
+    registerSales();
+    auto* registered = qobject_cast<TfrmSalesReports*>(ui::windowRegistry().findOrCreate("frmSalesReports"));
+    ASSERT_NE(registered, nullptr);
+    delete registered;
+
+    open();
+    wizard->lboReports->setCurrentRow(3);
+    QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(wizard->lboReports, &enter);
+    EXPECT_TRUE(wizard->PanelOptions->isVisible());
+    EXPECT_EQ(wizard->lblReportTitle->text(), "Sales by Type /Item /Customer");
+    wizard->btnBackClick();
+    EXPECT_TRUE(wizard->lboReports->hasFocus());
+    Q_EMIT wizard->lboReports->itemDoubleClicked(wizard->lboReports->item(5));
+    EXPECT_EQ(wizard->lblReportTitle->text(), "Sales by Type /Subtype /Item");
 }
 
 TEST_P(SalesReportsWizard, PeriodAndYearGoTogether) {
