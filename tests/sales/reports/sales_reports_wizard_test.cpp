@@ -94,6 +94,16 @@ TEST_P(SalesReportsWizard, OptionsPageShowsTheReportsRows) {
     EXPECT_FALSE(wizard->controls->customer->isVisible());
 }
 
+TEST_P(SalesReportsWizard, RowTopsFollowTheScreenScaleCutToWholePixels) {
+    shell::ScreenScale = 1.3;
+    open();
+    chooseReport(6);
+    shell::ScreenScale = 1;
+    EXPECT_EQ(wizard->editGLPeriod->y(), 62);            // 48 x 1.3 = 62.4
+    EXPECT_EQ(wizard->controls->editCountry->y(), 280);  // 216 x 1.3 = 280.8
+    EXPECT_EQ(wizard->controls->item->y(), 244);         // 188 x 1.3 = 244.4
+}
+
 TEST_P(SalesReportsWizard, EnterOrDoubleClickOnTheListOpensTheOptions) {
     registerSales();
     auto* registered = qobject_cast<TfrmSalesReports*>(ui::windowRegistry().findOrCreate("frmSalesReports"));
