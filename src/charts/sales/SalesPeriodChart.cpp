@@ -16,10 +16,9 @@ namespace {
 
 // The slot colours of the multi-series charts: green, red, aqua, fuchsia,
 // blue, maroon, olive, lime, teal, navy.
-const std::array<QColor, 10> kSlotColours = {QColor(0, 128, 0),   QColor(255, 0, 0),   QColor(0, 255, 255),
-                                             QColor(255, 0, 255), QColor(0, 0, 255),   QColor(128, 0, 0),
-                                             QColor(128, 128, 0), QColor(0, 255, 0),   QColor(0, 128, 128),
-                                             QColor(0, 0, 128)};
+const std::array<QColor, 10> kSlotColours = {
+    QColor(0, 128, 0), QColor(255, 0, 0),   QColor(0, 255, 255), QColor(255, 0, 255), QColor(0, 0, 255),
+    QColor(128, 0, 0), QColor(128, 128, 0), QColor(0, 255, 0),   QColor(0, 128, 128), QColor(0, 0, 128)};
 
 enum class Breakdown { None, Salesmen, Countries };
 
@@ -57,19 +56,22 @@ Breakdown breakdownOf(SalesChart chart) {
 PeriodSql periodSql(PeriodKind kind) {
     switch (kind) {
         case PeriodKind::Month:
-            return {"SELECT EXTRACT(Year from I.InvoiceDate) as InvYear, EXTRACT(Month from I.InvoiceDate) AS "
-                    "InvMonth,",
-                    "GROUP BY InvYear, InvMonth", "ORDER BY InvYear, InvMonth",
-                    "ORDER BY InvYear DESC, InvMonth DESC"};
+            return {
+                "SELECT EXTRACT(Year from I.InvoiceDate) as InvYear, EXTRACT(Month from I.InvoiceDate) AS "
+                "InvMonth,",
+                "GROUP BY InvYear, InvMonth", "ORDER BY InvYear, InvMonth",
+                "ORDER BY InvYear DESC, InvMonth DESC"};
         case PeriodKind::Quarter:
-            return {"SELECT EXTRACT(Year from I.InvoiceDate) as InvYear, TRUNC((EXTRACT(Month from "
-                    "I.InvoiceDate)+2)/3) AS InvQuarter,",
-                    "GROUP BY InvYear, InvQuarter", "ORDER BY InvYear, InvQuarter",
-                    "ORDER BY InvYear DESC, InvQuarter DESC"};
+            return {
+                "SELECT EXTRACT(Year from I.InvoiceDate) as InvYear, TRUNC((EXTRACT(Month from "
+                "I.InvoiceDate)+2)/3) AS InvQuarter,",
+                "GROUP BY InvYear, InvQuarter", "ORDER BY InvYear, InvQuarter",
+                "ORDER BY InvYear DESC, InvQuarter DESC"};
         case PeriodKind::Year:
             break;
     }
-    return {"SELECT EXTRACT(Year from I.InvoiceDate) as InvYear,", "GROUP BY InvYear", "ORDER BY InvYear", {}};
+    return {
+        "SELECT EXTRACT(Year from I.InvoiceDate) as InvYear,", "GROUP BY InvYear", "ORDER BY InvYear", {}};
 }
 
 SalesPeriod rowPeriod(engine::Query& q, PeriodKind kind) {
@@ -193,13 +195,15 @@ class PeriodChartBuild {
         QString rankWhere = salesWhereStart(typeChosen);
         applySalesFilters(r_, uses, rankWhere, nullptr);
 
-        const std::vector<Slot> slots = salesmen ? rankSalesmen(itemJoin, rankWhere) : rankCountries(itemJoin, rankWhere);
+        const std::vector<Slot> slots =
+            salesmen ? rankSalesmen(itemJoin, rankWhere) : rankCountries(itemJoin, rankWhere);
 
         QString where = salesWhereStart(typeChosen);
         applySalesFilters(r_, uses, where, &c_.foot);
         const PeriodSql p = periodSql(kind_);
-        query_.sql = {p.select, kSalesAmountLine, kSalesFromLine, itemJoin, kSalesCustomerJoin, where, "",
-                      p.groupBy, ""};
+        query_.sql = {p.select, kSalesAmountLine,   kSalesFromLine,
+                      itemJoin, kSalesCustomerJoin, where,
+                      "",       p.groupBy,          ""};
         std::optional<SalesPeriod> start = dateFromPeriod(), end = dateToPeriod();
         if (!start)
             start = boundaryPeriod(p.orderBy + " TOP 1");
@@ -261,16 +265,16 @@ class PeriodChartBuild {
 
     // Customers without a salesman (none or 0) rank and plot as one entity titled " ".
     std::vector<Slot> rankSalesmen(const QString& itemJoin, const QString& where) {
-        runRanking("SELECT COALESCE(C.SalesmanID, 0) AS SalesmanID, S.FirstName, S.LastName,", itemJoin, where,
-                   "GROUP BY COALESCE(C.SalesmanID, 0), S.FirstName, S.LastName");
+        runRanking("SELECT COALESCE(C.SalesmanID, 0) AS SalesmanID, S.FirstName, S.LastName,", itemJoin,
+                   where, "GROUP BY COALESCE(C.SalesmanID, 0), S.FirstName, S.LastName");
         std::vector<Slot> slots;
         for (query_.first(); !query_.eof() && slots.size() < 5; query_.next()) {
             const qint64 id = query_.fieldByName("SalesmanID").asInteger();
             QString name = shell::SalesmanFullName(query_.fieldByName("FirstName").asString(),
                                                    query_.fieldByName("LastName").asString());
-            slots.push_back({name.isEmpty() ? " " : name,
-                             id >= 1 ? QString("AND (C.SalesmanID = %1)").arg(id)
-                                     : "AND (C.SalesmanID IS NULL OR C.SalesmanID = 0)"});
+            slots.push_back(
+                {name.isEmpty() ? " " : name, id >= 1 ? QString("AND (C.SalesmanID = %1)").arg(id)
+                                                      : "AND (C.SalesmanID IS NULL OR C.SalesmanID = 0)"});
         }
         query_.close();
         return slots;
@@ -288,7 +292,8 @@ class PeriodChartBuild {
             QString name = query_.fieldByName("Country").asString();
             if (name.isEmpty())
                 name = " ";
-            slots.push_back({name, name != " " ? "AND (UPPER(C.Country) = " + sales::sqlLiteral(sales::upperAToZ(name)) + ")"
+            slots.push_back({name, name != " " ? "AND (UPPER(C.Country) = " +
+                                                     sales::sqlLiteral(sales::upperAToZ(name)) + ")"
                                                : QString("AND (C.Country is null)")});
         }
         query_.close();
@@ -345,8 +350,8 @@ std::variant<RankWindow, RankRefusal, CountryWindowQuestion> settleCountryWindow
         toText = QString::number(w.to);
     } else if (w.to - w.from > 9) {
         const RankWindow ok{w.from, w.from + 9};
-        return CountryWindowQuestion{_("Maximum 10 countries...") + "\n" + _("Show from ") + fromText + _(" to ") +
-                                         QString::number(ok.to) + "?",
+        return CountryWindowQuestion{_("Maximum 10 countries...") + "\n" + _("Show from ") + fromText +
+                                         _(" to ") + QString::number(ok.to) + "?",
                                      ok};
     }
     return w;

@@ -25,21 +25,23 @@ struct Ranking {
 
 const Ranking& rankingOf(SalesChart chart) {
     using F = SalesFilter;
-    static const Ranking customers{N_("Top Customers "),
-                                   N_(" Customers"),
-                                   "SELECT C.CustomerID, C.CustomerName,",
-                                   "GROUP BY C.CustomerID, C.CustomerName",
-                                   "CustomerName",
-                                   {{F::Salesman}, {F::ItemType, false}, {F::Subtype}, {F::Item}, {F::Country}, {F::Dates}},
-                                   true};
-    static const Ranking items{N_("Top Items "),
-                               N_(" Items"),
-                               "SELECT It.ItemID, It.ItemDescription,",
-                               "GROUP BY It.ItemID, It.ItemDescription",
-                               "ItemDescription",
-                               {{F::Salesman}, {F::Customer}, {F::ItemType, false}, {F::Subtype}, {F::Country, false}, {F::Dates}},
-                               false,
-                               true};
+    static const Ranking customers{
+        N_("Top Customers "),
+        N_(" Customers"),
+        "SELECT C.CustomerID, C.CustomerName,",
+        "GROUP BY C.CustomerID, C.CustomerName",
+        "CustomerName",
+        {{F::Salesman}, {F::ItemType, false}, {F::Subtype}, {F::Item}, {F::Country}, {F::Dates}},
+        true};
+    static const Ranking items{
+        N_("Top Items "),
+        N_(" Items"),
+        "SELECT It.ItemID, It.ItemDescription,",
+        "GROUP BY It.ItemID, It.ItemDescription",
+        "ItemDescription",
+        {{F::Salesman}, {F::Customer}, {F::ItemType, false}, {F::Subtype}, {F::Country, false}, {F::Dates}},
+        false,
+        true};
     static const Ranking types{N_("Top Item Types "),
                                N_(" Item Types"),
                                "SELECT Ity.ItemTypeID, Ity.TypeName,",
@@ -89,7 +91,8 @@ ChartSeries rankingSeries(SeriesKind kind, bool active) {
 
 }  // namespace
 
-ChartContent buildSalesRankingChart(engine::Database& db, const SalesChartRequest& r, const RankWindow& window) {
+ChartContent buildSalesRankingChart(engine::Database& db, const SalesChartRequest& r,
+                                    const RankWindow& window) {
     const Ranking& ranking = rankingOf(r.chart);
     ChartContent c;
     c.title = window.from > 1 ? _(ranking.titleFrom) + QString::number(window.from) + _(" to ") +
@@ -97,12 +100,14 @@ ChartContent buildSalesRankingChart(engine::Database& db, const SalesChartReques
                               : _("Top ") + QString::number(window.to) + _(ranking.titleTop);
 
     const bool typeChosen = !ranking.alwaysSalesTypes && chosenItemType(r, ranking.filters);
-    const bool customers = !ranking.customersOnDemand || r.selection.salesmanId > 0 || !r.selection.country.isEmpty();
+    const bool customers =
+        !ranking.customersOnDemand || r.selection.salesmanId > 0 || !r.selection.country.isEmpty();
     QString where = salesWhereStart(typeChosen);
     applySalesFilters(r, ranking.filters, where, &c.foot);
     const bool itemJoinAlone = ranking.alwaysSalesTypes || (typeChosen && ranking.typeShortensItemJoin);
     QStringList sql{ranking.select, kSalesAmountLine, kSalesFromLine,
-                    itemJoinAlone ? kSalesItemJoin : kSalesItemAndTypeJoin, customers ? kSalesCustomerJoin : ""};
+                    itemJoinAlone ? kSalesItemJoin : kSalesItemAndTypeJoin,
+                    customers ? kSalesCustomerJoin : ""};
     if (ranking.extraJoin)
         sql << ranking.extraJoin;
     sql << where << ranking.groupBy << "ORDER BY DomesticAmount DESC";

@@ -176,10 +176,10 @@ TEST_P(SalesPeriodChartTest, TopCountriesJoinCaseAndFollowTheWindow) {
     customer(2, "B", "CANADA");
     customer(3, "C", "Peru");
     customer(4, "D", "Chile");
-    sale({2024, 1, 5}, 100);       // Canada
-    sale({2024, 2, 5}, 150, 2);    // CANADA
-    sale({2024, 1, 7}, 200, 3);    // Peru
-    sale({2024, 3, 7}, 20, 4);     // Chile
+    sale({2024, 1, 5}, 100);     // Canada
+    sale({2024, 2, 5}, 150, 2);  // CANADA
+    sale({2024, 1, 7}, 200, 3);  // Peru
+    sale({2024, 3, 7}, 20, 4);   // Chile
     const ChartContent top = build(request(SalesChart::ByMonthTopCountries), {1, 10});
     EXPECT_EQ(top.title, "Sales by Month for Top 10 Countries");
     EXPECT_EQ(count(top, SeriesKind::Line), 3);

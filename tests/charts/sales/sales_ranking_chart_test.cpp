@@ -30,7 +30,8 @@ TEST_P(SalesRankingChartTest, WindowAsBarsTheRestInOtrosAndTheAxisOverAll) {
     const ChartContent all = build(request(SalesChart::TopCustomers));
     EXPECT_EQ(all.title, "Top 10 Customers");
     EXPECT_EQ(values(all, SeriesKind::Bar), (V{1200, 950, 640, 310}));
-    EXPECT_EQ(labels(all, SeriesKind::Pie), (QStringList{"Ann", "Beta", "Gamma", "Delta"}));  // nothing left over
+    EXPECT_EQ(labels(all, SeriesKind::Pie),
+              (QStringList{"Ann", "Beta", "Gamma", "Delta"}));  // nothing left over
 
     const ChartContent c = build(request(SalesChart::TopCustomers), {2, 3});
     EXPECT_EQ(c.title, "Top Customers 2 to 3");
