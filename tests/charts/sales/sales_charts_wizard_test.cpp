@@ -120,6 +120,9 @@ TEST_P(SalesChartsWizardTest, PreviewHandsBackWithTheFiltersKept) {
     ASSERT_EQ(w.lastChart->LineSeries[0]->count(), 2);
     EXPECT_EQ(w.lastChart->LineSeries[0]->at(0).y(), 2150);  // January, Ann and Beta
     EXPECT_EQ(w.lastChart->LineSeries[0]->at(1).y(), 950);   // February, 640 and 310.25
+    // A line without a colour of its own takes the theme's, at its width.
+    EXPECT_NE(w.lastChart->LineSeries[0]->color(), QColor(Qt::black));
+    EXPECT_EQ(w.lastChart->LineSeries[0]->pen().width(), 2);
 }
 
 TEST_P(SalesChartsWizardTest, RankWindowRefusalsAndTheCountriesQuestion) {
