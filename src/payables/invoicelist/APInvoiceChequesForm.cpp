@@ -92,9 +92,6 @@ TfrmAPInvoiceCheques::TfrmAPInvoiceCheques(QWidget* parent)
     DBGrid1->setDataSource(&dsAPInvChq);
     connect(&dsAPInvChq, &ui::DataSource::layoutChanged, this,
             [this] { setWindowTitle(_("Payment(s) for invoice ") + invoiceNo_); });
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
     ui::windowRegistry().add(this);
 }
 
@@ -116,7 +113,10 @@ void TfrmAPInvoiceCheques::showEvent(QShowEvent* event) {
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
     const int gridHeight = DBGrid1->horizontalHeader()->height() + rowHeight * (kShownRows - 1) +
                            2 * DBGrid1->frameWidth();
-    resize(width(), height() - DBGrid1->height() + gridHeight);
+    // The columns as the data has sized them, with room for the scroll bar and the margins.
+    const int gridWidth =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    resize(width() - DBGrid1->width() + gridWidth, height() - DBGrid1->height() + gridHeight);
 }
 
 void TfrmAPInvoiceCheques::keyPressEvent(QKeyEvent* event) {
