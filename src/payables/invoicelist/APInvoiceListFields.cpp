@@ -4,17 +4,15 @@
 #include "engine/Field.h"
 #include "engine/Table.h"
 #include "shell/services/DateEdit.h"
-#include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 
 #include <QDate>
 
 namespace vorlix::payables {
 
-void prepareAPInvoiceListTable(engine::Table& t) {
+void prepareAPInvoiceListTable(engine::Table& t, engine::Table& vendors) {
     using engine::FieldType;
     t.setIndexName("InvoiceDateInvoiceNoDESC");
-    engine::Table& vendors = shell::TdmLookUps::ensureOpen(shell::lookUps().tblVendor);
     t.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
     t.addCalculatedField({"Age", FieldType::Integer});
     const auto vendorField = [&](const char* name, int size, const char* source) {

@@ -14,7 +14,9 @@ inline constexpr const char* kListAmountFormat = "#,###,##0.00#;(#,###,##0.00#)"
 // The blank after a positive value lines it up with a value in parentheses.
 inline constexpr const char* kListOwingFormat = "#,###,##0.00# ;(#,###,##0.00#) ";
 
-// REQUIRES: `t` is a closed "APInv" table. Orders it newest first.
-void prepareAPInvoiceListTable(engine::Table& t);
+// REQUIRES: `t` is a closed "APInv" table; `vendors` an open "Vendor" table
+// kept by the caller, best with cacheLookups (every painted row asks it).
+// Orders `t` newest first.
+void prepareAPInvoiceListTable(engine::Table& t, engine::Table& vendors);
 
 }  // namespace vorlix::payables

@@ -32,7 +32,7 @@ QStringList invoiceLine(engine::Dataset& row) {
             quoted("Description"),
             shown("InvoiceAmount"),
             shown("Owing"),
-            row.fieldByName("Posted").displayText()};
+            row.fieldByName("Posted").isNull() ? QString() : row.fieldByName("Posted").displayText()};
 }
 
 }  // namespace

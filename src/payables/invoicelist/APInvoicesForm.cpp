@@ -62,7 +62,7 @@ int sortColumn(const QString& indexName) {
 }  // namespace
 
 TfrmAPInvoices::TfrmAPInvoices(QWidget* parent)
-    : QWidget(parent), tblAPInv(shell::shell().database(), "APInv") {
+    : QWidget(parent), tblVendor(shell::shell().database(), "Vendor"), tblAPInv(shell::shell().database(), "APInv") {
     setObjectName("frmAPInvoices");
     FormCreate();
 }
@@ -72,8 +72,11 @@ TfrmAPInvoices::~TfrmAPInvoices() {
 }
 
 void TfrmAPInvoices::FormCreate() {
+    tblVendor.readOnly = true;
+    tblVendor.cacheLookups = true;
+    tblVendor.open();
     tblAPInv.name = "tblAPInv";
-    prepareAPInvoiceListTable(tblAPInv);
+    prepareAPInvoiceListTable(tblAPInv, tblVendor);
     shell::installEditError(tblAPInv);
     tblAPInv.open();
     dsAPInv.setDataset(&tblAPInv);
@@ -102,7 +105,7 @@ void TfrmAPInvoices::FormCreate() {
     chkOutstanding->setChecked(true);  // brought into line with the menu at the first show
     connect(chkOutstanding, &QCheckBox::clicked, this, [this] {
         DBGrid1->setFocus();
-        mnuOutstanding->trigger();
+        mnuOutstandingClick();
     });
     frame_->addWidget(chkOutstanding);
     frame_->addStretch();
@@ -173,12 +176,21 @@ void TfrmAPInvoices::buildMenus() {
     item(records, "mnuPost", _("&Post..."), &TfrmAPInvoices::mnuPostClick);
     // Stored in Spanish, shown as they are.
     item(records, "mnuUnpost", "&Desregistrar factura seleccionado", &TfrmAPInvoices::mnuUnpostClick);
+    // A ticked item whose handler owns the tick: Qt's own flip on a click is undone first.
+    const auto tickItem = [this](QMenu* menu, const char* name, const QString& text, void (TfrmAPInvoices::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
+            a->setChecked(!checked);
+            (this->*handler)();
+        });
+        return a;
+    };
     QMenu* view = bar->addMenu(_("&View"));
-    mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmAPInvoices::mnuOutstandingClick);
-    mnuOutstanding->setCheckable(true);
+    mnuOutstanding = tickItem(view, "mnuOutstanding", _("&Outstanding"), &TfrmAPInvoices::mnuOutstandingClick);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmAPInvoices::mnuFilterClick);
-    mnuFilter->setCheckable(true);
+    mnuFilter = tickItem(view, "mnuFilter", _("&Filter..."), &TfrmAPInvoices::mnuFilterClick);
     QMenu* sort = view->addMenu(_("Sort by"));
     sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
@@ -238,13 +250,12 @@ void TfrmAPInvoices::showView() {
     const bool outstanding = mnuOutstanding->isChecked();
     const QString text =
         apInvoicesFilterText(filter_ != nullptr ? filter_->choice() : APInvoicesFilterChoice{}, filterOn, outstanding);
+    // Only what changed is set: each change reads the rows again.
     dsAPInv.guarded([&] {
-        if (text.isEmpty()) {
-            tblAPInv.setFiltered(false);
-        } else {
+        if (!text.isEmpty() && tblAPInv.filter() != text)
             tblAPInv.setFilter(text);
-            tblAPInv.setFiltered(true);
-        }
+        if (tblAPInv.filtered() != !text.isEmpty())
+            tblAPInv.setFiltered(!text.isEmpty());
         tblAPInv.first();
     });
     const QSignalBlocker quiet(chkOutstanding);
@@ -254,8 +265,10 @@ void TfrmAPInvoices::showView() {
 }
 
 void TfrmAPInvoices::resetFromMenu(bool existed) {
-    if (existed)
+    if (existed) {
+        tblVendor.forgetLookups();
         tblAPInv.refresh();
+    }
     if (filter_ != nullptr)
         filter_->btnResetClick();
     mnuFilter->setChecked(false);
@@ -279,6 +292,7 @@ void TfrmAPInvoices::showVendorInvoices(qint64 vendorId) {
 
 void TfrmAPInvoices::mnuOutstandingClick() {
     ui::WaitCursor hourglass;
+    mnuOutstanding->setChecked(!mnuOutstanding->isChecked());
     showView();
 }
 
@@ -295,7 +309,6 @@ TfrmAPInvoicesFind* TfrmAPInvoices::findDialog() {
 }
 
 void TfrmAPInvoices::mnuFilterClick() {
-    mnuFilter->setChecked(frame_->filtered());  // the tick follows the filter, not the click
     TfrmAPInvoicesFilter* dialog = filterDialog();
     ui::placeOver(*dialog, *this);
     ui::dialogs().runModal(*dialog);
@@ -364,6 +377,7 @@ void TfrmAPInvoices::showEntry(TfrmAPInvoice* window) {
 
 void TfrmAPInvoices::showSaved(qint64 id) {
     dsAPInv.guarded([&] {
+        tblVendor.forgetLookups();
         tblAPInv.refresh();  // a new invoice is not among the rows read so far
         tblAPInv.locate({"APInvoiceID"}, {id});
     });
@@ -516,6 +530,7 @@ void TfrmAPInvoices::popEMailClick() {
 void TfrmAPInvoices::mnuRefreshClick() {
     dsAPInv.guarded([this] {
         shell::lookUps().tblVendor.refresh();
+        tblVendor.forgetLookups();
         tblAPInv.refresh();
     });
 }

@@ -32,6 +32,7 @@ class TfrmAPInvoices : public QWidget, public shell::MenuWindow {
     explicit TfrmAPInvoices(QWidget* parent = nullptr);
     ~TfrmAPInvoices() override;
 
+    engine::Table tblVendor;  // the vendors' numbers, names, phones and e-mails, asked once each
     engine::Table tblAPInv;
     ui::DataSource dsAPInv;
     ui::DBGrid* DBGrid1 = nullptr;

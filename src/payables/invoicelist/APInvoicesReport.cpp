@@ -28,13 +28,16 @@ constexpr double kLineMm = 4.5;
 }  // namespace
 
 TrptAPInvoices::TrptAPInvoices(const engine::Table& list, bool paperIsA4, bool outstanding)
-    : tblAPInv(list.database(), "APInv"), data_(tblAPInv) {
+    : tblVendor(list.database(), "Vendor"), tblAPInv(list.database(), "APInv"), data_(tblAPInv) {
     title = outstanding ? _("AP Invoices (Outstanding)") : _("AP Invoices");
     if (paperIsA4)
         pageSetup.paper = report::Paper::A4;
     printIfEmpty = true;
     tblAPInv.readOnly = true;
-    prepareAPInvoiceListTable(tblAPInv);
+    tblVendor.readOnly = true;
+    tblVendor.cacheLookups = true;
+    tblVendor.open();
+    prepareAPInvoiceListTable(tblAPInv, tblVendor);
     tblAPInv.setIndexName(list.indexName());
     if (!list.filter().isEmpty())
         tblAPInv.setFilter(list.filter());

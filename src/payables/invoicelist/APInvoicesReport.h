@@ -26,6 +26,7 @@ class TrptAPInvoices : public report::Report {
     // Throws engine::EngineError when the table cannot be opened.
     TrptAPInvoices(const engine::Table& list, bool paperIsA4, bool outstanding);
 
+    engine::Table tblVendor;
     engine::Table tblAPInv;
 
     static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptAPInvoices> report);

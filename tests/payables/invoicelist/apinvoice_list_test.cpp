@@ -104,7 +104,8 @@ TEST_P(APInvoiceList, FilterDialogBuildsTheViewAndTurnsItselfOff) {
         f.presetVendor(0);
         f.btnCancelClick();
     });
-    l.mnuFilterClick();
+    l.mnuFilter->trigger();
+    EXPECT_TRUE(l.mnuFilter->isChecked()) << "the menu's click does not untick the filter";
     EXPECT_EQ(l.filterDialog()->VendorID, 10005);
     EXPECT_TRUE(l.filterDialog()->optPostedNo->isChecked());
 
