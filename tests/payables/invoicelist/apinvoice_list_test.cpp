@@ -18,6 +18,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QCheckBox>
+#include <QMenu>
 #include <QFile>
 #include <QRadioButton>
 #include <QTemporaryDir>
@@ -374,6 +375,31 @@ TEST_P(APInvoiceList, TitleClicksSortOrOpenTheFilter) {
     l.DBGrid1TitleClick(3);  // Name
     QCoreApplication::processEvents();
     EXPECT_EQ(company.dialogs().lastLine(), "runModal: frmAPInvoicesFilter");
+
+    auto* sortBy = l.findChild<QMenu*>("mnuSortBy");
+    l.DBGrid1TitleClick(1);  // Age
+    EXPECT_TRUE(sortBy->isVisible());
+    sortBy->hide();
+}
+
+TEST_P(APInvoiceList, VendorPhoneAndEmailFollowTheCurrentRow) {
+    addListed(1, 10005, "P", 10, 10, {}, QDate(2021, 3, 2));
+    addListed(2, 10006, "W", 20, 20, {}, QDate(2021, 3, 1));
+    TfrmAPInvoices& l = open();
+    l.resetFromMenu(false);
+    EXPECT_TRUE(l.popPhone->isEnabled());
+    EXPECT_TRUE(l.popEMail->isEnabled());
+    l.tblAPInv.locate({"APInvoiceID"}, {2});
+    EXPECT_FALSE(l.popPhone->isEnabled());
+    EXPECT_FALSE(l.popEMail->isEnabled());
+
+    std::vector<qint64> opened;
+    test::ScopedOpener opener("Vendor", [&](qint64 id) {
+        opened.push_back(id);
+        return ui::WindowRegistry::OpenResult::Shown;
+    });
+    l.mnuVendorClick();
+    EXPECT_EQ(opened, std::vector<qint64>{10006});
 }
 
 VORLIX_BOTH_BACKENDS(APInvoiceList);
