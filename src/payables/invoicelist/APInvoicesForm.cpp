@@ -127,7 +127,12 @@ void TfrmAPInvoices::setupGrid() {
     const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
     DBGrid1->setColumns({
         {"InvoiceDate", _("Date"), w(74)},
-        {"Age", _("Age"), w(36), Qt::AlignRight, Qt::AlignHCenter},  // room for four digits
+        {.fieldName = "Age",
+         .title = _("Age"),
+         .width = w(27),
+         .alignment = Qt::AlignRight,
+         .titleAlignment = Qt::AlignHCenter,
+         .widest = "9999"},
         {"VendorNo", _("Vendor no."), w(76)},
         {.fieldName = "VendorName", .title = _("Name"), .width = w(200), .stretch = true},
         {"InvoiceNo", _("Invoice no."), w(67)},
