@@ -53,25 +53,28 @@ struct Invoices {
         sqlite3_busy_timeout(raw, 10000);
         bench::checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);
         bench::execSqlite(raw, "PRAGMA cache_size=-65536");
-        bench::insertRows(raw, "INSERT INTO Vendor (VendorID, VendorNo, VendorName, CurrencyID) VALUES (?, ?, ?, 1)",
-                          kVendors, [](sqlite3_stmt* st, qint64 i) {
-                              char number[32], name[32];
-                              std::snprintf(number, sizeof number, "V%05lld", i + 1);
-                              std::snprintf(name, sizeof name, "Vendor %05lld", (i * 7919) % kVendors);
-                              sqlite3_bind_int64(st, 1, i + 1);
-                              sqlite3_bind_text(st, 2, number, -1, SQLITE_TRANSIENT);
-                              sqlite3_bind_text(st, 3, name, -1, SQLITE_TRANSIENT);
-                          });
+        bench::insertRows(
+            raw, "INSERT INTO Vendor (VendorID, VendorNo, VendorName, CurrencyID) VALUES (?, ?, ?, 1)",
+            kVendors, [](sqlite3_stmt* st, qint64 i) {
+                char number[32], name[32];
+                std::snprintf(number, sizeof number, "V%05lld", i + 1);
+                std::snprintf(name, sizeof name, "Vendor %05lld", (i * 7919) % kVendors);
+                sqlite3_bind_int64(st, 1, i + 1);
+                sqlite3_bind_text(st, 2, number, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_text(st, 3, name, -1, SQLITE_TRANSIENT);
+            });
         bench::insertRows(
             raw,
             "INSERT INTO APInv (APInvoiceID, VendorID, InvoiceNo, Description, InvoiceDate, DueDate, "
-            "InvoiceAmount, Owing, GLPeriod, GLYear, Posted, CurrencyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, 1)",
+            "InvoiceAmount, Owing, GLPeriod, GLYear, Posted, CurrencyID) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, "
+            "?, ?, 1)",
             invoiceCount(), [](sqlite3_stmt* st, qint64 i) {
                 char number[32], date[16], due[16];
                 std::snprintf(number, sizeof number, "N%07lld", i + 1);
                 const QDate day = QDate(2020, 1, 1).addDays(i % 1500);
                 std::snprintf(date, sizeof date, "%s", day.toString(Qt::ISODate).toUtf8().constData());
-                std::snprintf(due, sizeof due, "%s", day.addDays(30).toString(Qt::ISODate).toUtf8().constData());
+                std::snprintf(due, sizeof due, "%s",
+                              day.addDays(30).toString(Qt::ISODate).toUtf8().constData());
                 const double amount = 100 + double(i % 5000) / 4;
                 sqlite3_bind_int64(st, 1, i + 1);
                 sqlite3_bind_int64(st, 2, 1 + (i * 31) % kVendors);
@@ -183,11 +186,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc = bench::runComparisons(
-        argc, argv,
-        {{"ap-invoices-outstanding-first-page", "BM_APInvoicesOutstandingFirstPage", "BM_RawOutstandingFirstPage",
-          0.3},
-         {"ap-invoices-export", "BM_APInvoicesExport/iterations:3", "BM_RawAPInvoicesExport/iterations:3", 0.3}});
+    const int rc =
+        bench::runComparisons(argc, argv,
+                              {{"ap-invoices-outstanding-first-page", "BM_APInvoicesOutstandingFirstPage",
+                                "BM_RawOutstandingFirstPage", 0.3},
+                               {"ap-invoices-export", "BM_APInvoicesExport/iterations:3",
+                                "BM_RawAPInvoicesExport/iterations:3", 0.3}});
     invoices.reset();  // the company goes before the application
     return rc;
 }

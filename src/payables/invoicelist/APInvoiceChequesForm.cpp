@@ -37,10 +37,8 @@ TfrmAPInvoiceCheques::TfrmAPInvoiceCheques(QWidget* parent)
     setObjectName(ui::windowRegistry().nextEntryName("frmAPInvoiceCheques"));
     setWindowTitle(_("Payment(s)"));
     qryAPInvChq.sql = {"SELECT IC.ChequeID, IC.PaymentAmount,",
-                       "C.ChequeNo, C.ChequeDate, C.ChequeAmount, C.PaidBy",
-                       "FROM APInvChq IC",
-                       "INNER JOIN APCheq C ON C.ChequeID = IC.ChequeID",
-                       "WHERE APInvoiceID = :APInvoiceID"};
+                       "C.ChequeNo, C.ChequeDate, C.ChequeAmount, C.PaidBy", "FROM APInvChq IC",
+                       "INNER JOIN APCheq C ON C.ChequeID = IC.ChequeID", "WHERE APInvoiceID = :APInvoiceID"};
     qryAPInvChq.afterOpen = [](engine::Dataset& d) {
         d.fieldByName("PaidBy").onGetText = [](const engine::Field& f, bool) {
             return paidByText(int(f.asInteger()));
@@ -111,8 +109,8 @@ bool TfrmAPInvoiceCheques::showPaymentsOf(qint64 invoiceId, const QString& invoi
 void TfrmAPInvoiceCheques::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int gridHeight = DBGrid1->horizontalHeader()->height() + rowHeight * (kShownRows - 1) +
-                           2 * DBGrid1->frameWidth();
+    const int gridHeight =
+        DBGrid1->horizontalHeader()->height() + rowHeight * (kShownRows - 1) + 2 * DBGrid1->frameWidth();
     // The columns as the data has sized them, with room for the scroll bar and the margins.
     const int gridWidth =
         DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();

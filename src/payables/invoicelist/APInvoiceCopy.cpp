@@ -4,8 +4,8 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "engine/Transaction.h"
-#include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoicelist/APInvoiceListRules.h"
+#include "payables/invoices/APInvoiceForm.h"
 #include "ui/language/Translate.h"
 
 #include <memory>

@@ -12,7 +12,8 @@ namespace vorlix::payables {
 DeleteOutcome deleteAPInvoice(engine::Table& list) {
     list.edit();  // another workstation editing it holds its record lock
     const bool posted = list.fieldByName("Posted").asBoolean();
-    const bool untouched = list.fieldByName("InvoiceAmount").asCurrency() == list.fieldByName("Owing").asCurrency();
+    const bool untouched =
+        list.fieldByName("InvoiceAmount").asCurrency() == list.fieldByName("Owing").asCurrency();
     const QVariant id = list.fieldByName("APInvoiceID").value();
     list.cancel();
     if (posted)
@@ -35,15 +36,17 @@ QString deleteInvoiceQuestion(const QString& number) {
 QString postedUnpaidNotice(const QString& number) {
     return "No se puede borrar el factura '" + number + "'" + _(" until unposted. ") +
            _("Posted invoices cannot be deleted...") + "\n\n" +
-           "Para borrar primero debe desregistrar el factura usando el botón en la esquina superior derecha en "
+           "Para borrar primero debe desregistrar el factura usando el botón en la esquina superior derecha "
+           "en "
            "la pantalla de \"Editar\"\n"
            "(no disponible para facturas de un año anterior cerrado, pero ud puede re-abrir el año).";
 }
 
 QString postedPaidQuestion() {
-    return QString("Las facturas pagada no pueden borrarse...\n\n"
-                   "Para deschacer una factura pagada, debe \"revertirla\" (ingresarla otra vez con el importe "
-                   "opuesto).\n") +
+    return QString(
+               "Las facturas pagada no pueden borrarse...\n\n"
+               "Para deschacer una factura pagada, debe \"revertirla\" (ingresarla otra vez con el importe "
+               "opuesto).\n") +
            _("menu Records | Copy -ve") + "\n\n" + _("Create reversing invoice now?");
 }
 

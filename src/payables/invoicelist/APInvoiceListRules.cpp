@@ -83,8 +83,8 @@ DescriptionSearch::Outcome DescriptionSearch::findNext(engine::Dataset& rows, co
 }
 
 QString DescriptionSearch::message(Outcome outcome, const QString& text) {
-    return (outcome == Outcome::NoneFound ? _("No invoices with ") : _("No more invoices with ")) + "'" + text +
-           "'" + _(" in description found");
+    return (outcome == Outcome::NoneFound ? _("No invoices with ") : _("No more invoices with ")) + "'" +
+           text + "'" + _(" in description found");
 }
 
 }  // namespace vorlix::payables

@@ -12,7 +12,9 @@ namespace vorlix::payables {
 namespace {
 
 QStringList invoiceLine(engine::Dataset& row) {
-    const auto quoted = [&row](const char* field) { return report::CsvQuote(row.fieldByName(field).asString()); };
+    const auto quoted = [&row](const char* field) {
+        return report::CsvQuote(row.fieldByName(field).asString());
+    };
     const auto shown = [&row](const char* field) {
         const engine::Field& f = row.fieldByName(field);
         return f.isNull() ? QString() : report::CsvQuote(f.displayText());
@@ -39,8 +41,8 @@ QStringList invoiceLine(engine::Dataset& row) {
 
 report::CsvExport apInvoicesCsvExport() {
     return {_("APInvoices"),
-            {_("GLYear"), _("Period"), _("Date"), _("Age"), _("Due"), _("Vendor no."), _("Name"), _("Invoice no."),
-             _("Description"), _("Amount"), _("Owing"), _("Posted")},
+            {_("GLYear"), _("Period"), _("Date"), _("Age"), _("Due"), _("Vendor no."), _("Name"),
+             _("Invoice no."), _("Description"), _("Amount"), _("Owing"), _("Posted")},
             invoiceLine};
 }
 

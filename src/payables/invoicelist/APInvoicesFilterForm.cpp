@@ -31,7 +31,8 @@ TfrmAPInvoicesFilter::TfrmAPInvoicesFilter(TfrmAPInvoices& list) : QDialog(&list
     editVendor->installEventFilter(this);
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
-    shell::fillIdCombo(*cboCurrency, "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
+    shell::fillIdCombo(*cboCurrency,
+                       "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
 
     auto* posted = new QGroupBox(_("Posted"), this);
     optPostedYes = new QRadioButton(_("Yes"), posted);
@@ -78,7 +79,9 @@ APInvoicesFilterChoice TfrmAPInvoicesFilter::choice() const {
 }
 
 void TfrmAPInvoicesFilter::setPosted(PostedChoice posted) {
-    (posted == PostedChoice::Yes ? optPostedYes : posted == PostedChoice::No ? optPostedNo : optPostedAll)
+    (posted == PostedChoice::Yes  ? optPostedYes
+     : posted == PostedChoice::No ? optPostedNo
+                                  : optPostedAll)
         ->setChecked(true);
 }
 

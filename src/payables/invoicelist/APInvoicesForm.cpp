@@ -2,7 +2,6 @@
 #include "payables/invoicelist/APInvoicesForm.h"
 
 #include "engine/Field.h"
-#include "payables/invoiceposting/APInvoicesPostForm.h"
 #include "payables/invoicelist/APInvoiceChequesForm.h"
 #include "payables/invoicelist/APInvoiceDelete.h"
 #include "payables/invoicelist/APInvoiceListFields.h"
@@ -10,6 +9,7 @@
 #include "payables/invoicelist/APInvoicesFilterForm.h"
 #include "payables/invoicelist/APInvoicesFindForm.h"
 #include "payables/invoicelist/APInvoicesReport.h"
+#include "payables/invoiceposting/APInvoicesPostForm.h"
 #include "payables/invoices/APInvoiceForm.h"
 #include "platform/Links.h"
 #include "shell/Globals.h"
@@ -46,7 +46,18 @@ namespace vorlix::payables {
 namespace {
 
 constexpr int kListRows = 13;
-enum Column { ColDate, ColAge, ColVendorNo, ColName, ColInvoiceNo, ColAmount, ColOwing, ColDue, ColPeriod, ColPosted };
+enum Column {
+    ColDate,
+    ColAge,
+    ColVendorNo,
+    ColName,
+    ColInvoiceNo,
+    ColAmount,
+    ColOwing,
+    ColDue,
+    ColPeriod,
+    ColPosted
+};
 constexpr const char* kByDate = "InvoiceDateInvoiceNoDESC";
 constexpr const char* kByDue = "DueDate";
 constexpr const char* kByNumber = "InvoiceNo";
@@ -62,7 +73,9 @@ int sortColumn(const QString& indexName) {
 }  // namespace
 
 TfrmAPInvoices::TfrmAPInvoices(QWidget* parent)
-    : QWidget(parent), tblVendor(shell::shell().database(), "Vendor"), tblAPInv(shell::shell().database(), "APInv") {
+    : QWidget(parent),
+      tblVendor(shell::shell().database(), "Vendor"),
+      tblAPInv(shell::shell().database(), "APInv") {
     setObjectName("frmAPInvoices");
     FormCreate();
 }
@@ -148,11 +161,12 @@ void TfrmAPInvoices::setupGrid() {
     DBGrid1->verticalHeader()->hide();
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmAPInvoices::DBGrid1TitleClick);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmAPInvoices::DBGrid1TitleClick);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmAPInvoices::mnuEditClick);
     ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost", "popCheques",
-                             "popVendor", "popPhone", "popEMail"})
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
+                             "popCheques", "popVendor", "popPhone", "popEMail"})
         DBGrid1->addAction(findChild<QAction*>(name));
 }
 
@@ -176,13 +190,15 @@ void TfrmAPInvoices::buildMenus() {
     item(records, "mnuDelete", _("&Delete"), &TfrmAPInvoices::mnuDeleteClick);
     item(records, "mnuCopy", _("&Copy"), &TfrmAPInvoices::mnuCopyClick);
     item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
-    item(records, "mnuFind", _("&Find..."), &TfrmAPInvoices::btnFindClick)->setShortcut(QKeySequence("Ctrl+F"));
+    item(records, "mnuFind", _("&Find..."), &TfrmAPInvoices::btnFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
     item(records, "mnuPost", _("&Post..."), &TfrmAPInvoices::mnuPostClick);
     // Stored in Spanish, shown as they are.
     item(records, "mnuUnpost", "&Desregistrar factura seleccionado", &TfrmAPInvoices::mnuUnpostClick);
     // A ticked item whose handler owns the tick: Qt's own flip on a click is undone first.
-    const auto tickItem = [this](QMenu* menu, const char* name, const QString& text, void (TfrmAPInvoices::*handler)()) {
+    const auto tickItem = [this](QMenu* menu, const char* name, const QString& text,
+                                 void (TfrmAPInvoices::*handler)()) {
         QAction* a = menu->addAction(text);
         a->setObjectName(name);
         a->setCheckable(true);
@@ -193,7 +209,8 @@ void TfrmAPInvoices::buildMenus() {
         return a;
     };
     QMenu* view = bar->addMenu(_("&View"));
-    mnuOutstanding = tickItem(view, "mnuOutstanding", _("&Outstanding"), &TfrmAPInvoices::mnuOutstandingClick);
+    mnuOutstanding =
+        tickItem(view, "mnuOutstanding", _("&Outstanding"), &TfrmAPInvoices::mnuOutstandingClick);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
     mnuFilter = tickItem(view, "mnuFilter", _("&Filter..."), &TfrmAPInvoices::mnuFilterClick);
     QMenu* sort = view->addMenu(_("Sort by"));
@@ -211,7 +228,8 @@ void TfrmAPInvoices::buildMenus() {
     sortItem("mnuSortInvoiceno", _("&Invoice no."), kByNumber);
     item(view, "mnuVendor", _("&Vendor"), &TfrmAPInvoices::mnuVendorClick);
     item(view, "mnuCheques", _("&Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmAPInvoices::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmAPInvoices::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     help->addAction(_("AP Invoices &Help"))->setObjectName("mnuAPInvoicesHelp");
 
@@ -253,8 +271,8 @@ void TfrmAPInvoices::FormShow() {
 void TfrmAPInvoices::showView() {
     const bool filterOn = mnuFilter->isChecked();
     const bool outstanding = mnuOutstanding->isChecked();
-    const QString text =
-        apInvoicesFilterText(filter_ != nullptr ? filter_->choice() : APInvoicesFilterChoice{}, filterOn, outstanding);
+    const QString text = apInvoicesFilterText(
+        filter_ != nullptr ? filter_->choice() : APInvoicesFilterChoice{}, filterOn, outstanding);
     // Only what changed is set: each change reads the rows again.
     dsAPInv.guarded([&] {
         if (!text.isEmpty() && tblAPInv.filter() != text)
@@ -447,7 +465,8 @@ void TfrmAPInvoices::mnuDeleteClick() {
         return;
     if (outcome == DeleteOutcome::PostedUnpaid)
         ui::dialogs().information(postedUnpaidNotice(number));
-    else if (outcome == DeleteOutcome::PostedPaid && ui::dialogs().yesNo(postedPaidQuestion()) == ui::Answer::Yes)
+    else if (outcome == DeleteOutcome::PostedPaid &&
+             ui::dialogs().yesNo(postedPaidQuestion()) == ui::Answer::Yes)
         mnuCopyNegClick();
 }
 
@@ -477,10 +496,10 @@ void TfrmAPInvoices::mnuPostClick() {
 
 void TfrmAPInvoices::mnuUnpostClick() {
     // The first part is stored in Spanish and shown as it is.
-    ui::dialogs().information(
-        QString("Las facturas registradas impagada (excepto los de años anteriores, pero se puede reabrir el año) "
-                "pueden ser desregistrados ") +
-        _("from the \"Edit\" screen if they need to be edited or deleted."));
+    ui::dialogs().information(QString("Las facturas registradas impagada (excepto los de años anteriores, "
+                                      "pero se puede reabrir el año) "
+                                      "pueden ser desregistrados ") +
+                              _("from the \"Edit\" screen if they need to be edited or deleted."));
 }
 
 void TfrmAPInvoices::mnuChequesClick() {
@@ -502,7 +521,8 @@ void TfrmAPInvoices::mnuChequesClick() {
     }
     // Under the current row, right of the first column.
     const QRect row = DBGrid1->visualRect(DBGrid1->currentIndex());
-    const QPoint under = DBGrid1->viewport()->mapToGlobal(QPoint(DBGrid1->columnWidth(0) + 1, row.bottom() + 1));
+    const QPoint under =
+        DBGrid1->viewport()->mapToGlobal(QPoint(DBGrid1->columnWidth(0) + 1, row.bottom() + 1));
     window->move(under);
     if (const QScreen* screen = window->screen()) {
         const QRect area = screen->availableGeometry();
@@ -542,8 +562,8 @@ void TfrmAPInvoices::mnuRefreshClick() {
 
 void TfrmAPInvoices::closePaymentWindows() {
     for (QWidget* w : ui::windowRegistry().windows())
-        if (w != nullptr && (w->objectName() == "frmAPInvoiceCheques" ||
-                             w->objectName().startsWith("frmAPInvoiceCheques_")))
+        if (w != nullptr &&
+            (w->objectName() == "frmAPInvoiceCheques" || w->objectName().startsWith("frmAPInvoiceCheques_")))
             w->close();
 }
 

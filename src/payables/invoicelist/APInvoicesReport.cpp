@@ -62,7 +62,8 @@ TrptAPInvoices::TrptAPInvoices(const engine::Table& list, bool paperIsA4, bool o
     report::applyListReportFrame(*this, header);
     detail.heightMm = 5;
     for (const Column& c : columns) {
-        auto& cell = detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, kLineMm), c.field, c.format);
+        auto& cell =
+            detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, kLineMm), c.field, c.format);
         cell.font.setPointSize(8);
         cell.alignment = c.alignment | Qt::AlignVCenter;
     }

@@ -33,7 +33,8 @@ QString vendorBoxFirstKey(QEvent* event) {
         return {};
     auto* key = static_cast<QKeyEvent*>(event);
     const QString text = key->text();
-    if (text.size() == 1 && text[0].unicode() >= 28 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
+    if (text.size() == 1 && text[0].unicode() >= 28 &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return text;
     return {};
 }

@@ -18,8 +18,9 @@ class APInvoiceListTest : public APInvoiceTest {
         addTermsVendor(10005, "10005", 0, 0, 0);
         addTermsVendor(10006, "10006", 0, 0, 0);
         engine::Query q(db());
-        q.setSql("UPDATE Vendor SET VendorName = 'Power Co', Phone = '555-1', EMail = 'a b@x.com' "
-                 "WHERE VendorID = 10005");
+        q.setSql(
+            "UPDATE Vendor SET VendorName = 'Power Co', Phone = '555-1', EMail = 'a b@x.com' "
+            "WHERE VendorID = 10005");
         q.execSql();
         q.setSql("UPDATE Vendor SET VendorName = 'Water Ltd' WHERE VendorID = 10006");
         q.execSql();
@@ -64,7 +65,8 @@ class APInvoiceListTest : public APInvoiceTest {
     static QList<W*> windowsOf() {
         QList<W*> out;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (auto* found = qobject_cast<W*>(w); found != nullptr && !found->testAttribute(Qt::WA_WState_Hidden))
+            if (auto* found = qobject_cast<W*>(w);
+                found != nullptr && !found->testAttribute(Qt::WA_WState_Hidden))
                 out << found;
         return out;
     }

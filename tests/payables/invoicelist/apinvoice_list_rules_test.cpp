@@ -13,7 +13,10 @@ TEST(APInvoicesFilterText, FollowsTheFilterAndTheOutstandingView) {
         bool filterOn, outstanding;
         const char* text;
     } cases[] = {
-        {{10005, 0, PostedChoice::No}, true, true, "(VendorID = 10005) AND (Posted <> true) AND (Owing <> 0)"},
+        {{10005, 0, PostedChoice::No},
+         true,
+         true,
+         "(VendorID = 10005) AND (Posted <> true) AND (Owing <> 0)"},
         {{10005, 0, PostedChoice::No}, true, false, "(VendorID = 10005) AND (Posted <> true)"},
         {{7, 2, PostedChoice::Yes}, true, false, "(VendorID = 7) AND (CurrencyID = 2) AND (Posted = true)"},
         {{10005, 2, PostedChoice::Yes}, false, true, "Owing <> 0"},

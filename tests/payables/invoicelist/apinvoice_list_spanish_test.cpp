@@ -38,8 +38,11 @@ class APInvoiceListSpanish : public test::APInvoiceListTest {
 TEST_P(APInvoiceListSpanish, WindowsAreTranslatedAndNothingIsCut) {
     addListed(1, 10005, "F-100", 1234.5, 1234.5, "Electricidad marzo");
     addListed(2, 10006, "F-101", 80, 30, "Agua", QDate(2021, 3, 2), true);
-    insert("APCheq", {{"ChequeID", 7}, {"VendorID", 10006}, {"ChequeDate", QDate(2021, 4, 1)},
-                      {"ChequeAmount", money(50)}, {"PaidBy", 2}});
+    insert("APCheq", {{"ChequeID", 7},
+                      {"VendorID", 10006},
+                      {"ChequeDate", QDate(2021, 4, 1)},
+                      {"ChequeAmount", money(50)},
+                      {"PaidBy", 2}});
     insert("APInvChq", {{"APInvoiceID", 2}, {"ChequeID", 7}, {"Seq", 1}, {"PaymentAmount", money(50)}});
     ui::setLanguage("es");
     TfrmAPInvoices& l = open();

@@ -2,6 +2,8 @@
 // export, print, payments and closing.
 #include "apinvoice_list_fixture.h"
 
+#include "engine/DisplayFormat.h"
+#include "ledger/common/PostingDialog.h"
 #include "payables/invoicelist/APInvoiceChequesForm.h"
 #include "payables/invoicelist/APInvoiceListRegistration.h"
 #include "payables/invoicelist/APInvoicesExport.h"
@@ -9,8 +11,6 @@
 #include "payables/invoicelist/APInvoicesFindForm.h"
 #include "payables/invoicelist/APInvoicesReport.h"
 #include "payables/invoices/APInvoiceForm.h"
-#include "engine/DisplayFormat.h"
-#include "ledger/common/PostingDialog.h"
 #include "report/engine/ReportGenerator.h"
 #include "shell/Globals.h"
 #include "support/company/ScopedOpener.h"
@@ -18,8 +18,8 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QCheckBox>
-#include <QMenu>
 #include <QFile>
+#include <QMenu>
 #include <QRadioButton>
 #include <QTemporaryDir>
 
@@ -133,7 +133,8 @@ TEST_P(APInvoiceList, VendorListOpensTheInvoicesOfOneVendor) {
     open();
     ui::windowRegistry().add(list);
     list->resetFromMenu(false);
-    EXPECT_EQ(ui::windowRegistry().openDocument("VendorInvoices", 10006), ui::WindowRegistry::OpenResult::Shown);
+    EXPECT_EQ(ui::windowRegistry().openDocument("VendorInvoices", 10006),
+              ui::WindowRegistry::OpenResult::Shown);
     EXPECT_EQ(list->tblAPInv.filter(), "(VendorID = 10006) AND (Owing <> 0)");
     EXPECT_EQ(list->filterDialog()->editVendor->text(), "Water Ltd");
     EXPECT_EQ(list->windowTitle(), "AP Invoices (Outstanding, Filtered)");
@@ -230,15 +231,17 @@ TEST_P(APInvoiceList, DeleteTakesUnpostedInvoicesWithTheirLinesOnly) {
     l.tblAPInv.locate({"APInvoiceID"}, {2});
     company.dialogs().answer(ui::Answer::Ok);
     l.mnuDeleteClick();
-    EXPECT_TRUE(company.dialogs().lastLine().startsWith(
-        "information: No se puede borrar el factura 'P1' until unposted. Posted invoices cannot be deleted..."));
+    EXPECT_TRUE(
+        company.dialogs().lastLine().startsWith("information: No se puede borrar el factura 'P1' until "
+                                                "unposted. Posted invoices cannot be deleted..."));
     EXPECT_EQ(count("SELECT COUNT(*) FROM APInv WHERE APInvoiceID = 2"), 1);
 
     // Paid in part: only a reversing copy undoes it.
     l.tblAPInv.locate({"APInvoiceID"}, {3});
     company.dialogs().answer(ui::Answer::Ok).answer(ui::Answer::Yes);
     l.mnuDeleteClick();
-    EXPECT_TRUE(company.dialogs().lastLine().endsWith("menu Records | Copy -ve\n\nCreate reversing invoice now?"));
+    EXPECT_TRUE(
+        company.dialogs().lastLine().endsWith("menu Records | Copy -ve\n\nCreate reversing invoice now?"));
     EXPECT_EQ(count("SELECT COUNT(*) FROM APInv WHERE APInvoiceID = 3"), 1);
     const auto copies = windowsOf<TfrmAPInvoice>();
     ASSERT_EQ(copies.size(), 1);
@@ -282,19 +285,27 @@ TEST_P(APInvoiceList, FindByNumberVendorOrDescription) {
     company.dialogs().clearLog();
     l.btnFindClick();
     EXPECT_EQ(found, (QStringList{"N1", "N3", "N3", "N2"}));
-    EXPECT_EQ(company.dialogs().log(), (QStringList{"runModal: frmAPInvoicesFind",
-                                                    "error: No more invoices with 'elec' in description found",
-                                                    "error: No invoices with 'gas' in description found"}));
+    EXPECT_EQ(company.dialogs().log(),
+              (QStringList{"runModal: frmAPInvoicesFind",
+                           "error: No more invoices with 'elec' in description found",
+                           "error: No invoices with 'gas' in description found"}));
     EXPECT_TRUE(l.findDialog()->editDescription->text().isEmpty()) << "closing empties the boxes";
 }
 
 TEST_P(APInvoiceList, PaymentsWindowListsThePaymentsAndOpensThem) {
     addListed(1, 10005, "N1", 300, 0);
     addListed(2, 10005, "N2", 10, 10, {}, QDate(2021, 3, 2));
-    insert("APCheq", {{"ChequeID", 7}, {"VendorID", 10005}, {"ChequeDate", QDate(2021, 4, 1)},
-                      {"ChequeAmount", money(250)}, {"PaidBy", 2}});
-    insert("APCheq", {{"ChequeID", 8}, {"VendorID", 10005}, {"ChequeNo", "T-1"}, {"ChequeDate", QDate(2021, 4, 2)},
-                      {"ChequeAmount", money(50)}, {"PaidBy", 5}});
+    insert("APCheq", {{"ChequeID", 7},
+                      {"VendorID", 10005},
+                      {"ChequeDate", QDate(2021, 4, 1)},
+                      {"ChequeAmount", money(250)},
+                      {"PaidBy", 2}});
+    insert("APCheq", {{"ChequeID", 8},
+                      {"VendorID", 10005},
+                      {"ChequeNo", "T-1"},
+                      {"ChequeDate", QDate(2021, 4, 2)},
+                      {"ChequeAmount", money(50)},
+                      {"PaidBy", 5}});
     insert("APInvChq", {{"APInvoiceID", 1}, {"ChequeID", 7}, {"Seq", 1}, {"PaymentAmount", money(250)}});
     insert("APInvChq", {{"APInvoiceID", 1}, {"ChequeID", 8}, {"Seq", 1}, {"PaymentAmount", money(50)}});
     TfrmAPInvoices& l = open();
