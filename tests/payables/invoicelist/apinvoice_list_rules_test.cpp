@@ -1,6 +1,10 @@
 // The AP invoice list's plain rules: the filter text of each view, the
-// caption, and the number of a reversing copy.
+// caption, the number of a reversing copy and the keys of the vendor box.
 #include "payables/invoicelist/APInvoiceListRules.h"
+#include "payables/invoicelist/VendorBox.h"
+
+#include <QKeyEvent>
+#include <QMouseEvent>
 
 #include <gtest/gtest.h>
 
@@ -39,6 +43,31 @@ TEST(ReversingInvoiceNo, KeepsNineCharactersAndAddsR) {
     EXPECT_EQ(reversingInvoiceNo("1234567890"), "123456789R");
     EXPECT_EQ(reversingInvoiceNo("A-17"), "A-17R");
     EXPECT_EQ(reversingInvoiceNo(""), "R");
+}
+
+TEST(VendorBox, KeysOpenThePickerClearOrLeaveTheDialogItsEnterAndEsc) {
+    const struct {
+        int key;
+        Qt::KeyboardModifiers modifiers;
+        const char* text;
+        VendorBoxAction action;
+        const char* firstKey;
+    } cases[] = {
+        {Qt::Key_Delete, {}, "", VendorBoxAction::Clear, ""},
+        {Qt::Key_Return, Qt::ControlModifier, "", VendorBoxAction::Pick, ""},
+        {Qt::Key_Return, {}, "\r", VendorBoxAction::None, ""},
+        {Qt::Key_Escape, {}, "\x1b", VendorBoxAction::None, ""},
+        {Qt::Key_P, {}, "p", VendorBoxAction::Pick, "p"},
+        {Qt::Key_C, Qt::ControlModifier, "\x03", VendorBoxAction::None, ""},
+    };
+    for (const auto& c : cases) {
+        QKeyEvent key(QEvent::KeyPress, c.key, c.modifiers, c.text);
+        EXPECT_EQ(vendorBoxEvent(&key), c.action) << c.key;
+        EXPECT_EQ(vendorBoxFirstKey(&key), c.firstKey) << c.key;
+    }
+    QMouseEvent click(QEvent::MouseButtonRelease, QPointF(1, 1), QPointF(1, 1), Qt::LeftButton, Qt::NoButton,
+                      Qt::NoModifier);
+    EXPECT_EQ(vendorBoxEvent(&click), VendorBoxAction::Pick);
 }
 
 }  // namespace
