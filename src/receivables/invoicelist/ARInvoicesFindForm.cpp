@@ -20,10 +20,12 @@ TfrmARInvoicesFind::TfrmARInvoicesFind(TfrmARInvoices& list)
     : QDialog(&list), list_(list), search_(list.tblARInv) {
     setObjectName("frmARInvoicesFind");
     setWindowTitle(_("Find Invoice"));
-    const auto edit = [this](const char* name, int maxLength) {
+    const int charWidth = fontMetrics().horizontalAdvance('0');
+    const auto edit = [this, charWidth](const char* name, int maxLength) {
         auto* e = new QLineEdit(this);
         e->setObjectName(name);
         e->setMaxLength(maxLength);
+        e->setMinimumWidth(charWidth * 24);
         return e;
     };
     editInvoice = edit("editInvoice", 10);
