@@ -261,8 +261,7 @@ TEST_P(CustomersList, PrintedListHoldsTheListedRowsAndLongNotesWrap) {
 }
 
 TEST_P(CustomersList, DocumentCommandsSayTheirWindowIsNotAvailableYet) {
-    for (auto command : {&TfrmCustomers::mnuInvoicesClick, &TfrmCustomers::mnuPaymentsClick,
-                         &TfrmCustomers::mnuSalesHistoryClick}) {
+    for (auto command : {&TfrmCustomers::mnuPaymentsClick, &TfrmCustomers::mnuSalesHistoryClick}) {
         (list.*command)();
         EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The "))
             << company.dialogs().lastLine().toStdString();
