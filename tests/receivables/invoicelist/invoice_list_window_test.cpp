@@ -8,6 +8,7 @@
 #include "receivables/customers/CustomerDocumentsList.h"
 #include "receivables/invoicelist/ARInvoicePaymentsForm.h"
 #include "receivables/invoicelist/ARInvoicesFilterForm.h"
+#include "receivables/invoicelist/ARInvoicesFindForm.h"
 #include "receivables/invoicelist/ARInvoicesForm.h"
 #include "receivables/invoicelist/ARInvoicesReport.h"
 #include "receivables/invoicelist/InvoiceListRegistration.h"
@@ -15,12 +16,14 @@
 #include "receivables/invoices/InvoicePrintList.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "report/engine/ReportGenerator.h"
+#include "shell/Globals.h"
 #include "support/company/ScopedOpener.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
 #include <QPointer>
@@ -182,11 +185,53 @@ TEST_P(InvoiceListWindow, PaymentsExplainWhatIsMissingOrListTheInvoiceShare) {
         view->popPaymentClick();
     }
     EXPECT_EQ(company.dialogs().lastLine(), "information: Payment not found...\nIt may have been purged.");
+    {
+        int opened = 0;
+        test::ScopedOpener counting("ARPayment", [&opened](qint64) {
+            ++opened;
+            return ui::WindowRegistry::OpenResult::Shown;
+        });
+        insert("Users", {{"UserName", "clerk"}});
+        shell::SecurityActive = true;
+        company.context().CurrentUserName = "clerk";
+        view->popPaymentClick();
+        shell::SecurityActive = false;
+        EXPECT_EQ(opened, 0);
+        EXPECT_EQ(company.dialogs().lastLine(), "error: clerk is not allowed access to AR Payments.");
+    }
     QPointer<TfrmARInvoicePayments> closing = view;
     l.close();  // nothing printed waits: the list hides and its payment views close
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(closing);
     EXPECT_FALSE(l.isVisible());
+}
+
+TEST_P(InvoiceListWindow, FindKeepsOneEditFilledAndRefusesAnUnknownNumber) {
+    addInvoice(1, "12", 10);
+    addInvoice(2, "13", 10);
+    exec("UPDATE ARInv SET PurchaseOrderNo = 'A123456' WHERE ARInvoiceID = 1");
+    TfrmARInvoices& l = list();
+    l.show();
+    TfrmARInvoicesFind* find = l.findDialog();
+    find->show();
+    find->editInvoice->setText("0012");
+    QKeyEvent typed(QEvent::KeyPress, Qt::Key_1, {}, "1");
+    QApplication::sendEvent(find->editPO, &typed);  // typing in one edit blanks the others
+    EXPECT_TRUE(find->editInvoice->text().isEmpty());
+    find->btnOKClick();
+    EXPECT_EQ(l.tblARInv.fieldByName("ARInvoiceID").asInteger(), 1);
+    EXPECT_TRUE(find->isVisible());  // open for the next match
+
+    find->editPO->clear();
+    find->editInvoice->setText("0012");
+    find->btnOKClick();
+    EXPECT_EQ(company.dialogs().lastLine(), "error: Invoice '0012' not found");
+    EXPECT_TRUE(find->isVisible());
+    find->editInvoice->setText("13");
+    find->btnOKClick();
+    EXPECT_FALSE(find->isVisible());
+    EXPECT_EQ(l.tblARInv.fieldByName("InvoiceNo").asString(), "13");
+    EXPECT_TRUE(find->editInvoice->text().isEmpty());
 }
 
 TEST_P(InvoiceListWindow, ClosingOffersPostingAndAnAbortKeepsTheListOpen) {
