@@ -99,6 +99,7 @@ void firstPage(benchmark::State& state, bool owingOnly) {
     t.setFiltered(owingOnly);
     const QAbstractItemModel& model = *list->DBGrid1->model();
     for (auto _ : state) {
+        list->tblCustomer.forgetLookups();  // the names read afresh, as Refresh does
         t.close();
         t.open();
         for (int r = 0; r < std::min(pageRows, model.rowCount()); ++r)

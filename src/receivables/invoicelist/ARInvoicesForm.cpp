@@ -18,7 +18,6 @@
 #include "shell/ShellContext.h"
 #include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
-#include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -50,7 +49,10 @@ enum Column { ColDate, ColAge, ColCustomerNo, ColName, ColInvoiceNo, ColAmount, 
 
 }  // namespace
 
-TfrmARInvoices::TfrmARInvoices(QWidget* parent) : QWidget(parent), tblARInv(shell::shell().database(), "ARInv") {
+TfrmARInvoices::TfrmARInvoices(QWidget* parent)
+    : QWidget(parent),
+      tblCustomer(shell::shell().database(), "Customer"),
+      tblARInv(shell::shell().database(), "ARInv") {
     setObjectName("frmARInvoices");
     FormCreate();
 }
@@ -61,7 +63,7 @@ TfrmARInvoices::~TfrmARInvoices() {
 
 void TfrmARInvoices::FormCreate() {
     tblARInv.name = "tblARInv";
-    prepareInvoiceListTable(tblARInv);
+    prepareInvoiceListTable(tblARInv, tblCustomer);
     shell::installEditError(tblARInv);
     tblARInv.open();
     dsARInv.setDataset(&tblARInv);
@@ -235,8 +237,10 @@ bool TfrmARInvoices::outstanding() const {
 }
 
 void TfrmARInvoices::resetFromMenu(bool existed) {
-    if (existed)
+    if (existed) {
+        tblCustomer.forgetLookups();
         tblARInv.refresh();
+    }
     if (filter_ != nullptr)
         filter_->btnResetClick();
     mnuFilter->setChecked(false);
@@ -450,6 +454,7 @@ void TfrmARInvoices::mnuPrintInvoiceClick() {
 
 void TfrmARInvoices::printInvoiceLater(qint64 invoiceId) {
     dsARInv.guarded([&] {
+        tblCustomer.forgetLookups();  // a new customer's name
         if (tblARInv.filtered())
             tblARInv.refresh();
         tblARInv.locate({"ARInvoiceID"}, {invoiceId});
@@ -520,7 +525,7 @@ void TfrmARInvoices::mnuSalesHistoryClick() {
 
 void TfrmARInvoices::mnuRefreshClick() {
     dsARInv.guarded([this] {
-        shell::lookUps().tblCustomer.refresh();
+        tblCustomer.forgetLookups();
         tblARInv.refresh();
     });
 }

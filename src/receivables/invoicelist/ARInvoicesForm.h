@@ -38,6 +38,7 @@ class TfrmARInvoices : public QWidget,
     explicit TfrmARInvoices(QWidget* parent = nullptr);
     ~TfrmARInvoices() override;
 
+    engine::Table tblCustomer;  // the customers' numbers, names, phones and e-mails
     engine::Table tblARInv;
     ui::DataSource dsARInv;
     ui::DBGrid* DBGrid1 = nullptr;

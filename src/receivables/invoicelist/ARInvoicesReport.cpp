@@ -27,12 +27,12 @@ constexpr double kAmountLeft = 111, kOwingLeft = 133, kMoneyWidth = 21;
 }  // namespace
 
 TrptARInvoices::TrptARInvoices(const engine::Table& list, bool outstanding, bool paperIsA4)
-    : tblARInv(list.database(), "ARInv"), data_(tblARInv) {
+    : tblCustomer(list.database(), "Customer"), tblARInv(list.database(), "ARInv"), data_(tblARInv) {
     title = outstanding ? _("AR Invoices (Outstanding)") : _("AR Invoices");
     if (paperIsA4)
         pageSetup.paper = report::Paper::A4;
     tblARInv.readOnly = true;
-    prepareInvoiceListTable(tblARInv);
+    prepareInvoiceListTable(tblARInv, tblCustomer);
     tblARInv.setIndexName(list.indexName());
     if (!list.filter().isEmpty())
         tblARInv.setFilter(list.filter());

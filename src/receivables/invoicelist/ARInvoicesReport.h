@@ -26,6 +26,7 @@ class TrptARInvoices : public report::Report {
     // engine::EngineError when the table cannot be opened.
     TrptARInvoices(const engine::Table& list, bool outstanding, bool paperIsA4);
 
+    engine::Table tblCustomer;
     engine::Table tblARInv;
 
     static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptARInvoices> report);

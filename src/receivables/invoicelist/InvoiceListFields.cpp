@@ -4,17 +4,19 @@
 #include "engine/Field.h"
 #include "engine/Table.h"
 #include "shell/services/DateEdit.h"
-#include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 
 #include <QDate>
 
 namespace vorlix::receivables {
 
-void prepareInvoiceListTable(engine::Table& t) {
+void prepareInvoiceListTable(engine::Table& t, engine::Table& customers) {
     using engine::FieldType;
     t.setIndexName(kInvoicesByDate);
-    engine::Table& customers = shell::TdmLookUps::ensureOpen(shell::lookUps().tblCustomer);
+    customers.readOnly = true;
+    customers.cacheLookups = true;
+    if (!customers.active())
+        customers.open();
     t.addCalculatedField({"Age", FieldType::Integer, 0});
     t.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
     const auto customerField = [&](const char* name, int size, const char* source) {
