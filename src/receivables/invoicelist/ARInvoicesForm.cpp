@@ -45,6 +45,7 @@ namespace vorlix::receivables {
 namespace {
 
 constexpr int kListRows = 13;
+constexpr int kHelpContext = 220;
 enum Column { ColDate, ColAge, ColCustomerNo, ColName, ColInvoiceNo, ColAmount, ColOwing, ColPrinted, ColPeriod, ColPosted };
 
 }  // namespace
@@ -192,7 +193,10 @@ void TfrmARInvoices::buildMenus() {
     item(view, "mnuSalesHistory", _("Sales &History"), &TfrmARInvoices::mnuSalesHistoryClick);
     item(view, "mnuRefresh", _("&Refresh"), &TfrmARInvoices::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    help->addAction(_("AR Invoices &Help"))->setObjectName("mnuARInvoicesHelp");
+    QAction* helpItem = help->addAction(_("AR Invoices &Help"));
+    helpItem->setObjectName("mnuARInvoicesHelp");
+    connect(helpItem, &QAction::triggered, this,
+            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 
     const auto popup = [this](const char* name, const QString& text, void (TfrmARInvoices::*handler)()) {
         auto* a = new QAction(text, this);
