@@ -6,6 +6,7 @@
 #include "receivables/customers/CustomersListForm.h"
 #include "receivables/invoicelist/InvoiceListRegistration.h"
 #include "receivables/invoices/InvoicesRegistration.h"
+#include "receivables/paymentlist/PaymentListRegistration.h"
 #include "receivables/payments/PaymentsRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -42,6 +43,7 @@ void registerReceivables() {
     registerInvoices();
     registerInvoiceList();
     registerPayments();
+    registerPaymentList();
 }
 
 }  // namespace vorlix::receivables

@@ -9,7 +9,7 @@
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
 #include "ledger/common/LinedDocument.h"
-#include "ledger/vouchers/JVsPostForm.h"
+#include "ledger/vouchers/posting/JVsPostForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/EditError.h"

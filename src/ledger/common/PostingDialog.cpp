@@ -1,7 +1,7 @@
 // The subledger posting dialogs' base: see PostingDialog.h.
 #include "ledger/common/PostingDialog.h"
 
-#include "ledger/vouchers/JVsPostForm.h"
+#include "ledger/vouchers/posting/JVsPostForm.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"

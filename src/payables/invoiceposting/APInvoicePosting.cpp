@@ -6,7 +6,7 @@
 #include "engine/Query.h"
 #include "engine/Transaction.h"
 #include "ledger/common/PartyBalances.h"
-#include "ledger/vouchers/JVNumberAllocator.h"
+#include "ledger/vouchers/posting/JVNumberAllocator.h"
 #include "payables/invoiceposting/APInvoiceVoucher.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"

@@ -4,8 +4,8 @@
 // Pure computation: the posting reads the invoices and writes what this gives.
 #pragma once
 
-#include "ledger/vouchers/LedgerWriter.h"
-#include "ledger/vouchers/UnpostedVoucherWriter.h"
+#include "ledger/vouchers/posting/LedgerWriter.h"
+#include "ledger/vouchers/posting/UnpostedVoucherWriter.h"
 
 #include <QDate>
 #include <vector>

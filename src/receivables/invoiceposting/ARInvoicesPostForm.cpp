@@ -1,7 +1,7 @@
 // The AR invoice posting dialog: see ARInvoicesPostForm.h.
 #include "receivables/invoiceposting/ARInvoicesPostForm.h"
 
-#include "ledger/vouchers/JVsPostForm.h"
+#include "ledger/vouchers/posting/JVsPostForm.h"
 #include "receivables/invoiceposting/InvoicePosting.h"
 #include "receivables/invoiceposting/PostableInvoices.h"
 #include "shell/ShellContext.h"

@@ -8,7 +8,7 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "inventory/common/StockBalances.h"
-#include "ledger/vouchers/JVNumberAllocator.h"
+#include "ledger/vouchers/posting/JVNumberAllocator.h"
 #include "receivables/PaidBy.h"
 #include "ledger/common/PartyBalances.h"
 #include "receivables/invoiceposting/PostingPlan.h"

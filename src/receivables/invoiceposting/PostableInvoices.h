@@ -6,7 +6,7 @@
 
 #include "engine/Currency.h"
 #include "ledger/common/FiscalPeriods.h"
-#include "ledger/vouchers/LedgerWriter.h"
+#include "ledger/vouchers/posting/LedgerWriter.h"
 #include "receivables/invoices/InvoiceTaxes.h"
 
 #include <QDate>

@@ -1,7 +1,7 @@
 #include "receivables/print/InvoicePrintRun.h"
 
 #include "engine/EngineError.h"
-#include "ledger/vouchers/TableLockHold.h"
+#include "ledger/vouchers/posting/TableLockHold.h"
 #include "platform/ProfileFile.h"
 #include "receivables/print/ARInvoiceReport.h"
 #include "report/engine/ReportGenerator.h"

@@ -5,7 +5,7 @@
 
 #include "engine/EngineError.h"
 #include "ledger/common/LedgerLineDrillDown.h"
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "payables/invoiceposting/APInvoicePosting.h"
 
 namespace vorlix::payables {

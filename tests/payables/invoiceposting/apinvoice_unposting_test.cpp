@@ -3,7 +3,7 @@
 // others after the confirmation that make the run fail leaving everything as it was.
 #include "posting_fixture.h"
 
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "payables/invoiceposting/APInvoicePosting.h"
 #include "payables/invoiceposting/APInvoiceUnposting.h"
 

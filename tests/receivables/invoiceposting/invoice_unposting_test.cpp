@@ -3,7 +3,7 @@
 // auto-reversed, and a second workstation that comes too late.
 #include "posting_fixture.h"
 
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "receivables/invoiceposting/InvoiceUnposting.h"
 
 namespace vorlix::receivables {

@@ -3,7 +3,7 @@
 // fails half-way still answering OK so that the voucher posting follows.
 #include "posting_fixture.h"
 
-#include "ledger/vouchers/JVsPostForm.h"
+#include "ledger/vouchers/posting/JVsPostForm.h"
 #include "receivables/invoiceposting/ARInvoicesPostForm.h"
 #include "ui/windows/WindowRegistry.h"
 
