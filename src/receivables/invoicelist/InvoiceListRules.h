@@ -3,11 +3,11 @@
 // reversing copy takes.
 #pragma once
 
+#include "receivables/paymentlist/PaymentsFilter.h"  // PostedChoice, shared with the payments list
+
 #include <QString>
 
 namespace vorlix::receivables {
-
-enum class PostedChoice { All, Yes, No };
 
 struct InvoicesFilterChoice {
     qint64 customerId = 0;  // 0: any
