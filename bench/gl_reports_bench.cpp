@@ -127,8 +127,8 @@ void BM_GeneralLedger(benchmark::State& state) {
         rpt.GLPeriod = kLinesPeriod;
         rpt.GLYear = kYear;
         rpt.qryGLAccnt.setParam("SelectedGLYear", kYear);
-        rpt.qryGLAccnt.open();
         rpt.tblGLHist.open();
+        rpt.openQuery();
         pages = generate(rpt);
     }
     state.counters["pages"] = pages;

@@ -60,8 +60,8 @@ class GeneralLedgerTest : public GLReportTest {
         rpt.GLPeriodTo = periodTo;
         rpt.GLYearTo = periodTo ? kYear : 0;
         rpt.qryGLAccnt.setParam("SelectedGLYear", kYear);
-        rpt.qryGLAccnt.open();
         rpt.tblGLHist.open();
+        rpt.openQuery();
         return rows(rpt);
     }
     // The printed rows from the master line of `key` up to the next master line.

@@ -228,10 +228,13 @@ void TrptGeneralLedger::MasterBeforePrint() {
 }
 
 void TrptGeneralLedger::HistoryBeforePrint() {
-    RunningBalance += history_.value(QStringLiteral("Amount")).value<engine::Currency>();
+    const auto amount = history_.value(QStringLiteral("Amount")).value<engine::Currency>();
+    RunningBalance += amount;
     lblBalance->caption = engine::formatMoney(RunningBalance, ui::kBalanceFormat);
-    debitTotal_ += history_.value(QStringLiteral("Debit")).value<engine::Currency>();
-    creditTotal_ += history_.value(QStringLiteral("Credit")).value<engine::Currency>();
+    if (amount > engine::Currency())  // as the Debit and Credit fields split it
+        debitTotal_ += amount;
+    else
+        creditTotal_ -= amount;
     linesPrinted_ = true;
 }
 

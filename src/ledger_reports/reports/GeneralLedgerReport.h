@@ -7,7 +7,7 @@
 //   rpt->GLPeriod = 3; rpt->GLYear = 2024; rpt->GLPeriodTo = 5; rpt->GLYearTo = 2024;
 //   rpt->qryGLAccnt.sql[TrptGeneralLedger::kWhereLine] += conditions;
 //   rpt->qryGLAccnt.setParam("SelectedGLYear", 2024);
-//   rpt->qryGLAccnt.open(); rpt->tblGLHist.open();
+//   rpt->tblGLHist.open(); rpt->openQuery();
 //   TrptGeneralLedger::QuickReportPreview(std::move(rpt));
 #pragma once
 
@@ -37,6 +37,8 @@ class TrptGeneralLedger : public report::Report {
     int GLPeriodTo = 0;  // 0: no range
     int GLYearTo = 0;    // used with a range only
     engine::Query qryGLAccnt;
+    // Opens qryGLAccnt for the first generation, reading its rows once.
+    void openQuery() { data_.openForRun(); }
     engine::Table tblGLHist;  // the whole history: the caller asks whether anything is posted
     report::ReportLabel* lblPeriod = nullptr;
     report::ReportLabel* lblSubaccounts = nullptr;

@@ -38,7 +38,7 @@ PositionLines::Key PositionLines::keyOf(const engine::Dataset& dataset, const st
 }
 
 void PositionLines::load() {
-    rows_.clear();
+    values_.clear();
     positions_.clear();
     current_.clear();
     at_ = 0;
@@ -52,12 +52,9 @@ void PositionLines::load() {
             names_ << lines_.field(i).name();
         const std::array<int, 4> key = keyFieldsOf(lines_);
         for (lines_.first(); !lines_.eof(); lines_.next()) {
-            QVariantList row;
-            row.reserve(count);
+            positions_[keyOf(lines_, key)] << int(values_.size() / size_t(count));
             for (int i = 0; i < count; ++i)
-                row << lines_.field(i).value();
-            positions_[keyOf(lines_, key)] << int(rows_.size());
-            rows_.push_back(std::move(row));
+                values_.push_back(lines_.field(i).value());
         }
     }
     lines_.close();
@@ -97,7 +94,7 @@ QVariant PositionLines::value(const QString& fieldName) const {
     if (column < 0)
         return {};
     const qsizetype row = at_ < current_.size() ? at_ : current_.size() - 1;  // past the end: the last row
-    return rows_[size_t(current_[row])].at(column);
+    return values_[size_t(current_[row]) * size_t(names_.size()) + size_t(column)];
 }
 
 }  // namespace vorlix::ledger_reports

@@ -13,7 +13,7 @@
 #include "report/engine/ReportData.h"
 
 #include <QStringList>
-#include <QVariantList>
+#include <QVariant>
 #include <array>
 #include <unordered_map>
 #include <vector>
@@ -51,7 +51,7 @@ class PositionLines : public report::ReportData {
     int columnOf(const QString& fieldName) const;  // -1 when absent
 
     QStringList names_;  // the fields, in row order
-    std::vector<QVariantList> rows_;
+    std::vector<QVariant> values_;  // row after row, each its fields in order
     std::unordered_map<Key, QList<int>, KeyHash> positions_;
     QList<int> current_;  // rows of the selected position
     qsizetype at_ = 0;
