@@ -10,6 +10,7 @@ namespace {
 const std::vector<AccountRange> kNoRanges;
 const std::vector<int> kNoLinks;
 
+// Opens inside the caller's sequential read, so the first page comes from its cursor.
 void openFor(engine::Query& query, const QStringList& sql, int stmtID) {
     query.sql = sql;
     query.setParam("StmtID", stmtID);
@@ -37,23 +38,23 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
     statement.stmtID = stmtID;
 
     engine::Query lines(db);
+    const engine::SequentialRead linesRead(lines);
     openFor(lines,
             {"SELECT StmtID, Seq, LineNo, LineHeading, LineType FROM " + tables.lines,
              "WHERE StmtID = :StmtID", "ORDER BY LineNo, Seq"},
             stmtID);
-    const engine::SequentialRead linesRead(lines);
     for (lines.first(); !lines.eof(); lines.next())
         statement.lines.push_back({intValue(lines, "StmtID"), intValue(lines, "Seq"),
                                    intValue(lines, "LineNo"), lines.fieldByName("LineHeading").asString(),
                                    lines.fieldByName("LineType").asString()});
 
     engine::Query ranges(db);
+    const engine::SequentialRead rangesRead(ranges);
     openFor(ranges,
             {"SELECT Seq, AccountFrom, AccountTo, SubAccount1ID, SubAccount2ID, SubAccount3ID FROM " +
                  tables.ranges,
              "WHERE StmtID = :StmtID", "ORDER BY Seq, AccountFrom"},
             stmtID);
-    const engine::SequentialRead rangesRead(ranges);
     for (ranges.first(); !ranges.eof(); ranges.next()) {
         AccountRange range;
         range.accountFrom = ranges.fieldByName("AccountFrom").asString();
@@ -66,11 +67,11 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
     }
 
     engine::Query links(db);
+    const engine::SequentialRead linksRead(links);
     openFor(links,
             {"SELECT Seq, TotalLineSeq FROM " + tables.links, "WHERE StmtID = :StmtID",
              "ORDER BY TotalLineSeq, SeqEntered"},
             stmtID);
-    const engine::SequentialRead linksRead(links);
     for (links.first(); !links.eof(); links.next())
         statement.linkedLines[intValue(links, "TotalLineSeq")].push_back(intValue(links, "Seq"));
     return statement;
