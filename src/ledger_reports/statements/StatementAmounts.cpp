@@ -34,6 +34,8 @@ StatementAmounts::StatementAmounts(engine::Database& db, const StatementDefiniti
       definition_(definition),
       options_(std::move(options)),
       format_(columnFormatOf(options_.columnFormat)) {
+    for (size_t type = 0; type < signRules_.size(); ++type)
+        signRules_[type] = signRule(LineType(type), options_.columnFormat);
     if (definition_.ranges.empty())
         return;
     readRangeAccounts();
@@ -112,7 +114,7 @@ LineFigures StatementAmounts::lineFigures(const StatementLine& line, int period,
         for (int seq : definition_.linesLinkedInto(line.seq))
             addLine(seq, blocks, nullptr);
     }
-    blocks.applySignRule(signRule(type, options_.columnFormat));
+    blocks.applySignRule(signRules_[size_t(type)]);
     figures.values = computeValues(blocks, period, periodTo, format_);
     return figures;
 }

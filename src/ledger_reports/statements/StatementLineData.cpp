@@ -40,8 +40,11 @@ const StatementLine& StatementLineData::line() const {
 
 void StatementLineData::calculate() {
     figures_ = {};
-    if (row_ < definition_.lines.size())
+    type_ = LineType::Unknown;
+    if (row_ < definition_.lines.size()) {
         figures_ = amounts_->lineFigures(definition_.lines[row_], period, periodTo);
+        type_ = lineTypeOf(definition_.lines[row_].lineType);
+    }
 }
 
 namespace {
