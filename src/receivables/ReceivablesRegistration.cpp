@@ -5,6 +5,7 @@
 #include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
 #include "receivables/invoices/InvoicesRegistration.h"
+#include "receivables/payments/PaymentsRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/pickers/Pickers.h"
@@ -38,6 +39,7 @@ void registerReceivables() {
     ui::registerPicker("Customer",
                        [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
     registerInvoices();
+    registerPayments();
 }
 
 }  // namespace vorlix::receivables

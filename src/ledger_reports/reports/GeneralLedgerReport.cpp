@@ -3,7 +3,7 @@
 #include "engine/DisplayFormat.h"
 #include "engine/Field.h"
 #include "ledger/accounts/GLAccountCaptions.h"
-#include "ledger/vouchers/JVListSource.h"
+#include "ledger/vouchers/list/JVListSource.h"
 #include "ledger_reports/reports/GLReportFrame.h"
 #include "ledger_reports/reports/PeriodBuckets.h"
 #include "report/output/PreviewForm.h"

@@ -1,7 +1,7 @@
 #include "ledger_reports/wizard/GLReportLaunch.h"
 
 #include "engine/Table.h"
-#include "ledger/vouchers/JVsForm.h"
+#include "ledger/vouchers/list/JVsForm.h"
 #include "ledger_reports/designer/FStmtValidationForm.h"
 #include "ledger_reports/reports/GeneralLedgerReport.h"
 #include "ledger_reports/reports/GeneralLedgerSummaryReport.h"

@@ -64,6 +64,7 @@ class ReportGenerator {
     double y_ = 0;                    // top of the next band, millimetres from the page's top
     double firstBodyY_ = 0;           // where rows start on the current page
     bool placingFixedBands_ = false;  // page headers and footers never break a page
+    bool continuingRow_ = false;      // a page started now continues the current detail row
     std::vector<QVariant> groupKeys_;
     std::function<void(int)> onPage_;
 };
