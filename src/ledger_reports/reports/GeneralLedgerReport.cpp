@@ -52,7 +52,8 @@ QStringList linesSql(bool oneYear) {
             "Source, JVNumber, TransDate, Amount, TransDescription, VendorID, CustomerID",
             "FROM GLHist",
             oneYear ? "WHERE GLYear = :GLYear AND GLPeriod BETWEEN :GLPeriod AND :GLPeriodTo"
-                    : "WHERE GLYear BETWEEN :GLYear AND :GLYearTo AND GLYear * 100 + GLPeriod BETWEEN :From AND :To",
+                    : "WHERE GLYear BETWEEN :GLYear AND :GLYearTo"
+                      " AND GLYear * 100 + GLPeriod BETWEEN :From AND :To",
             "ORDER BY GLYear, GLPeriod, TransDate, JVNumber, GLHistID"};
 }
 
@@ -92,7 +93,8 @@ report::ReportLabel& rightAligned(report::ReportLabel& label, bool bold = false)
 
 TrptGeneralLedger::TrptGeneralLedger(engine::Database& db, bool paperIsA4)
     : qryGLAccnt(db), tblGLHist(db, "GLHist"), tblVendor(db, "Vendor"), tblCustomer(db, "Customer"),
-      qryLines_(db), data_(qryGLAccnt), history_(qryLines_), footerRow_(std::make_unique<FooterRow>(linesPrinted_)) {
+      qryLines_(db), data_(qryGLAccnt), history_(qryLines_),
+      footerRow_(std::make_unique<FooterRow>(linesPrinted_)) {
     title = _("General Ledger");
     qryGLAccnt.name = "qryGLAccnt";
     qryGLAccnt.sql = generalLedgerSql();
