@@ -109,7 +109,8 @@ TrptGeneralLedger::TrptGeneralLedger(engine::Database& db, bool paperIsA4)
     qryLines_.addCalculatedField({"Credit", engine::FieldType::Currency});
     qryLines_.addCalculatedField({"TransDescriptionPlus", engine::FieldType::String, 100});
     qryLines_.onCalcFields = [this](engine::Dataset& row) { qryLinesCalcFields(row); };
-    data_.beforeRun = [this] { loadLines(); };
+    // Each generation reads the history as it then is.
+    data_.beforeRun = [this] { linesLoaded_ = false; };
     for (engine::Table* lookup : {&tblVendor, &tblCustomer}) {
         lookup->cacheLookups = true;
         lookup->open();
@@ -223,6 +224,10 @@ void TrptGeneralLedger::loadLines() {
 }
 
 void TrptGeneralLedger::MasterBeforePrint() {
+    if (!linesLoaded_) {  // read at the first position, where a failure cancels the generation
+        loadLines();
+        linesLoaded_ = true;
+    }
     history_.select(qryGLAccnt);
     RunningBalance = qryGLAccnt.fieldByName("PeriodOpeningBal").asCurrency();
     debitTotal_ = creditTotal_ = engine::Currency();

@@ -65,6 +65,7 @@ class TrptGeneralLedger : public report::Report {
     std::unique_ptr<report::ReportData> footerRow_;
     engine::Currency RunningBalance, debitTotal_, creditTotal_;
     bool linesPrinted_ = false;
+    bool linesLoaded_ = false;
     report::ReportLabel* lblBalance = nullptr;
     report::ReportLabel* lblDebitTotal = nullptr;
     report::ReportLabel* lblCreditTotal = nullptr;
