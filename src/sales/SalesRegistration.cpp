@@ -2,6 +2,7 @@
 
 #include "sales/history/SalesHistoryFilterForm.h"
 #include "sales/history/SalesHistoryForm.h"
+#include "sales/reports/SalesReportsForm.h"
 #include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::sales {
@@ -11,6 +12,7 @@ void registerSales() {
     ui::WindowRegistry& registry = ui::windowRegistry();
     registry.registerWindow("frmSalesHistory", [] { return new TfrmSalesHistory; });
     registry.registerWindow("frmSalesHistoryFilter", [] { return new TfrmSalesHistoryFilter; });
+    registry.registerWindow("frmSalesReports", [] { return new TfrmSalesReports; });
     registry.registerOpener("ItemSalesHistory", [](qint64 id) {
         TfrmSalesHistoryFilter::openOnItem(id);
         return OpenResult::Shown;

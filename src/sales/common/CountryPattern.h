@@ -7,4 +7,5 @@ namespace vorlix::sales {
 using shell::CountryPattern;
 using shell::countryCondition;
 using shell::sqlLiteral;
+using shell::upperAToZ;
 }  // namespace vorlix::sales

@@ -20,13 +20,16 @@ QString sqlLiteral(const QString& text) {
     return "'" + QString(text).replace("'", "''") + "'";
 }
 
-QString countryCondition(const QString& text) {
-    QString pattern = CountryPattern(text);
+QString upperAToZ(QString text) {
     // Only a to z: the engine's UPPER leaves other letters to the collation as well.
-    for (QChar& c : pattern)
+    for (QChar& c : text)
         if (c >= 'a' && c <= 'z')
             c = QChar(c.unicode() - 'a' + 'A');
-    return "(UPPER(Country) LIKE " + sqlLiteral(pattern) + ")";
+    return text;
+}
+
+QString countryCondition(const QString& text) {
+    return "(UPPER(Country) LIKE " + sqlLiteral(upperAToZ(CountryPattern(text))) + ")";
 }
 
 }  // namespace vorlix::shell

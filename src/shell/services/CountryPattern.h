@@ -15,6 +15,9 @@ QString CountryPattern(const QString& text);
 // literal with its quotes doubled.
 QString countryCondition(const QString& text);
 
+// Upper case for the letters a to z only, as the country conditions compare.
+QString upperAToZ(QString text);
+
 // `text` as an SQL string literal: in single quotes, inner ones doubled.
 QString sqlLiteral(const QString& text);
 
