@@ -172,6 +172,7 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     editAsOfDate->edit->setObjectName("editAsOfDate");
     editAsOfDate->button->setObjectName("btnAsOfDate");
     editAsOfDate->required = true;
+    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
     editDateFrom = dateEdit("From", "Date From");
     editDateTo = dateEdit("To", "Date To");
     // A range and a period exclude each other.
@@ -434,6 +435,10 @@ void TfrmAPReports::showStoredValue(QLineEdit* edit) {
 }
 
 bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
+        ui::guarded([this] { editAsOfDate->openCalendar(); });
+        return true;
+    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
     if (periodEdit && event->type() == QEvent::FocusIn) {

@@ -117,6 +117,28 @@ TEST_P(APReportsWizard, TypedYearsPeriodsAndDates) {
     EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: ")) << company.dialogs().lastLine().toStdString();
 }
 
+TEST_P(APReportsWizard, CancelOverAHalfTypedInputClosesWithoutAMessage) {
+    open();
+    chooseReport(3);
+    typeAndLeave(wizard->editGLPeriod, "4");
+    wizard->editGLPeriod->setFocus();
+    QApplication::processEvents();
+    wizard->editGLPeriod->setText("99");
+    company.dialogs().clearLog();
+    wizard->btnCancelClick();
+    QApplication::processEvents();
+    EXPECT_TRUE(company.dialogs().log().isEmpty());
+    EXPECT_FALSE(wizard->isVisible());
+    EXPECT_EQ(wizard->editGLPeriod->text(), "4");
+
+    // Showing it again starts from no inputs.
+    wizard->show();
+    QApplication::processEvents();
+    EXPECT_TRUE(wizard->PanelReports->isVisible());
+    chooseReport(3);
+    EXPECT_EQ(wizard->inputs().period, 0);
+}
+
 TEST_P(APReportsWizard, PreviewGivesTheReportItsSelection) {
     open();
     chooseReport(3);
