@@ -8,6 +8,7 @@
 #include "receivables/exports/InvoiceEmail.h"
 #include "shell/security/EmailPasswordCipher.h"
 #include "support/mail/TestSmtpServer.h"
+#include "ui/language/Translate.h"
 
 #include <QTemporaryDir>
 
@@ -133,6 +134,21 @@ TEST_P(InvoiceEmail, CancelSendsNothingAndAFailureShowsTheServerText) {
     EXPECT_FALSE(error.contains("s3cret!"));
     EXPECT_EQ(company.dialogs().lastLine(), "okCancel: Delete PDF file?");
     EXPECT_TRUE(QFile::exists(pdfPath()));
+}
+
+TEST_P(InvoiceEmail, QuestionsAndMessageInSpanish) {
+    ui::setLanguage("es");
+    const CompanyEmail settings{"localhost:1", "ann", "x", "", "ann@test.example", "", "", "Test Ltd"};
+    const MailMessage message = invoiceMessage(settings, "1234", "Acme Ltd.", "buyer@acme.example", pdfPath());
+    company.dialogs().answer(ui::Answer::Cancel).answer(ui::Answer::Cancel);
+    sendInvoicePdf({}, message, shell::EmailPasswordCipher(), company.dialogs());
+    ui::setLanguage("en");
+
+    EXPECT_EQ(message.subject, "Factura 1234");
+    EXPECT_TRUE(message.body.startsWith("Hola Acme Ltd.,\n\n"));
+    EXPECT_EQ(company.dialogs().log(),
+              QStringList({"okCancel: ¿Enviar correo electrónico?\n\nAsunto: Factura 1234\nHasta: buyer@acme.example",
+                           "okCancel: ¿Eliminar el archivo PDF?"}));
 }
 
 VORLIX_BOTH_BACKENDS(InvoiceEmail);
