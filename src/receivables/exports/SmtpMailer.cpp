@@ -13,7 +13,6 @@
 #include <curl/curl.h>
 
 #include <memory>
-#include <optional>
 #include <stdexcept>
 
 namespace vorlix::receivables {
@@ -65,25 +64,6 @@ QString mailbox(const QString& name, const QString& address) {
     return shown + " <" + address + ">";
 }
 
-struct Endpoint {
-    QString url;
-    bool implicitTls = false;
-};
-
-// "host" or "host:port"; nothing else may reach the URL.
-std::optional<Endpoint> endpoint(const QString& host) {
-    static const QRegularExpression form(R"(^([A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?)(?::(\d{1,5}))?$)");
-    const QRegularExpressionMatch match = form.match(host.trimmed());
-    if (!match.hasMatch())
-        return std::nullopt;
-    const int port = match.captured(2).isEmpty() ? 25 : match.captured(2).toInt();
-    if (port < 1 || port > 65535)
-        return std::nullopt;
-    const bool implicitTls = port == 465;
-    return Endpoint{QString("%1://%2:%3").arg(implicitTls ? "smtps" : "smtp", match.captured(1)).arg(port),
-                    implicitTls};
-}
-
 // Keeps the server's last refusal (4xx or 5xx); never reads what the client
 // sends, which holds the login.
 int keepRefusal(CURL*, curl_infotype type, char* data, size_t size, void* refusal) {
@@ -101,6 +81,17 @@ MailResult refused(const QString& why) { return {false, why}; }
 
 }  // namespace
 
+QString smtpUrl(const QString& host) {
+    static const QRegularExpression form(R"(^([A-Za-z0-9](?:[A-Za-z0-9.-]*[A-Za-z0-9])?)(?::(\d{1,5}))?$)");
+    const QRegularExpressionMatch match = form.match(host.trimmed());
+    if (!match.hasMatch())
+        return {};
+    const int port = match.captured(2).isEmpty() ? 25 : match.captured(2).toInt();
+    if (port < 1 || port > 65535)
+        return {};
+    return QString("%1://%2:%3").arg(port == 465 ? "smtps" : "smtp", match.captured(1)).arg(port);
+}
+
 bool isSingleAddress(const QString& address) {
     static const QRegularExpression one(R"(^[^\s@,;<>"()]+@[^\s@,;<>"()]+$)");
     return one.match(address).hasMatch();
@@ -116,8 +107,8 @@ MailResult sendMail(const MailServer& server, const MailMessage& message,
         (!message.cc.isEmpty() && !isSingleAddress(message.cc)) ||
         (!message.bcc.isEmpty() && !isSingleAddress(message.bcc)))
         return refused(_("Each e-mail address must be one address (name@host)."));
-    const std::optional<Endpoint> where = endpoint(server.host);
-    if (!where)
+    const QString url = smtpUrl(server.host);
+    if (url.isEmpty())
         return refused(_("The e-mail host is not a host name with an optional port."));
 
     static const bool ready = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -133,9 +124,9 @@ MailResult sendMail(const MailServer& server, const MailMessage& message,
     try {
         password.bytes = cipher.decrypt(server.storedPassword).toUtf8();
         CURL* c = curl.get();
-        check(curl_easy_setopt(c, CURLOPT_URL, where->url.toUtf8().constData()));
-        if (!where->implicitTls)
-            check(curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)));
+        check(curl_easy_setopt(c, CURLOPT_URL, url.toUtf8().constData()));
+        // STARTTLS or nothing; "smtps" is encrypted from the start.
+        check(curl_easy_setopt(c, CURLOPT_USE_SSL, long(CURLUSESSL_ALL)));
         check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L));
         check(curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L));
         if (!server.caFile.isEmpty())

@@ -34,6 +34,10 @@ struct MailResult {
     QString error;  // the failure and the server's last reply, when not sent
 };
 
+// "smtp://host:port" (25 when the host names none), "smtps://host:465" for
+// implicit TLS; empty when `host` is not a host name with an optional port.
+QString smtpUrl(const QString& host);
+
 // True when `address` is one address ("name@host"): no list, no spaces, no line breaks.
 bool isSingleAddress(const QString& address);
 

@@ -151,10 +151,22 @@ TEST_F(Mailer, LineBreaksListsAndOddHostsAreRefusedBeforeConnecting) {
         EXPECT_FALSE(result.sent);
         EXPECT_FALSE(result.error.isEmpty());
     }
-    for (const char* host : {"mail.example.com/x", "user@mail.example.com", "mail.example.com:99999", ""}) {
-        MailServer where = serverAt(1);
-        where.host = host;
-        EXPECT_FALSE(sendMail(where, message(), cipher).sent) << host;
+    const std::pair<const char*, const char*> hosts[] = {
+        {"mail.example.com", "smtp://mail.example.com:25"},
+        {"mail.example.com:587", "smtp://mail.example.com:587"},
+        {"mail.example.com:465", "smtps://mail.example.com:465"},
+        {"mail.example.com/x", ""},
+        {"user@mail.example.com", ""},
+        {"mail.example.com:99999", ""},
+        {"", ""},
+    };
+    for (const auto& [host, url] : hosts) {
+        EXPECT_EQ(smtpUrl(host), url) << host;
+        if (QString(url).isEmpty()) {
+            MailServer where = serverAt(1);
+            where.host = host;
+            EXPECT_FALSE(sendMail(where, message(), cipher).sent) << host;
+        }
     }
     EXPECT_TRUE(isSingleAddress("buyer@acme.example"));
     EXPECT_FALSE(isSingleAddress("a@b.example c@d.example"));
