@@ -48,6 +48,8 @@ public:
     bool cacheLookups = false;
     void forgetLookups();
 
+    void refresh() override;
+
     // Filter in the expression syntax of the windows, e.g.
     // "(AccountType = 4) AND (Suspended <> true)"; applied while `filtered` is set.
     void setFilter(const QString& expression);  // throws SqlError for a bad expression

@@ -60,6 +60,45 @@ TEST_P(TableNavigation, WalksEveryRowAcrossPagesInIndexOrder) {
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0011");
 }
 
+// Pages after the first follow on from the last row read: names repeated
+// and missing across the page ends, a descending key, and rows written
+// through the cursor are each read once, at the positions a count gives.
+TEST_P(TableNavigation, PagesFollowOnAcrossRepeatedAndNullKeys) {
+    Table t(db(), "Customer");
+    t.open();
+    for (int i = 1; i <= 330; ++i)
+        t.appendRecord({QVariant(), QString("C%1").arg(i, 4, 10, QChar('0')),
+                        i % 7 == 0 ? QVariant() : QVariant(QString("N%1").arg(i % 3))});
+    t.setIndexName("CustomerName");
+    QStringList expected;
+    for (const char* name : {"", "N0", "N1", "N2"})
+        for (int i = 1; i <= 330; ++i)
+            if ((i % 7 == 0) == (*name == 0) && (*name == 0 || QString("N%1").arg(i % 3) == name))
+                expected << QString("C%1").arg(i, 4, 10, QChar('0'));
+    EXPECT_EQ(column(t, "CustomerNo"), expected);
+    t.setRecNo(260);
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), expected[260]);
+
+    t.setRecNo(120);
+    t.edit();
+    t.fieldByName("CustomerName").setValue("A");  // now the first after the 47 without a name
+    t.post();
+    expected.move(120, 47);
+    EXPECT_EQ(column(t, "CustomerNo"), expected);
+
+    Table actual(db(), "GLActual");
+    actual.open();
+    for (int i = 0; i < 260; ++i)
+        actual.appendRecord({1000 + i, i % 2 == 0 ? QVariant() : QVariant(i), 2000 + i % 25, 1.0});
+    actual.setIndexName("YearDESC");
+    const QStringList years = column(actual, "GLYear");
+    ASSERT_EQ(years.size(), 260);
+    EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
+    QStringList accounts = column(actual, "GLAccountID");
+    accounts.removeDuplicates();
+    EXPECT_EQ(accounts.size(), 260);
+}
+
 TEST_P(TableNavigation, EmptyTableIsBothBofAndEof) {
     Table t(db(), "customer");
     t.open();
