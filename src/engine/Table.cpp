@@ -265,7 +265,9 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
 }
 
 void Table::refresh() {
-    t_->readOn.reset();  // rows written by others count again
+    // Rows written by others count again.
+    t_->readOn.reset();
+    t_->lookups.clear();
     Dataset::refresh();
 }
 
@@ -399,6 +401,10 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
         t_->readOn.emplace(start + qint64(rows.size()), rows.back());
     for (auto& r : rows)
         out.push_back(t_->toRow(r));
+}
+
+std::optional<bool> Table::doHasRowAt(qint64 position) {
+    return t_->sql->hasRowAt(position);
 }
 
 Dataset::Row Table::doInsertRow(const QVariantList& values) {

@@ -5,6 +5,9 @@
 
 #include "engine/EngineError.h"
 
+#include <tuple>
+#include <vector>
+
 namespace vorlix::test {
 namespace {
 
@@ -97,6 +100,29 @@ TEST_P(TableNavigation, PagesFollowOnAcrossRepeatedAndNullKeys) {
     QStringList accounts = column(actual, "GLAccountID");
     accounts.removeDuplicates();
     EXPECT_EQ(accounts.size(), 260);
+}
+
+// A grid's first question, "at least n rows?", answered for sets shorter
+// and longer than the page read on opening, under a filter too.
+TEST_P(TableNavigation, CountAtMostAroundTheFirstPage) {
+    Table t(db(), "Customer");
+    t.open();
+    t.setIndexName("CustomerNo");
+    int rows = 0;
+    for (const auto& [size, expected, filtered] :
+         std::vector<std::tuple<int, int, int>>{{0, 0, 0}, {24, 24, 12}, {25, 25, 13}, {26, 26, 13},
+                                                {49, 49, 25}, {50, 50, 25}, {51, 50, 26}, {130, 50, 50}}) {
+        for (; rows < size; ++rows)
+            t.appendRecord({QVariant(), QString("C%1").arg(rows, 4, 10, QChar('0')), QVariant(), 1.0,
+                            rows % 2 == 1});
+        t.setFiltered(false);
+        t.close();
+        t.open();
+        EXPECT_EQ(t.countAtMost(50), expected) << size;
+        t.setFilter("Suspended = false");
+        t.setFiltered(true);
+        EXPECT_EQ(t.countAtMost(50), filtered) << size;
+    }
 }
 
 TEST_P(TableNavigation, EmptyTableIsBothBofAndEof) {

@@ -37,6 +37,7 @@ class TableSql {
     }
 
     qint64 count(const SqlCondition& extra = {}) const;
+    bool hasRowAt(qint64 position) const;  // reads the order's keys only
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
