@@ -1,6 +1,7 @@
 #include "ui/controls/DBGrid.h"
 
 #include "ui/controls/ColumnWidth.h"
+#include "ui/controls/GridTitles.h"
 #include "engine/Dataset.h"
 
 #include <QHeaderView>
@@ -11,6 +12,10 @@
 namespace vorlix::ui {
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableModel(this)) {
+    auto* titles = new GridTitles(this);
+    titles->setSectionsClickable(true);  // as the view's own titles
+    titles->setHighlightSections(true);
+    setHorizontalHeader(titles);
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);
@@ -46,6 +51,7 @@ void DBGrid::setDataSource(DataSource* source) {
     if (DataSource* old = model_->dataSource())
         disconnect(old, nullptr, this, nullptr);
     measuredFor_.clear();
+    earlierMeasure_ = {};
     model_->setDataSource(source);
     if (source != nullptr)
         connect(source, &DataSource::scrolled, this, &DBGrid::selectCurrentRow);
@@ -53,6 +59,7 @@ void DBGrid::setDataSource(DataSource* source) {
 
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
     measuredFor_.clear();
+    earlierMeasure_ = {};
     model_->setColumns(std::move(columns));
 }
 
@@ -65,10 +72,14 @@ void DBGrid::applyColumnWidths() {
     for (const GridColumn& column : columns())
         measuring << column.fieldName;
     if (measuring != measuredFor_) {
-        measuredFor_ = measuring;
-        measuredWidths_.clear();
-        for (int i = 0; i < columnCount(); ++i)
-            measuredWidths_.push_back(measureColumn(i, dataset));
+        std::swap(earlierMeasure_.first, measuredFor_);
+        std::swap(earlierMeasure_.second, measuredWidths_);
+        if (measuring != measuredFor_) {
+            measuredFor_ = measuring;
+            measuredWidths_.clear();
+            for (int i = 0; i < columnCount(); ++i)
+                measuredWidths_.push_back(measureColumn(i, dataset));
+        }
     }
     for (int i = 0; i < columnCount(); ++i) {
         setColumnWidth(i, measuredWidths_[i]);
