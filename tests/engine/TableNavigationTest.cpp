@@ -125,6 +125,37 @@ TEST_P(TableNavigation, CountAtMostAroundTheFirstPage) {
     }
 }
 
+// A cursor opened again reads the table as it is now: a memory table made
+// anew with other columns between its closing and its opening, and the
+// company closed and opened again.
+TEST_P(TableNavigation, ReopenedCursorReadsTheTableAsItIsNow) {
+    engine::TableDef work;
+    work.name = "\\Memory\\Work";
+    work.str("Code", 5).add("Amount", engine::FieldType::Integer);
+    db().createTable(work);
+    Table t(db(), work.name);
+    t.open();
+    t.appendRecord({"A", 7});
+    t.close();
+    db().dropTable(work.name);
+    work.fields = {{"Code", engine::FieldType::String, 5}, {"Note", engine::FieldType::String, 20}};
+    db().createTable(work);
+    t.open();
+    t.appendRecord({"B", "new"});
+    EXPECT_EQ(column(t, "Note"), QStringList({"new"}));
+    EXPECT_EQ(t.findField("Amount"), nullptr);
+    t.close();
+
+    Table customers(db(), "Customer");
+    customers.open();
+    customers.appendRecord({QVariant(), "C1", "Alfa"});
+    customers.close();
+    db().close();
+    db().open();
+    customers.open();
+    EXPECT_EQ(column(customers, "CustomerName"), QStringList({"Alfa"}));
+}
+
 TEST_P(TableNavigation, EmptyTableIsBothBofAndEof) {
     Table t(db(), "customer");
     t.open();

@@ -32,8 +32,9 @@ class TableSql {
     KeyOrder fieldOrder(const QStringList& fields, bool caseInsensitive) const;
     // The condition narrowing every read; empty text for the whole table.
     void setCondition(SqlCondition condition) {
+        if (condition.text != condition_.text)
+            fetchText_.clear();
         condition_ = std::move(condition);
-        fetchText_.clear();
     }
 
     qint64 count(const SqlCondition& extra = {}) const;
