@@ -333,7 +333,8 @@ qint64 Dataset::countAtMost(qint64 limit) {
         impl_->rowAt(*this, 0);  // a short first page tells the count
         if (!impl_->count) {
             const qint64 last = limit - 1;
-            const bool read = last >= impl_->windowStart && last < impl_->windowStart + qint64(impl_->window.size());
+            const bool read =
+                last >= impl_->windowStart && last < impl_->windowStart + qint64(impl_->window.size());
             const std::optional<bool> known = read ? std::optional<bool>(true) : doHasRowAt(last);
             if (known ? *known : impl_->rowAt(*this, last) != nullptr)
                 return limit;
@@ -591,8 +592,9 @@ void Dataset::deleteRecord() {
             // a count of a big set only when neither is there.
             const qint64 at = impl_->pos;
             if (at < 0 || impl_->rowAt(*this, at) == nullptr)
-                impl_->pos = at > 0 && impl_->rowAt(*this, at - 1) != nullptr ? at - 1
-                                                                             : std::min(at, recordCount() - 1);
+                impl_->pos = at > 0 && impl_->rowAt(*this, at - 1) != nullptr
+                                 ? at - 1
+                                 : std::min(at, recordCount() - 1);
             impl_->bof = impl_->eof = impl_->pos < 0;
         }
         impl_->loadCurrent(*this);

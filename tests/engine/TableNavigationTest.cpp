@@ -108,13 +108,14 @@ TEST_P(TableNavigation, CountAtMostAroundTheFirstPage) {
     Table t(db(), "Customer");
     t.open();
     t.setIndexName("CustomerNo");
+    // Rows in the table, the answer, the answer with the suspended (every other row) filtered out.
+    const std::vector<std::tuple<int, int, int>> cases{{0, 0, 0},    {24, 24, 12}, {25, 25, 13}, {26, 26, 13},
+                                                       {49, 49, 25}, {50, 50, 25}, {51, 50, 26}, {130, 50, 50}};
     int rows = 0;
-    for (const auto& [size, expected, filtered] :
-         std::vector<std::tuple<int, int, int>>{{0, 0, 0}, {24, 24, 12}, {25, 25, 13}, {26, 26, 13},
-                                                {49, 49, 25}, {50, 50, 25}, {51, 50, 26}, {130, 50, 50}}) {
+    for (const auto& [size, expected, filtered] : cases) {
         for (; rows < size; ++rows)
-            t.appendRecord({QVariant(), QString("C%1").arg(rows, 4, 10, QChar('0')), QVariant(), 1.0,
-                            rows % 2 == 1});
+            t.appendRecord(
+                {QVariant(), QString("C%1").arg(rows, 4, 10, QChar('0')), QVariant(), 1.0, rows % 2 == 1});
         t.setFiltered(false);
         t.close();
         t.open();

@@ -26,7 +26,10 @@ constexpr int kNameWidth = 217, kNumberWidth = 69, kTypeWidth = 163;
 }  // namespace
 
 TfrmPartySearch::TfrmPartySearch(const PartySearchDescription& kind, QWidget* parent)
-    : QDialog(parent), table(shell().database(), kind.table), kind_(kind), types_(shell().database(), kind.typeTable) {
+    : QDialog(parent),
+      table(shell().database(), kind.table),
+      kind_(kind),
+      types_(shell().database(), kind.typeTable) {
     setObjectName(kind.componentName);
     setWindowTitle(_(kind.caption));
     table.name = QString("tbl") + kind.table;

@@ -1,8 +1,8 @@
 #include "ui/controls/DBGrid.h"
 
+#include "engine/Dataset.h"
 #include "ui/controls/ColumnWidth.h"
 #include "ui/controls/GridTitles.h"
-#include "engine/Dataset.h"
 
 #include <QHeaderView>
 #include <QMetaProperty>

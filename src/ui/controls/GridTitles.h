@@ -10,12 +10,12 @@ namespace vorlix::ui {
 
 class GridTitles : public QHeaderView {
     Q_OBJECT
-public:
+  public:
     explicit GridTitles(QWidget* parent = nullptr);
 
     QSize sizeHint() const override;
 
-private:
+  private:
     QStringList measuredFor() const;
 
     mutable QStringList measuredFor_;
