@@ -7,8 +7,8 @@
 #include "BenchSupport.h"
 #include "LedgerCompany.h"
 
-#include "ledger/inquiry/GLHistoryExport.h"
-#include "ledger/inquiry/GLHistoryForm.h"
+#include "ledger/inquiry/history/GLHistoryExport.h"
+#include "ledger/inquiry/history/GLHistoryForm.h"
 #include "ui/controls/DBGrid.h"
 
 #include <QApplication>

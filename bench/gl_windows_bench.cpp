@@ -8,8 +8,8 @@
 #include "LedgerCompany.h"
 
 #include "engine/Query.h"
-#include "ledger/inquiry/GLBalancesForm.h"
-#include "ledger/inquiry/GLHistoryForm.h"
+#include "ledger/inquiry/periods/GLBalancesForm.h"
+#include "ledger/inquiry/history/GLHistoryForm.h"
 #include "ledger/inquiry/MyDBGrid.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"

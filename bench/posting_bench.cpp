@@ -9,7 +9,7 @@
 #include "engine/Database.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "shell/CompanyTables.h"
 
 #include <QDate>

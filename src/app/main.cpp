@@ -11,6 +11,7 @@
 #include "platform/Folders.h"
 #include "platform/SingleInstance.h"
 #include "receivables/ReceivablesRegistration.h"
+#include "sales/SalesRegistration.h"
 #include "sample/SampleCompany.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/companies/CompanyDatabaseForm.h"
@@ -47,6 +48,7 @@ void registerSubsystems() {
     maintenance::registerMaintenance();
     payables::registerPayables();
     charts::registerCharts();
+    sales::registerSales();
     // The shell cannot depend on the sample company (it depends on the shell).
     shell::TfrmCompanyDatabase::CreateSampleDataHook = [](engine::Database& db, const QString& country) {
         sample::SampleCompany(db, country).CreateSampleData();

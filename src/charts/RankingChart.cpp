@@ -40,7 +40,7 @@ std::variant<RankWindow, RankRefusal> readRankWindow(QString& fromText, QString&
 }
 
 void fillRanking(ChartContent& content, const std::vector<RankedRow>& rows, const RankWindow& window,
-                 int barLabelLength) {
+                 int barLabelLength, bool axisOverAllRows) {
     ChartSeries& line = slotZero(content, SeriesKind::Line);
     ChartSeries& bar = slotZero(content, SeriesKind::Bar);
     ChartSeries& pie = slotZero(content, SeriesKind::Pie);
@@ -50,6 +50,8 @@ void fillRanking(ChartContent& content, const std::vector<RankedRow>& rows, cons
     for (const auto& row : rows) {
         if (!window.contains(++rank)) {
             others += row.total;
+            if (axisOverAllRows)
+                axis.raise(static_cast<double>(roundHalfEven(row.total)));
             continue;
         }
         const auto value = static_cast<double>(roundHalfEven(row.total));

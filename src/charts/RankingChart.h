@@ -33,8 +33,9 @@ struct RankedRow {
 // exist: a rank inside the window adds its rounded total to all three (the bar
 // label cut to `barLabelLength` characters when above 0) and raises the axis;
 // the others add up into "Otros" on the line and the pie when it rounds to
-// something. The axis ends at 0 to 1.1 times the largest total shown.
+// something. The axis ends at 0 to 1.1 times the largest total shown, or of
+// all rows with `axisOverAllRows`.
 void fillRanking(ChartContent& content, const std::vector<RankedRow>& rows, const RankWindow& window,
-                 int barLabelLength = 0);
+                 int barLabelLength = 0, bool axisOverAllRows = false);
 
 }  // namespace vorlix::charts

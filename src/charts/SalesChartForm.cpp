@@ -148,17 +148,16 @@ void TfrmSalesChart::buildSeries(const ChartContent& content) {
     bool barsActive = false;
     bool pieActive = false;
     std::array<bool, 10> lineActive{};
+    std::array<int, 10> lineWidth{};
     for (const auto& s : content.series) {
         if (s.kind == SeriesKind::Line) {
             auto* line = new QLineSeries(this);
             line->setName(s.title);
             for (std::size_t i = 0; i < s.points.size(); ++i)
                 line->append(static_cast<double>(i), s.points[i].value);
-            QPen pen = line->pen();
             if (s.color.isValid())
-                pen.setColor(s.color);
-            pen.setWidth(s.penWidth);
-            line->setPen(pen);
+                line->setColor(s.color);  // else the theme's, given when the line joins the chart
+            lineWidth[static_cast<std::size_t>(s.slot)] = s.penWidth;
             LineSeries.at(s.slot) = line;
             lineActive[static_cast<std::size_t>(s.slot)] = s.active;
             if (!categories)
@@ -192,9 +191,12 @@ void TfrmSalesChart::buildSeries(const ChartContent& content) {
         bottom->append(distinctCategories(*categories));
 
     // Lines first, then the pie where the chart offers one, then the bars.
-    for (auto* line : LineSeries)
-        if (line) {
+    for (std::size_t i = 0; i < LineSeries.size(); ++i)
+        if (QLineSeries* line = LineSeries[i]) {
             Chart1->addSeries(line);
+            QPen pen = line->pen();
+            pen.setWidth(lineWidth[i]);
+            line->setPen(pen);
             line->attachAxis(bottom);
             line->attachAxis(LeftAxis);
         }

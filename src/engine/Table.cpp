@@ -35,10 +35,6 @@ struct Table::Impl : DatasetObserver {
     Dataset* master = nullptr;
     QStringList masterFields;
     QHash<QString, QVariantList> lookups;  // rows found by lookup() (empty: none) by question, while cacheLookups
-    // The last row read and the position after it: a page that starts there
-    // is read by key from that row, so a walk through the table does not make
-    // the backend step over every earlier row again for each page (OFFSET).
-    std::optional<std::pair<qint64, StoredRow>> readOn;
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -110,7 +106,6 @@ struct Table::Impl : DatasetObserver {
     }
 
     void applyCondition() {
-        readOn.reset();
         if (!sql)
             return;
         sql->setIndex(index());
@@ -269,9 +264,7 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
 }
 
 void Table::refresh() {
-    // Rows written by others count again.
-    t_->readOn.reset();
-    t_->lookups.clear();
+    t_->lookups.clear();  // rows written by others count again
     Dataset::refresh();
 }
 
@@ -339,7 +332,6 @@ void Table::unlockTable() {
 
 void Table::emptyTable() {
     t_->lookups.clear();
-    t_->readOn.reset();
     if (active()) {
         t_->sql->removeAll();
         reopenRows();
@@ -387,7 +379,6 @@ std::vector<FieldDef> Table::doOpen() {
 
 void Table::doClose() {
     t_->lookups.clear();
-    t_->readOn.reset();
     while (t_->tableLocks > 0)
         unlockTable();
     database().release(t_->key(LockKind::Open), t_->openMode, this);
@@ -402,14 +393,7 @@ qint64 Table::doCount() {
 
 void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
     std::vector<StoredRow> rows;
-    if (t_->readOn && t_->readOn->first == start && start > 0)
-        t_->sql->fetchAfter(t_->readOn->second, count, rows);
-    else
-        t_->sql->fetch(start, count, rows);
-    if (rows.empty())
-        t_->readOn.reset();
-    else
-        t_->readOn.emplace(start + qint64(rows.size()), rows.back());
+    t_->sql->fetch(start, count, rows);
     for (auto& r : rows)
         out.push_back(t_->toRow(r));
 }
@@ -420,19 +404,16 @@ std::optional<bool> Table::doHasRowAt(qint64 position) {
 
 Dataset::Row Table::doInsertRow(const QVariantList& values) {
     t_->lookups.clear();
-    t_->readOn.reset();
     return t_->toRow(t_->sql->insert(values));
 }
 
 void Table::doUpdateRow(const Row& before, const QVariantList& values) {
     t_->lookups.clear();
-    t_->readOn.reset();
     t_->sql->update(before.rowId, values);
 }
 
 void Table::doDeleteRow(const Row& row) {
     t_->lookups.clear();
-    t_->readOn.reset();
     t_->sql->remove(row.rowId);
 }
 

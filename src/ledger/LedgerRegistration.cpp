@@ -1,9 +1,9 @@
 #include "ledger/LedgerRegistration.h"
 
 #include "ledger/accounts/AccountsRegistration.h"
-#include "ledger/inquiry/GLHistoryRegistration.h"
-#include "ledger/inquiry/GLPeriodListsRegistration.h"
-#include "ledger/vouchers/JVListRegistration.h"
+#include "ledger/inquiry/history/GLHistoryRegistration.h"
+#include "ledger/inquiry/periods/GLPeriodListsRegistration.h"
+#include "ledger/vouchers/list/JVListRegistration.h"
 #include "ledger/vouchers/VouchersRegistration.h"
 #include "ledger/yearend/YearEndRegistration.h"
 

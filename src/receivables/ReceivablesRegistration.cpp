@@ -4,7 +4,10 @@
 #include "receivables/customers/CustomerForm.h"
 #include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
+#include "receivables/invoicelist/InvoiceListRegistration.h"
 #include "receivables/invoices/InvoicesRegistration.h"
+#include "receivables/paymentlist/PaymentListRegistration.h"
+#include "receivables/payments/PaymentsRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/pickers/Pickers.h"
@@ -38,6 +41,9 @@ void registerReceivables() {
     ui::registerPicker("Customer",
                        [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
     registerInvoices();
+    registerInvoiceList();
+    registerPayments();
+    registerPaymentList();
 }
 
 }  // namespace vorlix::receivables

@@ -4,7 +4,7 @@
 #include "banks/BankCombo.h"
 #include "banks/BankRegistration.h"
 #include "banks/book/BankBookForm.h"
-#include "ledger/vouchers/JVForm.h"
+#include "ledger/vouchers/entry/JVForm.h"
 #include "shell/mainwindow/ModuleCommands.h"
 #include "support/company/ScopedOpener.h"
 

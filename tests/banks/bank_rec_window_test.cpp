@@ -5,7 +5,7 @@
 #include "banks/BankCombo.h"
 #include "banks/BankRegistration.h"
 #include "banks/reconciliation/BankRecForm.h"
-#include "ledger/vouchers/JVForm.h"
+#include "ledger/vouchers/entry/JVForm.h"
 #include "support/company/ScopedOpener.h"
 #include "ui/controls/DBGrid.h"
 

@@ -5,7 +5,7 @@
 
 #include "jv_entry_fixture.h"
 
-#include "ledger/vouchers/JVForm.h"
+#include "ledger/vouchers/entry/JVForm.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/windows/WindowRegistry.h"
 

@@ -2,7 +2,7 @@
 // balance's actual balances total zero, the summary's debits equal its
 // credits and the balance sheet balances.
 #include "engine/Query.h"
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "ledger_reports/wizard/GLReportsForm.h"
 #include "report/output/PreviewForm.h"
 #include "report/engine/ReportDocument.h"

@@ -4,7 +4,7 @@
 // sheet balances in both years.
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "ledger_reports/statements/FinancialStmtReport.h"
 #include "ledger_reports/statements/StandardStatement.h"
 #include "report/output/PagePainter.h"

@@ -3,6 +3,8 @@
 // commands handed to windows of later subsystems.
 #include "engine/EngineError.h"
 #include "receivables/customers/CustomerDocumentsList.h"
+#include "receivables/paymentlist/ARPaymentsForm.h"
+#include "receivables/paymentlist/PaymentListRegistration.h"
 #include "receivables/customers/CustomersListFilter.h"
 #include "receivables/customers/CustomersListFilterForm.h"
 #include "receivables/customers/CustomersListForm.h"
@@ -261,8 +263,7 @@ TEST_P(CustomersList, PrintedListHoldsTheListedRowsAndLongNotesWrap) {
 }
 
 TEST_P(CustomersList, DocumentCommandsSayTheirWindowIsNotAvailableYet) {
-    for (auto command : {&TfrmCustomers::mnuInvoicesClick, &TfrmCustomers::mnuPaymentsClick,
-                         &TfrmCustomers::mnuSalesHistoryClick}) {
+    for (auto command : {&TfrmCustomers::mnuSalesHistoryClick}) {
         (list.*command)();
         EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The "))
             << company.dialogs().lastLine().toStdString();
@@ -293,6 +294,18 @@ TEST_P(CustomersList, InvoicesHandTheCurrentCustomerToTheInvoicesList) {
     delete invoices;
     // The registry cannot forget a window; a plain one offers no customer view.
     ui::windowRegistry().registerWindow("frmARInvoices", [] { return new QWidget; });
+}
+
+TEST_P(CustomersList, PaymentsShowTheCurrentCustomersPaymentsList) {
+    registerPaymentList();
+    list.tblCustomer.locate({"CustomerID"}, {3});
+    list.mnuPaymentsClick();
+    std::unique_ptr<QWidget> payments(ui::windowRegistry().find("frmARPayments"));
+    auto* shown = dynamic_cast<TfrmARPayments*>(payments.get());
+    ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->tblARPmt.filter(), "(CustomerID = 3)");
+    EXPECT_EQ(shown->windowTitle(), "AR Payments (Filtered)");
+    EXPECT_TRUE(shown->isVisible());
 }
 
 VORLIX_BOTH_BACKENDS(CustomersList);

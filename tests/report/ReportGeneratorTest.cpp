@@ -4,6 +4,7 @@
 #include "report/engine/ReportGenerator.h"
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportMemo.h"
+#include "report/engine/ReportSystemField.h"
 
 #include <gtest/gtest.h>
 
@@ -224,6 +225,42 @@ TEST(ReportGeneratorTest, EmptyDataPrintsTheFrameOnlyWhenAsked) {
         EXPECT_EQ(generator.state(), ReportGenerator::State::Finished);
         EXPECT_EQ(allText(generator.document()), printIfEmpty ? "Currencies" : "") << printIfEmpty;
     }
+}
+
+TEST(ReportGeneratorTest, RowsOnNewPagesWithContinuationHeadersNumberedPerRow) {
+    MemoryReportData orders({{{"Order", 1}}, {{"Order", 2}}, {{"Order", 3}}});
+    std::vector<QVariantMap> all{{{"Order", 1}, {"Item", "bolt"}}, {{"Order", 3}, {"Item", "gear"}}};
+    for (int i = 1; i <= 60; ++i)
+        all.push_back({{"Order", 2}, {"Item", QString("part %1").arg(i)}});
+    LinesOfOrder lines(orders, all);
+    Report report;
+    report.data = &orders;
+    report.pageHeader.heightMm = 5;
+    report.pageHeader.add<ReportLabel>(QRectF(0, 0, 20, 5), "Head");
+    report.continuationHeader.heightMm = 5;
+    report.continuationHeader.add<ReportLabel>(QRectF(0, 0, 20, 5), "cont");
+    report.continuationHeader.add<ReportDataField>(QRectF(60, 0, 20, 5), "Order");  // the row, not its line
+    report.continuationHeader.add<ReportSystemField>(QRectF(30, 0, 20, 5), ReportSystemField::Kind::RowPageNumber,
+                                                     "Page ");
+    report.detail.heightMm = 5;
+    report.detail.newPageBefore = true;
+    report.detail.add<ReportDataField>(QRectF(0, 0, 20, 5), "Order");
+    ReportSubDetail& sub = report.addSubDetail(lines);
+    sub.band.heightMm = 5;
+    sub.band.add<ReportDataField>(QRectF(10, 0, 20, 5), "Item");
+    ReportGroup& group = report.addGroupOnField("Order");
+    group.footer.heightMm = 5;
+    group.footer.add<ReportLabel>(QRectF(0, 0, 20, 5), "Total");
+
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    const ReportDocument& document = generator.document();
+    ASSERT_EQ(document.pageCount(), 4);
+    EXPECT_EQ(document.pageText(0), "Head\n1\nbolt\nTotal");
+    EXPECT_TRUE(document.pageText(1).startsWith("Head\n2\npart 1\n")) << document.pageText(1).toStdString();
+    EXPECT_TRUE(document.pageText(2).startsWith("Head\ncont | Page 2 | 2\npart ")) << document.pageText(2).toStdString();
+    EXPECT_TRUE(document.pageText(2).endsWith("part 60\nTotal"));
+    EXPECT_EQ(document.pageText(3), "Head\n3\ngear\nTotal");
 }
 
 TEST(ReportGeneratorTest, CancelStopsBeforeTheNextRowAndSkipsTheSummary) {

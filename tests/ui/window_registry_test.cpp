@@ -42,6 +42,17 @@ TEST(WindowRegistry, EntryWindowsAreCountedPerKindAndNamesComeFreeWhenClosed) {
     EXPECT_EQ(registry.windows(), QList<QWidget*>{second.get()});
 }
 
+TEST(WindowRegistry, AnyEntryWindowOfAKindIsFoundButNotItsList) {
+    ui::WindowRegistry registry;
+    auto list = std::make_unique<QWidget>();
+    registry.add(named(list.get(), "frmARInvoices"));
+    EXPECT_EQ(registry.findEntry("frmARInvoice"), nullptr);
+    auto entry = std::make_unique<QWidget>();
+    registry.add(named(entry.get(), "frmARInvoice_1"));
+    EXPECT_EQ(registry.findEntry("frmARInvoice"), entry.get());
+    EXPECT_EQ(registry.findEntry("frmJV"), nullptr);
+}
+
 TEST(WindowRegistry, DocumentsOpenThroughTheirKindsOpener) {
     ui::WindowRegistry registry;
     auto previous = ui::installDialogs(std::make_unique<ui::ScriptedDialogs>());

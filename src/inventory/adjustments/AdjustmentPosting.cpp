@@ -9,7 +9,7 @@
 #include "inventory/adjustments/AdjustmentVoucher.h"
 #include "inventory/common/StockBalances.h"
 #include "ledger/common/FiscalPeriods.h"
-#include "ledger/vouchers/JVNumberAllocator.h"
+#include "ledger/vouchers/posting/JVNumberAllocator.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"

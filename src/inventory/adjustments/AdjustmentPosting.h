@@ -11,7 +11,7 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/TableLockHold.h"
+#include "ledger/vouchers/posting/TableLockHold.h"
 
 #include <functional>
 #include <memory>

@@ -9,7 +9,7 @@
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
 #include "ledger/common/LinedDocument.h"
-#include "ledger/vouchers/JVsPostForm.h"
+#include "ledger/vouchers/posting/JVsPostForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/EditError.h"
@@ -258,16 +258,8 @@ int TfrmInvAdjustments::runPosting(bool skipWhenEmpty) {
     ui::placeOver(*post, *this);
     const int result = ui::dialogs().runModal(*post);
     if (result == QDialog::Accepted)
-        offerVoucherPosting();
+        ledger::offerVoucherPosting(*this);
     return result;
-}
-
-void TfrmInvAdjustments::offerVoucherPosting() {
-    auto jvs = std::make_unique<ledger::TfrmJVsPost>(this);
-    if (ledger::TfrmJVsPost::UnpostedCount > 0) {
-        ui::placeOver(*jvs, *this);
-        ui::dialogs().runModal(*jvs);
-    }
 }
 
 void TfrmInvAdjustments::mnuPostClick() {

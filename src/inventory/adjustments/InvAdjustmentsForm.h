@@ -61,8 +61,6 @@ class TfrmInvAdjustments : public QWidget, public shell::MenuWindow {
     void buildButtonBar();
     void setupGrid();
     void showEntry(TfrmInvAdjustment* window);
-    // The voucher posting dialog, shown only when vouchers wait.
-    void offerVoucherPosting();
     // The adjustments posting dialog; answers its result (Rejected when nothing waited).
     int runPosting(bool skipWhenEmpty);
 

@@ -8,7 +8,7 @@
 namespace vorlix::inventory {
 
 TfrmInvAdjustmentsPost::TfrmInvAdjustmentsPost(QWidget* parent)
-    : PostingDialog(
+    : ledger::PostingDialog(
           parent,
           {"frmInvAdjustmentsPost", _("Post Inventory Adjustments"), _(" adjustment(s) to be posted"),
            "frmInvAdjustment", _("'New/Edit Inventory Adjustment'")},

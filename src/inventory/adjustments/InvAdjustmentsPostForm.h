@@ -2,11 +2,11 @@
 // creation and posts them through AdjustmentPosting (results: PostingDialog).
 #pragma once
 
-#include "inventory/common/PostingDialog.h"
+#include "ledger/common/PostingDialog.h"
 
 namespace vorlix::inventory {
 
-class TfrmInvAdjustmentsPost : public PostingDialog {
+class TfrmInvAdjustmentsPost : public ledger::PostingDialog {
     Q_OBJECT
   public:
     explicit TfrmInvAdjustmentsPost(QWidget* parent = nullptr);

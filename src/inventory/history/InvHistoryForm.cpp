@@ -5,7 +5,7 @@
 #include "inventory/history/InvHistoryReport.h"
 #include "inventory/history/InvHistoryRows.h"
 #include "inventory/history/InvHistorySource.h"
-#include "ledger/vouchers/JVListSource.h"
+#include "ledger/vouchers/list/JVListSource.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"

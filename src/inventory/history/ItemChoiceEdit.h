@@ -1,38 +1,25 @@
-// The item criterion of the inventory inquiry filters: a read-only edit that
-// shows the chosen item's description, with a button beside it. A click on
-// either, Ctrl+Enter or a typed character (searched first) opens the item
-// picker; Delete clears the item; Escape is kept from closing the dialog.
+// The item criterion of the inventory inquiry filters: the shell's item
+// choice (a read-only edit with a picker button) under the names these
+// filters use.
 #pragma once
 
-#include <QWidget>
-
-class QLineEdit;
-class QToolButton;
+#include "shell/lists/ChoiceEdit.h"
 
 namespace vorlix::inventory {
 
-class ItemChoiceEdit : public QWidget {
+class ItemChoiceEdit : public shell::ChoiceEdit {
     Q_OBJECT
   public:
-    explicit ItemChoiceEdit(QWidget* parent);
+    explicit ItemChoiceEdit(QWidget* parent) : shell::ChoiceEdit(Kind::Item, parent) {}
 
-    QLineEdit* editItem;
-    QToolButton* btnItem;
+    QLineEdit* const& editItem = edit;
+    QToolButton* const& btnItem = button;
 
-    qint64 itemId() const { return itemId_; }
+    qint64 itemId() const { return id(); }
     // Shows `description` for `id` (0 and an empty text: no item).
-    void setItem(qint64 id, const QString& description);
-    // `id` with the description of the lookup module's item table.
-    void setItemId(qint64 id);
-
-    // The item picker, captioned "Item", on the current item; `firstKey` empty for none.
-    void pick(const QString& firstKey = {});
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    qint64 itemId_ = 0;
+    void setItem(qint64 id, const QString& description) { setChoice(id, description); }
+    // `id` with its description.
+    void setItemId(qint64 id) { setId(id); }
 };
 
 // The description of item `id` in the lookup module's item table; empty when none.

@@ -8,7 +8,7 @@
 namespace vorlix::inventory {
 
 TfrmInvReceiptsPost::TfrmInvReceiptsPost(QWidget* parent)
-    : PostingDialog(parent,
+    : ledger::PostingDialog(parent,
                     {"frmInvReceiptsPost", _("Post Inventory Receipts"), _(" receipt(s) to be posted"),
                      "frmInvReceipt", _("'New/Edit Inventory Receipt'")},
                     ReceiptPosting::unpostedCount(shell::shell().database())) {}

@@ -2,11 +2,11 @@
 // and posts them through ReceiptPosting (results: PostingDialog).
 #pragma once
 
-#include "inventory/common/PostingDialog.h"
+#include "ledger/common/PostingDialog.h"
 
 namespace vorlix::inventory {
 
-class TfrmInvReceiptsPost : public PostingDialog {
+class TfrmInvReceiptsPost : public ledger::PostingDialog {
     Q_OBJECT
   public:
     explicit TfrmInvReceiptsPost(QWidget* parent = nullptr);

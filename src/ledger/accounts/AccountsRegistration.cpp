@@ -23,7 +23,10 @@ std::optional<QVariant> pickAccount(const ui::PickRequest& request) {
     picker.setWindowTitle(_("GL Account"));
     picker.setBaseFilter(request.baseFilter);
     const QChar key = firstKeyOf(request);
-    picker.setOrder(key.isNull() || key.isDigit() ? "GLAccount" : "AccountName1");
+    if (!request.order.isEmpty())
+        picker.setOrder(request.order);
+    else
+        picker.setOrder(key.isNull() || key.isDigit() ? "GLAccount" : "AccountName1");
     picker.SetGLAccountID(request.currentId.toLongLong());
     picker.FirstKey = key;
     QApplication::restoreOverrideCursor();

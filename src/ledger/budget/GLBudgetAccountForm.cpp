@@ -2,7 +2,7 @@
 
 #include "ledger/budget/GLBudgetSave.h"
 #include "ledger/budget/GLBudgetSliders.h"
-#include "ledger/inquiry/GLPeriodListQuery.h"
+#include "ledger/inquiry/periods/GLPeriodListQuery.h"
 #include "shell/services/EditError.h"
 #include "shell/services/GLAccountFieldEditor.h"
 #include "shell/Globals.h"

@@ -2,7 +2,7 @@
 
 #include "ledger/budget/GLBudgetAccountForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
-#include "ledger/inquiry/GLPeriodReports.h"
+#include "ledger/inquiry/periods/GLPeriodReports.h"
 #include "ledger/budget/ImportGLBudgetForm.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/EditError.h"

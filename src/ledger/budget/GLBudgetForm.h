@@ -5,7 +5,7 @@
 // totals and GL history of the row's account.
 #pragma once
 
-#include "ledger/inquiry/GLPeriodListForm.h"
+#include "ledger/inquiry/periods/GLPeriodListForm.h"
 #include "engine/Table.h"
 
 namespace vorlix::ledger {

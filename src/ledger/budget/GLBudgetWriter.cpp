@@ -1,6 +1,6 @@
 #include "ledger/budget/GLBudgetWriter.h"
 
-#include "ledger/inquiry/GLPeriodListQuery.h"
+#include "ledger/inquiry/periods/GLPeriodListQuery.h"
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "ui/language/Translate.h"

@@ -2,6 +2,8 @@
 #include "ledger/common/FiscalPeriods.h"
 
 #include "engine/Dataset.h"
+#include "engine/Field.h"
+#include "engine/Query.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
@@ -69,6 +71,13 @@ QString periodCheckMessage(PeriodCheck check) {
             return _("GL Period is not within expected range ") + "\n" + _("as defined by \"Your Company\".");
     }
     return {};
+}
+
+int companyFiscalYear(engine::Database& db) {
+    engine::Query q(db);
+    q.sql = {"SELECT FiscalYear FROM Company"};
+    q.open();
+    return q.isEmpty() ? 0 : int(q.fieldByName("FiscalYear").asInteger());
 }
 
 }  // namespace vorlix::ledger

@@ -6,6 +6,7 @@
 #include <QString>
 
 namespace vorlix::engine {
+class Database;
 class Dataset;
 }
 
@@ -50,6 +51,10 @@ struct CompanyPeriods {
     // Reads the current record of "Company.DAT" (Null fields read as 0).
     static CompanyPeriods read(const engine::Dataset& tblCompany);
 };
+
+// Company.FiscalYear as stored now; 0 without a company row. Documents of an
+// earlier year belong to a closed year.
+int companyFiscalYear(engine::Database& db);
 
 // Where a document's period stands against the company settings, first failing check first.
 enum class PeriodCheck { Ok, FiscalYearUndefined, BeforeFiscalYear, OutsideAllowed, OutsideExpected };

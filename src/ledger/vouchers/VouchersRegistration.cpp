@@ -1,6 +1,6 @@
 #include "ledger/vouchers/VouchersRegistration.h"
 
-#include "ledger/vouchers/JVForm.h"
+#include "ledger/vouchers/entry/JVForm.h"
 #include "shell/ShellContext.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"

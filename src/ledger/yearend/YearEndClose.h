@@ -14,7 +14,7 @@
 // may run any number of times while the year is open; each run rewrites the
 // next-year openings of every position the year has.
 #pragma once
-#include "ledger/vouchers/TableLockHold.h"
+#include "ledger/vouchers/posting/TableLockHold.h"
 
 #include <QtGlobal>
 #include <functional>

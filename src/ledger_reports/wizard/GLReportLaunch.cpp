@@ -1,7 +1,7 @@
 #include "ledger_reports/wizard/GLReportLaunch.h"
 
 #include "engine/Table.h"
-#include "ledger/vouchers/JVsForm.h"
+#include "ledger/vouchers/list/JVsForm.h"
 #include "ledger_reports/designer/FStmtValidationForm.h"
 #include "ledger_reports/reports/GeneralLedgerReport.h"
 #include "ledger_reports/reports/GeneralLedgerSummaryReport.h"
@@ -58,7 +58,6 @@ report::TfrmPreview* generalLedger(engine::Database& db, const GLReportRun& run)
     rpt->qryGLAccnt.setParam("SelectedGLYear", run.period.year);
     rpt->lblSubaccounts->caption = filterCaption(run.filters, true);
     appendConditions(rpt->qryGLAccnt, TrptGeneralLedger::kWhereLine, run.filters, "a");
-    rpt->qryGLAccnt.open();
     rpt->tblGLHist.open();
     if (rpt->tblGLHist.isEmpty()) {
         QApplication::restoreOverrideCursor();
@@ -68,6 +67,7 @@ report::TfrmPreview* generalLedger(engine::Database& db, const GLReportRun& run)
             return nullptr;
     }
     rpt->tblGLHist.refresh();
+    rpt->openQuery();  // after the question: its one-pass read holds the file until the preview is made
     rpt->lblPeriod->caption = periodCaption(run.item, run.period);
     return generated(TrptGeneralLedger::QuickReportPreview(std::move(rpt)));
 }

@@ -7,6 +7,7 @@
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/inquiry/GLInquiry.h"
+#include "payables/invoiceposting/APInvoiceUnposting.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DateEdit.h"
@@ -361,7 +362,7 @@ QWidget* TfrmAPInvoice::buildHeader() {
     btnUnpost = new QPushButton(_("Unpost"), panel);
     btnUnpost->setObjectName("btnUnpost");
     btnUnpost->setToolTip(_("Unpost this invoice"));
-    btnUnpost->setEnabled(false);  // unposting is not offered yet
+    connect(btnUnpost, &QPushButton::clicked, this, [this] { btnUnpostClick(); });
     row({editVendorNo, editVendorName, btnVendor, btnVendors, lblPosted, btnUnpost}, _("Vendor:"));
 
     lblAddress = new QLabel(panel);
@@ -557,7 +558,7 @@ void TfrmAPInvoice::dsAPInvDataChange() {
         return;
     const QString number = tblAPInv.fieldByName("InvoiceNo").asString();
     if (tblAPInv.state() == DatasetState::Insert && number.isEmpty()) {
-        if (windowTitle() != _("New (created) Invoice"))
+        if (windowTitle() != _("New (created) Invoice") && windowTitle() != _("New (copied) Invoice"))
             setWindowTitle(_("New Invoice"));
     } else {
         setWindowTitle(_("Invoice ") + number);
@@ -584,6 +585,28 @@ void TfrmAPInvoice::dsAPInvDataChange() {
     editDiscPC->setReadOnly(discountFixed);
     editDiscPC->setFocusPolicy(discountFixed ? Qt::ClickFocus : Qt::StrongFocus);
     editDiscPC->setStyleSheet(discountFixed ? "background: palette(window)" : QString());
+}
+
+void TfrmAPInvoice::btnUnpostClick() {
+    if (tblAPInv.state() != DatasetState::Browse || !tblAPInv.fieldByName("Posted").asBoolean())
+        return;
+    const qint64 id = tblAPInv.fieldByName("APInvoiceID").asInteger();
+    const int fiscalYear = int(shell::shell().tblCompany().fieldByName("FiscalYear").asInteger());
+    APInvoiceUnposting unposting(shell::shell().database(), id);
+    if (!unposting.confirm(QDate::currentDate(), fiscalYear))
+        return;
+    {
+        ui::WaitCursor hourglass;
+        try {
+            unposting.unpost();
+        } catch (const std::exception& e) {
+            ui::dialogs().error(ui::errorMessage(e));
+        }
+        dsAPInv.guarded([this] { tblAPInv.refresh(); });
+    }
+    dsAPInvDataChange();
+    if (onSaved)
+        onSaved(id);
 }
 
 void TfrmAPInvoice::enterHeaderEdit() {

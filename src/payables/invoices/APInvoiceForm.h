@@ -50,7 +50,8 @@ class TfrmAPInvoice : public ui::EntryWindow {
     ui::DataSource dsAPInv, dsAPInvDet;
     ledger::LinedDocument document;  // NextSeq, the line snapshot (DetailLinesSaved)
     engine::Currency LinesTotal;     // running total of the stored lines' GLAmount
-    // Told with the id each time OK has written the header (the list repositions itself).
+    // Told with the id each time OK has written the header or Unpost has tried,
+    // after the confirmation, whatever the outcome (the list repositions itself).
     std::function<void(qint64)> onSaved;
 
     // The line and vendor handlers, detached by a caller that fills the invoice itself.
@@ -62,6 +63,8 @@ class TfrmAPInvoice : public ui::EntryWindow {
     void btnCancelClick();
     void btnNewClick();
     void btnDeleteClick();
+    // Takes the shown posted invoice back to unposted (APInvoiceUnposting).
+    void btnUnpostClick();
     // The picker of the current column; `firstKey` is a key typed in the grid.
     void DBGrid1EditButtonClick(const QString& firstKey = {});
     void btnVendorClick(const QString& firstKey = {});

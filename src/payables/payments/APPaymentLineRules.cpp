@@ -35,16 +35,4 @@ std::optional<QString> paymentAmountRefusal(Currency payment, Currency due) {
     return _("Payment exceeds amount due.") + "\n" + _("Make changes or press Esc to undo");
 }
 
-std::optional<QString> PaymentLineIndex::duplicateRefusal(qint64 invoiceId, int seq,
-                                                          const QString& invoiceNo) const {
-    for (const Line& line : lines_) {
-        if (line.invoiceId != invoiceId || line.seq == seq)
-            continue;
-        if (invoiceNo.isEmpty())
-            return _("Invoice is already on this payment");
-        return _("Invoice ") + "'" + invoiceNo + "'" + _(" is already on this payment");
-    }
-    return std::nullopt;
-}
-
 }  // namespace vorlix::payables

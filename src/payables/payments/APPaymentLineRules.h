@@ -1,12 +1,11 @@
 // The rules of a payment's invoice lines that need no widget: the amount
-// proposed for an invoice, the amount due that a payment may not exceed, and the
-// invoices already on the payment.
+// proposed for an invoice and the amount due that a payment may not exceed.
 #pragma once
 
 #include "engine/Currency.h"
+#include "ledger/common/PaymentEntry.h"
 
 #include <QDate>
-#include <QList>
 #include <QString>
 #include <optional>
 
@@ -29,24 +28,6 @@ engine::Currency amountDue(const LineInvoice& invoice, const QDate& paymentDate)
 // other way passes.
 std::optional<QString> paymentAmountRefusal(engine::Currency payment, engine::Currency due);
 
-// The invoice and Seq of every line of the payment, in the order read.
-class PaymentLineIndex {
-  public:
-    void clear() { lines_.clear(); }
-    void add(qint64 invoiceId, int seq) { lines_.append({invoiceId, seq}); }
-    void remove(int seq) {
-        lines_.removeIf([seq](const Line& line) { return line.seq == seq; });
-    }
-    // The refusal of `invoiceId` on the line `seq` (0 for a new line) when
-    // another line already pays it; `invoiceNo` empty when unknown.
-    std::optional<QString> duplicateRefusal(qint64 invoiceId, int seq, const QString& invoiceNo) const;
-
-  private:
-    struct Line {
-        qint64 invoiceId;
-        int seq;
-    };
-    QList<Line> lines_;
-};
+using ledger::PaymentLineIndex;
 
 }  // namespace vorlix::payables

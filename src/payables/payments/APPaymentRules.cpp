@@ -37,16 +37,6 @@ QString paymentCaption(bool isNew, int paidBy, const QString& chequeNo) {
     return caption;
 }
 
-QString postedPaymentMessage() {
-    return _("Posted payments cannot be changed...") + "\n\n" +
-           _("To undo a payment after posting, you must \"reverse\" it (enter it again with the opposite "
-             "amount).") +
-           "\n" +
-           _("To select fully paid invoices on the new payment: right-click on the invoice section and "
-             "deselect "
-             "\"Outstanding\".");
-}
-
 namespace {
 
 QString mustBeEntered(const QString& label) {

@@ -6,6 +6,7 @@
 
 #include "engine/Currency.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/PaymentEntry.h"
 
 #include <QDate>
 #include <QString>
@@ -32,8 +33,7 @@ PaymentDate dateAfterVoidClick(bool voidTicked, const QDate& today, int yearEndM
 // The window title; paidBy 0 is no method yet.
 QString paymentCaption(bool isNew, int paidBy, const QString& chequeNo);
 
-// Shown when a posted payment is about to change.
-QString postedPaymentMessage();
+using ledger::postedPaymentMessage;
 
 enum class PaymentFocus { Bank, Lines, Vendor, PaidBy, ChequeNo, ChequeDate, Period, Year };
 

@@ -6,6 +6,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "receivables/invoiceposting/InvoiceUnposting.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
 #include "receivables/invoices/InvoiceNumbering.h"
@@ -296,6 +297,11 @@ QWidget* TfrmARInvoice::buildHeader() {
     lblPosted = new QLabel(_("POSTED"), panel);
     lblPosted->setObjectName("lblPosted");
     lblPosted->setStyleSheet("color: red; font-weight: bold");
+    btnUnpost = new QPushButton(_("Unpost"), panel);
+    btnUnpost->setObjectName("btnUnpost");
+    btnUnpost->setToolTip(_("Unpost this invoice"));
+    btnUnpost->setFocusPolicy(Qt::NoFocus);
+    connect(btnUnpost, &QPushButton::clicked, this, [this] { btnUnpostClick(); });
 
     auto row = [](std::initializer_list<QWidget*> widgets) {
         auto* r = new QHBoxLayout;
@@ -311,7 +317,7 @@ QWidget* TfrmARInvoice::buildHeader() {
     grid->addWidget(new QLabel(_("Customer:"), panel), line, 0);
     grid->addLayout(row({editCustomerNo, editCustomerName, btnCustomer, btnCustomers}), line, 1);
     grid->addWidget(new QLabel(_("Invoice no.:"), panel), line, 2);
-    grid->addLayout(row({editInvoiceNo, lblPosted}), line, 3);
+    grid->addLayout(row({editInvoiceNo, lblPosted, btnUnpost}), line, 3);
     ++line;
     grid->addWidget(lblAddress, line, 1);
     grid->addWidget(new QLabel(_("Date:"), panel), line, 2);
@@ -487,6 +493,7 @@ void TfrmARInvoice::dsARInvDataChange() {
                                                                       : _("Invoice ") + number);
     const bool posted = tblARInv.fieldByName("Posted").asBoolean();
     lblPosted->setVisible(posted);
+    btnUnpost->setVisible(posted);
     btnCustomer->setEnabled(!posted);
     btnPOSPmt->setVisible(!posted);
     btnPOSPmt->setEnabled(!posted);
@@ -722,6 +729,25 @@ void TfrmARInvoice::btnPOSPmtClick() {
         setInvoiceAmount(tblARInv, tblARInv.fieldByName("InvoiceAmount").asCurrency().toDouble());
         tblARInv.fieldByName("POSPmtPaidBy").setValue(payment.PaidBy);
         tblARInv.fieldByName("POSPmtBankID").setValue(payment.BankID);
+    });
+}
+
+void TfrmARInvoice::btnUnpostClick() {
+    InvoiceUnposting unposting(database(), tblARInv.fieldByName("ARInvoiceID").asInteger());
+    bool confirmed = false;
+    if (!dsARInv.guarded([&] { confirmed = unposting.confirm(QDate::currentDate()); }) || !confirmed)
+        return;
+    {
+        ui::WaitCursor hourglass;
+        dsARInv.guarded([&] { unposting.unpost(); });
+    }
+    // Unposted or not, the window shows what the disk holds now (another
+    // workstation may have unposted it first).
+    dsARInv.guarded([this] {
+        tblARInv.refresh();
+        tblARInvDet.refresh();
+        ShowShipToAndTaxes();
+        dsARInvDataChange();
     });
 }
 

@@ -73,6 +73,9 @@ class TfrmARInvoice : public ui::EntryWindow {
     void CheckStockAvailable();
     // The point-of-sale payment of this invoice; after OK its fields in the header.
     void btnPOSPmtClick();
+    // Takes the posted invoice back (refusals and question first); the window
+    // then shows it as the disk holds it, unposted and editable.
+    void btnUnpostClick();
     void btnProfitClick();
     void btnPaymentSummaryClick();
     void lblTaxClick();
@@ -136,6 +139,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     ui::DBEdit* editInvoiceNo;
     QLineEdit *editCustomerNo, *editCustomerName, *editShipToName;
     QPushButton *btnCustomer, *btnCustomers, *btnWarehouses, *btnPOSPmt, *btnProfit, *btnPaymentSummary;
+    QPushButton* btnUnpost;
     shell::DateEdit* editInvoiceDate;
     ui::DBEdit* editGLPeriod;
     shell::YearEdit* editGLYear;

@@ -1,9 +1,10 @@
 // The definition of a banded report: page setup, the bands in their roles, the
 // groups and the data. Generating it (ReportGenerator) gives a ReportDocument.
 //
-// Order on a page: page header, title (first page only), column header, then
-// group headers, detail and sub-detail rows, group footers, the summary after
-// the last row, and the page footer at the bottom of every page.
+// Order on a page: page header, title (first page only), continuation header
+// (only on pages that continue a row), column header, then group headers,
+// detail and sub-detail rows, group footers, the summary after the last row,
+// and the page footer at the bottom of every page.
 #pragma once
 
 #include "report/output/PageSetup.h"
@@ -30,6 +31,11 @@ class Report {
 
     ReportBand titleBand;
     ReportBand pageHeader;
+    // Printed at the top of a page that continues the current detail row: its
+    // sub-detail rows or group footers ran over from the page where its detail
+    // band printed. Such pages are numbered 2, 3... within the row
+    // (PrintContext::rowPageNumber).
+    ReportBand continuationHeader;
     ReportBand columnHeader;
     ReportBand detail;
     ReportBand summary;

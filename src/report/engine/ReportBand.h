@@ -18,6 +18,9 @@ namespace vorlix::report {
 class ReportBand {
   public:
     double heightMm = 0;  // 0: the band is not used
+    // Starts a new page before the band prints, unless nothing of the body has
+    // printed on the current page yet (a report's rows each on pages of their own).
+    bool newPageBefore = false;
 
     // Set `print` to false to hide the band this time.
     std::function<void(ReportBand& band, bool& print)> beforePrint;

@@ -18,6 +18,7 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
     onPage_ = onPage;
     document_.title = report_.title;
     document_.pageSetup = report_.pageSetup;
+    printable_ = report_.pageSetup.printableRectMm();
     ReportData* data = report_.data;
     // The data's run ends however the generation ends.
     struct Run {
@@ -42,6 +43,7 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
         startPage();
         if (!empty)
             generateRows();
+        continuingRow_ = false;
         if (!cancelRequested_)
             printBand(report_.summary);
         finishPage();
@@ -111,6 +113,7 @@ int ReportGenerator::changedGroupLevel() const {
 
 void ReportGenerator::printGroupHeaders(int fromLevel) {
     auto& groups = report_.groups();
+    continuingRow_ = false;
     for (int level = fromLevel; level < int(groups.size()); ++level) {
         groupKeys_[level] = groups[level].key(*report_.data);
         groups[level].rowCount = 0;
@@ -132,17 +135,25 @@ void ReportGenerator::accumulate(ReportBand& band) {
 }
 
 double ReportGenerator::bodyBottom() const {
-    return report_.pageSetup.printableRectMm().bottom() - report_.pageFooter.heightMm;
+    return printable_.bottom() - report_.pageFooter.heightMm;
 }
 
 void ReportGenerator::startPage() {
     document_.pages.emplace_back();
     context_.pageNumber = document_.pageCount();
-    y_ = report_.pageSetup.printableRectMm().top();
+    y_ = printable_.top();
     placingFixedBands_ = true;
     printBand(report_.pageHeader);
     if (context_.pageNumber == 1)
         printBand(report_.titleBand);
+    if (continuingRow_) {
+        // The row's heading reads the row, also when a sub-detail row broke the page.
+        ReportData* current = context_.data;
+        context_.data = report_.data;
+        ++context_.rowPageNumber;
+        printBand(report_.continuationHeader);
+        context_.data = current;
+    }
     printBand(report_.columnHeader);
     placingFixedBands_ = false;
     firstBodyY_ = y_;
@@ -159,6 +170,9 @@ void ReportGenerator::finishPage() {
 }
 
 void ReportGenerator::printBand(ReportBand& band) {
+    const bool detail = &band == &report_.detail;
+    if (detail)
+        continuingRow_ = false;  // a page break before a row belongs to no row
     if (band.used()) {
         bool print = true;
         if (band.beforePrint)
@@ -166,11 +180,16 @@ void ReportGenerator::printBand(ReportBand& band) {
         const double height = print ? band.printedHeightMm() : 0;
         if (print) {
             // A band taller than a whole page still prints, on a page of its own.
-            if (!placingFixedBands_ && y_ + height > bodyBottom() && y_ > firstBodyY_) {
+            const bool overflow = y_ + height > bodyBottom();
+            if (!placingFixedBands_ && (overflow || band.newPageBefore) && y_ > firstBodyY_) {
                 finishPage();
                 startPage();
             }
-            const QPointF origin(report_.pageSetup.printableRectMm().left(), y_);
+            if (detail) {
+                context_.rowPageNumber = 1;
+                continuingRow_ = true;
+            }
+            const QPointF origin(printable_.left(), y_);
             for (const auto& element : band.elements()) {
                 if (element->visible)
                     element->print(context_, origin, document_.pages.back());

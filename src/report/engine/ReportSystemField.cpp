@@ -5,8 +5,12 @@
 namespace vorlix::report {
 
 void ReportSystemField::print(const PrintContext& context, QPointF origin, ReportPage& page) const {
-    const QString value = kind == Kind::PageNumber ? QString::number(context.pageNumber)
-                                                   : formatValue(context.printTime, dateTimeFormat);
+    QString value;
+    switch (kind) {
+    case Kind::PageNumber: value = QString::number(context.pageNumber); break;
+    case Kind::RowPageNumber: value = QString::number(context.rowPageNumber); break;
+    case Kind::PrintTime: value = formatValue(context.printTime, dateTimeFormat); break;
+    }
     addText(page, origin, prefix + value);
 }
 

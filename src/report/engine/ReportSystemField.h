@@ -1,5 +1,5 @@
-// The page number or the time the report was printed, after a fixed prefix
-// ("Page ", "Printed at ").
+// The page number (of the report or within the current detail row) or the
+// time the report was printed, after a fixed prefix ("Page ", "Printed at ").
 #pragma once
 
 #include "report/engine/ReportElement.h"
@@ -8,7 +8,7 @@ namespace vorlix::report {
 
 class ReportSystemField : public ReportElement {
   public:
-    enum class Kind { PageNumber, PrintTime };
+    enum class Kind { PageNumber, RowPageNumber, PrintTime };
 
     ReportSystemField(const QRectF& rect, Kind kind, const QString& prefix = {})
         : ReportElement(rect), kind(kind), prefix(prefix) {}

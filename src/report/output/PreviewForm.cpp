@@ -238,18 +238,10 @@ void TfrmPreview::btnPrintClick() {
         const auto settings = printer.choose(*document());
         if (!settings)
             return;
-        if (settings->copies < 2) {
-            printer.print(*document(), *settings);
-            return;
-        }
-        // Each copy is a job of its own: drivers that ignore the copy count still print them all.
-        PrintSettings oneCopy = *settings;
-        oneCopy.copies = 1;
-        for (int copy = 0; copy < settings->copies; ++copy) {
-            printer.print(*document(), oneCopy);
+        printCopies(printer, *document(), *settings, [this] {
             repaint();
             QApplication::processEvents();
-        }
+        });
     } catch (const std::exception& e) {
         ui::dialogs().error(QString::fromStdString(e.what()));
     }

@@ -8,29 +8,35 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <limits>
 #include <stdexcept>
 
 namespace vorlix::report {
 
-std::optional<PrintSettings> QtReportPrinter::choose(const ReportDocument& document) {
-    const int pages = document.pageCount();
+std::optional<PrintSettings> QtReportPrinter::choose(const PrintOffer& offer) {
+    const int pages = offer.pageCount;
     QPrinter printer;
-    printer.setPageLayout(document.pageSetup.pageLayout());
-    printer.setCopyCount(1);
+    if (offer.pageLayout)
+        printer.setPageLayout(*offer.pageLayout);
+    printer.setCopyCount(std::max(1, offer.copies));
+    printer.setCollateCopies(offer.collate);
     QPrintDialog dialog(&printer);
-    dialog.setMinMax(1, pages);
-    dialog.setFromTo(1, pages);
+    const bool offerRange = pages > 0;
+    if (offerRange) {
+        dialog.setMinMax(1, pages);
+        dialog.setFromTo(1, pages);
+    }
     dialog.setPrintRange(QAbstractPrintDialog::AllPages);
-    dialog.setOption(QAbstractPrintDialog::PrintPageRange, true);
-    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, pages > 1);
+    dialog.setOption(QAbstractPrintDialog::PrintPageRange, offerRange);
+    dialog.setOption(QAbstractPrintDialog::PrintCollateCopies, offer.collate || pages > 1);
     if (ui::dialogs().runModal(dialog) != QDialog::Accepted)
         return std::nullopt;
 
     PrintSettings settings;
     settings.printerName = printer.printerName();
-    const bool range = dialog.printRange() == QAbstractPrintDialog::PageRange;
+    const bool range = offerRange && dialog.printRange() == QAbstractPrintDialog::PageRange;
     settings.fromPage = range ? printer.fromPage() : 1;
-    settings.toPage = range ? printer.toPage() : pages;
+    settings.toPage = range ? printer.toPage() : offerRange ? pages : std::numeric_limits<int>::max();
     settings.copies = printer.copyCount();
     settings.collate = printer.collateCopies();
     return settings;

@@ -7,7 +7,8 @@ namespace vorlix::report {
 
 class QtReportPrinter : public ReportPrinter {
   public:
-    std::optional<PrintSettings> choose(const ReportDocument& document) override;
+    using ReportPrinter::choose;
+    std::optional<PrintSettings> choose(const PrintOffer& offer) override;
     void print(const ReportDocument& document, const PrintSettings& settings) override;
 };
 

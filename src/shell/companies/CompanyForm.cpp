@@ -7,6 +7,7 @@
 #include "shell/security/EmailPasswordCipher.h"
 #include "shell/services/GLAccountFieldEditor.h"
 #include "shell/Globals.h"
+#include "shell/services/LogoPicture.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/ShellContext.h"
 #include "shell/services/TwoDigitYear.h"
@@ -590,32 +591,12 @@ void TfrmCompany::btnTax1Click() { openTaxes("DfltTax1ID"); }
 void TfrmCompany::btnTax2Click() { openTaxes("DfltTax2ID"); }
 
 void TfrmCompany::btnLoadClick() {
-    const QString path = ui::dialogs().openFile({_("Select logo"), "bmp", "Bitmaps (*.bmp)|*.bmp", {}});
-    if (path.isEmpty())
-        return;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ui::dialogs().error(_("Unable to read %1").arg(path));
-        return;
-    }
-    const QByteArray picture = file.readAll();
-    dsLogo.guarded([&] {
-        if (tblLogo.isEmpty())
-            tblLogo.append();
-        else if (tblLogo.state() == engine::DatasetState::Browse)
-            tblLogo.edit();
-        tblLogo.fieldByName("Logo").setValue(picture);
-    });
+    if (const auto picture = chooseLogoPicture())
+        dsLogo.guarded([&] { setLogoPicture(tblLogo, *picture); });
 }
 
 void TfrmCompany::btnClearClick() {
-    dsLogo.guarded([&] {
-        if (tblLogo.isEmpty())
-            return;
-        if (tblLogo.state() == engine::DatasetState::Browse)
-            tblLogo.edit();
-        tblLogo.fieldByName("Logo").clear();
-    });
+    dsLogo.guarded([&] { setLogoPicture(tblLogo, QVariant()); });
 }
 
 void TfrmCompany::popWordWrapClick() {

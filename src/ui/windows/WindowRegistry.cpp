@@ -29,6 +29,15 @@ QString WindowRegistry::nextEntryName(const QString& kind) const {
     return name;
 }
 
+QWidget* WindowRegistry::findEntry(const QString& kind) const {
+    for (QWidget* window : windows()) {
+        const QString name = window->objectName();
+        if (name == kind || (name.startsWith(kind + "_") && name.size() > kind.size() + 1))
+            return window;
+    }
+    return nullptr;
+}
+
 QList<QWidget*> WindowRegistry::windows() const {
     QList<QWidget*> open;
     for (const QPointer<QWidget>& w : windows_)

@@ -28,6 +28,9 @@ public:
     // The name for a new entry window of `kind` ("frmJV"): the kind itself when
     // free, else the kind + "_" + the lowest free number from 1.
     QString nextEntryName(const QString& kind) const;
+    // The oldest open entry window of `kind`: named the kind itself or the kind
+    // + "_" + a number ("frmJV", "frmJV_2", never "frmJVs"); nullptr when none.
+    QWidget* findEntry(const QString& kind) const;
     // Tracked windows, oldest first.
     QList<QWidget*> windows() const;
 

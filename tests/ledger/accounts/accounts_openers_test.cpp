@@ -5,9 +5,9 @@
 
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
-#include "ledger/inquiry/GLHistoryFilterForm.h"
-#include "ledger/inquiry/GLHistoryForm.h"
-#include "ledger/inquiry/GLHistoryRegistration.h"
+#include "ledger/inquiry/history/GLHistoryFilterForm.h"
+#include "ledger/inquiry/history/GLHistoryForm.h"
+#include "ledger/inquiry/history/GLHistoryRegistration.h"
 
 #include <QComboBox>
 

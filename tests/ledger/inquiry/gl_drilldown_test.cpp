@@ -3,8 +3,8 @@
 // number, and Copy JV into a new, unsaved entry window.
 #include "../jv_list_fixture.h"
 
-#include "ledger/inquiry/GLHistoryDrillDown.h"
-#include "ledger/vouchers/JVForm.h"
+#include "ledger/inquiry/history/GLHistoryDrillDown.h"
+#include "ledger/vouchers/entry/JVForm.h"
 #include "shell/Globals.h"
 #include "support/company/ScopedOpener.h"
 #include "ui/windows/WindowRegistry.h"

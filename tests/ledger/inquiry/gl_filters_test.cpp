@@ -6,7 +6,7 @@
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 #include "ledger/inquiry/GLFilterNumberBox.h"
-#include "ledger/inquiry/GLHistoryFilterForm.h"
+#include "ledger/inquiry/history/GLHistoryFilterForm.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "support/company/TestCompany.h"

@@ -2,7 +2,7 @@
 // column totals in each Data mode, the empty list) and the frozen-column grid
 // of their windows.
 #include "../../ui/PrintQString.h"
-#include "ledger/inquiry/GLPeriodReports.h"
+#include "ledger/inquiry/periods/GLPeriodReports.h"
 #include "ledger/inquiry/MyDBGrid.h"
 #include "report/engine/ReportGenerator.h"
 #include "support/company/TestCompany.h"

@@ -3,7 +3,7 @@
 // drill-down that carries the filter over.
 #include "../gl_period_list_fixture.h"
 
-#include "ledger/inquiry/GLBalancesForm.h"
+#include "ledger/inquiry/periods/GLBalancesForm.h"
 #include "ledger/budget/GLBudgetForm.h"
 #include "ledger/inquiry/GLCriteriaFilterForm.h"
 #include "ledger/inquiry/MyDBGrid.h"

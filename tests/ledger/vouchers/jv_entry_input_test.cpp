@@ -8,9 +8,9 @@
 
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/budget/GLBudgetAccountForm.h"
-#include "ledger/vouchers/JVForm.h"
-#include "ledger/vouchers/JVListRegistration.h"
-#include "ledger/vouchers/JVsForm.h"
+#include "ledger/vouchers/entry/JVForm.h"
+#include "ledger/vouchers/list/JVListRegistration.h"
+#include "ledger/vouchers/list/JVsForm.h"
 #include "shell/Globals.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"

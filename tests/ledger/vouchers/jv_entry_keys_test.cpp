@@ -6,9 +6,9 @@
 
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/accounts/GLAccountSubSearchForm.h"
-#include "ledger/vouchers/JVForm.h"
-#include "ledger/vouchers/JVListRegistration.h"
-#include "ledger/vouchers/JVsForm.h"
+#include "ledger/vouchers/entry/JVForm.h"
+#include "ledger/vouchers/list/JVListRegistration.h"
+#include "ledger/vouchers/list/JVsForm.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/Globals.h"
 #include "ui/controls/DBEdit.h"

@@ -4,10 +4,10 @@
 #include "../jv_entry_fixture.h"
 
 #include "ledger/common/FiscalPeriods.h"
-#include "ledger/vouchers/JVLineError.h"
-#include "ledger/vouchers/JVLines.h"
-#include "ledger/vouchers/JVNumbering.h"
-#include "ledger/vouchers/JVSave.h"
+#include "ledger/vouchers/entry/JVLineError.h"
+#include "ledger/vouchers/entry/JVLines.h"
+#include "ledger/vouchers/entry/JVNumbering.h"
+#include "ledger/vouchers/entry/JVSave.h"
 
 #include <QDate>
 #include <chrono>

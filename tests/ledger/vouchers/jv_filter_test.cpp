@@ -1,5 +1,5 @@
 // The condition texts of the JV list filter and the GL history filter.
-#include "ledger/vouchers/JVFilterConditions.h"
+#include "ledger/vouchers/list/JVFilterConditions.h"
 #include "../../ui/PrintQString.h"
 
 #include <gtest/gtest.h>

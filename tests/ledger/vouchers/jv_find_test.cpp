@@ -2,7 +2,7 @@
 // and the find-next searches that walk the list in its order and filter.
 #include "../jv_list_fixture.h"
 
-#include "ledger/vouchers/JVFinder.h"
+#include "ledger/vouchers/list/JVFinder.h"
 
 namespace vorlix::ledger {
 namespace {

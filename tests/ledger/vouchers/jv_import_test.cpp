@@ -3,8 +3,8 @@
 // "Import" right.
 #include "../jv_entry_fixture.h"
 
-#include "ledger/vouchers/JVLineImport.h"
-#include "ledger/vouchers/JVLines.h"
+#include "ledger/vouchers/import/JVLineImport.h"
+#include "ledger/vouchers/entry/JVLines.h"
 #include "shell/Globals.h"
 
 #include <QFile>

@@ -4,11 +4,11 @@
 #include "../jv_entry_fixture.h"
 
 #include "ledger/common/FiscalPeriods.h"
-#include "ledger/vouchers/JVForm.h"
-#include "ledger/vouchers/JVLineError.h"
-#include "ledger/vouchers/JVLines.h"
-#include "ledger/vouchers/JVSave.h"
-#include "ledger/vouchers/JVTotals.h"
+#include "ledger/vouchers/entry/JVForm.h"
+#include "ledger/vouchers/entry/JVLineError.h"
+#include "ledger/vouchers/entry/JVLines.h"
+#include "ledger/vouchers/entry/JVSave.h"
+#include "ledger/vouchers/entry/JVTotals.h"
 
 #include <QApplication>
 #include <QDate>

@@ -2,9 +2,9 @@
 // under its filter, and a page even when nothing is listed.
 #include "../jv_list_fixture.h"
 
-#include "ledger/vouchers/JVsFilterForm.h"
-#include "ledger/vouchers/JVsForm.h"
-#include "ledger/vouchers/JVsReport.h"
+#include "ledger/vouchers/list/JVsFilterForm.h"
+#include "ledger/vouchers/list/JVsForm.h"
+#include "ledger/vouchers/list/JVsReport.h"
 #include "report/output/PreviewForm.h"
 #include "report/engine/ReportGenerator.h"
 

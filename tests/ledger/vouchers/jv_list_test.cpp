@@ -2,9 +2,9 @@
 // the Delete command (one transaction over the voucher and its lines).
 #include "../jv_list_fixture.h"
 
-#include "ledger/vouchers/JVListSource.h"
-#include "ledger/vouchers/JVsFilterForm.h"
-#include "ledger/vouchers/JVsForm.h"
+#include "ledger/vouchers/list/JVListSource.h"
+#include "ledger/vouchers/list/JVsFilterForm.h"
+#include "ledger/vouchers/list/JVsForm.h"
 #include "ui/controls/DBGrid.h"
 
 #include <QApplication>

@@ -3,7 +3,7 @@
 #include "../jv_list_fixture.h"
 
 #include "engine/Transaction.h"
-#include "ledger/vouchers/JVNumberAllocator.h"
+#include "ledger/vouchers/posting/JVNumberAllocator.h"
 
 namespace vorlix::ledger {
 namespace {

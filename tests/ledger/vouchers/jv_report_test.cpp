@@ -1,7 +1,7 @@
 // The printed journal voucher: its header marks, lines with debit and credit
 // columns, account keys with sub-accounts, totals, and an empty voucher.
 #include "ledger/accounts/GLAccountCaptions.h"
-#include "ledger/vouchers/JVReport.h"
+#include "ledger/vouchers/entry/JVReport.h"
 #include "../posting_fixture.h"
 
 #include "report/output/PdfExport.h"

@@ -1,5 +1,5 @@
 // Posting the sample company's vouchers (needs vorlix_sample linked into ledger_tests).
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "../posting_fixture.h"
 #include "sample/SampleCompany.h"
 

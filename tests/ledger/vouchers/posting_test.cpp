@@ -1,7 +1,7 @@
 // Journal voucher posting: history rows, period buckets, auto-reversal, the
 // all-or-nothing run and the table locks between workstations.
-#include "ledger/vouchers/JVPosting.h"
-#include "ledger/vouchers/JVsPostForm.h"
+#include "ledger/vouchers/posting/JVPosting.h"
+#include "ledger/vouchers/posting/JVsPostForm.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QDir>

@@ -3,7 +3,7 @@
 #include "../jv_list_fixture.h"
 
 #include "engine/Session.h"
-#include "ledger/vouchers/RecurringCopy.h"
+#include "ledger/vouchers/recurring/RecurringCopy.h"
 
 namespace vorlix::ledger {
 namespace {

@@ -1,8 +1,8 @@
 // Journal voucher unposting: totals restored exactly, history deleted or
 // reversed when purged, closed years refused, and one unposting per voucher
 // between workstations.
-#include "ledger/vouchers/JVPosting.h"
-#include "ledger/vouchers/JVUnposting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
+#include "ledger/vouchers/posting/JVUnposting.h"
 #include "../posting_fixture.h"
 
 namespace vorlix::test {

@@ -1,6 +1,6 @@
 // Several workstations saving vouchers at once while one of them posts: no
 // voucher or line lost, no number given twice, every line in the ledger once.
-#include "ledger/vouchers/JVPosting.h"
+#include "ledger/vouchers/posting/JVPosting.h"
 #include "support/company/VoucherEntry.h"
 #include "../jv_entry_fixture.h"
 

@@ -7,9 +7,9 @@
 #include "engine/Database.h"
 #include "engine/EngineError.h"
 #include "engine/Table.h"
-#include "ledger/vouchers/JVLines.h"
-#include "ledger/vouchers/JVNumbering.h"
-#include "ledger/vouchers/JVSave.h"
+#include "ledger/vouchers/entry/JVLines.h"
+#include "ledger/vouchers/entry/JVNumbering.h"
+#include "ledger/vouchers/entry/JVSave.h"
 
 #include <QDate>
 #include <chrono>

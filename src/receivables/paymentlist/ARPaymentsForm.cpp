@@ -1,0 +1,523 @@
+// The AR payments list window: see ARPaymentsForm.h.
+#include "receivables/paymentlist/ARPaymentsForm.h"
+
+#include "engine/Field.h"
+#include "ledger/common/PostingDialog.h"
+#include "platform/Links.h"
+#include "receivables/paymentlist/ARPaymentsFilterForm.h"
+#include "receivables/paymentlist/ARPaymentsFindForm.h"
+#include "receivables/paymentlist/ARPaymentsReport.h"
+#include "receivables/paymentlist/PaymentDelete.h"
+#include "receivables/paymentlist/PaymentListFields.h"
+#include "receivables/paymentlist/PaymentReversal.h"
+#include "receivables/paymentposting/ARPaymentsPostForm.h"
+#include "receivables/payments/ARPaymentForm.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/DialerForm.h"
+#include "shell/services/EditError.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/ReportPrinting.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace vorlix::receivables {
+
+namespace {
+
+constexpr int kListRows = 13;
+constexpr int kHelpContext = 230;
+enum Column { ColDate, ColPaidBy, ColReference, ColAmount, ColCustomerNo, ColName, ColPeriod, ColPosted };
+
+}  // namespace
+
+TfrmARPayments::TfrmARPayments(QWidget* parent)
+    : QWidget(parent), tblARPmt(shell::shell().database(), "ARPmt") {
+    setObjectName("frmARPayments");
+    FormCreate();
+}
+
+TfrmARPayments::~TfrmARPayments() {
+    dsARPmt.setDataset(nullptr);
+}
+
+void TfrmARPayments::FormCreate() {
+    tblARPmt.name = "tblARPmt";
+    prepareARPaymentListTable(tblARPmt);
+    shell::installEditError(tblARPmt);
+    tblARPmt.open();
+    dsARPmt.setDataset(&tblARPmt);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("AR Payments"), _("AR Payments (Filtered)")});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenus();
+    frame_->setFilterItem(mnuFilter);
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
+    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
+    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
+    frame_->addButton("btnFind", _("Find"), [this] { mnuFindClick(); });
+    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    frame_->addStretch();
+    layout->addWidget(frame_->buttonBar());
+    layout->addWidget(DBGrid1);
+    DBGrid1->setDataSource(&dsARPmt);
+    setupGrid();
+    connect(&dsARPmt, &ui::DataSource::scrolled, this, &TfrmARPayments::dsARPmtDataChange);
+    connect(&dsARPmt, &ui::DataSource::layoutChanged, this, &TfrmARPayments::dsARPmtDataChange);
+    ui::translateComponent(this);
+    const int width =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    resize(width, height());
+    frame_->showSortColumn(ColDate);
+    dsARPmtDataChange();
+}
+
+void TfrmARPayments::setupGrid() {
+    const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
+    DBGrid1->setColumns({
+        {"PaymentDate", _("Date"), w(80)},
+        {"PaidBy", _("Paid by"), w(75), Qt::AlignLeft},
+        {"ChequeNo", _("Reference"), w(70)},
+        {"ChequeAmount", _("Amount"), w(85)},
+        {"CustomerNo", _("Customer no."), w(75)},
+        {.fieldName = "CustomerName", .title = _("Name"), .width = w(190), .stretch = true},
+        {"Periodppyyyy", _("Period"), w(55), Qt::AlignLeft},
+        {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
+        {"Reconciled", _("Reconciled"), w(60), Qt::AlignHCenter, Qt::AlignHCenter},
+    });
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmARPayments::DBGrid1TitleClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARPayments::mnuEditClick);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
+                             "popEMail", "popCustomer"})
+        DBGrid1->addAction(findChild<QAction*>(name));
+}
+
+void TfrmARPayments::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuPrint", _("&Print..."), &TfrmARPayments::mnuPrintClick);
+    file->addSeparator();
+    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    QMenu* records = bar->addMenu(_("&Records"));
+    item(records, "mnuNew", _("&New"), &TfrmARPayments::mnuNewClick);
+    item(records, "mnuEdit", _("&Edit"), &TfrmARPayments::mnuEditClick);
+    item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
+    item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
+    records->addSeparator();
+    item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
+    records->addSeparator();
+    item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
+    mnuReconciled = item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
+    mnuReconciled->setCheckable(true);
+    QMenu* view = bar->addMenu(_("&View"));
+    mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
+    mnuOutstanding->setCheckable(true);
+    mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
+    // The tick follows the filter in force, not the click: the dialog's OK sets it.
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), [this] {
+        mnuFilter->setChecked(!mnuFilter->isChecked());
+        mnuFilterClick();
+    });
+    mnuFilter->setCheckable(true);
+    QMenu* sort = view->addMenu(_("&Sort by"));
+    sort->setObjectName("mnuSortBy");
+    auto* sorts = new QActionGroup(this);
+    const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
+        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
+        a->setCheckable(true);
+        a->setData(index);
+        sorts->addAction(a);
+        return a;
+    };
+    sortItem("mnuSortDate", _("&Date"), kPaymentsByDate)->setChecked(true);
+    sortItem("mnuSortReference", _("&Reference"), kPaymentsByReference);
+    item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
+    QMenu* help = bar->addMenu(_("&Help"));
+    item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
+         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+
+    const auto popup = [this](const char* name, const QString& text, auto handler) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    popup("popNew", _("New"), &TfrmARPayments::mnuNewClick);
+    popup("popEdit", _("Edit"), &TfrmARPayments::mnuEditClick);
+    popup("popDelete", _("Delete"), &TfrmARPayments::mnuDeleteClick);
+    popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
+    popReconciled = popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
+    popReconciled->setCheckable(true);
+    popPhone = popup("popPhone", _("Phone"), &TfrmARPayments::popPhoneClick);
+    popEMail = popup("popEMail", _("Email"), &TfrmARPayments::popEMailClick);
+    popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
+}
+
+void TfrmARPayments::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+QString TfrmARPayments::caption() const {
+    const bool outstanding = mnuOutstanding->isChecked(), filtered = mnuFilter->isChecked();
+    if (outstanding && filtered)
+        return _("AR Payments (Outstanding, Filtered)");
+    if (outstanding)
+        return _("AR Payments (Outstanding)");
+    return filtered ? _("AR Payments (Filtered)") : _("AR Payments");
+}
+
+void TfrmARPayments::showCaption() {
+    frame_->showFiltered(mnuFilter->isChecked());
+    setWindowTitle(caption());
+}
+
+void TfrmARPayments::FormShow() {
+    frame_->fitRowsOnFirstShow(kListRows);
+    if (tblARPmt.active())
+        tblARPmt.first();
+    showCaption();
+}
+
+void TfrmARPayments::resetFromMenu(bool existed) {
+    if (existed)
+        tblARPmt.refresh();
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    mnuOutstanding->setChecked(false);
+    tblARPmt.setFiltered(false);
+    showCaption();
+}
+
+void TfrmARPayments::showCustomer(qint64 customerId, const QString& customerName) {
+    TfrmARPaymentsFilter* filter = filterDialog();
+    filter->btnResetClick();
+    filter->setCustomer(customerId, customerName);
+    mnuFilter->setChecked(true);
+    refilter();
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+void TfrmARPayments::refilter() {
+    const QString text = mnuFilter->isChecked() && filter_ != nullptr
+                             ? paymentsFilterText(filter_->choice(), mnuOutstanding->isChecked())
+                         : mnuOutstanding->isChecked() ? outstandingFilter()
+                                                       : QString();
+    dsARPmt.guarded([&] {
+        if (text.isEmpty()) {
+            tblARPmt.setFiltered(false);
+        } else {
+            tblARPmt.setFilter(text);
+            tblARPmt.setFiltered(true);
+        }
+        tblARPmt.refresh();
+    });
+    FormShow();
+}
+
+TfrmARPaymentsFilter* TfrmARPayments::filterDialog() {
+    if (filter_ == nullptr)
+        filter_ = new TfrmARPaymentsFilter(*this);
+    return filter_;
+}
+
+TfrmARPaymentsFind* TfrmARPayments::findDialog() {
+    if (find_ == nullptr)
+        find_ = new TfrmARPaymentsFind(*this);
+    return find_;
+}
+
+void TfrmARPayments::mnuFindClick() {
+    TfrmARPaymentsFind* dialog = findDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmARPayments::mnuFilterClick() {
+    TfrmARPaymentsFilter* dialog = filterDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmARPayments::imgFilterOffClick() {
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    refilter();
+}
+
+void TfrmARPayments::mnuOutstandingClick() {
+    // The item ticks itself when triggered.
+    refilter();
+}
+
+bool TfrmARPayments::hasPayment() {
+    return tblARPmt.active() && !tblARPmt.isEmpty() && !tblARPmt.fieldByName("PaymentID").isNull();
+}
+
+qint64 TfrmARPayments::currentId() {
+    return hasPayment() ? tblARPmt.fieldByName("PaymentID").asInteger() : 0;
+}
+
+void TfrmARPayments::dsARPmtDataChange() {
+    const bool has = hasPayment();
+    const bool reconciled = has && tblARPmt.fieldByName("Reconciled").asBoolean();
+    mnuReconciled->setChecked(reconciled);
+    popReconciled->setChecked(reconciled);
+    popPhone->setEnabled(has && !tblARPmt.fieldByName("CustomerPhone").asString().isEmpty());
+    popEMail->setEnabled(has && !tblARPmt.fieldByName("CustomerEMail").asString().isEmpty());
+}
+
+void TfrmARPayments::sortBy(const QString& indexName) {
+    dsARPmt.guarded([&] {
+        tblARPmt.setIndexName(indexName);
+        tblARPmt.first();
+    });
+    for (QAction* a : findChildren<QAction*>())
+        if (!a->data().toString().isEmpty() && a->data().toString() == indexName)
+            a->setChecked(true);
+    frame_->showSortColumn(indexName == kPaymentsByReference ? ColReference : ColDate);
+}
+
+void TfrmARPayments::DBGrid1TitleClick(int column) {
+    switch (column) {
+        case ColDate:
+            return sortBy(kPaymentsByDate);
+        case ColReference:
+            return sortBy(kPaymentsByReference);
+        case ColPaidBy:
+        case ColCustomerNo:
+        case ColName:
+        case ColPosted:
+            QTimer::singleShot(0, this, &TfrmARPayments::mnuFilterClick);
+            return;
+        default:
+            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
+                menu->popup(DBGrid1->mapToGlobal(QPoint(DBGrid1->columnViewportPosition(column), 0)));
+    }
+}
+
+bool TfrmARPayments::findPayment(const QString& reference, qint64 customerId) {
+    QStringList fields;
+    QVariantList values;
+    if (customerId != 0) {
+        fields << "CustomerID";
+        values << customerId;
+    }
+    if (!reference.isEmpty()) {
+        fields << "ChequeNo";
+        values << reference;
+    }
+    bool found = false;
+    dsARPmt.guarded([&] { found = tblARPmt.locate(fields, values); });
+    return found;
+}
+
+void TfrmARPayments::showEntry(TfrmARPayment* window) {
+    if (window != nullptr)
+        window->show();
+}
+
+void TfrmARPayments::mnuNewClick() {
+    dsARPmt.guarded([this] {
+        TfrmARPayment* window = nullptr;
+        {
+            ui::WaitCursor hourglass;
+            window = new TfrmARPayment;
+            if (!window->startNew())
+                return;  // the numbering was cancelled; the window closed itself
+        }
+        showEntry(window);
+    });
+}
+
+void TfrmARPayments::mnuEditClick() {
+    if (!hasPayment())
+        return mnuNewClick();
+    const qint64 id = currentId();
+    dsARPmt.guarded([this, id] {
+        ui::WaitCursor hourglass;
+        ui::windowRegistry().openDocument("ARPayment", id);
+    });
+}
+
+TfrmARPayment* TfrmARPayments::mnuCopyNegClick() {
+    if (!hasPayment())
+        return nullptr;
+    const qint64 source = currentId();
+    TfrmARPayment* window = nullptr;
+    dsARPmt.guarded([&] {
+        ui::WaitCursor hourglass;
+        window = new TfrmARPayment;
+        if (!window->startNew()) {
+            window = nullptr;  // cancelled numbering: the window closed itself
+            return;
+        }
+        try {
+            enterReversal(window->payment, source);
+        } catch (...) {
+            window->btnCancelClick();
+            window = nullptr;
+            throw;
+        }
+        window->setWindowTitle(_("Nueva Pago (copiado en negativo)"));
+    });
+    showEntry(window);
+    return window;
+}
+
+void TfrmARPayments::mnuDeleteClick() {
+    if (!hasPayment())
+        return;
+    const QString reference = tblARPmt.fieldByName("ChequeNo").asString();
+    const QString question =
+        reference.isEmpty()
+            ? _("Delete payment for ") + "'" + tblARPmt.fieldByName("CustomerName").asString() + "'" + "?"
+            : _("Delete payment ") + "'" + reference + "'" + "?";
+    if (ui::dialogs().okCancel(question) != ui::Answer::Ok)
+        return;
+    bool posted = false;
+    const bool done = dsARPmt.guarded([this, &posted] {
+        tblARPmt.edit();  // another workstation editing it holds its record lock
+        posted = tblARPmt.fieldByName("Posted").asBoolean();
+        const qint64 id = tblARPmt.fieldByName("PaymentID").asInteger();
+        tblARPmt.cancel();
+        if (posted)
+            return;
+        deleteUnpostedPayment(tblARPmt.database(), id);
+        tblARPmt.refresh();
+    });
+    if (!done || !posted)
+        return;
+    const QString offer =
+        _("Posted payments cannot be deleted...") + "\n\n" +
+        _("To undo a payment after posting, you must \"reverse\" it (enter it again with the "
+          "opposite amount).") +
+        "\n" + _("menu Records | Copy -ve") + "\n\n" + _("Crear Pago de Reversion ahora?");
+    if (ui::dialogs().yesNo(offer) == ui::Answer::Yes)
+        mnuCopyNegClick();
+}
+
+void TfrmARPayments::mnuReconciledClick() {
+    if (!hasPayment())
+        return dsARPmtDataChange();
+    dsARPmt.guarded([this] {
+        tblARPmt.edit();
+        tblARPmt.fieldByName("Reconciled").setValue(!tblARPmt.fieldByName("Reconciled").asBoolean());
+        tblARPmt.post();
+        tblARPmt.flushBuffers();
+    });
+    dsARPmtDataChange();
+}
+
+void TfrmARPayments::mnuPrintClick() {
+    if (!shell::printerReady())
+        return;
+    dsARPmt.guarded([this] {
+        std::unique_ptr<TrptARPayments> rpt;
+        {
+            ui::WaitCursor hourglass;
+            rpt = std::make_unique<TrptARPayments>(tblARPmt, shell::paperIsA4(), mnuOutstanding->isChecked());
+        }
+        TrptARPayments::QuickReportPreview(std::move(rpt));
+    });
+}
+
+void TfrmARPayments::mnuPostClick() {
+    dsARPmt.guarded([this] {
+        std::unique_ptr<TfrmARPaymentsPost> post;
+        {
+            ui::WaitCursor hourglass;
+            post = std::make_unique<TfrmARPaymentsPost>(this);
+        }
+        ledger::runPostingThenVouchers(*post, *this, false);
+    });
+    mnuRefreshClick();
+}
+
+void TfrmARPayments::mnuCustomerClick() {
+    if (!hasPayment() || tblARPmt.fieldByName("CustomerID").isNull())
+        return;
+    const qint64 id = tblARPmt.fieldByName("CustomerID").asInteger();
+    dsARPmt.guarded([id] { ui::windowRegistry().openDocument("Customer", id); });
+}
+
+void TfrmARPayments::popPhoneClick() {
+    if (hasPayment())
+        shell::TfrmDialer::dialFor(tblARPmt.fieldByName("CustomerName").asString(),
+                                   tblARPmt.fieldByName("CustomerPhone").asString());
+}
+
+// The address goes into a mailto link, never through a shell command.
+void TfrmARPayments::popEMailClick() {
+    if (hasPayment())
+        platform::openLink(platform::mailtoUrl(tblARPmt.fieldByName("CustomerEMail").asString()));
+}
+
+void TfrmARPayments::mnuRefreshClick() {
+    dsARPmt.guarded([this] {
+        shell::lookUps().tblCustomer.refresh();
+        tblARPmt.refresh();
+    });
+}
+
+void TfrmARPayments::closeEvent(QCloseEvent* event) {
+    int result = QDialog::Rejected;
+    dsARPmt.guarded([&] {
+        std::unique_ptr<TfrmARPaymentsPost> post;
+        {
+            ui::WaitCursor hourglass;
+            post = std::make_unique<TfrmARPaymentsPost>(this);
+        }
+        result = ledger::runPostingThenVouchers(*post, *this, true);
+    });
+    if (result == TfrmARPaymentsPost::ResultAbort)
+        return event->ignore();
+    event->accept();
+}
+
+}  // namespace vorlix::receivables

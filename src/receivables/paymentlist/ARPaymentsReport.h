@@ -1,0 +1,37 @@
+// The AR payments register: the rows of the payments list in its order and
+// under its filter, one line per payment with date, paid by, reference,
+// amount, customer, period, posted and reconciled, and "Report Total:" under
+// the amounts when any payment is listed.
+//
+//   auto rpt = std::make_unique<TrptARPayments>(list.tblARPmt, paperIsA4(), outstanding);
+//   TrptARPayments::QuickReportPreview(std::move(rpt));   // the preview frees it
+#pragma once
+
+#include "engine/Table.h"
+#include "report/engine/DatasetReportData.h"
+#include "report/engine/Report.h"
+
+#include <memory>
+
+namespace vorlix::report {
+class TfrmPreview;
+}
+
+namespace vorlix::receivables {
+
+class TrptARPayments : public report::Report {
+  public:
+    // Opens its own table with `list`'s index, filter text and filtered flag;
+    // titled "AR Payments (Outstanding)" when `outstanding`. Throws
+    // engine::EngineError when the table cannot be opened.
+    TrptARPayments(const engine::Table& list, bool paperIsA4, bool outstanding);
+
+    engine::Table tblARPmt;
+
+    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptARPayments> report);
+
+  private:
+    report::DatasetReportData data_;
+};
+
+}  // namespace vorlix::receivables

@@ -1,0 +1,317 @@
+#include "sales/history/SalesHistoryForm.h"
+
+#include "sales/history/SalesHistoryExport.h"
+#include "sales/history/SalesHistoryFilterForm.h"
+#include "sales/history/SalesHistoryQuery.h"
+#include "sales/history/SalesHistoryReport.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/ReportPrinting.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QActionGroup>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QScreen>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace vorlix::sales {
+
+namespace {
+
+constexpr int kHelpContext = 451;
+constexpr int kRowsShown = 12;
+
+// "dd MMM yyyy", or "MMM d, yyyy" where the short date format starts with the month.
+QString gridDateFormat() {
+    return shell::ShortDateFormat.left(1).toUpper() == "M" ? "MMM d, yyyy" : "dd MMM yyyy";
+}
+
+}  // namespace
+
+TfrmSalesHistory::TfrmSalesHistory(QWidget* parent)
+    : QWidget(parent), qryARInvDet(shell::shell().database()) {
+    setObjectName("frmSalesHistory");
+    setAttribute(Qt::WA_DeleteOnClose);
+    qryARInvDet.name = "qryARInvDet";
+    SalesHistoryQuery::prepare(qryARInvDet, gridDateFormat());
+    sort_ = SalesHistoryQuery::defaultSort();
+    dsARInvDet.setDataset(&qryARInvDet);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Sales History"), _("Sales History (Filtered)")});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenus();
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    frame_->setFilterItem(mnuFilter);
+    buildButtonBar();
+    layout->addWidget(frame_->buttonBar());
+    layout->addWidget(DBGrid1);
+    DBGrid1->setDataSource(&dsARInvDet);
+    setupGrid();
+    frame_->showSortColumn(0);
+    int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
+    if (const QScreen* shown = screen())
+        width = std::min(width, shown->availableGeometry().width());
+    resize(width, height());
+}
+
+TfrmSalesHistory::~TfrmSalesHistory() {
+    dsARInvDet.setDataset(nullptr);
+}
+
+void TfrmSalesHistory::setupGrid() {
+    const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
+    DBGrid1->setColumns({
+        {"Periodppyyyy", _("Period"), w(47)},
+        {"InvoiceDate", _("Date"), w(74)},
+        {"InvoiceNo", _("Invoice no."), w(67)},
+        {"CustomerName", _("Customer"), w(166)},
+        {"ItemNo", _("Item no."), w(117)},
+        {"ItemDescription", _("Description"), w(243)},
+        {"Quantity", _("Quantity"), w(67)},
+        {"UnitPrice", _("Unit Price"), w(74)},
+        {"ExtAmount", _("Amount"), w(78)},
+        {"Domestic", _("Domestic"), w(77)},
+        {"UnitCost", _("Unit Cost"), w(74)},
+        {"Profit", _("Profit"), w(77)},
+        {"FullName", _("Salesman"), w(120)},
+    });
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmSalesHistory::mnuInvoiceClick);
+    ui::onEnterKey(*DBGrid1, [this] { mnuInvoiceClick(); });
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* invoice = new QAction(_("Invoice"), DBGrid1);
+    invoice->setObjectName("popInvoice");
+    connect(invoice, &QAction::triggered, this, &TfrmSalesHistory::mnuInvoiceClick);
+    DBGrid1->addAction(invoice);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmSalesHistory::DBGrid1TitleClick);
+}
+
+void TfrmSalesHistory::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuPrint", _("&Print..."), &TfrmSalesHistory::mnuPrintClick);
+    item(file, "mnuExport", _("&Export..."), &TfrmSalesHistory::mnuExportClick);
+    file->addSeparator();
+    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    QMenu* view = bar->addMenu(_("&View"));
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmSalesHistory::mnuFilterClick);
+    mnuFilter->setCheckable(true);
+
+    // Sort by: orders with two directions open a submenu; one radio group over all entries.
+    QMenu* sortMenu = view->addMenu(_("&Sort by"));
+    sortMenu->setObjectName("mnuSortBy");
+    auto* group = new QActionGroup(this);
+    const struct {
+        QString caption;
+        int first;
+    } orders[] = {{_("&Period"), 0},    {_("&Date"), 2},        {_("&Invoice no."), 4},
+                  {_("&Customer"), 6},  {_("I&tem no."), 7},    {_("Ite&m Description"), 8},
+                  {_("&Quantity"), 9},  {_("&Unit Price"), 11}, {_("&Amount"), 13},
+                  {_("D&omestic"), 15}, {_("U&nit Cost"), 17},  {_("&Profit"), 19},
+                  {_("&Salesman"), 21}};
+    const auto& sorts = SalesHistoryQuery::sorts();
+    sortItems.resize(sorts.size());
+    for (const auto& order : orders) {
+        const auto addEntry = [&](QMenu* menu, int index, const QString& text) {
+            QAction* a = menu->addAction(text);
+            a->setObjectName(sorts[index].name);
+            a->setCheckable(true);
+            group->addAction(a);
+            connect(a, &QAction::triggered, this, [this, index] { sortBy(index); });
+            sortItems[index] = a;
+        };
+        if (sorts[order.first].hasDirections) {
+            QMenu* directions = sortMenu->addMenu(order.caption);
+            directions->menuAction()->setCheckable(true);
+            addEntry(directions, order.first, _("&Ascending"));
+            addEntry(directions, order.first + 1, _("&Descending"));
+        } else {
+            addEntry(sortMenu, order.first, order.caption);
+        }
+    }
+    sortItems[sort_]->setChecked(true);
+    qobject_cast<QMenu*>(sortItems[sort_]->parent())->menuAction()->setChecked(true);  // Period
+    view->addSeparator();
+    item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
+    view->addSeparator();
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmSalesHistory::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
+    QMenu* help = bar->addMenu(_("&Help"));
+    item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
+         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+}
+
+void TfrmSalesHistory::buildButtonBar() {
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
+    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
+    imgFilterOff->setToolTip(_("Filter off"));
+    frame_->addButton("btnInvoice", _("Invoice"), [this] { mnuInvoiceClick(); });
+    auto* label = new QLabel(_("Max:"));
+    label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+    label->setContentsMargins(ui::scaled(12, shell::ScreenScale), 0, 4, 0);
+    frame_->addWidget(label);
+    cboTop = new QComboBox;
+    cboTop->setObjectName("cboTop");
+    cboTop->addItems(SalesHistoryQuery::limitTexts());
+    cboTop->setMinimumWidth(ui::scaled(91, shell::ScreenScale));
+    connect(cboTop, &QComboBox::activated, this, &TfrmSalesHistory::cboTopChange);
+    frame_->addWidget(cboTop);
+    frame_->addStretch();
+}
+
+void TfrmSalesHistory::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmSalesHistory::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    // Closing frees the window later: until then the next filter must not find it.
+    if (event->isAccepted())
+        setObjectName({});
+}
+
+void TfrmSalesHistory::FormShow() {
+    DBGrid1->setFocus();
+    frame_->fitRowsOnFirstShow(kRowsShown);
+    if (qryARInvDet.active())
+        dsARInvDet.guarded([this] { qryARInvDet.first(); });
+    frame_->showFiltered(mnuFilter->isChecked());
+}
+
+void TfrmSalesHistory::reopen() {
+    ui::WaitCursor hourglass;
+    dsARInvDet.guarded([this] {
+        qryARInvDet.close();
+        qryARInvDet.open();
+    });
+}
+
+bool TfrmSalesHistory::applySelection(const SalesSelection& selection) {
+    mnuFilter->setChecked(SalesHistoryQuery::filtered(selection));
+    return dsARInvDet.guarded([&] {
+        SalesHistoryQuery::apply(qryARInvDet, selection);
+        qryARInvDet.open();
+    });
+}
+
+void TfrmSalesHistory::sortBy(int index) {
+    sort_ = index;
+    // The entry and, in a submenu, the order it belongs to are ticked.
+    for (QAction* entry : sortItems)
+        if (auto* menu = qobject_cast<QMenu*>(entry->parent()))
+            menu->menuAction()->setChecked(false);
+    sortItems[index]->setChecked(true);
+    if (auto* directions = qobject_cast<QMenu*>(sortItems[index]->parent()))
+        directions->menuAction()->setChecked(true);
+    const auto& sort = SalesHistoryQuery::sorts()[index];
+    qryARInvDet.close();
+    qryARInvDet.sql[SalesHistoryQuery::kOrderLine] = sort.orderBy;
+    reopen();
+    for (int c = 0; c < DBGrid1->columnCount(); ++c)
+        if (DBGrid1->columns()[c].fieldName == sort.column)
+            frame_->showSortColumn(c);
+}
+
+void TfrmSalesHistory::DBGrid1TitleClick(int column) {
+    const int index = SalesHistoryQuery::titleClickSort(DBGrid1->columns()[column].fieldName, sort_);
+    // The order runs once the click has been handled, as if chosen from the menu.
+    if (index >= 0)
+        QTimer::singleShot(0, sortItems[index], &QAction::trigger);
+}
+
+void TfrmSalesHistory::cboTopChange(int index) {
+    DBGrid1->setUpdatesEnabled(false);
+    qryARInvDet.close();
+    qryARInvDet.sql[SalesHistoryQuery::kTopLine] = SalesHistoryQuery::topLine(index);
+    reopen();
+    DBGrid1->setUpdatesEnabled(true);
+}
+
+void TfrmSalesHistory::mnuFilterClick() {
+    auto& dialog = ui::singleInstance<TfrmSalesHistoryFilter>("frmSalesHistoryFilter");
+    ui::placeOver(dialog, *this);
+    ui::dialogs().runModal(dialog);
+}
+
+void TfrmSalesHistory::imgFilterOffClick() {
+    TfrmSalesHistoryFilter::resetQuietly();
+    mnuFilter->setChecked(false);
+    qryARInvDet.close();
+    qryARInvDet.sql[SalesHistoryQuery::kFromLine] = SalesHistoryQuery::lineDrivenFrom();
+    qryARInvDet.sql[SalesHistoryQuery::kWhereLine] = SalesHistoryQuery::unfilteredWhere();
+    reopen();
+    frame_->showFiltered(false);
+}
+
+void TfrmSalesHistory::mnuRefreshClick() {
+    repaint();
+    ui::WaitCursor hourglass;
+    const engine::Bookmark here = qryARInvDet.active() ? qryARInvDet.bookmark() : engine::Bookmark();
+    qryARInvDet.close();
+    if (!dsARInvDet.guarded([this] { qryARInvDet.open(); }))
+        return;
+    try {
+        if (qryARInvDet.bookmarkValid(here))
+            qryARInvDet.gotoBookmark(here);
+    } catch (const std::exception&) {
+        // the row went away meanwhile: the first row stays current
+    }
+}
+
+void TfrmSalesHistory::mnuPrintClick() {
+    if (!shell::printerReady())
+        return;
+    dsARInvDet.guarded([this] {
+        std::unique_ptr<TrptSalesHistory> report;
+        {
+            ui::WaitCursor hourglass;
+            report = std::make_unique<TrptSalesHistory>(shell::shell().database(), shell::paperIsA4());
+            report->openWith(qryARInvDet);
+        }
+        TrptSalesHistory::QuickReportPreview(std::move(report));
+    });
+}
+
+void TfrmSalesHistory::mnuExportClick() {
+    if (qryARInvDet.active())
+        dsARInvDet.guarded([this] { report::exportCsv(qryARInvDet, salesHistoryCsvExport()); });
+}
+
+void TfrmSalesHistory::mnuInvoiceClick() {
+    if (!qryARInvDet.active() || qryARInvDet.isEmpty())
+        return;
+    const engine::Field& id = qryARInvDet.fieldByName("ARInvoiceID");
+    if (!id.isNull())
+        ui::windowRegistry().openDocument("ARInvoice", id.asInteger());
+}
+
+}  // namespace vorlix::sales

@@ -1,0 +1,96 @@
+// The sales reports wizard ("frmSalesReports", "Sales Reports"): a list of the
+// fourteen reports, then the options the chosen one reads, placed by its
+// rows. Preview checks the options, creates and opens the report and shows it
+// in a preview of its own; the wizard goes back to its list and keeps the
+// options until it is shown again. One instance, kept; modeless.
+//
+//            btnNextClick             btnNextClick (previewed)
+//   list  ----------------> options ----------------------------> list
+//         <----------------          btnBackClick
+//   Cancel/Escape hides the wizard from either page; showing it again resets it.
+#pragma once
+
+#include "sales/reports/SalesReportChoice.h"
+
+#include <QDate>
+#include <QDialog>
+#include <array>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vorlix::report {
+class Report;
+}
+
+namespace vorlix::sales {
+
+class SalesSelectionControls;
+
+class TfrmSalesReports : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmSalesReports(QWidget* parent = nullptr);
+    ~TfrmSalesReports() override;
+
+    int GLPeriod() const { return glPeriod_; }
+    int GLYear() const { return glYear_; }
+    qint64 SelectedCurrencyID() const;
+    // What the options hold, for the report.
+    SalesReportChoice choice() const;
+
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+
+    // Today, for the default period; tests fix it.
+    std::function<QDate()> today = [] { return QDate::currentDate(); };
+    // Shows a prepared report with its query open (a new preview by default).
+    std::function<void(std::unique_ptr<report::Report>)> preview;
+
+    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
+    QListWidget* lboReports = nullptr;
+    QLabel* lblReportTitle = nullptr;
+    SalesSelectionControls* controls = nullptr;
+    QComboBox* cboCurrency = nullptr;
+    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr;
+    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public Q_SLOTS:
+    void reject() override;  // Escape and Cancel
+
+  private:
+    void buildReportsPage();
+    void buildOptionsPage();
+    void FormShow();
+    void showListPage();
+    void showOptionsPage();
+    void placeRows(int report);
+    void previewReport();
+    // Reads the edit into the stored period or year; on a refusal the edit
+    // has the focus and the message is thrown.
+    void readPeriodEdit();
+    void readYearEdit();
+    void showStoredValue(QLineEdit* edit, bool entering);
+
+    struct Row {
+        QLabel* label = nullptr;
+        std::vector<QWidget*> inputs;
+    };
+    std::array<Row, 9> rows_;
+    QLabel* lblDateTo_ = nullptr;
+    int contentRight_ = 0;  // screen pixels: where the widest row ends
+    int glPeriod_ = 0, glYear_ = 0;
+};
+
+}  // namespace vorlix::sales

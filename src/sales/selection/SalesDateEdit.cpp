@@ -1,0 +1,149 @@
+#include "sales/selection/SalesDateEdit.h"
+
+#include "sales/selection/SelectionParsing.h"
+#include "shell/Globals.h"
+#include "shell/services/CalendarForm.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QScreen>
+#include <QToolButton>
+#include <exception>
+
+namespace vorlix::sales {
+
+QString twoDigitDateFormat() {
+    QString format = shell::ShortDateFormat;
+    format.replace("yyyy", "yy");
+    if (!format.contains("dd"))
+        format.replace("d", "dd");
+    if (!format.contains("MM"))
+        format.replace("M", "MM");
+    return format;
+}
+
+SalesDateEdit::SalesDateEdit(const QString& name, const QString& caption, QWidget* parent)
+    : QWidget(parent), caption_(caption) {
+    edit = new QLineEdit(this);
+    edit->setObjectName("editDate" + name);
+    edit->installEventFilter(this);
+    button = new QToolButton(this);
+    button->setObjectName("btnDate" + name);
+    button->setText("...");
+    button->setFocusPolicy(Qt::NoFocus);
+    auto* layout = new QHBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    layout->addWidget(edit);
+    layout->addWidget(button);
+    setFocusProxy(edit);
+    connect(button, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCalendar(); }); });
+}
+
+void SalesDateEdit::setDate(const QDate& date) {
+    date_ = date;
+    if (edit->hasFocus())
+        enterEdit();
+    else
+        showShort();
+}
+
+void SalesDateEdit::showShort() {
+    edit->setInputMask({});
+    edit->setText(date_.isValid() ? date_.toString("dd MMM yy") : QString());
+}
+
+void SalesDateEdit::enterEdit() {
+    const QString format = twoDigitDateFormat();
+    QString mask = format;
+    for (QChar& c : mask)
+        if (c.isLetter())
+            c = '9';
+    edit->setInputMask(mask + ";_");
+    edit->setText(date_.isValid() ? date_.toString(format) : QString());
+    edit->selectAll();
+}
+
+void SalesDateEdit::parse() {
+    try {
+        date_ = ParseDateEdit(edit->text());
+    } catch (const std::exception&) {
+        edit->setFocus();
+        throw;
+    }
+}
+
+void SalesDateEdit::leaveEdit() {
+    if (!skipReading()) {
+        try {
+            parse();
+        } catch (const std::exception& e) {
+            ui::dialogs().error(QString::fromStdString(e.what()));
+            edit->setFocus();
+            return;
+        }
+    }
+    showShort();
+}
+
+void SalesDateEdit::dropTyping() {
+    edit->setInputMask({});
+    edit->clear();
+    showShort();
+}
+
+void SalesDateEdit::stepDays(int days) {
+    parse();
+    setDate((date_.isValid() ? date_ : today()).addDays(days));
+}
+
+void SalesDateEdit::openCalendar() {
+    if (edit->hasFocus())
+        parse();
+    auto& calendar = ui::singleInstance<shell::TfrmCalendar>("frmCalendar");
+    calendar.setWindowTitle(caption_);
+    calendar.SetDate(date_.isValid() ? date_ : today());
+    QPoint at = edit->mapToGlobal(QPoint(0, edit->height())) + QPoint(shell::BorderOffset5 + 3, -2);
+    if (screen() != nullptr)
+        at = shell::clipToScreen(at, calendar.size(), screen()->geometry());
+    calendar.move(at);
+    if (ui::dialogs().runModal(calendar) == QDialog::Accepted) {
+        date_ = calendar.GetDate().date();
+        Q_EMIT typed();
+    }
+    edit->setFocus();
+    enterEdit();
+}
+
+bool SalesDateEdit::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edit)
+        return QWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        enterEdit();
+    } else if (event->type() == QEvent::FocusOut) {
+        leaveEdit();
+    } else if (event->type() == QEvent::KeyPress) {
+        const auto* key = static_cast<QKeyEvent*>(event);
+        const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+        if (enter && key->modifiers().testFlag(Qt::ControlModifier)) {
+            ui::guarded([this] { openCalendar(); });
+            return true;
+        }
+        if (key->text().isEmpty() || enter || key->key() == Qt::Key_Tab || key->key() == Qt::Key_Escape)
+            return false;
+        Q_EMIT typed();
+        if (key->text() == "+" || key->text() == "-") {
+            const int days = key->text() == "+" ? 1 : -1;
+            ui::guarded([this, days] { stepDays(days); });
+            return true;
+        }
+    }
+    return false;
+}
+
+}  // namespace vorlix::sales

@@ -1,0 +1,54 @@
+#include "sales/selection/SelectionParsing.h"
+
+#include "shell/services/TwoDigitYear.h"
+#include "shell/services/TypedDates.h"
+#include "ui/language/Translate.h"
+
+#include <stdexcept>
+
+namespace vorlix::sales {
+
+namespace {
+
+// Not a whole number: the edit shows "0" and reads so.
+void zeroUnlessInteger(QString& text) {
+    bool ok = false;
+    text.trimmed().toInt(&ok);
+    if (!ok)
+        text = "0";
+}
+
+}  // namespace
+
+QDate ParseDateEdit(const QString& text) {
+    bool blank = true;
+    for (const QChar c : text)
+        if (c.isDigit() || c.isLetter())
+            blank = false;
+    if (blank)
+        return {};
+    const QString typed = text.trimmed();
+    const QDate date = shell::TextToDate(typed);
+    // Two typed year digits read 00..50 as 2000..2050: the conversion leaves 50 in 1950.
+    const bool twoDigitYear = typed.size() <= 8;
+    return twoDigitYear && date.year() == 1950 ? date.addYears(100) : date;
+}
+
+int ParsePeriodEdit(QString& text) {
+    if (text.trimmed().isEmpty())
+        return 0;
+    zeroUnlessInteger(text);
+    const int period = text.trimmed().toInt();
+    if (period < 1 || period > 12)
+        throw std::runtime_error(_("Period must be between 1 and 12 if selected").toStdString());
+    return period;
+}
+
+int ParseYearEdit(QString& text) {
+    if (text.trimmed().isEmpty())
+        return 0;
+    zeroUnlessInteger(text);
+    return *shell::yearFromTwoDigits(text, _("Period invalid..."));
+}
+
+}  // namespace vorlix::sales
