@@ -37,6 +37,7 @@ void Database::open() {
     connection_ = session_.remote() ? openPostgresCompany(directory_, session_.settings())
                                     : openSqliteCompany(directory_);
     locks_ = std::make_unique<LockRegistry>(*connection_);
+    ++openings_;
 }
 
 void Database::close() {

@@ -47,6 +47,8 @@ public:
     void close();
     bool connected() const { return connection_ != nullptr; }
     Connection& connection();  // open only
+    // Counts the openings: what was built over one connection is not used over the next.
+    quint64 openings() const { return openings_; }
 
     // Schema. Names are case-insensitive and may carry ".DAT" or "\Memory\".
     void createTable(const TableDef& def);
@@ -97,6 +99,7 @@ private:
     QString directory_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<LockRegistry> locks_;
+    quint64 openings_ = 0;
 };
 
 }  // namespace vorlix::engine
