@@ -1,4 +1,5 @@
 // The customer statements generated on both backends and read back as page text.
+#include "receivables/reports/ARStatementsInvReport.h"
 #include "receivables/reports/ARStatementsReport.h"
 #include "report_fixture.h"
 
@@ -99,6 +100,51 @@ TEST_P(Statements, LongStatementContinuesWithPageNumber) {
     EXPECT_TRUE(pages[1].contains("L-39 |"));
     EXPECT_TRUE(pages[2].contains("Customer: | C2"));
     EXPECT_FALSE(pages[2].contains("Page "));
+}
+
+TEST_P(Statements, UnpaidInvoicesWithTheirPayments) {
+    apply(2, 12, 60);  // an unposted payment: listed, the owing stays
+    TrptARStatementsInv report(db(), settings);
+    report.AsOfDate = QDate(2026, 3, 31);
+    report.qryARInv.sql[TrptARStatementsInv::kWhereLine] += " AND (I.Posted = true)";
+    report.openQuery();
+    const report::ReportDocument document = generate(report);
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_EQ(body(document.pageText(0), "Owing").join('\n'),
+              QStringList({"Setup | A-1 | 10 Jan 26 | 500.00 | 150.00 | 09 Feb 26",
+                           "Cheque 555 paid 190.00 discount 5.00 write-off 5.00 | 01 Feb 26",
+                           "Cheque 777 paid 145.00 discount 3.00 write-off 2.00 | 05 Mar 26",
+                           "Invoice | A-2 | 05 Mar 26 | 100.00 | 100.00 | 04 Apr 26",
+                           "Cheque 999 paid 60.00 | 06 Mar 26",
+                           "Credit Note | CN-1 | 05 Mar 26 | (20.00) | (20.00) | 04 Apr 26",
+                           "Total: | 230.00",
+                           "Thank you | Pesos"})
+                  .join('\n'))
+        << document.pageText(0).toStdString();
+    EXPECT_EQ(body(document.pageText(1), "Owing").join('\n'),
+              "Invoice | B-1 | 20 Jan 26 | 80.00 | 80.00 | 19 Feb 26\nTotal: | 80.00\nThank you | Pesos");
+}
+
+TEST_P(Statements, LogoMovesTheCompanyBlockToItsRight) {
+    QImage logo(60, 60, QImage::Format_RGB32);
+    logo.fill(Qt::blue);
+    settings.company.logo = logo;
+    TrptARStatementsInv report(db(), settings);
+    report.AsOfDate = QDate(2026, 3, 31);
+    report.openQuery();
+    const report::ReportDocument document = generate(report);
+    double logoRight = -1, nameLeft = -1, addressLeft = -1;
+    for (const report::ReportItem& item : document.pages[0].items) {
+        if (item.kind == report::ReportItem::Kind::Image)
+            logoRight = item.rect.right();
+        if (item.text == "Test Ltd")
+            nameLeft = item.rect.left();
+        if (item.text == "9 Dock Rd")
+            addressLeft = item.rect.left();
+    }
+    ASSERT_GT(logoRight, 0);
+    EXPECT_GT(nameLeft, logoRight);
+    EXPECT_GT(addressLeft, logoRight);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, Statements,
