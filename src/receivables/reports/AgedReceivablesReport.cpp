@@ -58,7 +58,7 @@ QString bucketField(int bucket, bool domestic) {
 }  // namespace
 
 AgedReceivablesReport::AgedReceivablesReport(engine::Database& db, AgingLayout layout, bool paperIsA4)
-    : qryARInv(db), db_(db), layout_(layout), data_(qryARInv, report::DatasetReportData::Read::Sequential) {
+    : qryARInv(db), db_(db), layout_(layout), data_(qryARInv) {
     title = layout == AgingLayout::Detailed ? _("Aged Receivables") : _("Aged Receivables Summary");
     data = &data_;
     qryARInv.name = "qryARInv";
@@ -269,7 +269,8 @@ bool AgedReceivablesReport::customerPasses(qint64 customerId) {
 void AgedReceivablesReport::openQuery() {
     qryARInv.setParam("AsOfDate", AsOfDate);
     lblAsOf->caption = _("As of ") + engine::formatDate(AsOfDate, "dd MMM yyyy");
-    qryARInv.open();
+    // One pass over the rows for the opening and the first generation.
+    data_.openForRun();
 }
 
 }  // namespace vorlix::receivables

@@ -13,7 +13,7 @@
 #include "engine/Query.h"
 #include "receivables/reports/AgingQueries.h"
 #include "receivables/reports/AgingRules.h"
-#include "report/engine/DatasetReportData.h"
+#include "receivables/reports/PreviousRowData.h"
 #include "report/engine/Report.h"
 
 #include <optional>
@@ -56,7 +56,7 @@ class AgedReceivablesReport : public report::Report {
 
     engine::Database& db_;
     AgingLayout layout_;
-    report::DatasetReportData data_;
+    PreviousRowData data_;
     CustomerOwing customerOwing_;
     std::optional<qint64> customerId_;
     bool qualified_ = true;

@@ -125,6 +125,18 @@ TEST_P(Statements, UnpaidInvoicesWithTheirPayments) {
               "Invoice | B-1 | 20 Jan 26 | 80.00 | 80.00 | 19 Feb 26\nTotal: | 80.00\nThank you | Pesos");
 }
 
+TEST_P(Statements, MinimumOwingLeavesCustomersOut) {
+    // Current owing: Alpha 640.00 over all its invoices, Beta 80.00.
+    TrptARStatementsInv report(db(), settings);
+    report.AsOfDate = QDate(2026, 3, 31);
+    report.MinOwing = Currency::fromDouble(100);
+    report.openQuery();
+    const report::ReportDocument document = generate(report);
+    ASSERT_EQ(document.pageCount(), 1);
+    EXPECT_TRUE(document.pageText(0).contains("Customer: | C1"));
+    EXPECT_TRUE(document.pageText(0).contains("Total: | 290.00")) << document.pageText(0).toStdString();
+}
+
 TEST_P(Statements, LogoMovesTheCompanyBlockToItsRight) {
     QImage logo(60, 60, QImage::Format_RGB32);
     logo.fill(Qt::blue);
