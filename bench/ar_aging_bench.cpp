@@ -46,45 +46,49 @@ struct AgingCompany {
                           "INSERT INTO Currency (CurrencyID, CurrencyName, ExchangeRate, APGLAccountID, "
                           "APDiscGLAccountID, ARGLAccountID, ARDiscGLAccountID) VALUES "
                           "(1, 'Home', 1, 1, 1, 1, 1), (2, 'Dollars', 0.8, 1, 1, 1, 1)");
-        bench::execSqlite(raw,
-                          "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
-                          "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CurrencyID, CreditLimit, Phone) "
-                          "SELECT i, printf('C%05d', i), 'Customer ' || i, 1 + i % 2, 5000, '555-' || i FROM n");
+        bench::execSqlite(
+            raw,
+            "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 2000) "
+            "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CurrencyID, CreditLimit, Phone) "
+            "SELECT i, printf('C%05d', i), 'Customer ' || i, 1 + i % 2, 5000, '555-' || i FROM n");
         const int count = invoices();
-        bench::insertRows(raw,
-                          "INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, InvoiceDate, InvoiceAmount, Owing, "
-                          "Posted) VALUES (?1, 1 + ?1 % 2000, printf('%08d', ?1), ?2, ?3, ?3, 1)",
-                          count, [](sqlite3_stmt* st, qint64 i) {
-                              char date[16];
-                              dateText(date, sizeof date, i % 200);
-                              sqlite3_bind_int64(st, 1, i + 1);
-                              sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
-                              sqlite3_bind_double(st, 3, 100 + double(i % 50));
-                          });
+        bench::insertRows(
+            raw,
+            "INSERT INTO ARInv (ARInvoiceID, CustomerID, InvoiceNo, InvoiceDate, InvoiceAmount, Owing, "
+            "Posted) VALUES (?1, 1 + ?1 % 2000, printf('%08d', ?1), ?2, ?3, ?3, 1)",
+            count, [](sqlite3_stmt* st, qint64 i) {
+                char date[16];
+                dateText(date, sizeof date, i % 200);
+                sqlite3_bind_int64(st, 1, i + 1);
+                sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_double(st, 3, 100 + double(i % 50));
+            });
         // Two applications per invoice, each from a payment of its own; every
         // fifth invoice is paid in full, some payments come after the date.
-        bench::insertRows(raw,
-                          "INSERT INTO ARPmt (PaymentID, CustomerID, PaymentDate, ChequeAmount, Posted, PaidBy) "
-                          "VALUES (?1, 1 + ((?1 - 1) / 2 + 1) % 2000, ?2, 50, ?3, 2)",
-                          2 * qint64(count), [](sqlite3_stmt* st, qint64 j) {
-                              char date[16];
-                              dateText(date, sizeof date, j % 7 == 0 ? -3 : j % 150);
-                              sqlite3_bind_int64(st, 1, j + 1);
-                              sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
-                              sqlite3_bind_int(st, 3, j % 11 == 0 ? 0 : 1);
-                          });
-        bench::insertRows(raw,
-                          "INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount, DiscTakenAmount, "
-                          "WriteOffAmount) VALUES (?1, ?2, 1, ?3, ?4, 0)",
-                          2 * qint64(count), [](sqlite3_stmt* st, qint64 j) {
-                              const qint64 invoice = j / 2;
-                              const double amount = 100 + double(invoice % 50);
-                              const bool full = invoice % 5 == 0;
-                              sqlite3_bind_int64(st, 1, invoice + 1);
-                              sqlite3_bind_int64(st, 2, j + 1);
-                              sqlite3_bind_double(st, 3, full ? amount / 2 - 1 : 30);
-                              sqlite3_bind_double(st, 4, full ? 1 : 0);
-                          });
+        bench::insertRows(
+            raw,
+            "INSERT INTO ARPmt (PaymentID, CustomerID, PaymentDate, ChequeAmount, Posted, PaidBy) "
+            "VALUES (?1, 1 + ((?1 - 1) / 2 + 1) % 2000, ?2, 50, ?3, 2)",
+            2 * qint64(count), [](sqlite3_stmt* st, qint64 j) {
+                char date[16];
+                dateText(date, sizeof date, j % 7 == 0 ? -3 : j % 150);
+                sqlite3_bind_int64(st, 1, j + 1);
+                sqlite3_bind_text(st, 2, date, -1, SQLITE_TRANSIENT);
+                sqlite3_bind_int(st, 3, j % 11 == 0 ? 0 : 1);
+            });
+        bench::insertRows(
+            raw,
+            "INSERT INTO ARInvPmt (ARInvoiceID, PaymentID, Seq, PaymentAmount, DiscTakenAmount, "
+            "WriteOffAmount) VALUES (?1, ?2, 1, ?3, ?4, 0)",
+            2 * qint64(count), [](sqlite3_stmt* st, qint64 j) {
+                const qint64 invoice = j / 2;
+                const double amount = 100 + double(invoice % 50);
+                const bool full = invoice % 5 == 0;
+                sqlite3_bind_int64(st, 1, invoice + 1);
+                sqlite3_bind_int64(st, 2, j + 1);
+                sqlite3_bind_double(st, 3, full ? amount / 2 - 1 : 30);
+                sqlite3_bind_double(st, 4, full ? 1 : 0);
+            });
         bench::execSqlite(raw, "ANALYZE");
         receivables::TrptAgedTrialBalance report(company.db(), false);
         prepare(report);
@@ -144,9 +148,9 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     aging = std::make_unique<AgingCompany>();
-    const int rc = bench::runComparisons(
-        argc, argv,
-        {{"aged-receivables-100k", "BM_AgedReceivables/iterations:1", "BM_RawAgedReceivables/iterations:1", 0.33}});
+    const int rc = bench::runComparisons(argc, argv,
+                                         {{"aged-receivables-100k", "BM_AgedReceivables/iterations:1",
+                                           "BM_RawAgedReceivables/iterations:1", 0.33}});
     aging.reset();
     return rc;
 }

@@ -16,22 +16,25 @@ namespace {
 QList<StatementColumn> columns() {
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
     return {{_("Description"), 20, 240, left}, {_("Invoice no."), 265, 80, left}, {_("Date"), 350, 70, left},
-            {_("Amount"), 425, 100, right},    {_("Owing"), 530, 100, right},      {_("Due"), 650, 100, left}};
+            {_("Amount"), 425, 100, right},    {_("Owing"), 530, 100, right},     {_("Due"), 650, 100, left}};
 }
 
 QStringList unpaidSql() {
-    QStringList sql{"SELECT I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, I.Description, "
-                    "I.NetDays,",
-                    "C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, "
-                    "C.Country, C.CurrencyID, C.PrintStatement, C.CustomerMessage,"};
+    QStringList sql{
+        "SELECT I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, I.Description, "
+        "I.NetDays,",
+        "C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, "
+        "C.Country, C.CurrencyID, C.PrintStatement, C.CustomerMessage,"};
     sql << paidDiscWriteOffLines();
     sql << "FROM ARInv I"
         << "INNER JOIN Customer C ON I.CustomerID = C.CustomerID"
         << "LEFT OUTER JOIN ARInvPmt IP ON IP.ARInvoiceID = I.ARinvoiceID"
         << "LEFT OUTER JOIN ARPmt P ON P.PaymentID = IP.PaymentID"
         << "WHERE (I.InvoiceDate <= :AsOfDate)"
-        << "GROUP BY I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, I.Description, "
-           "I.NetDays, C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, "
+        << "GROUP BY I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, "
+           "I.Description, "
+           "I.NetDays, C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, "
+           "C.ZipCode, "
            "C.Country, C.CurrencyID, C.PrintStatement, C.CustomerMessage "
         << openInvoiceHaving() << "ORDER BY C.CustomerName, C.CustomerNo, I.InvoiceDate, I.InvoiceNo NOCASE";
     return sql;
@@ -94,10 +97,10 @@ TrptARStatementsInv::TrptARStatementsInv(engine::Database& db, const InvoiceLayo
     qryARInv.addCalculatedField({"DueDate", engine::FieldType::Date});
     qryARInv.onCalcFields = [](engine::Dataset& d) {
         setCustomerFields(d);
-        d.fieldByName("Owing").setValue(QVariant::fromValue(
-            owingOf(d.fieldByName("InvoiceAmount").asCurrency(), d.fieldByName("PaidDiscWriteOff").asCurrency())));
-        d.fieldByName("DueDate")
-            .setValue(dueDate(d.fieldByName("InvoiceDate").asDate(), int(d.fieldByName("NetDays").asInteger())));
+        d.fieldByName("Owing").setValue(QVariant::fromValue(owingOf(
+            d.fieldByName("InvoiceAmount").asCurrency(), d.fieldByName("PaidDiscWriteOff").asCurrency())));
+        d.fieldByName("DueDate").setValue(
+            dueDate(d.fieldByName("InvoiceDate").asDate(), int(d.fieldByName("NetDays").asInteger())));
     };
 
     detail.heightMm = px(18);
@@ -107,7 +110,8 @@ TrptARStatementsInv::TrptARStatementsInv(engine::Database& db, const InvoiceLayo
     }));
     styled(detail.add<report::ReportDataField>(cell(265, 80), "InvoiceNo"));
     styled(detail.add<report::ReportDataField>(cell(350, 70), "InvoiceDate", "dd MMM yy"));
-    styled(detail.add<report::ReportDataField>(cell(425, 100), "InvoiceAmount", ui::kAmountFormat), Qt::AlignRight);
+    styled(detail.add<report::ReportDataField>(cell(425, 100), "InvoiceAmount", ui::kAmountFormat),
+           Qt::AlignRight);
     styled(detail.add<report::ReportDataField>(cell(530, 100), "Owing", ui::kAmountFormat), Qt::AlignRight);
     styled(detail.add<report::ReportDataField>(cell(650, 100), "DueDate", "dd MMM yy"));
     detail.beforePrint = [this](report::ReportBand&, bool& print) {
@@ -126,11 +130,12 @@ TrptARStatementsInv::TrptARStatementsInv(engine::Database& db, const InvoiceLayo
     styled(paymentLines.band.add<report::ReportDataField>(cell(650, 100), "PaymentDate", "dd MMM yy"));
 
     report::ReportBand& footer = groups().front().footer;
-    styled(footer.add<report::ReportLabel>(QRectF(px(425), px(1), px(100), px(16)), _("Total:")), Qt::AlignRight)
+    styled(footer.add<report::ReportLabel>(QRectF(px(425), px(1), px(100), px(16)), _("Total:")),
+           Qt::AlignRight)
         .font.setBold(true);
-    auto& total = styled(footer.add<report::ReportSum>(QRectF(px(530), px(1), px(100), px(16)), "Owing",
-                                                       ui::kAmountFormat),
-                         Qt::AlignRight);
+    auto& total = styled(
+        footer.add<report::ReportSum>(QRectF(px(530), px(1), px(100), px(16)), "Owing", ui::kAmountFormat),
+        Qt::AlignRight);
     total.font.setBold(true);
 }
 

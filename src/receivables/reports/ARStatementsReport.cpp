@@ -15,46 +15,52 @@ namespace vorlix::receivables {
 namespace {
 
 const QString kCustomerColumns =
-    "C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, C.Country, "
+    "C.CustomerNo, C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, "
+    "C.Country, "
     "C.CurrencyID, C.PrintStatement, C.CustomerMessage,";
 
 QList<StatementColumn> columns() {
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
-    return {{_("Date"), 20, 60, left},       {_("Invoice no."), 85, 70, left},
-            {_("Payment"), 160, 80, left},   {_("Description/ Reference"), 245, 200, left},
-            {_("Amount"), 450, 75, right},   {_("Discount"), 530, 70, right},
+    return {{_("Date"), 20, 60, left},        {_("Invoice no."), 85, 70, left},
+            {_("Payment"), 160, 80, left},    {_("Description/ Reference"), 245, 200, left},
+            {_("Amount"), 450, 75, right},    {_("Discount"), 530, 70, right},
             {_("Write-off"), 605, 70, right}, {_("Balance"), 680, 70, right}};
 }
 
 QStringList historySql() {
-    return {"SELECT CAST(0 AS Int) PaymentID, 'I' RecordType, CAST('' AS CHAR(10)) InvoiceNo, CAST('' AS CHAR(8)) "
-            "ChequeNo, CAST(0 AS Int) PaidBy, CAST(Null AS DATE) InvPmtDate, CAST(null AS FLOAT) Amount, "
-            "C.CustomerID, CAST('Balance Forward' AS CHAR(60)) Description,",
-            kCustomerColumns,
-            "CAST(0 AS FLOAT) DiscTakenAmount, CAST(0 AS FLOAT) WriteOffAmount",
-            "FROM Customer C",
-            "WHERE (1 = 1)",
-            "UNION ALL",
-            "SELECT CAST(0 AS Int) PaymentID, 'I' RecordType, I.InvoiceNo, CAST('' AS CHAR(8)) ChequeNo, "
-            "CAST(0 AS Int) PaidBy, I.InvoiceDate InvPmtDate, I.InvoiceAmount Amount, I.CustomerID, I.Description,",
-            kCustomerColumns,
-            "CAST(0 AS FLOAT) DiscTakenAmount, CAST(0 AS FLOAT) WriteOffAmount",
-            "FROM ARInv I",
-            "INNER JOIN Customer C ON I.CustomerID = C.CustomerID",
-            "WHERE (I.Posted = true) AND (I.InvoiceDate <= :AsOfDate)",
-            "UNION ALL",
-            "SELECT P.PaymentID, 'P' RecordType, CAST('' AS CHAR(10)) InvoiceNo, P.ChequeNo, P.PaidBy, "
-            "P.PaymentDate InvPmtDate, P.ChequeAmount Amount, P.CustomerID, CAST('' AS CHAR(60)) Description,",
-            kCustomerColumns,
-            "SUM(IP.DiscTakenAmount) AS DiscTakenAmount, SUM(IP.WriteOffAmount) AS WriteOffAmount",
-            "FROM ARPmt P",
-            "INNER JOIN Customer C ON P.CustomerID = C.CustomerID",
-            "LEFT OUTER JOIN ARInvPmt IP ON IP.PaymentID = P.PaymentID",
-            "WHERE (P.Posted = true) AND (P.PaymentDate <= :AsOfDate)",
-            "GROUP BY P.PaymentID, P.ChequeNo, P.PaidBy, P.PaymentDate, P.ChequeAmount, P.CustomerID, C.CustomerNo, "
-            "C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, C.Country, C.CurrencyID, "
-            "C.PrintStatement, C.CustomerMessage",
-            "ORDER BY CustomerName, CustomerNo, InvPmtDate, RecordType, InvoiceNo, ChequeNo NOCASE"};
+    return {
+        "SELECT CAST(0 AS Int) PaymentID, 'I' RecordType, CAST('' AS CHAR(10)) InvoiceNo, CAST('' AS "
+        "CHAR(8)) "
+        "ChequeNo, CAST(0 AS Int) PaidBy, CAST(Null AS DATE) InvPmtDate, CAST(null AS FLOAT) Amount, "
+        "C.CustomerID, CAST('Balance Forward' AS CHAR(60)) Description,",
+        kCustomerColumns,
+        "CAST(0 AS FLOAT) DiscTakenAmount, CAST(0 AS FLOAT) WriteOffAmount",
+        "FROM Customer C",
+        "WHERE (1 = 1)",
+        "UNION ALL",
+        "SELECT CAST(0 AS Int) PaymentID, 'I' RecordType, I.InvoiceNo, CAST('' AS CHAR(8)) ChequeNo, "
+        "CAST(0 AS Int) PaidBy, I.InvoiceDate InvPmtDate, I.InvoiceAmount Amount, I.CustomerID, "
+        "I.Description,",
+        kCustomerColumns,
+        "CAST(0 AS FLOAT) DiscTakenAmount, CAST(0 AS FLOAT) WriteOffAmount",
+        "FROM ARInv I",
+        "INNER JOIN Customer C ON I.CustomerID = C.CustomerID",
+        "WHERE (I.Posted = true) AND (I.InvoiceDate <= :AsOfDate)",
+        "UNION ALL",
+        "SELECT P.PaymentID, 'P' RecordType, CAST('' AS CHAR(10)) InvoiceNo, P.ChequeNo, P.PaidBy, "
+        "P.PaymentDate InvPmtDate, P.ChequeAmount Amount, P.CustomerID, CAST('' AS CHAR(60)) Description,",
+        kCustomerColumns,
+        "SUM(IP.DiscTakenAmount) AS DiscTakenAmount, SUM(IP.WriteOffAmount) AS WriteOffAmount",
+        "FROM ARPmt P",
+        "INNER JOIN Customer C ON P.CustomerID = C.CustomerID",
+        "LEFT OUTER JOIN ARInvPmt IP ON IP.PaymentID = P.PaymentID",
+        "WHERE (P.Posted = true) AND (P.PaymentDate <= :AsOfDate)",
+        "GROUP BY P.PaymentID, P.ChequeNo, P.PaidBy, P.PaymentDate, P.ChequeAmount, P.CustomerID, "
+        "C.CustomerNo, "
+        "C.CustomerName, C.AddressLine1, C.AddressLine2, C.City, C.StateProv, C.ZipCode, C.Country, "
+        "C.CurrencyID, "
+        "C.PrintStatement, C.CustomerMessage",
+        "ORDER BY CustomerName, CustomerNo, InvPmtDate, RecordType, InvoiceNo, ChequeNo NOCASE"};
 }
 
 // The union's amount columns come back as money from one backend and as floats from the other.
@@ -109,8 +115,7 @@ TrptARStatements::TrptARStatements(engine::Database& db, const InvoiceLayoutSett
         const QString field = a.field;
         const QString format = a.format;
         auto& value = add(detail.add<report::ReportExpression>(
-            cell(a.left, a.field == QLatin1String("Amount") ? 75 : 70),
-            [this, field, format]() -> QVariant {
+            cell(a.left, a.field == QLatin1String("Amount") ? 75 : 70), [this, field, format]() -> QVariant {
                 const QVariant v = data_.value(field);
                 return v.isNull() ? QString() : engine::formatMoney(money(v), format);
             }));
@@ -124,8 +129,9 @@ TrptARStatements::TrptARStatements(engine::Database& db, const InvoiceLayoutSett
         const QChar type = recordType.isEmpty() ? QChar() : recordType.front();
         const bool forward = type == 'I' && data_.value("InvoiceNo").toString().trimmed().isEmpty();
         if (!forward)
-            balance_ = runningBalance(balance_, type, money(data_.value("Amount")),
-                                      money(data_.value("DiscTakenAmount")), money(data_.value("WriteOffAmount")));
+            balance_ =
+                runningBalance(balance_, type, money(data_.value("Amount")),
+                               money(data_.value("DiscTakenAmount")), money(data_.value("WriteOffAmount")));
         lblBalance_->caption = engine::formatMoney(balance_, ui::kAmountFormat);
         print = printing_ && (!forward || balance_ != Currency());
         if (print)
@@ -148,11 +154,12 @@ Currency TrptARStatements::balanceForward(qint64 customerId) {
                     "WHERE (Posted = true) AND (InvoiceDate < :DateFrom) AND (CustomerID = :CustomerID)",
                     "GROUP BY CustomerID"};
     engine::Query payments(db_);
-    payments.sql = {"SELECT P.CustomerID, SUM(IP.PaymentAmount) PaymentAmount, SUM(IP.DiscTakenAmount) "
-                    "DiscTakenAmount, SUM(IP.WriteOffAmount) WriteOffAmount",
-                    "FROM ARInvPmt IP", "INNER JOIN ARPmt P ON IP.PaymentID = P.PaymentID",
-                    "WHERE (P.Posted = true) AND (P.PaymentDate < :DateFrom) AND (P.CustomerID = :CustomerID)",
-                    "GROUP BY P.CustomerID"};
+    payments.sql = {
+        "SELECT P.CustomerID, SUM(IP.PaymentAmount) PaymentAmount, SUM(IP.DiscTakenAmount) "
+        "DiscTakenAmount, SUM(IP.WriteOffAmount) WriteOffAmount",
+        "FROM ARInvPmt IP", "INNER JOIN ARPmt P ON IP.PaymentID = P.PaymentID",
+        "WHERE (P.Posted = true) AND (P.PaymentDate < :DateFrom) AND (P.CustomerID = :CustomerID)",
+        "GROUP BY P.CustomerID"};
     BalanceForward forward;
     for (engine::Query* q : {&invoices, &payments}) {
         q->setParam("DateFrom", DateFrom);
@@ -172,8 +179,9 @@ Currency TrptARStatements::balanceForward(qint64 customerId) {
 bool TrptARStatements::anyActivity(qint64 customerId) {
     const auto probe = [&](const char* table, const char* dateColumn) {
         engine::Query q(db_);
-        QString where = QStringLiteral("WHERE (Posted = true) AND (%1 <= :AsOfDate) AND (CustomerID = :CustomerID)")
-                            .arg(QLatin1String(dateColumn));
+        QString where =
+            QStringLiteral("WHERE (Posted = true) AND (%1 <= :AsOfDate) AND (CustomerID = :CustomerID)")
+                .arg(QLatin1String(dateColumn));
         if (DateFrom.isValid())
             where += QStringLiteral(" AND (%1 >= :DateFrom)").arg(QLatin1String(dateColumn));
         q.sql = {"SELECT CustomerID", QString("FROM ") + table, where, "TOP 1"};

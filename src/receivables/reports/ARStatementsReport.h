@@ -16,7 +16,7 @@ class TrptARStatements : public StatementReport {
 
     TrptARStatements(engine::Database& db, const InvoiceLayoutSettings& settings);
 
-    QDate DateFrom;        // null: no balance forward
+    QDate DateFrom;         // null: no balance forward
     qint64 CustomerID = 0;  // the one customer chosen, 0 for all
 
   protected:

@@ -73,8 +73,8 @@ AgedReceivablesReport::AgedReceivablesReport(engine::Database& db, AgingLayout l
     }
     qryARInv.addCalculatedField({"CustomerNamePhone", FieldType::String, 63});
     qryARInv.onCalcFields = [this](engine::Dataset& d) {
-        const Currency owing =
-            owingOf(d.fieldByName("InvoiceAmount").asCurrency(), d.fieldByName("PaidDiscWriteOff").asCurrency());
+        const Currency owing = owingOf(d.fieldByName("InvoiceAmount").asCurrency(),
+                                       d.fieldByName("PaidDiscWriteOff").asCurrency());
         const Currency domestic = domesticOwing(owing, d.fieldByName("ExchangeRate").asFloat());
         const int age = ageInDays(AsOfDate, d.fieldByName("InvoiceDate").asDate());
         d.fieldByName("Owing").setValue(QVariant::fromValue(owing));
@@ -156,8 +156,8 @@ void AgedReceivablesReport::buildFrame(bool paperIsA4) {
     auto& printed = pageFooter.add<report::ReportSystemField>(
         rect(12, 4, 300), report::ReportSystemField::Kind::PrintTime, _("Printed at "));
     useFont(printed);
-    auto& page = pageFooter.add<report::ReportSystemField>(rect(kBandWidth - 200, 4, 200),
-                                                           report::ReportSystemField::Kind::PageNumber, _("Page "));
+    auto& page = pageFooter.add<report::ReportSystemField>(
+        rect(kBandWidth - 200, 4, 200), report::ReportSystemField::Kind::PageNumber, _("Page "));
     useFont(page);
     page.alignment = Qt::AlignRight | Qt::AlignVCenter;
 }
@@ -190,16 +190,16 @@ void AgedReceivablesReport::buildFooter(ReportBand& footer) {
     for (int i = 0; i < 4; ++i)
         addSum(footer, c.bucketLeft[i], 2, kBuckets[i], true);
 
-    domesticLine_.caption = &label(footer, rect(captionLeft, 18, captionWidth),
-                                   detailed ? _("Customer Totals (Domestic):") : _("Domestic:"), true,
-                                   Qt::AlignRight);
+    domesticLine_.caption =
+        &label(footer, rect(captionLeft, 18, captionWidth),
+               detailed ? _("Customer Totals (Domestic):") : _("Domestic:"), true, Qt::AlignRight);
     domesticLine_.values.push_back(&addSum(footer, c.owingLeft, 18, "OwingDomestic", true));
     for (int i = 0; i < 4; ++i)
         domesticLine_.values.push_back(
             &addSum(footer, c.bucketLeft[i], 18, qPrintable(bucketField(i, true)), true));
 
-    creditLine_.caption = &label(footer, rect(captionLeft, 36, captionWidth), _("Credit Limit:"), false,
-                                 Qt::AlignRight);
+    creditLine_.caption =
+        &label(footer, rect(captionLeft, 36, captionWidth), _("Credit Limit:"), false, Qt::AlignRight);
     auto& limit = footer.add<report::ReportDataField>(rect(c.owingLeft, 36, 85), "CreditLimit", kMoney);
     useFont(limit);
     limit.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -226,8 +226,8 @@ void AgedReceivablesReport::prepareFooter(ReportBand& footer, bool& print) {
     footer.heightMm = px(height);
 
     const bool bold = overCreditLimit(creditLimit, customerOwingSum_->total().value<Currency>());
-    for (report::ReportElement* element : {static_cast<report::ReportElement*>(creditLine_.caption),
-                                           creditLine_.values.front()}) {
+    for (report::ReportElement* element :
+         {static_cast<report::ReportElement*>(creditLine_.caption), creditLine_.values.front()}) {
         element->visible = hasCredit;
         element->rect.moveTop(px(creditTop));
         element->font.setBold(bold);
@@ -238,7 +238,8 @@ void AgedReceivablesReport::buildSummary() {
     const Columns c = columnsOf(layout_);
     summary.heightMm = px(24);
     summary.add<report::ReportLine>(rect(c.owingLeft, 2, kBandWidth - c.owingLeft, 0));
-    lblReportTotal = &label(summary, rect(80, 6, c.owingLeft - 85), _("Report Totals:"), true, Qt::AlignRight);
+    lblReportTotal =
+        &label(summary, rect(80, 6, c.owingLeft - 85), _("Report Totals:"), true, Qt::AlignRight);
     auto& owing = addSum(summary, c.owingLeft, 6, "OwingDomestic", false);
     useFont(owing, true);
     for (int i = 0; i < 4; ++i)
@@ -263,7 +264,8 @@ bool AgedReceivablesReport::customerPasses(qint64 customerId) {
         return true;
     if (!customerOwing_.loaded())
         customerOwing_.load(db_);
-    return minimums.passes(customerOwing_.of(customerId).owing, customerOwing_.oldestAge(customerId, AsOfDate));
+    return minimums.passes(customerOwing_.of(customerId).owing,
+                           customerOwing_.oldestAge(customerId, AsOfDate));
 }
 
 void AgedReceivablesReport::openQuery() {

@@ -8,28 +8,32 @@ namespace vorlix::receivables {
 namespace {
 
 QString paidSum(const char* column) {
-    return QStringLiteral("COALESCE(SUM(IF (P.PaymentDate <= :AsOfDate AND (P.Posted = true) THEN IP.%1 ELSE 0)),0)")
+    return QStringLiteral(
+               "COALESCE(SUM(IF (P.PaymentDate <= :AsOfDate AND (P.Posted = true) THEN IP.%1 ELSE 0)),0)")
         .arg(QLatin1String(column));
 }
 
 }  // namespace
 
 QStringList paidDiscWriteOffLines() {
-    return {paidSum("PaymentAmount") + " + ", paidSum("DiscTakenAmount") + " + ", paidSum("WriteOffAmount") + " ",
-            "AS PaidDiscWriteOff"};
+    return {paidSum("PaymentAmount") + " + ", paidSum("DiscTakenAmount") + " + ",
+            paidSum("WriteOffAmount") + " ", "AS PaidDiscWriteOff"};
 }
 
 QString openInvoiceHaving() {
-    // Rounded to the money's four decimals: summed as doubles (SQLite), 100 - 99.9999 is a little above 0.0001.
-    return "HAVING ROUND(I.InvoiceAmount - PaidDiscWriteOff, 4) > 0.0001 OR ROUND(I.InvoiceAmount - PaidDiscWriteOff, 4) < "
+    // Rounded to the money's four decimals: summed as doubles (SQLite), 100 - 99.9999 is a little above
+    // 0.0001.
+    return "HAVING ROUND(I.InvoiceAmount - PaidDiscWriteOff, 4) > 0.0001 OR ROUND(I.InvoiceAmount - "
+           "PaidDiscWriteOff, 4) < "
            "-0.0001";
 }
 
 QStringList agedReceivablesSql(AgingLayout layout) {
     const bool detailed = layout == AgingLayout::Detailed;
     QStringList sql;
-    sql << (detailed ? "SELECT I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, I.Posted,"
-                     : "SELECT I.ARInvoiceID, I.InvoiceDate, I.InvoiceAmount, I.CustomerID,")
+    sql << (detailed
+                ? "SELECT I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, I.Posted,"
+                : "SELECT I.ARInvoiceID, I.InvoiceDate, I.InvoiceAmount, I.CustomerID,")
         << "C.CustomerNo, C.CustomerName, C.CurrencyID, C.Phone, C.CreditLimit,"
         << "Cu.ExchangeRate, ";
     sql << paidDiscWriteOffLines();
@@ -39,10 +43,12 @@ QStringList agedReceivablesSql(AgingLayout layout) {
         << "LEFT OUTER JOIN ARInvPmt IP ON IP.ARInvoiceID = I.ARinvoiceID"
         << "LEFT OUTER JOIN ARPmt P ON P.PaymentID = IP.PaymentID"
         << "WHERE (I.InvoiceDate <= :AsOfDate)";
-    sql << (detailed ? "GROUP BY I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, I.Posted, "
-                       "C.CustomerNo, C.CustomerName, C.CurrencyID, C.Phone, C.CreditLimit, Cu.ExchangeRate "
-                     : "GROUP BY I.ARInvoiceID, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, "
-                       "C.CustomerNo, C.CustomerName, C.CurrencyID, C.Phone, C.CreditLimit, Cu.ExchangeRate ");
+    sql << (detailed
+                ? "GROUP BY I.ARInvoiceID, I.InvoiceNo, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, "
+                  "I.Posted, "
+                  "C.CustomerNo, C.CustomerName, C.CurrencyID, C.Phone, C.CreditLimit, Cu.ExchangeRate "
+                : "GROUP BY I.ARInvoiceID, I.InvoiceDate, I.InvoiceAmount, I.CustomerID, "
+                  "C.CustomerNo, C.CustomerName, C.CurrencyID, C.Phone, C.CreditLimit, Cu.ExchangeRate ");
     sql << openInvoiceHaving();
     sql << (detailed ? "ORDER BY C.CustomerName, C.CustomerNo, I.InvoiceDate, I.InvoiceNo NOCASE"
                      : "ORDER BY C.CustomerName, C.CustomerNo NOCASE");
@@ -51,11 +57,13 @@ QStringList agedReceivablesSql(AgingLayout layout) {
 
 void CustomerOwing::load(engine::Database& db) {
     engine::Query q(db);
-    q.sql = {"SELECT CustomerID, SUM(Owing), MIN(InvoiceDate)", "FROM ARInv", "WHERE Owing <> 0", "GROUP BY CustomerID"};
+    q.sql = {"SELECT CustomerID, SUM(Owing), MIN(InvoiceDate)", "FROM ARInv", "WHERE Owing <> 0",
+             "GROUP BY CustomerID"};
     q.open();
     for (q.first(); !q.eof(); q.next())
-        entries_.insert(q.fieldByName("CustomerID").asInteger(),
-                        {q.fieldByName("SUM OF Owing").asCurrency(), q.fieldByName("MIN OF InvoiceDate").asDate()});
+        entries_.insert(
+            q.fieldByName("CustomerID").asInteger(),
+            {q.fieldByName("SUM OF Owing").asCurrency(), q.fieldByName("MIN OF InvoiceDate").asDate()});
     loaded_ = true;
 }
 

@@ -36,11 +36,7 @@ Element& styled(Element& element, int points, bool bold = false, Qt::Alignment a
 
 StatementReport::StatementReport(engine::Database& db, const InvoiceLayoutSettings& settings,
                                  const QList<StatementColumn>& columns)
-    : qryARInv(db),
-      db_(db),
-      data_(qryARInv),
-      settings_(settings),
-      columns_(columns) {
+    : qryARInv(db), db_(db), data_(qryARInv), settings_(settings), columns_(columns) {
     title = _("AR Statements");
     data = &data_;
     printIfEmpty = false;
@@ -80,18 +76,20 @@ void StatementReport::buildHeading(ReportBand& band, bool continuation) {
     styled(band.add<ReportLabel>(box(345, 16, 400, 36), _("Statement")), 20, true, Qt::AlignRight);
     asOfLabels_ << &styled(band.add<ReportLabel>(box(445, 130, 300), QString()), 10, true, Qt::AlignRight);
     if (continuation)
-        lblPageNumber_ = &styled(band.add<ReportLabel>(box(445, 150, 300), QString()), 10, false, Qt::AlignRight);
+        lblPageNumber_ =
+            &styled(band.add<ReportLabel>(box(445, 150, 300), QString()), 10, false, Qt::AlignRight);
 
     styled(band.add<ReportLabel>(box(20, 170, 70), _("Customer:")), 10);
     styled(band.add<report::ReportDataField>(box(95, 170, 150), "CustomerNo"), 10);
-    const char* address[] = {"CustomerName", "AddressLine1", "AddressLine2P", "AddressLine3P", "AddressLine4P"};
+    const char* address[] = {"CustomerName", "AddressLine1", "AddressLine2P", "AddressLine3P",
+                             "AddressLine4P"};
     for (int i = 0; i < 5; ++i)
         styled(band.add<report::ReportDataField>(box(20, 192 + 17 * i, 400), address[i]), 10, true);
 
     band.add<report::ReportLine>(box(20, 318, 730, 0));
     for (const StatementColumn& column : columns_)
-        fitCaption(styled(band.add<ReportLabel>(box(column.left, 322, column.width, 24), column.caption), 8, true,
-                          column.alignment));
+        fitCaption(styled(band.add<ReportLabel>(box(column.left, 322, column.width, 24), column.caption), 8,
+                          true, column.alignment));
     band.add<report::ReportLine>(box(20, 348, 730, 0));
 }
 
@@ -99,11 +97,9 @@ void StatementReport::buildFooter() {
     ReportBand& footer = groups().front().footer;
     footer.heightMm = px(36);
     message_ = &styled(footer.add<report::ReportMemo>(box(20, 18, 560, 15)), 9);
-    styled(footer.add<report::ReportExpression>(box(590, 18, 160, 15),
-                                                [this]() -> QVariant {
-                                                    return currencyNames_.value(
-                                                        data_.value("CurrencyID").toLongLong());
-                                                }),
+    styled(footer.add<report::ReportExpression>(
+               box(590, 18, 160, 15),
+               [this]() -> QVariant { return currencyNames_.value(data_.value("CurrencyID").toLongLong()); }),
            9, false, Qt::AlignRight);
     footer.beforePrint = [this](ReportBand&, bool& print) {
         print = printing_;
@@ -119,8 +115,8 @@ void StatementReport::addCustomerFields() {
 
 void StatementReport::setCustomerFields(engine::Dataset& row) {
     const auto text = [&](const char* name) { return row.fieldByName(name).asString(); };
-    const PrintedAddress address =
-        printedAddress(text("AddressLine2"), text("City"), text("StateProv"), text("ZipCode"), text("Country"));
+    const PrintedAddress address = printedAddress(text("AddressLine2"), text("City"), text("StateProv"),
+                                                  text("ZipCode"), text("Country"));
     row.fieldByName("AddressLine2P").setValue(address.line2);
     row.fieldByName("AddressLine3P").setValue(address.line3);
     row.fieldByName("AddressLine4P").setValue(address.line4);
@@ -132,7 +128,8 @@ bool StatementReport::passesMinimums(qint64 customerId) {
         return true;
     if (!customerOwing_.loaded())
         customerOwing_.load(db_);
-    return minimums.passes(customerOwing_.of(customerId).owing, customerOwing_.oldestAge(customerId, AsOfDate));
+    return minimums.passes(customerOwing_.of(customerId).owing,
+                           customerOwing_.oldestAge(customerId, AsOfDate));
 }
 
 void StatementReport::openQuery() {

@@ -48,8 +48,8 @@ class StatementReport : public report::Report {
 
     engine::Database& db_;
     report::DatasetReportData data_;
-    bool printing_ = false;      // the current customer's statement prints
-    bool linePrinted_ = false;   // a line of the current statement has printed
+    bool printing_ = false;     // the current customer's statement prints
+    bool linePrinted_ = false;  // a line of the current statement has printed
 
     // The calculated address lines under the customer's first line.
     void addCustomerFields();

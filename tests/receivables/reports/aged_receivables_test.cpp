@@ -57,16 +57,14 @@ TEST_P(AgedReceivables, DetailedListsOpenInvoicesInTheirBuckets) {
     const QString text = document.pageText(0);
     EXPECT_TRUE(text.startsWith("Aged Receivables\nAs of 30 Jun 2026")) << text.toStdString();
     EXPECT_EQ(body(text, "Over 90").join('\n'),
-              QStringList({"C1 | Alpha   555-C1",
-                           "CN-1 | 10 Feb 26 | 140 | (50.00) | (50.00) | (50.00)",
+              QStringList({"C1 | Alpha   555-C1", "CN-1 | 10 Feb 26 | 140 | (50.00) | (50.00) | (50.00)",
                            "A-4 | 16 Apr 26 | 75 | 399.99 | 399.99 | 399.99",
                            "A-3 | 16 May 26 | 45 | 200.00 | 200.00 | 200.00",
                            "A-2 | 18 Jun 26 | 12 | 300.00 | 100.00 | 100.00",
                            "A-1 | 30 Jun 26 | 0 | 100.00 | 100.00 | 100.00",
                            "Customer Totals: | 749.99 | 200.00 | 200.00 | 399.99 | (50.00)",
                            "Customer Totals (Domestic): | 375.00 | 100.00 | 100.00 | 200.00 | (25.00)",
-                           "Credit Limit: | 750.00",
-                           "C2 | Beta   555-C2",
+                           "Credit Limit: | 750.00", "C2 | Beta   555-C2",
                            "B-1 | 20 Jun 26 | 10 | 800.00 | 800.00 | 800.00",
                            "Customer Totals: | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
                            "Customer Totals (Domestic): | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
@@ -84,14 +82,13 @@ TEST_P(AgedReceivables, SummaryPrintsOneLinePerCustomer) {
     setRate(2, 0);  // no rate: no domestic line, amounts enter the totals unconverted
     const QString text = print<TrptAgedReceivablesSummary>().pageText(0);
     EXPECT_TRUE(text.startsWith("Aged Receivables Summary\n")) << text.toStdString();
-    EXPECT_EQ(body(text, "Over 90").join('\n'),
-              QStringList({"C1 | Alpha   555-C1 | 749.99 | 200.00 | 200.00 | 399.99 | (50.00)",
-                           "Credit Limit: | 750.00",
-                           "C2 | Beta   555-C2 | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
-                           "Domestic: | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
-                           "Credit Limit: | 750.00",
-                           "Report Totals (Domestic): | 1,549.99 | 1,000.00 | 200.00 | 399.99 | (50.00)"})
-                  .join('\n'))
+    EXPECT_EQ(
+        body(text, "Over 90").join('\n'),
+        QStringList({"C1 | Alpha   555-C1 | 749.99 | 200.00 | 200.00 | 399.99 | (50.00)",
+                     "Credit Limit: | 750.00", "C2 | Beta   555-C2 | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
+                     "Domestic: | 800.00 | 800.00 | 0.00 | 0.00 | 0.00", "Credit Limit: | 750.00",
+                     "Report Totals (Domestic): | 1,549.99 | 1,000.00 | 200.00 | 399.99 | (50.00)"})
+            .join('\n'))
         << text.toStdString();
 }
 
@@ -103,8 +100,10 @@ TEST_P(AgedReceivables, MinimumsLeaveCustomersOutOfEveryTotal) {
     const QString owing = print<TrptAgedTrialBalance>(Currency::fromDouble(500)).pageText(0);
     EXPECT_EQ(body(owing, "Over 90").join('\n'),
               QStringList({"C2 | Beta   555-C2", "B-1 | 20 Jun 26 | 10 | 800.00 | 800.00 | 800.00",
-                           "Customer Totals: | 800.00 | 800.00 | 0.00 | 0.00 | 0.00", "Customer Totals (Domestic): | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
-                           "Credit Limit: | 750.00", "Report Totals (Domestic): | 800.00 | 800.00 | 0.00 | 0.00 | 0.00"})
+                           "Customer Totals: | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
+                           "Customer Totals (Domestic): | 800.00 | 800.00 | 0.00 | 0.00 | 0.00",
+                           "Credit Limit: | 750.00",
+                           "Report Totals (Domestic): | 800.00 | 800.00 | 0.00 | 0.00 | 0.00"})
                   .join('\n'))
         << owing.toStdString();
     // Beta's oldest invoice is 10 days old, Alpha's 140.
@@ -119,12 +118,14 @@ TEST_P(AgedReceivables, EmptySelectionPrintsZeroTotals) {
     report.AsOfDate = QDate(2020, 1, 1);
     report.openQuery();
     const QString text = generate(report).pageText(0);
-    EXPECT_TRUE(text.contains("Customer | Invoice no. | Date | Age | Amount | Owing | Current | Over 30 | Over 60 | Over 90"))
+    EXPECT_TRUE(text.contains(
+        "Customer | Invoice no. | Date | Age | Amount | Owing | Current | Over 30 | Over 60 | Over 90"))
         << text.toStdString();
     EXPECT_EQ(body(text, "Over 90"), QStringList({"Report Totals: | 0.00 | 0.00 | 0.00 | 0.00 | 0.00"}));
 }
 
-INSTANTIATE_TEST_SUITE_P(Backends, AgedReceivables, ::testing::Values(engine::Backend::SQLite, engine::Backend::PostgreSQL),
+INSTANTIATE_TEST_SUITE_P(Backends, AgedReceivables,
+                         ::testing::Values(engine::Backend::SQLite, engine::Backend::PostgreSQL),
                          test::backendName);
 
 }  // namespace

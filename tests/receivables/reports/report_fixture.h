@@ -46,8 +46,8 @@ class ReceivablesReportTest : public LookUpsCompanyTest {
                             {"CustomerMessage", "Thank you"}});
     }
     // `owing` is the invoice's current Owing column (the minimums read it).
-    void invoice(qint64 id, qint64 customer, const QString& number, QDate date, double amount, bool posted = true,
-                 QVariant owing = {}, const QString& description = {}, int netDays = 30) {
+    void invoice(qint64 id, qint64 customer, const QString& number, QDate date, double amount,
+                 bool posted = true, QVariant owing = {}, const QString& description = {}, int netDays = 30) {
         insert("ARInv", {{"ARInvoiceID", id},
                          {"CustomerID", customer},
                          {"InvoiceNo", number},

@@ -16,10 +16,10 @@ TEST(AgingRules, AgeFallsIntoItsBucket) {
     const struct {
         int days;
         AgeBucket bucket;
-    } cases[] = {{-3, AgeBucket::Current}, {0, AgeBucket::Current},  {12, AgeBucket::Current},
-                 {30, AgeBucket::Current}, {31, AgeBucket::Over30},  {45, AgeBucket::Over30},
-                 {60, AgeBucket::Over30},  {61, AgeBucket::Over60},  {75, AgeBucket::Over60},
-                 {90, AgeBucket::Over60},  {91, AgeBucket::Over90},  {140, AgeBucket::Over90}};
+    } cases[] = {{-3, AgeBucket::Current}, {0, AgeBucket::Current}, {12, AgeBucket::Current},
+                 {30, AgeBucket::Current}, {31, AgeBucket::Over30}, {45, AgeBucket::Over30},
+                 {60, AgeBucket::Over30},  {61, AgeBucket::Over60}, {75, AgeBucket::Over60},
+                 {90, AgeBucket::Over60},  {91, AgeBucket::Over90}, {140, AgeBucket::Over90}};
     for (const auto& c : cases) {
         const int age = ageInDays(asOf, asOf.addDays(-c.days));
         EXPECT_EQ(age, c.days);
@@ -37,8 +37,8 @@ TEST(AgingRules, OpenOutsideTheTolerance) {
 TEST(AgingRules, DomesticAmountAtTheCurrentRate) {
     EXPECT_EQ(domesticOwing(money(100), 0.5), money(50));
     EXPECT_EQ(domesticOwing(money(100), 1), money(100));
-    EXPECT_EQ(domesticOwing(money(10.01), 0.25), money(2.5));   // 2.5025 to cents
-    EXPECT_EQ(domesticOwing(money(-10.05), 0.5), money(-5.03)); // half away from zero
+    EXPECT_EQ(domesticOwing(money(10.01), 0.25), money(2.5));    // 2.5025 to cents
+    EXPECT_EQ(domesticOwing(money(-10.05), 0.5), money(-5.03));  // half away from zero
     EXPECT_EQ(domesticOwing(money(12.3456), 0), money(12.3456));
 }
 

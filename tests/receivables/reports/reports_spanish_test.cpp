@@ -49,8 +49,9 @@ TEST_P(ReportsSpanish, EveryLayoutPrintsItsTextsTranslated) {
     aged.AsOfDate = asOf;
     aged.openQuery();
     const QString agedText = render(aged, "aged");
-    for (const char* text : {"Antigüedad de cuentas por cobrar", "Más de 30", "Totales del cliente (moneda local):",
-                             "Límite de crédito:", "Totales del informe (moneda local):"})
+    for (const char* text :
+         {"Antigüedad de cuentas por cobrar", "Más de 30",
+          "Totales del cliente (moneda local):", "Límite de crédito:", "Totales del informe (moneda local):"})
         EXPECT_TRUE(agedText.contains(text)) << text << "\n" << agedText.toStdString();
 
     TrptAgedReceivablesSummary summary(db(), false);
@@ -63,7 +64,8 @@ TEST_P(ReportsSpanish, EveryLayoutPrintsItsTextsTranslated) {
     history.DateFrom = QDate(2026, 2, 1);
     history.openQuery();
     const QString historyText = render(history, "statement-history");
-    for (const char* text : {"Estado de cuenta", "Descripción/ Referencia", "Balance Forward", "Nota de crédito"})
+    for (const char* text :
+         {"Estado de cuenta", "Descripción/ Referencia", "Balance Forward", "Nota de crédito"})
         EXPECT_TRUE(historyText.contains(text)) << text << "\n" << historyText.toStdString();
 
     TrptARStatementsInv unpaid(db(), settings);

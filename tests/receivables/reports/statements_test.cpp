@@ -59,12 +59,13 @@ TEST_P(Statements, HistoryWithBalanceForward) {
               QStringList({"Balance Forward |   |   | 300.00",
                            "05 Mar 26 | A-2 | Invoice | 100.00 |   |   | 400.00",
                            "05 Mar 26 | CN-1 | Credit Note | (20.00) |   |   | 380.00",
-                           "05 Mar 26 | Cheque | 777 | 150.00 | 3.00 | 2.00 | 225.00",
-                           "Thank you | Pesos"})
+                           "05 Mar 26 | Cheque | 777 | 150.00 | 3.00 | 2.00 | 225.00", "Thank you | Pesos"})
                   .join('\n'))
         << pages[0].toStdString();
-    EXPECT_TRUE(pages[0].startsWith("Statement\nTest Ltd\n9 Dock Rd\nTel: 555-0100\nAs of 31 Mar 2026\n")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains("Customer: | C2\nBeta\n1 Main St\nSpringfield\nCanada\n")) << pages[1].toStdString();
+    EXPECT_TRUE(pages[0].startsWith("Statement\nTest Ltd\n9 Dock Rd\nTel: 555-0100\nAs of 31 Mar 2026\n"))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("Customer: | C2\nBeta\n1 Main St\nSpringfield\nCanada\n"))
+        << pages[1].toStdString();
     EXPECT_EQ(body(pages[1], "Balance").join('\n'), "Balance Forward |   |   | 80.00\nThank you | Pesos");
 }
 
@@ -76,8 +77,7 @@ TEST_P(Statements, HistoryWithoutFromDateStartsAtZero) {
                            "01 Feb 26 | Cheque | 555 | 200.00 | 5.00 | 5.00 | 290.00",
                            "05 Mar 26 | A-2 | Invoice | 100.00 |   |   | 390.00",
                            "05 Mar 26 | CN-1 | Credit Note | (20.00) |   |   | 370.00",
-                           "05 Mar 26 | Cheque | 777 | 150.00 | 3.00 | 2.00 | 215.00",
-                           "Thank you | Pesos"})
+                           "05 Mar 26 | Cheque | 777 | 150.00 | 3.00 | 2.00 | 215.00", "Thank you | Pesos"})
                   .join('\n'))
         << pages[0].toStdString();
 }
@@ -117,8 +117,7 @@ TEST_P(Statements, UnpaidInvoicesWithTheirPayments) {
                            "Invoice | A-2 | 05 Mar 26 | 100.00 | 100.00 | 04 Apr 26",
                            "Cheque 999 paid 60.00 | 06 Mar 26",
                            "Credit Note | CN-1 | 05 Mar 26 | (20.00) | (20.00) | 04 Apr 26",
-                           "Total: | 230.00",
-                           "Thank you | Pesos"})
+                           "Total: | 230.00", "Thank you | Pesos"})
                   .join('\n'))
         << document.pageText(0).toStdString();
     EXPECT_EQ(body(document.pageText(1), "Owing").join('\n'),
