@@ -4,9 +4,11 @@
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
 #include "payables/invoices/APInvoiceForm.h"
+#include "payables/invoicelist/APInvoiceListRegistration.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
+#include "payables/reports/APReportsForm.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -47,7 +49,9 @@ void registerPayables() {
     ui::registerPicker("APPaymentInv", [](const ui::PickRequest& request) {
         return TfrmAPPaymentInv::instance().pick(request);
     });
+    registerAPInvoiceList();
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
+    ui::windowRegistry().registerWindow("frmAPReports", [] { return new TfrmAPReports; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown
                                      : ui::WindowRegistry::OpenResult::Refused;
