@@ -51,7 +51,7 @@ TEST_P(ReportsSpanish, EveryLayoutPrintsItsTextsTranslated) {
     const QString agedText = render(aged, "aged");
     for (const char* text :
          {"Antigüedad de cuentas por cobrar", "Más de 30",
-          "Totales del cliente (moneda local):", "Límite de crédito:", "Totales del informe (moneda local):"})
+          "Totales del cliente (moneda local):", "Límite de crédito:", "Totales Informe (Moneda local):"})
         EXPECT_TRUE(agedText.contains(text)) << text << "\n" << agedText.toStdString();
 
     TrptAgedReceivablesSummary summary(db(), false);
