@@ -8,6 +8,7 @@
 #include "report/engine/ReportLine.h"
 #include "report/engine/ReportSum.h"
 #include "report/engine/ReportSystemField.h"
+#include "report/engine/TextFit.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
@@ -141,7 +142,10 @@ void AgedReceivablesReport::buildFrame(bool paperIsA4) {
     pageSetup.paper = paperIsA4 ? report::Paper::A4 : report::Paper::Letter;
     pageSetup.margins = QMarginsF(0.23 * 25.4, 0.2 * 25.4, 0.35 * 25.4, 0.6 * 25.4);
     titleBand.heightMm = px(58);
-    useFont(titleBand.add<ReportLabel>(rect(12, 8, 420, 26), title), true, 16);
+    // A longer translated title is drawn smaller rather than cut.
+    auto& titleLabel = titleBand.add<ReportLabel>(rect(12, 8, 420, 26), title);
+    useFont(titleLabel, true, 16);
+    report::shrinkToWidth(titleLabel.font, title, titleLabel.rect.width(), 5);
     lblAsOf = &label(titleBand, rect(12, 36, 300), {}, true);
     lblSelection = &label(titleBand, rect(300, 5, kBandWidth - 300), {}, true, Qt::AlignRight);
     lblSelection2 = &label(titleBand, rect(300, 19, kBandWidth - 300), {}, true, Qt::AlignRight);
