@@ -21,6 +21,8 @@ using namespace vorlix;
 namespace {
 
 constexpr int kYear = bench::kLedgerLastYear, kFrom = 3, kTo = 5;
+// The fixture posts the last year's lines in its even periods only.
+constexpr int kLinesPeriod = 4;
 constexpr int kAccounts = 1001;
 
 std::unique_ptr<bench::LedgerCompany> shared;
@@ -122,11 +124,11 @@ void BM_GeneralLedger(benchmark::State& state) {
     int pages = 0;
     for (auto _ : state) {
         ledger_reports::TrptGeneralLedger rpt(books().company.db());
-        rpt.GLPeriod = kFrom;
+        rpt.GLPeriod = kLinesPeriod;
         rpt.GLYear = kYear;
         rpt.qryGLAccnt.setParam("SelectedGLYear", kYear);
-        rpt.qryGLAccnt.open();
         rpt.tblGLHist.open();
+        rpt.openQuery();
         pages = generate(rpt);
     }
     state.counters["pages"] = pages;
@@ -137,9 +139,9 @@ void BM_RawGeneralLedger(benchmark::State& state) {
     const std::string year = std::to_string(kYear);
     for (auto _ : state) {
         rawRead(books().raw, "SELECT GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, OpeningBal + Amount1 "
-                             "+ Amount2 FROM GLActual WHERE GLYear = " + year);
+                             "+ Amount2 + Amount3 FROM GLActual WHERE GLYear = " + year);
         rawRead(books().raw, "SELECT * FROM GLHist WHERE GLYear = " + year +
-                                 " AND GLPeriod = " + std::to_string(kFrom));
+                                 " AND GLPeriod = " + std::to_string(kLinesPeriod));
     }
 }
 

@@ -4,6 +4,7 @@
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
 #include "payables/invoices/APInvoiceForm.h"
+#include "payables/invoicelist/APInvoiceListRegistration.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
@@ -47,6 +48,7 @@ void registerPayables() {
     ui::registerPicker("APPaymentInv", [](const ui::PickRequest& request) {
         return TfrmAPPaymentInv::instance().pick(request);
     });
+    registerAPInvoiceList();
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown

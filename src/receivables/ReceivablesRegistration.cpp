@@ -4,6 +4,7 @@
 #include "receivables/customers/CustomerForm.h"
 #include "receivables/customers/CustomerSearchForm.h"
 #include "receivables/customers/CustomersListForm.h"
+#include "receivables/invoicelist/InvoiceListRegistration.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "receivables/paymentlist/PaymentListRegistration.h"
 #include "receivables/payments/PaymentsRegistration.h"
@@ -40,6 +41,7 @@ void registerReceivables() {
     ui::registerPicker("Customer",
                        [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
     registerInvoices();
+    registerInvoiceList();
     registerPayments();
     registerPaymentList();
 }

@@ -60,6 +60,32 @@ TEST_P(TableNavigation, WalksEveryRowAcrossPagesInIndexOrder) {
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0011");
 }
 
+// A filtered walk reads on from each page's last row: positions stay right.
+TEST_P(TableNavigation, FilteredWalkAcrossPagesKeepsOrderAndPositions) {
+    Table t(db(), "Customer.DAT");
+    t.open();
+    for (int i = 1; i <= 500; ++i)
+        t.appendRecord({QVariant(), QString("C%1").arg(i, 4, 10, QChar('0')), i % 2 == 0 ? "Even" : "Odd"});
+    t.setIndexName("CustomerNo");
+    t.setFilter("CustomerName = 'Even'");
+    t.setFiltered(true);
+    const QStringList numbers = column(t, "CustomerNo");
+    ASSERT_EQ(numbers.size(), 250);
+    EXPECT_EQ(numbers.front(), "C0002");
+    EXPECT_EQ(numbers.back(), "C0500");
+    EXPECT_TRUE(std::is_sorted(numbers.begin(), numbers.end()));
+    EXPECT_EQ(t.recordCount(), 250);
+    t.first();
+    for (int i = 0; i < 149; ++i)
+        t.next();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0300");
+    EXPECT_EQ(t.recNo(), 149);
+    for (int i = 0; i < 60; ++i)
+        t.prior();
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0180");
+    EXPECT_EQ(t.recNo(), 89);
+}
+
 TEST_P(TableNavigation, EmptyTableIsBothBofAndEof) {
     Table t(db(), "customer");
     t.open();

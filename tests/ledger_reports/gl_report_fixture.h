@@ -48,13 +48,14 @@ class GLLedgerTest : public StatementTest {
     }
 
     void history(int accountID, const SubAccounts& subs, int period, int jv, const QDate& date, double amount,
-                 const QString& text = "Line", const QString& source = "GL", const QVariant& vendorID = {}) {
+                 const QString& text = "Line", const QString& source = "GL", const QVariant& vendorID = {},
+                 int year = kYear) {
         engine::Table t(db(), "GLHist");
         t.open();
         t.append();
         const std::pair<const char*, QVariant> values[] = {
             {"GLAccountID", accountID}, {"SubAccount1ID", subs.sub1},  {"SubAccount2ID", subs.sub2},
-            {"SubAccount3ID", subs.sub3}, {"GLYear", kYear},           {"GLPeriod", period},
+            {"SubAccount3ID", subs.sub3}, {"GLYear", year},           {"GLPeriod", period},
             {"Source", source},           {"TransType", "JV"},         {"JVNumber", jv},
             {"TransDate", date},          {"Amount", amount},          {"TransDescription", text},
             {"VendorID", vendorID}};

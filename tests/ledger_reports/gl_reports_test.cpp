@@ -60,8 +60,8 @@ class GeneralLedgerTest : public GLReportTest {
         rpt.GLPeriodTo = periodTo;
         rpt.GLYearTo = periodTo ? kYear : 0;
         rpt.qryGLAccnt.setParam("SelectedGLYear", kYear);
-        rpt.qryGLAccnt.open();
         rpt.tblGLHist.open();
+        rpt.openQuery();
         return rows(rpt);
     }
     // The printed rows from the master line of `key` up to the next master line.
@@ -115,6 +115,27 @@ TEST_P(GeneralLedgerTest, PositionWithSubAccountsTakesOnlyItsOwnLines) {
     const QStringList lines = position(run(3), "1000-01-02-03");
     ASSERT_EQ(lines.size(), 3) << lines.join('\n').toStdString();
     EXPECT_TRUE(lines.at(1).contains("| Branch | 1,000.00 |"));
+}
+
+// The range runs from one year's period to the next year's: the lines between,
+// the earlier year's first, and none before the first period.
+TEST_P(GeneralLedgerTest, RangeAcrossTwoYears) {
+    actual(1, kYear - 1, {0});
+    history(1, {}, 10, 9, QDate(2023, 10, 1), 1, "Before", "GL", {}, kYear - 1);
+    history(1, {}, 12, 10, QDate(2023, 12, 1), 2, "December", "GL", {}, kYear - 1);
+    TrptGeneralLedger rpt(db());
+    rpt.GLPeriod = 11;
+    rpt.GLYear = kYear - 1;
+    rpt.GLPeriodTo = 2;
+    rpt.GLYearTo = kYear;
+    rpt.qryGLAccnt.setParam("SelectedGLYear", kYear - 1);
+    rpt.qryGLAccnt.open();
+    rpt.tblGLHist.open();
+    const QStringList lines = position(rows(rpt), "1000");
+    ASSERT_EQ(lines.size(), 4) << lines.join('\n').toStdString();
+    EXPECT_EQ(lineCells(lines.at(1)), (QStringList{"10", "December", "2.00", "2.00"}));
+    EXPECT_EQ(lineCells(lines.at(2)), (QStringList{"1", "Line", "20.00", "22.00"}));
+    EXPECT_EQ(lines.at(3), "Period Totals: | 22.00 | 0.00");
 }
 
 VORLIX_BOTH_BACKENDS(GeneralLedgerTest);

@@ -263,7 +263,7 @@ TEST_P(CustomersList, PrintedListHoldsTheListedRowsAndLongNotesWrap) {
 }
 
 TEST_P(CustomersList, DocumentCommandsSayTheirWindowIsNotAvailableYet) {
-    for (auto command : {&TfrmCustomers::mnuInvoicesClick, &TfrmCustomers::mnuSalesHistoryClick}) {
+    for (auto command : {&TfrmCustomers::mnuSalesHistoryClick}) {
         (list.*command)();
         EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: The "))
             << company.dialogs().lastLine().toStdString();

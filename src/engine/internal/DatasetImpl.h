@@ -88,6 +88,19 @@ struct Dataset::Impl {
         if (row >= windowStart + qint64(window.size()) && windowAtEnd && !window.empty() &&
             row >= windowStart)
             return nullptr;
+        // Reading on from the window's last row continues by key where the
+        // dataset can: an offset would walk every row before it again.
+        if (row == windowStart + qint64(window.size()) && !window.empty()) {
+            std::vector<Row> next;
+            if (ds.doFetchAfter(window.back(), kPageSize, next)) {
+                window = std::move(next);
+                windowStart = row;
+                windowAtEnd = int(window.size()) < kPageSize;
+                if (windowAtEnd)
+                    count = row + qint64(window.size());
+                return window.empty() ? nullptr : &window.front();
+            }
+        }
         // Moving backwards fetches the page ending at the row, otherwise the one starting there.
         const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1) : row;
         const int size = window.empty() && row == 0 ? kFirstPageSize : kPageSize;

@@ -45,6 +45,18 @@ QStringList generalLedgerSql() {
             "ORDER BY g.GLAccount, s1.SubAccount, s2.SubAccount, s3.SubAccount"};
 }
 
+// The lines of the period or range of every position, in period, date and
+// voucher order (the order of the history's period index, read backwards).
+QStringList linesSql(bool oneYear) {
+    return {"SELECT GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID,",
+            "Source, JVNumber, TransDate, Amount, TransDescription, VendorID, CustomerID",
+            "FROM GLHist",
+            oneYear ? "WHERE GLYear = :GLYear AND GLPeriod BETWEEN :GLPeriod AND :GLPeriodTo"
+                    : "WHERE GLYear BETWEEN :GLYear AND :GLYearTo"
+                      " AND GLYear * 100 + GLPeriod BETWEEN :From AND :To",
+            "ORDER BY GLYear, GLPeriod, TransDate, JVNumber, GLHistID"};
+}
+
 std::vector<report::ListColumn> captions() {
     return {{_("Account"), kAccount.left, kAccount.width},
             {_("Date"), kDate.left, kDate.width},
@@ -81,7 +93,8 @@ report::ReportLabel& rightAligned(report::ReportLabel& label, bool bold = false)
 
 TrptGeneralLedger::TrptGeneralLedger(engine::Database& db, bool paperIsA4)
     : qryGLAccnt(db), tblGLHist(db, "GLHist"), tblVendor(db, "Vendor"), tblCustomer(db, "Customer"),
-      data_(qryGLAccnt), history_(tblGLHist), footerRow_(std::make_unique<FooterRow>(linesPrinted_)) {
+      qryLines_(db), data_(qryGLAccnt), history_(qryLines_),
+      footerRow_(std::make_unique<FooterRow>(linesPrinted_)) {
     title = _("General Ledger");
     qryGLAccnt.name = "qryGLAccnt";
     qryGLAccnt.sql = generalLedgerSql();
@@ -91,11 +104,13 @@ TrptGeneralLedger::TrptGeneralLedger(engine::Database& db, bool paperIsA4)
 
     tblGLHist.name = "tblGLHist";
     tblGLHist.readOnly = true;
-    tblGLHist.setIndexName("GLAccountIDPeriodDateJV");
-    tblGLHist.addCalculatedField({"Debit", engine::FieldType::Currency});
-    tblGLHist.addCalculatedField({"Credit", engine::FieldType::Currency});
-    tblGLHist.addCalculatedField({"TransDescriptionPlus", engine::FieldType::String, 100});
-    tblGLHist.onCalcFields = [this](engine::Dataset& row) { tblGLHistCalcFields(row); };
+    qryLines_.name = "qryLines";
+    qryLines_.addCalculatedField({"Debit", engine::FieldType::Currency});
+    qryLines_.addCalculatedField({"Credit", engine::FieldType::Currency});
+    qryLines_.addCalculatedField({"TransDescriptionPlus", engine::FieldType::String, 100});
+    qryLines_.onCalcFields = [this](engine::Dataset& row) { qryLinesCalcFields(row); };
+    // Each generation reads the history as it then is.
+    data_.beforeRun = [this] { linesLoaded_ = false; };
     for (engine::Table* lookup : {&tblVendor, &tblCustomer}) {
         lookup->cacheLookups = true;
         lookup->open();
@@ -167,7 +182,7 @@ void TrptGeneralLedger::qryGLAccntCalcFields(engine::Dataset& row) {
     row.fieldByName("PeriodOpeningBal").setValue(QVariant::fromValue(openingBalanceAt(row, GLPeriod)));
 }
 
-void TrptGeneralLedger::tblGLHistCalcFields(engine::Dataset& row) {
+void TrptGeneralLedger::qryLinesCalcFields(engine::Dataset& row) {
     const engine::Currency amount = row.fieldByName("Amount").asCurrency();
     const engine::Currency zero;
     row.fieldByName("Debit").setValue(amount > zero ? QVariant::fromValue(amount) : QVariant());
@@ -192,24 +207,41 @@ void TrptGeneralLedger::tblGLHistCalcFields(engine::Dataset& row) {
     row.fieldByName("TransDescriptionPlus").setValue(text);
 }
 
-// The position's lines: a null sub-account id matches only lines without one.
-void TrptGeneralLedger::MasterBeforePrint() {
-    QVariantList key;
-    for (const char* field : {"GLAccountID", "SubAccount1ID", "SubAccount2ID", "SubAccount3ID"})
-        key << qryGLAccnt.fieldByName(field).value();
+void TrptGeneralLedger::loadLines() {
     const bool range = GLPeriodTo > 0;
-    tblGLHist.setRange(key + QVariantList{GLYear, GLPeriod},
-                       key + QVariantList{range ? GLYearTo : GLYear, range ? GLPeriodTo : GLPeriod});
+    const int yearTo = range ? GLYearTo : GLYear, periodTo = range ? GLPeriodTo : GLPeriod;
+    qryLines_.sql = linesSql(yearTo == GLYear);
+    qryLines_.clearParams();
+    qryLines_.setParam("GLYear", GLYear);
+    qryLines_.setParam("GLPeriod", GLPeriod);
+    qryLines_.setParam("GLPeriodTo", periodTo);
+    if (yearTo != GLYear) {
+        qryLines_.setParam("GLYearTo", yearTo);
+        qryLines_.setParam("From", GLYear * 100 + GLPeriod);
+        qryLines_.setParam("To", yearTo * 100 + periodTo);
+    }
+    history_.load();
+}
+
+void TrptGeneralLedger::MasterBeforePrint() {
+    if (!linesLoaded_) {  // read at the first position, where a failure cancels the generation
+        loadLines();
+        linesLoaded_ = true;
+    }
+    history_.select(qryGLAccnt);
     RunningBalance = qryGLAccnt.fieldByName("PeriodOpeningBal").asCurrency();
     debitTotal_ = creditTotal_ = engine::Currency();
     linesPrinted_ = false;
 }
 
 void TrptGeneralLedger::HistoryBeforePrint() {
-    RunningBalance += tblGLHist.fieldByName("Amount").asCurrency();
+    const auto amount = history_.value(QStringLiteral("Amount")).value<engine::Currency>();
+    RunningBalance += amount;
     lblBalance->caption = engine::formatMoney(RunningBalance, ui::kBalanceFormat);
-    debitTotal_ += tblGLHist.fieldByName("Debit").asCurrency();
-    creditTotal_ += tblGLHist.fieldByName("Credit").asCurrency();
+    if (amount > engine::Currency())  // as the Debit and Credit fields split it
+        debitTotal_ += amount;
+    else
+        creditTotal_ -= amount;
     linesPrinted_ = true;
 }
 

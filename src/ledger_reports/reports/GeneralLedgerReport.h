@@ -7,15 +7,15 @@
 //   rpt->GLPeriod = 3; rpt->GLYear = 2024; rpt->GLPeriodTo = 5; rpt->GLYearTo = 2024;
 //   rpt->qryGLAccnt.sql[TrptGeneralLedger::kWhereLine] += conditions;
 //   rpt->qryGLAccnt.setParam("SelectedGLYear", 2024);
-//   rpt->qryGLAccnt.open(); rpt->tblGLHist.open();
+//   rpt->tblGLHist.open(); rpt->openQuery();
 //   TrptGeneralLedger::QuickReportPreview(std::move(rpt));
 #pragma once
 
 #include "engine/Currency.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "ledger_reports/reports/PositionLines.h"
 #include "ledger_reports/reports/ScanReportData.h"
-#include "report/engine/DatasetReportData.h"
 #include "report/engine/Report.h"
 
 #include <memory>
@@ -37,7 +37,9 @@ class TrptGeneralLedger : public report::Report {
     int GLPeriodTo = 0;  // 0: no range
     int GLYearTo = 0;    // used with a range only
     engine::Query qryGLAccnt;
-    engine::Table tblGLHist;  // "GLHist.DAT" by GLAccountIDPeriodDateJV
+    // Opens qryGLAccnt for the first generation, reading its rows once.
+    void openQuery() { data_.openForRun(); }
+    engine::Table tblGLHist;  // the whole history: the caller asks whether anything is posted
     report::ReportLabel* lblPeriod = nullptr;
     report::ReportLabel* lblSubaccounts = nullptr;
 
@@ -47,7 +49,8 @@ class TrptGeneralLedger : public report::Report {
 
   private:
     void qryGLAccntCalcFields(engine::Dataset& row);
-    void tblGLHistCalcFields(engine::Dataset& row);
+    void qryLinesCalcFields(engine::Dataset& row);
+    void loadLines();
     void MasterBeforePrint();
     void HistoryBeforePrint();
     void HistoryFooterBeforePrint();
@@ -56,11 +59,13 @@ class TrptGeneralLedger : public report::Report {
     void buildHistoryFooter();
 
     engine::Table tblVendor, tblCustomer;
+    engine::Query qryLines_;  // the period's lines of every position, read once per generation
     ScanReportData data_;
-    report::DatasetReportData history_;
+    PositionLines history_;
     std::unique_ptr<report::ReportData> footerRow_;
     engine::Currency RunningBalance, debitTotal_, creditTotal_;
     bool linesPrinted_ = false;
+    bool linesLoaded_ = false;
     report::ReportLabel* lblBalance = nullptr;
     report::ReportLabel* lblDebitTotal = nullptr;
     report::ReportLabel* lblCreditTotal = nullptr;

@@ -9,6 +9,7 @@
 #include "report/engine/ReportData.h"
 
 #include <QVariantList>
+#include <functional>
 #include <optional>
 
 namespace vorlix::ledger_reports {
@@ -20,6 +21,13 @@ class ScanReportData : public report::ReportData {
     // Opens the dataset with the one-pass read already running, so that the
     // opening and the first generation read the rows once.
     void openForRun();
+    // Called as each generation starts, before the first row is read.
+    std::function<void()> beforeRun;
+
+    void beginRun() override {
+        if (beforeRun)
+            beforeRun();
+    }
 
     void first() override;
     void next() override;

@@ -207,7 +207,7 @@ void TrptFinancialStmt::TitleBeforePrint(report::ReportBand& band) {
 }
 
 void TrptFinancialStmt::DetailBeforePrint(report::ReportBand& band) {
-    const LineType type = lineTypeOf(lines_->line().lineType);
+    const LineType type = lines_->lineType();
     double left = 0, height = 0, top = 0;
     bool bold = false, rules = false;
     if (type == LineType::Heading) {
@@ -239,7 +239,7 @@ void TrptFinancialStmt::AccountDetailBeforePrint(report::ReportBand& band, bool&
     }
     const AccountDetailRecord& record = records[size_t(item)];
     LedgerBlocks blocks = record.amounts;
-    blocks.applySignRule(signRule(lineTypeOf(lines_->line().lineType), ColumnFormat));
+    blocks.applySignRule(signRule(lines_->lineType(), ColumnFormat));
     const LineValues values = computeValues(blocks, GLPeriod, GLPeriodTo, columnFormatOf(ColumnFormat));
     for (size_t i = 0; i < 6; ++i) {
         const auto& value = columns_[i].value;

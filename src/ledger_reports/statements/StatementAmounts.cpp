@@ -34,6 +34,8 @@ StatementAmounts::StatementAmounts(engine::Database& db, const StatementDefiniti
       definition_(definition),
       options_(std::move(options)),
       format_(columnFormatOf(options_.columnFormat)) {
+    for (size_t type = 0; type < signRules_.size(); ++type)
+        signRules_[type] = signRule(LineType(type), options_.columnFormat);
     if (definition_.ranges.empty())
         return;
     readRangeAccounts();
@@ -49,8 +51,8 @@ void StatementAmounts::readRangeAccounts() {
     query.sql = {"SELECT R.Seq, R.AccountFrom, A.GLAccountID, A.GLAccount, A.AccountName",
                  rangeJoin(options_.rangesTable), "ORDER BY R.Seq, R.AccountFrom, A.GLAccount"};
     query.setParam("StmtID", definition_.stmtID);
+    const engine::SequentialRead read(query);  // the first page from the read's cursor too
     query.open();
-    const engine::SequentialRead read(query);
     for (query.first(); !query.eof(); query.next())
         rangeAccounts_[{int(query.field(0).asInteger()), query.field(1).asString()}].push_back(
             {int(query.field(2).asInteger()), query.field(3).asString(), query.field(4).asString()});
@@ -69,8 +71,8 @@ StatementAmounts::Ledger StatementAmounts::readLedger(const QString& table) cons
     query.setParam("LastYear", options_.year - 1);
     query.setParam("ThisYear", options_.year);
     query.setParam("StmtID", definition_.stmtID);
-    query.open();
     const engine::SequentialRead read(query);
+    query.open();
     Ledger ledger;
     for (query.first(); !query.eof(); query.next()) {
         LedgerRow row;
@@ -91,8 +93,8 @@ void StatementAmounts::readSubAccounts() {
     for (int list = 0; list < 3; ++list) {
         engine::Query subs(db_);
         subs.sql = {QString("SELECT SubAccountID, SubAccount, SubAccountName FROM GLAcSub%1").arg(list + 1)};
-        subs.open();
         const engine::SequentialRead read(subs);
+        subs.open();
         for (subs.first(); !subs.eof(); subs.next())
             subAccounts_[list].insert(int(subs.field(0).asInteger()),
                                       {subs.field(1).asString(), subs.field(2).asString()});
@@ -112,7 +114,7 @@ LineFigures StatementAmounts::lineFigures(const StatementLine& line, int period,
         for (int seq : definition_.linesLinkedInto(line.seq))
             addLine(seq, blocks, nullptr);
     }
-    blocks.applySignRule(signRule(type, options_.columnFormat));
+    blocks.applySignRule(signRules_[size_t(type)]);
     figures.values = computeValues(blocks, period, periodTo, format_);
     return figures;
 }

@@ -17,6 +17,7 @@
 #include "ledger_reports/statements/StatementValues.h"
 
 #include <QHash>
+#include <array>
 #include <map>
 #include <optional>
 #include <vector>
@@ -87,6 +88,7 @@ class StatementAmounts {
     const StatementDefinition& definition_;
     Options options_;
     ColumnFormat format_;
+    std::array<SignRule, size_t(LineType::Unknown) + 1> signRules_;  // by line type, for the format
     std::map<std::pair<int, QString>, std::vector<Account>> rangeAccounts_;  // by Seq and AccountFrom
     Ledger actual_, budget_;
     QHash<int, SubAccount> subAccounts_[3];

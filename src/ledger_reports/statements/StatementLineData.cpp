@@ -40,30 +40,58 @@ const StatementLine& StatementLineData::line() const {
 
 void StatementLineData::calculate() {
     figures_ = {};
-    if (row_ < definition_.lines.size())
+    type_ = LineType::Unknown;
+    if (row_ < definition_.lines.size()) {
         figures_ = amounts_->lineFigures(definition_.lines[row_], period, periodTo);
+        type_ = lineTypeOf(definition_.lines[row_].lineType);
+    }
 }
+
+namespace {
+
+enum LineField { kLineHeading, kLineType, kStmtID, kSeq, kLineNo, kFirstValue };
+constexpr const char* kLineFields[kFirstValue] = {"LineHeading", "LineType", "StmtID", "Seq", "LineNo"};
+
+const char* fieldName(int field) {
+    return field < kFirstValue ? kLineFields[field] : valueName(Value(field - kFirstValue));
+}
+
+// Asked for every printed amount: the exact name first, without folding case.
+int fieldOf(const QString& name) {
+    constexpr int count = kFirstValue + kValueCount;
+    for (int field = 0; field < count; ++field)
+        if (name == QLatin1StringView(fieldName(field)))
+            return field;
+    for (int field = 0; field < count; ++field)
+        if (name.compare(QLatin1StringView(fieldName(field)), Qt::CaseInsensitive) == 0)
+            return field;
+    return -1;
+}
+
+}  // namespace
 
 QVariant StatementLineData::value(const QString& fieldName) const {
     if (row_ >= definition_.lines.size())
         return {};
     const StatementLine& current = definition_.lines[row_];
-    if (fieldName.compare("LineHeading", Qt::CaseInsensitive) == 0)
-        return current.heading;
-    if (fieldName.compare("LineType", Qt::CaseInsensitive) == 0)
-        return current.lineType;
-    if (fieldName.compare("StmtID", Qt::CaseInsensitive) == 0)
-        return current.stmtID;
-    if (fieldName.compare("Seq", Qt::CaseInsensitive) == 0)
-        return current.seq;
-    if (fieldName.compare("LineNo", Qt::CaseInsensitive) == 0)
-        return current.lineNo;
-    for (int v = 0; v < kValueCount; ++v)
-        if (fieldName.compare(valueName(Value(v)), Qt::CaseInsensitive) == 0) {
-            const auto amount = figures_.values.values[size_t(v)];
+    switch (const int field = fieldOf(fieldName)) {
+        case -1:
+            return {};
+        case kLineHeading:
+            return current.heading;
+        case kLineType:
+            return current.lineType;
+        case kStmtID:
+            return current.stmtID;
+        case kSeq:
+            return current.seq;
+        case kLineNo:
+            return current.lineNo;
+        default: {
+            const auto amount = figures_.values.values[size_t(field - kFirstValue)];
             return amount ? QVariant::fromValue(*amount) : QVariant();
         }
-    return {};
+    }
 }
 
 }  // namespace vorlix::ledger_reports

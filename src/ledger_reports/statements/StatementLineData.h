@@ -32,6 +32,8 @@ class StatementLineData : public report::ReportData {
     // REQUIRES: a current row.
     const StatementLine& line() const;
     const LineFigures& figures() const { return figures_; }
+    // The current line's type, recognised once per row.
+    LineType lineType() const { return type_; }
 
   private:
     void calculate();
@@ -43,6 +45,7 @@ class StatementLineData : public report::ReportData {
     size_t row_ = 0;
     bool eof_ = true;
     LineFigures figures_;
+    LineType type_ = LineType::Unknown;
 };
 
 }  // namespace vorlix::ledger_reports

@@ -58,7 +58,6 @@ report::TfrmPreview* generalLedger(engine::Database& db, const GLReportRun& run)
     rpt->qryGLAccnt.setParam("SelectedGLYear", run.period.year);
     rpt->lblSubaccounts->caption = filterCaption(run.filters, true);
     appendConditions(rpt->qryGLAccnt, TrptGeneralLedger::kWhereLine, run.filters, "a");
-    rpt->qryGLAccnt.open();
     rpt->tblGLHist.open();
     if (rpt->tblGLHist.isEmpty()) {
         QApplication::restoreOverrideCursor();
@@ -68,6 +67,7 @@ report::TfrmPreview* generalLedger(engine::Database& db, const GLReportRun& run)
             return nullptr;
     }
     rpt->tblGLHist.refresh();
+    rpt->openQuery();  // after the question: its one-pass read holds the file until the preview is made
     rpt->lblPeriod->caption = periodCaption(run.item, run.period);
     return generated(TrptGeneralLedger::QuickReportPreview(std::move(rpt)));
 }

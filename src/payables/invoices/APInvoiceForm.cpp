@@ -558,7 +558,7 @@ void TfrmAPInvoice::dsAPInvDataChange() {
         return;
     const QString number = tblAPInv.fieldByName("InvoiceNo").asString();
     if (tblAPInv.state() == DatasetState::Insert && number.isEmpty()) {
-        if (windowTitle() != _("New (created) Invoice"))
+        if (windowTitle() != _("New (created) Invoice") && windowTitle() != _("New (copied) Invoice"))
             setWindowTitle(_("New Invoice"));
     } else {
         setWindowTitle(_("Invoice ") + number);

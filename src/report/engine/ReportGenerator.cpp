@@ -18,6 +18,7 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
     onPage_ = onPage;
     document_.title = report_.title;
     document_.pageSetup = report_.pageSetup;
+    printable_ = report_.pageSetup.printableRectMm();
     ReportData* data = report_.data;
     // The data's run ends however the generation ends.
     struct Run {
@@ -134,13 +135,13 @@ void ReportGenerator::accumulate(ReportBand& band) {
 }
 
 double ReportGenerator::bodyBottom() const {
-    return report_.pageSetup.printableRectMm().bottom() - report_.pageFooter.heightMm;
+    return printable_.bottom() - report_.pageFooter.heightMm;
 }
 
 void ReportGenerator::startPage() {
     document_.pages.emplace_back();
     context_.pageNumber = document_.pageCount();
-    y_ = report_.pageSetup.printableRectMm().top();
+    y_ = printable_.top();
     placingFixedBands_ = true;
     printBand(report_.pageHeader);
     if (context_.pageNumber == 1)
@@ -188,7 +189,7 @@ void ReportGenerator::printBand(ReportBand& band) {
                 context_.rowPageNumber = 1;
                 continuingRow_ = true;
             }
-            const QPointF origin(report_.pageSetup.printableRectMm().left(), y_);
+            const QPointF origin(printable_.left(), y_);
             for (const auto& element : band.elements()) {
                 if (element->visible)
                     element->print(context_, origin, document_.pages.back());

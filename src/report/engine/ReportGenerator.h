@@ -60,6 +60,7 @@ class ReportGenerator {
     State state_ = State::Idle;
     bool cancelRequested_ = false;
     int finishedPages_ = 0;
+    QRectF printable_;                // the page setup's printable area, fixed for a generation
     double y_ = 0;                    // top of the next band, millimetres from the page's top
     double firstBodyY_ = 0;           // where rows start on the current page
     bool placingFixedBands_ = false;  // page headers and footers never break a page

@@ -29,6 +29,8 @@ std::optional<double> numericValue(const QVariant& value) {
 QString formatValue(const QVariant& value, const QString& format) {
     if (value.isNull())
         return QString();
+    if (value.userType() == qMetaTypeId<engine::Currency>())  // from its exact units, as a window shows it
+        return engine::formatMoney(value.value<engine::Currency>(), format);
     if (const auto number = numericValue(value))
         return engine::formatNumber(*number, format);
     if (value.typeId() == QMetaType::QDate)

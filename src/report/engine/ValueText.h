@@ -9,8 +9,8 @@
 
 namespace vorlix::report {
 
-// Numbers (Currency included) and dates by `format`, date-times by a Qt
-// pattern; an empty format gives the value's plain text. Null gives "".
+// Numbers (Currency from its exact units) and dates by `format`, date-times by
+// a Qt pattern; an empty format gives the value's plain text. Null gives "".
 QString formatValue(const QVariant& value, const QString& format);
 
 // The value as a number when it is one (integers, floats, Currency).

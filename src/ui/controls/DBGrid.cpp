@@ -58,14 +58,15 @@ void DBGrid::setColumns(std::vector<GridColumn> columns) {
 
 void DBGrid::applyColumnWidths() {
     const engine::Dataset* dataset = dataSource() != nullptr ? dataSource()->dataset() : nullptr;
-    // A dataset reopened (a new order, a typed search) keeps its columns: measured once for them and the
-    // font.
-    QStringList measuring{font().key(),
-                          dataset != nullptr && dataset->active() ? QStringLiteral("open") : QString()};
+    // A dataset reopened (a new order, a typed search, a refresh) keeps its columns: measured once for
+    // them and the font, again once the dataset first opens, never while it is closed for a moment.
+    const bool open = dataset != nullptr && dataset->active();
+    QStringList measuring{font().key()};
     for (const GridColumn& column : columns())
         measuring << column.fieldName;
-    if (measuring != measuredFor_) {
+    if (measuring != measuredFor_ || (open && !measuredOpen_)) {
         measuredFor_ = measuring;
+        measuredOpen_ = open;
         measuredWidths_.clear();
         for (int i = 0; i < columnCount(); ++i)
             measuredWidths_.push_back(measureColumn(i, dataset));

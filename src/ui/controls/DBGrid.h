@@ -50,6 +50,7 @@ public:
     DatasetTableModel* model_;
     QStringList measuredFor_;  // the font and fields the column widths were measured for
     std::vector<int> measuredWidths_;
+    bool measuredOpen_ = false;  // measured with the dataset open (its values' widths known)
     bool following_ = false;
     bool committing_ = false;       // a commit (and its refusal's message box) is under way
     bool refused_ = false;          // the model refused the commit under way

@@ -8,16 +8,21 @@ namespace vorlix::ui {
 
 void placeOver(QWidget& dialog, const QWidget& list) {
     const QRect outer = list.frameGeometry();
-    int top = outer.top() + (outer.height() - dialog.frameGeometry().height()) / 2;
-    int left = outer.left() + (outer.width() - dialog.frameGeometry().width()) / 2;
-    if (const QScreen* screen = list.screen() ? list.screen() : QGuiApplication::primaryScreen()) {
+    const int top = outer.top() + (outer.height() - dialog.frameGeometry().height()) / 2;
+    const int left = outer.left() + (outer.width() - dialog.frameGeometry().width()) / 2;
+    placeAt(dialog, QPoint(left, top));
+}
+
+void placeAt(QWidget& window, QPoint topLeft) {
+    int top = topLeft.y(), left = topLeft.x();
+    if (const QScreen* screen = window.screen() ? window.screen() : QGuiApplication::primaryScreen()) {
         const QRect area = screen->geometry();
-        if (top + dialog.frameGeometry().height() > area.bottom() + 1)
-            top = area.bottom() + 1 - dialog.frameGeometry().height();
-        if (left + dialog.frameGeometry().width() > area.right() + 1)
-            left = area.right() + 1 - dialog.frameGeometry().width();
+        if (top + window.frameGeometry().height() > area.bottom() + 1)
+            top = area.bottom() + 1 - window.frameGeometry().height();
+        if (left + window.frameGeometry().width() > area.right() + 1)
+            left = area.right() + 1 - window.frameGeometry().width();
     }
-    dialog.move(left, top);
+    window.move(left, top);
 }
 
 }  // namespace vorlix::ui

@@ -1,0 +1,161 @@
+// The AP invoices filter dialog: see APInvoicesFilterForm.h.
+#include "payables/invoicelist/APInvoicesFilterForm.h"
+
+#include "engine/Table.h"
+#include "payables/invoicelist/APInvoicesForm.h"
+#include "payables/invoicelist/VendorBox.h"
+#include "shell/lists/ListCombo.h"
+#include "ui/language/Translate.h"
+
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+namespace vorlix::payables {
+
+TfrmAPInvoicesFilter::TfrmAPInvoicesFilter(TfrmAPInvoices& list) : QDialog(&list), list_(list) {
+    setObjectName("frmAPInvoicesFilter");
+    setWindowTitle(_("AP Invoices Filter"));
+    editVendor = new QLineEdit(this);
+    editVendor->setObjectName("editVendor");
+    editVendor->setReadOnly(true);
+    editVendor->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 30);
+    editVendor->installEventFilter(this);
+    cboCurrency = new QComboBox(this);
+    cboCurrency->setObjectName("cboCurrency");
+    shell::fillIdCombo(*cboCurrency,
+                       "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
+
+    auto* posted = new QGroupBox(_("Posted"), this);
+    optPostedYes = new QRadioButton(_("Yes"), posted);
+    optPostedYes->setObjectName("optPostedYes");
+    optPostedNo = new QRadioButton(_("No"), posted);
+    optPostedNo->setObjectName("optPostedNo");
+    optPostedAll = new QRadioButton(_("All"), posted);
+    optPostedAll->setObjectName("optPostedAll");
+    optPostedAll->setChecked(true);
+    auto* postedRow = new QHBoxLayout(posted);
+    for (QRadioButton* b : {optPostedYes, optPostedNo, optPostedAll})
+        postedRow->addWidget(b);
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
+    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
+    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
+    btnOK->setDefault(true);
+    disconnect(buttons, nullptr, this, nullptr);
+    connect(btnOK, &QPushButton::clicked, this, &TfrmAPInvoicesFilter::btnOKClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmAPInvoicesFilter::btnCancelClick);
+    connect(btnReset, &QPushButton::clicked, this, &TfrmAPInvoicesFilter::btnResetClick);
+
+    auto* grid = new QGridLayout;
+    grid->addWidget(new QLabel(_("Vendor:"), this), 0, 0);
+    grid->addWidget(editVendor, 0, 1);
+    grid->addWidget(new QLabel(_("Currency:"), this), 1, 0);
+    grid->addWidget(cboCurrency, 1, 1);
+    auto* root = new QVBoxLayout(this);
+    root->addLayout(grid);
+    root->addWidget(posted);
+    root->addWidget(buttons);
+}
+
+qint64 TfrmAPInvoicesFilter::SelectedCurrencyID() const {
+    return shell::chosenId(*cboCurrency);
+}
+
+APInvoicesFilterChoice TfrmAPInvoicesFilter::choice() const {
+    const PostedChoice posted = optPostedYes->isChecked()  ? PostedChoice::Yes
+                                : optPostedNo->isChecked() ? PostedChoice::No
+                                                           : PostedChoice::All;
+    return {VendorID, SelectedCurrencyID(), posted};
+}
+
+void TfrmAPInvoicesFilter::setPosted(PostedChoice posted) {
+    (posted == PostedChoice::Yes  ? optPostedYes
+     : posted == PostedChoice::No ? optPostedNo
+                                  : optPostedAll)
+        ->setChecked(true);
+}
+
+void TfrmAPInvoicesFilter::presetVendor(qint64 vendorId) {
+    VendorID = vendorId;
+    editVendor->setText(vendorNameOf(vendorId));
+}
+
+void TfrmAPInvoicesFilter::chooseVendor(const QString& firstKey) {
+    if (const auto chosen = pickVendor(VendorID, firstKey))
+        presetVendor(*chosen);
+    editVendor->setFocus();
+    editVendor->selectAll();
+}
+
+void TfrmAPInvoicesFilter::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    shown_ = {VendorID, SelectedCurrencyID(), editVendor->text(), choice().posted};
+    editVendor->setFocus();
+}
+
+void TfrmAPInvoicesFilter::btnOKClick() {
+    list_.applyFilter(choice());
+    editVendor->setFocus();
+    accept();
+}
+
+void TfrmAPInvoicesFilter::btnCancelClick() {
+    VendorID = shown_.vendorId;
+    editVendor->setText(shown_.vendorText);
+    shell::chooseId(*cboCurrency, shown_.currencyId);
+    setPosted(shown_.posted);
+    editVendor->setFocus();
+    reject();
+}
+
+void TfrmAPInvoicesFilter::btnResetClick() {
+    VendorID = 0;
+    editVendor->clear();
+    shell::chooseId(*cboCurrency, 0);
+    setPosted(PostedChoice::All);
+    if (isVisible())
+        editVendor->setFocus();
+}
+
+bool TfrmAPInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editVendor)
+        return false;
+    switch (vendorBoxEvent(event)) {
+        case VendorBoxAction::None:
+            return false;
+        case VendorBoxAction::Clear:
+            presetVendor(0);
+            return true;
+        case VendorBoxAction::Pick:
+            chooseVendor(vendorBoxFirstKey(event));
+            return true;
+            return true;
+    }
+    return false;
+}
+
+void TfrmAPInvoicesFilter::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt)
+        return event->accept();
+    if (event->key() == Qt::Key_Delete && focusWidget() == cboCurrency) {
+        shell::chooseId(*cboCurrency, 0);
+        return event->accept();
+    }
+    if (event->key() == Qt::Key_Escape) {
+        btnCancelClick();
+        return event->accept();
+    }
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::payables

@@ -1,0 +1,143 @@
+// The AP invoices find dialog: see APInvoicesFindForm.h.
+#include "payables/invoicelist/APInvoicesFindForm.h"
+
+#include "payables/invoicelist/APInvoicesForm.h"
+#include "payables/invoicelist/VendorBox.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
+
+#include <QDialogButtonBox>
+#include <QFormLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace vorlix::payables {
+
+TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), list_(list) {
+    setObjectName("frmAPInvoicesFind");
+    setWindowTitle(_("Find Invoice"));
+    editInvoice = new QLineEdit(this);
+    editInvoice->setObjectName("editInvoice");
+    editInvoice->setMaxLength(10);
+    editVendor = new QLineEdit(this);
+    editVendor->setObjectName("editVendor");
+    editVendor->setReadOnly(true);
+    editVendor->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 30);
+    editVendor->installEventFilter(this);
+    editDescription = new QLineEdit(this);
+    editDescription->setObjectName("editDescription");
+    editDescription->setMaxLength(50);
+    editDescription->setToolTip(_("Partial text OK: elec for Electricity"));
+    connect(editInvoice, &QLineEdit::textEdited, this, [this] { editDescription->clear(); });
+    connect(editDescription, &QLineEdit::textEdited, this, [this] {
+        editInvoice->clear();
+        editVendor->clear();
+        VendorID = 0;
+    });
+
+    auto* buttons = new QDialogButtonBox(this);
+    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
+    buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
+    btnOK->setDefault(true);
+    disconnect(buttons, nullptr, this, nullptr);
+    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmAPInvoicesFind::btnOKClick);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    auto* form = new QFormLayout(this);
+    form->addRow(_("Invoice no.:"), editInvoice);
+    auto* optional = new QHBoxLayout;
+    optional->addWidget(editVendor);
+    optional->addWidget(new QLabel(_("(optional)"), this));
+    form->addRow(_("Vendor:"), optional);
+    form->addRow(_("Description:"), editDescription);
+    form->addRow(buttons);
+}
+
+void TfrmAPInvoicesFind::chooseVendor(const QString& firstKey) {
+    if (const auto chosen = pickVendor(VendorID, firstKey)) {
+        VendorID = *chosen;
+        editVendor->setText(vendorNameOf(VendorID));
+        editDescription->clear();
+    }
+    editVendor->setFocus();
+    editVendor->selectAll();
+}
+
+bool TfrmAPInvoicesFind::locate(const QStringList& fields, const QVariantList& values) {
+    bool found = false;
+    list_.dsAPInv.guarded([&] { found = list_.tblAPInv.locate(fields, values); });
+    return found;
+}
+
+void TfrmAPInvoicesFind::refuse(QLineEdit* box, const QString& message) {
+    box->setFocus();
+    box->selectAll();
+    ui::dialogs().error(message);
+}
+
+void TfrmAPInvoicesFind::btnOKClick() {
+    const QString number = editInvoice->text();
+    const QString vendor = "'" + editVendor->text() + "'";
+    if (!number.isEmpty() && VendorID != 0) {
+        if (!locate({"VendorID", "InvoiceNo"}, {VendorID, number}))
+            return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found for ") + vendor);
+    } else if (!number.isEmpty()) {
+        if (!locate({"InvoiceNo"}, {number}))
+            return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found"));
+    } else if (VendorID != 0) {
+        if (!locate({"VendorID"}, {VendorID}))
+            return refuse(editVendor, _("No invoices found for ") + vendor);
+    } else if (const QString text = editDescription->text(); !text.isEmpty()) {
+        auto outcome = DescriptionSearch::Outcome::Found;
+        {
+            ui::WaitCursor hourglass;
+            list_.dsAPInv.guarded([&] { outcome = search_.findNext(list_.tblAPInv, text); });
+        }
+        if (outcome != DescriptionSearch::Outcome::Found)
+            refuse(editDescription, DescriptionSearch::message(outcome, text));
+        return;
+    }
+    accept();
+}
+
+void TfrmAPInvoicesFind::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    search_.restart();
+}
+
+void TfrmAPInvoicesFind::done(int result) {
+    editInvoice->clear();
+    editVendor->clear();
+    editDescription->clear();
+    VendorID = 0;
+    editInvoice->setFocus();
+    QDialog::done(result);
+}
+
+bool TfrmAPInvoicesFind::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != editVendor)
+        return false;
+    switch (vendorBoxEvent(event)) {
+        case VendorBoxAction::None:
+            return false;
+        case VendorBoxAction::Clear:
+            VendorID = 0;
+            editVendor->clear();
+            return true;
+        case VendorBoxAction::Pick:
+            chooseVendor(vendorBoxFirstKey(event));
+            return true;
+            return true;
+    }
+    return false;
+}
+
+void TfrmAPInvoicesFind::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Alt)
+        return event->accept();
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::payables

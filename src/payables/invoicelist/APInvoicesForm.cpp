@@ -1,0 +1,579 @@
+// The AP invoices list window: see APInvoicesForm.h.
+#include "payables/invoicelist/APInvoicesForm.h"
+
+#include "engine/Field.h"
+#include "payables/invoicelist/APInvoiceChequesForm.h"
+#include "payables/invoicelist/APInvoiceDelete.h"
+#include "payables/invoicelist/APInvoiceListFields.h"
+#include "payables/invoicelist/APInvoicesExport.h"
+#include "payables/invoicelist/APInvoicesFilterForm.h"
+#include "payables/invoicelist/APInvoicesFindForm.h"
+#include "payables/invoicelist/APInvoicesReport.h"
+#include "payables/invoiceposting/APInvoicesPostForm.h"
+#include "payables/invoices/APInvoiceForm.h"
+#include "platform/Links.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/DialerForm.h"
+#include "shell/services/EditError.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/ReportPrinting.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QScreen>
+#include <QSignalBlocker>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace vorlix::payables {
+
+namespace {
+
+constexpr int kListRows = 13;
+enum Column {
+    ColDate,
+    ColAge,
+    ColVendorNo,
+    ColName,
+    ColInvoiceNo,
+    ColAmount,
+    ColOwing,
+    ColDue,
+    ColPeriod,
+    ColPosted
+};
+constexpr const char* kByDate = "InvoiceDateInvoiceNoDESC";
+constexpr const char* kByDue = "DueDate";
+constexpr const char* kByNumber = "InvoiceNo";
+
+int sortColumn(const QString& indexName) {
+    if (indexName == kByDue)
+        return ColDue;
+    if (indexName == kByNumber)
+        return ColInvoiceNo;
+    return ColDate;
+}
+
+}  // namespace
+
+TfrmAPInvoices::TfrmAPInvoices(QWidget* parent)
+    : QWidget(parent),
+      tblVendor(shell::shell().database(), "Vendor"),
+      tblAPInv(shell::shell().database(), "APInv") {
+    setObjectName("frmAPInvoices");
+    FormCreate();
+}
+
+TfrmAPInvoices::~TfrmAPInvoices() {
+    dsAPInv.setDataset(nullptr);
+}
+
+void TfrmAPInvoices::FormCreate() {
+    tblVendor.readOnly = true;
+    tblVendor.cacheLookups = true;
+    tblVendor.open();
+    tblAPInv.name = "tblAPInv";
+    prepareAPInvoiceListTable(tblAPInv, tblVendor);
+    shell::installEditError(tblAPInv);
+    tblAPInv.open();
+    dsAPInv.setDataset(&tblAPInv);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("AP Invoices"), _("AP Invoices (Filtered)")});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenus();
+    frame_->setFilterItem(mnuFilter);
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
+    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
+    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
+    frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
+    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    frame_->addButton("btnCheques", _("Payment(s)"), [this] { mnuChequesClick(); })
+        ->setToolTip(_("Payment(s) for selected invoice"));
+    chkOutstanding = new QCheckBox(_("Outstanding"), this);
+    chkOutstanding->setObjectName("chkOutstanding");
+    chkOutstanding->setFocusPolicy(Qt::NoFocus);
+    chkOutstanding->setChecked(true);  // brought into line with the menu at the first show
+    connect(chkOutstanding, &QCheckBox::clicked, this, [this] {
+        DBGrid1->setFocus();
+        mnuOutstandingClick();
+    });
+    frame_->addWidget(chkOutstanding);
+    frame_->addStretch();
+    layout->addWidget(frame_->buttonBar());
+    layout->addWidget(DBGrid1);
+    DBGrid1->setDataSource(&dsAPInv);
+    setupGrid();
+    connect(&dsAPInv, &ui::DataSource::scrolled, this, &TfrmAPInvoices::dsAPInvDataChange);
+    connect(&dsAPInv, &ui::DataSource::layoutChanged, this, &TfrmAPInvoices::dsAPInvDataChange);
+    ui::translateComponent(this);
+    const int width =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    resize(width, height());
+    frame_->showSortColumn(ColDate);
+    dsAPInvDataChange();
+}
+
+void TfrmAPInvoices::setupGrid() {
+    const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
+    DBGrid1->setColumns({
+        {"InvoiceDate", _("Date"), w(74)},
+        {.fieldName = "Age",
+         .title = _("Age"),
+         .width = w(27),
+         .alignment = Qt::AlignRight,
+         .titleAlignment = Qt::AlignHCenter,
+         .widest = "9999"},
+        {"VendorNo", _("Vendor no."), w(76)},
+        {.fieldName = "VendorName", .title = _("Name"), .width = w(200), .stretch = true},
+        {"InvoiceNo", _("Invoice no."), w(67)},
+        {"InvoiceAmount", _("Amount"), w(82), Qt::AlignRight, Qt::AlignHCenter},
+        {"Owing", _("Owing"), w(82), Qt::AlignRight, Qt::AlignHCenter},
+        {"DueDate", _("Due"), w(74)},
+        {"Periodppyyyy", _("Period"), w(51), Qt::AlignLeft},
+        {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
+        {"Description", _("Description"), w(100)},
+    });
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmAPInvoices::DBGrid1TitleClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmAPInvoices::mnuEditClick);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
+                             "popCheques", "popVendor", "popPhone", "popEMail"})
+        DBGrid1->addAction(findChild<QAction*>(name));
+}
+
+void TfrmAPInvoices::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuPrint", _("&Print..."), &TfrmAPInvoices::mnuPrintClick);
+    item(file, "mnuExport", _("&Export..."), &TfrmAPInvoices::mnuExportClick);
+    file->addSeparator();
+    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    QMenu* records = bar->addMenu(_("&Records"));
+    item(records, "mnuNew", _("&New"), &TfrmAPInvoices::mnuNewClick);
+    item(records, "mnuEdit", _("&Edit"), &TfrmAPInvoices::mnuEditClick);
+    item(records, "mnuDelete", _("&Delete"), &TfrmAPInvoices::mnuDeleteClick);
+    item(records, "mnuCopy", _("&Copy"), &TfrmAPInvoices::mnuCopyClick);
+    item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
+    item(records, "mnuFind", _("&Find..."), &TfrmAPInvoices::btnFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
+    records->addSeparator();
+    item(records, "mnuPost", _("&Post..."), &TfrmAPInvoices::mnuPostClick);
+    // Stored in Spanish, shown as they are.
+    item(records, "mnuUnpost", "&Desregistrar factura seleccionado", &TfrmAPInvoices::mnuUnpostClick);
+    // A ticked item whose handler owns the tick: Qt's own flip on a click is undone first.
+    const auto tickItem = [this](QMenu* menu, const char* name, const QString& text,
+                                 void (TfrmAPInvoices::*handler)()) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        a->setCheckable(true);
+        connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
+            a->setChecked(!checked);
+            (this->*handler)();
+        });
+        return a;
+    };
+    QMenu* view = bar->addMenu(_("&View"));
+    mnuOutstanding =
+        tickItem(view, "mnuOutstanding", _("&Outstanding"), &TfrmAPInvoices::mnuOutstandingClick);
+    mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
+    mnuFilter = tickItem(view, "mnuFilter", _("&Filter..."), &TfrmAPInvoices::mnuFilterClick);
+    QMenu* sort = view->addMenu(_("Sort by"));
+    sort->setObjectName("mnuSortBy");
+    auto* sorts = new QActionGroup(this);
+    const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
+        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
+        a->setCheckable(true);
+        a->setData(index);
+        sorts->addAction(a);
+        return a;
+    };
+    sortItem("mnuSortInvoiceDate", _("Invoice &Date"), kByDate)->setChecked(true);
+    sortItem("mnuSortDueDate", _("D&ue Date"), kByDue);
+    sortItem("mnuSortInvoiceno", _("&Invoice no."), kByNumber);
+    item(view, "mnuVendor", _("&Vendor"), &TfrmAPInvoices::mnuVendorClick);
+    item(view, "mnuCheques", _("&Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmAPInvoices::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
+    QMenu* help = bar->addMenu(_("&Help"));
+    help->addAction(_("AP Invoices &Help"))->setObjectName("mnuAPInvoicesHelp");
+
+    const auto popup = [this](const char* name, const QString& text, void (TfrmAPInvoices::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    popup("popNew", _("New"), &TfrmAPInvoices::mnuNewClick);
+    popup("popEdit", _("Edit"), &TfrmAPInvoices::mnuEditClick);
+    popup("popDelete", _("Delete"), &TfrmAPInvoices::mnuDeleteClick);
+    popup("popCopy", _("Copy"), &TfrmAPInvoices::mnuCopyClick);
+    popup("popCopyNeg", _("Copy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
+    popup("popUnpost", "Desregistrar", &TfrmAPInvoices::mnuUnpostClick);
+    popup("popCheques", _("Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
+    popup("popVendor", _("Vendor"), &TfrmAPInvoices::mnuVendorClick);
+    popPhone = popup("popPhone", _("Phone"), &TfrmAPInvoices::popPhoneClick);
+    popEMail = popup("popEMail", _("Email"), &TfrmAPInvoices::popEMailClick);
+}
+
+void TfrmAPInvoices::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmAPInvoices::FormShow() {
+    frame_->fitRowsOnFirstShow(kListRows);
+    const QSignalBlocker quiet(chkOutstanding);
+    chkOutstanding->setChecked(mnuOutstanding->isChecked());
+    dsAPInv.guarded([this] {
+        if (tblAPInv.active())
+            tblAPInv.first();
+    });
+    frame_->showFiltered(mnuFilter->isChecked());
+    setWindowTitle(apInvoicesCaption(mnuOutstanding->isChecked(), mnuFilter->isChecked()));
+}
+
+void TfrmAPInvoices::showView() {
+    const bool filterOn = mnuFilter->isChecked();
+    const bool outstanding = mnuOutstanding->isChecked();
+    const QString text = apInvoicesFilterText(
+        filter_ != nullptr ? filter_->choice() : APInvoicesFilterChoice{}, filterOn, outstanding);
+    // Only what changed is set: each change reads the rows again.
+    dsAPInv.guarded([&] {
+        if (!text.isEmpty() && tblAPInv.filter() != text)
+            tblAPInv.setFilter(text);
+        if (tblAPInv.filtered() != !text.isEmpty())
+            tblAPInv.setFiltered(!text.isEmpty());
+        tblAPInv.first();
+    });
+    const QSignalBlocker quiet(chkOutstanding);
+    chkOutstanding->setChecked(outstanding);
+    frame_->showFiltered(filterOn);
+    setWindowTitle(apInvoicesCaption(outstanding, filterOn));
+}
+
+void TfrmAPInvoices::resetFromMenu(bool existed) {
+    if (existed) {
+        tblVendor.forgetLookups();
+        tblAPInv.refresh();
+    }
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    mnuOutstanding->setChecked(true);
+    showView();
+}
+
+void TfrmAPInvoices::applyFilter(const APInvoicesFilterChoice& choice) {
+    mnuFilter->setChecked(choice.chosen());
+    showView();
+    FormShow();
+}
+
+void TfrmAPInvoices::showVendorInvoices(qint64 vendorId) {
+    TfrmAPInvoicesFilter* filter = filterDialog();
+    filter->btnResetClick();
+    filter->presetVendor(vendorId);
+    mnuFilter->setChecked(true);
+    showView();
+}
+
+void TfrmAPInvoices::mnuOutstandingClick() {
+    ui::WaitCursor hourglass;
+    mnuOutstanding->setChecked(!mnuOutstanding->isChecked());
+    showView();
+}
+
+TfrmAPInvoicesFilter* TfrmAPInvoices::filterDialog() {
+    if (filter_ == nullptr)
+        filter_ = new TfrmAPInvoicesFilter(*this);
+    return filter_;
+}
+
+TfrmAPInvoicesFind* TfrmAPInvoices::findDialog() {
+    if (find_ == nullptr)
+        find_ = new TfrmAPInvoicesFind(*this);
+    return find_;
+}
+
+void TfrmAPInvoices::mnuFilterClick() {
+    TfrmAPInvoicesFilter* dialog = filterDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmAPInvoices::imgFilterOffClick() {
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    showView();
+}
+
+void TfrmAPInvoices::btnFindClick() {
+    TfrmAPInvoicesFind* dialog = findDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+bool TfrmAPInvoices::hasInvoice() {
+    return tblAPInv.active() && !tblAPInv.isEmpty() && !tblAPInv.fieldByName("APInvoiceID").isNull();
+}
+
+void TfrmAPInvoices::dsAPInvDataChange() {
+    const bool hasRow = tblAPInv.active() && !tblAPInv.isEmpty();
+    popPhone->setEnabled(hasRow && !tblAPInv.fieldByName("VendorPhone").asString().isEmpty());
+    popEMail->setEnabled(hasRow && !tblAPInv.fieldByName("VendorEMail").asString().isEmpty());
+}
+
+void TfrmAPInvoices::sortBy(const QString& indexName) {
+    ui::WaitCursor hourglass;
+    dsAPInv.guarded([&] {
+        tblAPInv.setIndexName(indexName);
+        tblAPInv.first();
+    });
+    for (QAction* a : findChildren<QAction*>())
+        if (a->isCheckable() && a->data().toString() == indexName)
+            a->setChecked(true);
+    frame_->showSortColumn(sortColumn(indexName));
+}
+
+void TfrmAPInvoices::DBGrid1TitleClick(int column) {
+    switch (column) {
+        case ColDate:
+            return QTimer::singleShot(0, this, [this] { sortBy(kByDate); });
+        case ColDue:
+            return QTimer::singleShot(0, this, [this] { sortBy(kByDue); });
+        case ColInvoiceNo:
+            return QTimer::singleShot(0, this, [this] { sortBy(kByNumber); });
+        case ColVendorNo:
+        case ColName:
+        case ColPosted:
+            return QTimer::singleShot(0, this, &TfrmAPInvoices::mnuFilterClick);
+        default:
+            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
+                menu->popup(DBGrid1->mapToGlobal(
+                    QPoint(DBGrid1->columnViewportPosition(column), DBGrid1->horizontalHeader()->height())));
+    }
+}
+
+void TfrmAPInvoices::showEntry(TfrmAPInvoice* window) {
+    if (window == nullptr)
+        return;
+    window->onSaved = [this](qint64 id) { showSaved(id); };
+    window->show();
+}
+
+void TfrmAPInvoices::showSaved(qint64 id) {
+    dsAPInv.guarded([&] {
+        tblVendor.forgetLookups();
+        tblAPInv.refresh();  // a new invoice is not among the rows read so far
+        tblAPInv.locate({"APInvoiceID"}, {id});
+    });
+}
+
+void TfrmAPInvoices::mnuNewClick() {
+    auto* window = new TfrmAPInvoice;
+    {
+        ui::WaitCursor hourglass;
+        if (!window->startNew())
+            return;  // the window has closed itself
+    }
+    showEntry(window);
+}
+
+void TfrmAPInvoices::mnuEditClick() {
+    if (!hasInvoice())
+        return mnuNewClick();
+    auto window = std::make_unique<TfrmAPInvoice>();
+    {
+        ui::WaitCursor hourglass;
+        if (!window->startEdit(tblAPInv.fieldByName("APInvoiceID").asInteger()))
+            return;
+    }
+    showEntry(window.release());
+}
+
+void TfrmAPInvoices::copyCurrent(CopyKind kind) {
+    if (!hasInvoice())
+        return;
+    const qint64 id = tblAPInv.fieldByName("APInvoiceID").asInteger();
+    dsAPInv.guarded([&] {
+        TfrmAPInvoice* window = nullptr;
+        {
+            ui::WaitCursor hourglass;
+            tblAPInv.refresh();
+            window = copyAPInvoice(tblAPInv.database(), id, kind);
+        }
+        showEntry(window);
+    });
+}
+
+void TfrmAPInvoices::mnuCopyClick() {
+    copyCurrent(CopyKind::Copy);
+}
+
+void TfrmAPInvoices::mnuCopyNegClick() {
+    copyCurrent(CopyKind::Reversing);
+}
+
+void TfrmAPInvoices::mnuDeleteClick() {
+    if (!hasInvoice())
+        return;
+    const QString number = tblAPInv.fieldByName("InvoiceNo").asString();
+    if (ui::dialogs().okCancel(deleteInvoiceQuestion(number)) != ui::Answer::Ok)
+        return;
+    auto outcome = DeleteOutcome::Deleted;
+    if (!dsAPInv.guarded([&] {
+            ui::WaitCursor hourglass;
+            outcome = deleteAPInvoice(tblAPInv);
+        }))
+        return;
+    if (outcome == DeleteOutcome::PostedUnpaid)
+        ui::dialogs().information(postedUnpaidNotice(number));
+    else if (outcome == DeleteOutcome::PostedPaid &&
+             ui::dialogs().yesNo(postedPaidQuestion()) == ui::Answer::Yes)
+        mnuCopyNegClick();
+}
+
+void TfrmAPInvoices::mnuPrintClick() {
+    if (!shell::printerReady())
+        return;
+    dsAPInv.guarded([this] {
+        std::unique_ptr<TrptAPInvoices> rpt;
+        {
+            ui::WaitCursor hourglass;
+            rpt = std::make_unique<TrptAPInvoices>(tblAPInv, shell::paperIsA4(), mnuOutstanding->isChecked());
+        }
+        TrptAPInvoices::QuickReportPreview(std::move(rpt));
+    });
+}
+
+void TfrmAPInvoices::mnuExportClick() {
+    report::exportCsv(tblAPInv, apInvoicesCsvExport());
+}
+
+void TfrmAPInvoices::mnuPostClick() {
+    int result = QDialog::Rejected;
+    dsAPInv.guarded([&] { result = postAPInvoices(*this, false); });
+    if (result == QDialog::Accepted)
+        mnuRefreshClick();
+}
+
+void TfrmAPInvoices::mnuUnpostClick() {
+    // The first part is stored in Spanish and shown as it is.
+    ui::dialogs().information(QString("Las facturas registradas impagada (excepto los de años anteriores, "
+                                      "pero se puede reabrir el año) "
+                                      "pueden ser desregistrados ") +
+                              _("from the \"Edit\" screen if they need to be edited or deleted."));
+}
+
+void TfrmAPInvoices::mnuChequesClick() {
+    if (!hasInvoice())
+        return;
+    const qint64 id = tblAPInv.fieldByName("APInvoiceID").asInteger();
+    const QString number = tblAPInv.fieldByName("InvoiceNo").asString();
+    auto window = std::make_unique<TfrmAPInvoiceCheques>();
+    bool any = false;
+    {
+        ui::WaitCursor hourglass;
+        if (!dsAPInv.guarded([&] { any = window->showPaymentsOf(id, number); }))
+            return;
+    }
+    if (!any) {
+        window.reset();
+        ui::dialogs().information(_("No payments exist for invoice ") + "'" + number + "'.");
+        return;
+    }
+    // Under the current row, right of the first column.
+    const QRect row = DBGrid1->visualRect(DBGrid1->currentIndex());
+    const QPoint under =
+        DBGrid1->viewport()->mapToGlobal(QPoint(DBGrid1->columnWidth(0) + 1, row.bottom() + 1));
+    window->move(under);
+    if (const QScreen* screen = window->screen()) {
+        const QRect area = screen->availableGeometry();
+        window->move(std::min(window->x(), area.right() - window->frameGeometry().width()),
+                     std::min(window->y(), area.bottom() - window->frameGeometry().height()));
+    }
+    window.release()->show();
+}
+
+void TfrmAPInvoices::mnuVendorClick() {
+    if (tblAPInv.isEmpty() || tblAPInv.fieldByName("VendorID").isNull())
+        return;
+    const qint64 id = tblAPInv.fieldByName("VendorID").asInteger();
+    ui::WaitCursor hourglass;
+    dsAPInv.guarded([id] { ui::windowRegistry().openDocument("Vendor", id); });
+}
+
+void TfrmAPInvoices::popPhoneClick() {
+    if (!tblAPInv.isEmpty())
+        shell::TfrmDialer::dialFor(tblAPInv.fieldByName("VendorName").asString(),
+                                   tblAPInv.fieldByName("VendorPhone").asString());
+}
+
+// The address goes into a mailto link, never through a shell command.
+void TfrmAPInvoices::popEMailClick() {
+    if (!tblAPInv.isEmpty())
+        platform::openLink(platform::mailtoUrl(tblAPInv.fieldByName("VendorEMail").asString()));
+}
+
+void TfrmAPInvoices::mnuRefreshClick() {
+    dsAPInv.guarded([this] {
+        shell::lookUps().tblVendor.refresh();
+        tblVendor.forgetLookups();
+        tblAPInv.refresh();
+    });
+}
+
+void TfrmAPInvoices::closePaymentWindows() {
+    for (QWidget* w : ui::windowRegistry().windows())
+        if (w != nullptr &&
+            (w->objectName() == "frmAPInvoiceCheques" || w->objectName().startsWith("frmAPInvoiceCheques_")))
+            w->close();
+}
+
+void TfrmAPInvoices::closeEvent(QCloseEvent* event) {
+    closePaymentWindows();
+    int result = QDialog::Rejected;
+    dsAPInv.guarded([&] { result = postAPInvoices(*this, true); });
+    if (result == ledger::PostingDialog::ResultAbort)
+        return event->ignore();
+    event->accept();
+}
+
+}  // namespace vorlix::payables

@@ -1,0 +1,37 @@
+// The invoices list's find dialog ("frmARInvoicesFind"): an exact invoice
+// number, or a text stepped through the description, purchase order number or
+// line notes; OK again finds the next match with the dialog still open.
+#pragma once
+
+#include "receivables/invoicelist/InvoiceSearch.h"
+
+#include <QDialog>
+
+class QLineEdit;
+
+namespace vorlix::receivables {
+
+class TfrmARInvoices;
+
+class TfrmARInvoicesFind : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmARInvoicesFind(TfrmARInvoices& list);
+
+    QLineEdit *editInvoice = nullptr, *editDescription = nullptr, *editPO = nullptr, *editNotes = nullptr;
+
+    void btnOKClick();
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void done(int result) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    void findText(InvoiceSearch::Field field, QLineEdit* edit);
+
+    TfrmARInvoices& list_;
+    InvoiceSearch search_;
+};
+
+}  // namespace vorlix::receivables

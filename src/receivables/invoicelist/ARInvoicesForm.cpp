@@ -1,0 +1,558 @@
+// The invoices list window: see ARInvoicesForm.h.
+#include "receivables/invoicelist/ARInvoicesForm.h"
+
+#include "engine/Field.h"
+#include "platform/Links.h"
+#include "receivables/invoicelist/ARInvoicePaymentsForm.h"
+#include "receivables/invoicelist/ARInvoicesFilterForm.h"
+#include "receivables/invoicelist/ARInvoicesFindForm.h"
+#include "receivables/invoicelist/ARInvoicesReport.h"
+#include "receivables/invoicelist/InvoiceDelete.h"
+#include "receivables/invoicelist/InvoiceListFields.h"
+#include "receivables/invoiceposting/ARInvoicesPostForm.h"
+#include "receivables/invoiceposting/InvoiceUnposting.h"
+#include "receivables/invoices/ARInvoiceForm.h"
+#include "receivables/print/ARInvoiceSetupForm.h"
+#include "receivables/print/ARInvoicesPrintForm.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/services/DialerForm.h"
+#include "shell/services/EditError.h"
+#include "shell/services/ReportPrinting.h"
+#include "ui/controls/DBGrid.h"
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListWindowFrame.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QActionGroup>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QMenuBar>
+#include <QTimer>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <cmath>
+#include <memory>
+
+namespace vorlix::receivables {
+
+namespace {
+
+constexpr int kListRows = 13;
+constexpr int kHelpContext = 220;
+enum Column { ColDate, ColAge, ColCustomerNo, ColName, ColInvoiceNo, ColAmount, ColOwing, ColPrinted, ColPeriod, ColPosted };
+
+}  // namespace
+
+TfrmARInvoices::TfrmARInvoices(QWidget* parent)
+    : QWidget(parent),
+      tblCustomer(shell::shell().database(), "Customer"),
+      tblARInv(shell::shell().database(), "ARInv") {
+    setObjectName("frmARInvoices");
+    FormCreate();
+}
+
+TfrmARInvoices::~TfrmARInvoices() {
+    dsARInv.setDataset(nullptr);
+}
+
+void TfrmARInvoices::FormCreate() {
+    tblARInv.name = "tblARInv";
+    prepareInvoiceListTable(tblARInv, tblCustomer);
+    shell::installEditError(tblARInv);
+    tblARInv.open();
+    dsARInv.setDataset(&tblARInv);
+
+    DBGrid1 = new ui::DBGrid(this);
+    DBGrid1->setObjectName("DBGrid1");
+    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("AR Invoices"), _("AR Invoices (Filtered)")});
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    buildMenus();
+    frame_->setFilterItem(mnuFilter);
+    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
+    buildButtons();
+    layout->addWidget(frame_->buttonBar());
+    layout->addWidget(DBGrid1);
+    DBGrid1->setDataSource(&dsARInv);
+    setupGrid();
+    connect(&dsARInv, &ui::DataSource::scrolled, this, &TfrmARInvoices::dsARInvDataChange);
+    connect(&dsARInv, &ui::DataSource::layoutChanged, this, &TfrmARInvoices::dsARInvDataChange);
+    ui::translateComponent(this);
+    const int width =
+        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    resize(width, height());
+    frame_->showSortColumn(ColDate);
+    showCaption();
+    dsARInvDataChange();
+}
+
+void TfrmARInvoices::buildButtons() {
+    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
+    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
+    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
+    frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
+    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
+    frame_->addButton("btnPrint", _("Print"), [this] { mnuPrintInvoiceClick(); });
+    frame_->addButton("btnPayments", _("Payment(s)"), [this] { mnuPaymentsClick(); })
+        ->setToolTip(_("Payment(s) for selected invoice"));
+    frame_->addButton("btnHistory", _("History"), [this] { mnuSalesHistoryClick(); });
+    chkOutstanding = new QCheckBox(_("Outstanding"), this);
+    chkOutstanding->setObjectName("chkOutstanding");
+    connect(chkOutstanding, &QCheckBox::clicked, this, [this] {
+        DBGrid1->setFocus();
+        mnuOutstandingClick();
+    });
+    frame_->addWidget(chkOutstanding);
+    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    frame_->addStretch();
+}
+
+void TfrmARInvoices::setupGrid() {
+    const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
+    DBGrid1->setColumns({
+        {"InvoiceDate", _("Date"), w(74)},
+        {"Age", _("Age"), w(27)},
+        {"CustomerNo", _("Customer no."), w(78)},
+        {.fieldName = "CustomerName", .title = _("Name"), .width = w(200), .stretch = true},
+        {"InvoiceNo", _("Invoice no."), w(67)},
+        {"InvoiceAmount", _("Amount"), w(82)},
+        {"Owing", _("Owing"), w(82)},
+        {"Printed", _("Printed"), w(53), Qt::AlignHCenter, Qt::AlignHCenter},
+        {"Periodppyyyy", _("Period"), w(51), Qt::AlignLeft},
+        {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
+    });
+    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    DBGrid1->verticalHeader()->hide();
+    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    DBGrid1->horizontalHeader()->setSectionsClickable(true);
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmARInvoices::DBGrid1TitleClick);
+    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARInvoices::mnuEditClick);
+    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
+    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
+                             "popUnpost", "popCustomer", "popPayments", "popSalesHistory", "popPhone", "popEMail"})
+        DBGrid1->addAction(findChild<QAction*>(name));
+}
+
+void TfrmARInvoices::buildMenus() {
+    auto* bar = new QMenuBar(this);
+    bar->setObjectName("MainMenu1");
+    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
+        QAction* a = menu->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    QMenu* file = bar->addMenu(_("&File"));
+    item(file, "mnuPrint", _("&Print List..."), &TfrmARInvoices::mnuPrintClick);
+    item(file, "mnuPrintInvoice", _("Print &Selected Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
+    item(file, "mnuPrintInvoices", _("Print &All Unprinted Invoices..."), &TfrmARInvoices::mnuPrintInvoicesClick);
+    item(file, "mnuInvoicePrintSetup", _("&Invoice Print Setup..."), &TfrmARInvoices::mnuInvoicePrintSetupClick);
+    file->addSeparator();
+    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    QMenu* records = bar->addMenu(_("&Records"));
+    item(records, "mnuNew", _("&New"), &TfrmARInvoices::mnuNewClick);
+    item(records, "mnuEdit", _("&Edit"), &TfrmARInvoices::mnuEditClick);
+    item(records, "mnuDelete", _("&Delete"), &TfrmARInvoices::mnuDeleteClick);
+    item(records, "mnuCopy", _("&Copy"), &TfrmARInvoices::mnuCopyClick);
+    item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmARInvoices::mnuCopyNegClick);
+    item(records, "mnuFind", _("&Find..."), &TfrmARInvoices::btnFindClick)->setShortcut(QKeySequence("Ctrl+F"));
+    records->addSeparator();
+    item(records, "mnuPost", _("&Post..."), &TfrmARInvoices::mnuPostClick);
+    // A fixed text in every language.
+    item(records, "mnuUnpost", QStringLiteral("&Desregistrar factura seleccionado"), &TfrmARInvoices::mnuUnpostClick);
+    QMenu* view = bar->addMenu(_("&View"));
+    mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARInvoices::mnuOutstandingClick);
+    mnuOutstanding->setCheckable(true);
+    mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
+    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmARInvoices::mnuFilterClick);
+    mnuFilter->setCheckable(true);
+    // The tick follows the filter, not the click.
+    connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(frame_->filtered()); });
+    mnuSortBy = view->addMenu(_("&Sort by"));
+    mnuSortBy->setObjectName("mnuSortBy");
+    auto* sorts = new QActionGroup(this);
+    mnuSortDate = item(mnuSortBy, "mnuSortDate", _("&Date"), &TfrmARInvoices::mnuSortDateClick);
+    mnuSortInvoiceNo = item(mnuSortBy, "mnuSortInvoiceno", _("&Invoice no."), &TfrmARInvoices::mnuSortInvoicenoClick);
+    for (QAction* a : {mnuSortDate, mnuSortInvoiceNo}) {
+        a->setCheckable(true);
+        sorts->addAction(a);
+    }
+    mnuSortDate->setChecked(true);
+    item(view, "mnuCustomer", _("&Customer"), &TfrmARInvoices::mnuCustomerClick);
+    item(view, "mnuPayments", _("&Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
+    item(view, "mnuSalesHistory", _("Sales &History"), &TfrmARInvoices::mnuSalesHistoryClick);
+    item(view, "mnuRefresh", _("&Refresh"), &TfrmARInvoices::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    QMenu* help = bar->addMenu(_("&Help"));
+    QAction* helpItem = help->addAction(_("AR Invoices &Help"));
+    helpItem->setObjectName("mnuARInvoicesHelp");
+    connect(helpItem, &QAction::triggered, this,
+            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+
+    const auto popup = [this](const char* name, const QString& text, void (TfrmARInvoices::*handler)()) {
+        auto* a = new QAction(text, this);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, handler);
+        return a;
+    };
+    popup("popNew", _("New"), &TfrmARInvoices::mnuNewClick);
+    popup("popEdit", _("Edit"), &TfrmARInvoices::mnuEditClick);
+    popup("popDelete", _("Delete"), &TfrmARInvoices::mnuDeleteClick);
+    popup("popCopy", _("Copy"), &TfrmARInvoices::mnuCopyClick);
+    popup("popCopyNeg", _("Copy -ve"), &TfrmARInvoices::mnuCopyNegClick);
+    popup("popPrintInvoice", _("Print Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
+    popup("popUnpost", QStringLiteral("Desregistrar"), &TfrmARInvoices::mnuUnpostClick);
+    popup("popCustomer", _("Customer"), &TfrmARInvoices::mnuCustomerClick);
+    popup("popPayments", _("Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
+    popup("popSalesHistory", _("Sales History"), &TfrmARInvoices::mnuSalesHistoryClick);
+    popPhone = popup("popPhone", _("Phone"), &TfrmARInvoices::popPhoneClick);
+    popEMail = popup("popEMail", _("Email"), &TfrmARInvoices::popEMailClick);
+}
+
+void TfrmARInvoices::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    FormShow();
+}
+
+void TfrmARInvoices::FormShow() {
+    frame_->fitRowsOnFirstShow(kListRows);
+    chkOutstanding->setChecked(mnuOutstanding->isChecked());
+    if (tblARInv.active())
+        tblARInv.first();
+    showCaption();
+}
+
+void TfrmARInvoices::showCaption() {
+    frame_->showFiltered(mnuFilter->isChecked());
+    setWindowTitle(invoicesCaption(outstanding(), mnuFilter->isChecked()));
+}
+
+bool TfrmARInvoices::outstanding() const {
+    return mnuOutstanding->isChecked();
+}
+
+void TfrmARInvoices::resetFromMenu(bool existed) {
+    if (existed) {
+        tblCustomer.forgetLookups();
+        tblARInv.refresh();
+    }
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    applyFilter(invoicesFilterText({}, outstanding()));
+}
+
+void TfrmARInvoices::applyFilter(const QString& filter) {
+    dsARInv.guarded([&] {
+        if (filter.isEmpty()) {
+            tblARInv.setFiltered(false);
+        } else {
+            tblARInv.setFilter(filter);
+            tblARInv.setFiltered(true);
+        }
+    });
+    FormShow();
+}
+
+void TfrmARInvoices::showCustomer(qint64 customerId, const QString& customerName) {
+    TfrmARInvoicesFilter* filter = filterDialog();
+    filter->btnResetClick();
+    filter->SelectedCustomerID = customerId;
+    filter->editCustomer->setText(customerName);
+    mnuFilter->setChecked(true);
+    applyFilter(invoicesFilterText(filter->choice(), outstanding()));
+    if (isMinimized())
+        showNormal();
+    show();
+    raise();
+    activateWindow();
+}
+
+TfrmARInvoicesFilter* TfrmARInvoices::filterDialog() {
+    if (filter_ == nullptr)
+        filter_ = new TfrmARInvoicesFilter(*this);
+    return filter_;
+}
+
+TfrmARInvoicesFind* TfrmARInvoices::findDialog() {
+    if (find_ == nullptr)
+        find_ = new TfrmARInvoicesFind(*this);
+    return find_;
+}
+
+void TfrmARInvoices::btnFindClick() {
+    TfrmARInvoicesFind* dialog = findDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmARInvoices::mnuFilterClick() {
+    TfrmARInvoicesFilter* dialog = filterDialog();
+    ui::placeOver(*dialog, *this);
+    ui::dialogs().runModal(*dialog);
+}
+
+void TfrmARInvoices::imgFilterOffClick() {
+    if (filter_ != nullptr)
+        filter_->btnResetClick();
+    mnuFilter->setChecked(false);
+    applyFilter(invoicesFilterText({}, outstanding()));
+}
+
+void TfrmARInvoices::mnuOutstandingClick() {
+    // The menu item flips itself when triggered; the check box click arrives unflipped.
+    if (sender() != mnuOutstanding)
+        mnuOutstanding->setChecked(!mnuOutstanding->isChecked());
+    chkOutstanding->setChecked(outstanding());
+    const InvoicesFilterChoice choice =
+        mnuFilter->isChecked() && filter_ != nullptr ? filter_->choice() : InvoicesFilterChoice{};
+    applyFilter(invoicesFilterText(choice, outstanding()));
+}
+
+void TfrmARInvoices::sortBy(const char* indexName, int column) {
+    dsARInv.guarded([&] {
+        tblARInv.setIndexName(indexName);
+        tblARInv.first();
+    });
+    (column == ColDate ? mnuSortDate : mnuSortInvoiceNo)->setChecked(true);
+    frame_->showSortColumn(column);
+}
+
+void TfrmARInvoices::mnuSortDateClick() {
+    sortBy(kInvoicesByDate, ColDate);
+}
+
+void TfrmARInvoices::mnuSortInvoicenoClick() {
+    sortBy(kInvoicesByNumber, ColInvoiceNo);
+}
+
+void TfrmARInvoices::DBGrid1TitleClick(int column) {
+    switch (column) {
+        case ColDate:
+            QTimer::singleShot(0, mnuSortDate, &QAction::trigger);
+            return;
+        case ColInvoiceNo:
+            QTimer::singleShot(0, mnuSortInvoiceNo, &QAction::trigger);
+            return;
+        case ColCustomerNo:
+        case ColName:
+        case ColPosted:
+            QTimer::singleShot(0, this, &TfrmARInvoices::mnuFilterClick);
+            return;
+        default:
+            mnuSortBy->popup(DBGrid1->mapToGlobal(
+                QPoint(DBGrid1->columnViewportPosition(column), DBGrid1->horizontalHeader()->height())));
+    }
+}
+
+bool TfrmARInvoices::hasInvoice() {
+    return tblARInv.active() && !tblARInv.isEmpty() && !tblARInv.fieldByName("ARInvoiceID").isNull();
+}
+
+qint64 TfrmARInvoices::currentId() {
+    return hasInvoice() ? tblARInv.fieldByName("ARInvoiceID").asInteger() : 0;
+}
+
+void TfrmARInvoices::dsARInvDataChange() {
+    const bool row = hasInvoice();
+    popPhone->setEnabled(row && !tblARInv.fieldByName("Phone").asString().isEmpty());
+    popEMail->setEnabled(row && !tblARInv.fieldByName("EMail").asString().isEmpty());
+}
+
+void TfrmARInvoices::mnuNewClick() {
+    ui::WaitCursor hourglass;
+    ui::windowRegistry().openDocument("ARInvoice", 0);
+}
+
+void TfrmARInvoices::mnuEditClick() {
+    if (!hasInvoice())
+        return mnuNewClick();
+    ui::WaitCursor hourglass;
+    ui::windowRegistry().openDocument("ARInvoice", currentId());
+}
+
+void TfrmARInvoices::mnuDeleteClick() {
+    if (!hasInvoice())
+        return;
+    InvoiceDeleteOutcome outcome = InvoiceDeleteOutcome::Abandoned;
+    dsARInv.guarded([&] { outcome = deleteCurrentInvoice(tblARInv); });
+    if (outcome == InvoiceDeleteOutcome::ReverseWanted)
+        mnuCopyNegClick();
+}
+
+void TfrmARInvoices::copyCurrent(InvoiceCopyKind kind) {
+    if (!hasInvoice())
+        return;
+    const qint64 source = currentId();
+    dsARInv.guarded([&] {
+        auto* window = new TfrmARInvoice;
+        {
+            ui::WaitCursor hourglass;
+            if (!window->startNew())
+                return;  // the numbering was cancelled; the window has closed itself
+            tblARInv.refresh();
+            try {
+                copyInvoiceInto(*window, source, kind);
+            } catch (...) {
+                window->btnCancelClick();
+                throw;
+            }
+        }
+        window->show();
+        if (kind == InvoiceCopyKind::Same)
+            window->CheckStockAvailable();
+    });
+}
+
+void TfrmARInvoices::mnuCopyClick() {
+    copyCurrent(InvoiceCopyKind::Same);
+}
+
+void TfrmARInvoices::mnuCopyNegClick() {
+    copyCurrent(InvoiceCopyKind::Reversing);
+}
+
+void TfrmARInvoices::mnuUnpostClick() {
+    explainInvoiceUnposting();
+}
+
+void TfrmARInvoices::mnuPostClick() {
+    dsARInv.guarded([this] {
+        if (postARInvoices(*this, false) == QDialog::Accepted)
+            mnuRefreshClick();
+    });
+}
+
+void TfrmARInvoices::mnuPrintClick() {
+    if (!shell::printerReady())
+        return;
+    dsARInv.guarded([this] {
+        std::unique_ptr<TrptARInvoices> rpt;
+        {
+            ui::WaitCursor hourglass;
+            rpt = std::make_unique<TrptARInvoices>(tblARInv, outstanding(), shell::paperIsA4());
+        }
+        TrptARInvoices::QuickReportPreview(std::move(rpt));
+    });
+}
+
+void TfrmARInvoices::mnuPrintInvoiceClick() {
+    const qint64 id = printPending_ != 0 ? printPending_ : currentId();
+    printPending_ = 0;
+    if (id == 0)
+        return;
+    dsARInv.guarded([&] {
+        if (printOneInvoice(this, id))
+            mnuRefreshClick();
+    });
+}
+
+void TfrmARInvoices::printInvoiceLater(qint64 invoiceId) {
+    dsARInv.guarded([&] {
+        tblCustomer.forgetLookups();  // a new customer's name
+        if (tblARInv.filtered())
+            tblARInv.refresh();
+        tblARInv.locate({"ARInvoiceID"}, {invoiceId});
+    });
+    printPending_ = invoiceId;
+    QTimer::singleShot(0, this, &TfrmARInvoices::mnuPrintInvoiceClick);
+}
+
+void TfrmARInvoices::mnuPrintInvoicesClick() {
+    dsARInv.guarded([this] {
+        if (printUnprintedInvoices(this))
+            mnuRefreshClick();
+    });
+}
+
+void TfrmARInvoices::mnuInvoicePrintSetupClick() {
+    dsARInv.guarded([this] { showInvoicePrintSetup(this); });
+}
+
+void TfrmARInvoices::mnuPaymentsClick() {
+    if (!hasInvoice())
+        return;
+    const QString number = tblARInv.fieldByName("InvoiceNo").asString();
+    const QString none = _("No payments exist for invoice ") + "'" + number + "'" + ".";
+    if (!tblARInv.fieldByName("Posted").asBoolean()) {
+        const bool pos = tblARInv.fieldByName("POSPmtAmount").asCurrency() != engine::Currency();
+        ui::dialogs().information(pos ? _("POS Payment not yet created because invoice ") + "'" + number + "'" +
+                                            _(" not yet posted.")
+                                      : none);
+        return;
+    }
+    dsARInv.guarded([&] {
+        auto* view = new TfrmARInvoicePayments(currentId(), number, this);
+        if (view->rowCount() == 0) {
+            delete view;
+            ui::dialogs().information(none);
+            return;
+        }
+        // Just under the current row, past the first column.
+        const QRect row = DBGrid1->visualRect(DBGrid1->currentIndex());
+        const QPoint at = DBGrid1->viewport()->mapToGlobal(
+            QPoint(DBGrid1->columnWidth(0) + 1, row.isValid() ? row.bottom() + 1 : 0));
+        ui::placeAt(*view, at);
+        view->show();
+    });
+}
+
+void TfrmARInvoices::closePaymentViews() {
+    for (QWidget* w : ui::windowRegistry().windows())
+        if (w->objectName().left(21) == QLatin1String("frmARInvoicePayments_") ||
+            w->objectName() == QLatin1String("frmARInvoicePayments"))
+            w->close();
+}
+
+void TfrmARInvoices::mnuCustomerClick() {
+    if (!hasInvoice() || tblARInv.fieldByName("CustomerID").isNull())
+        return;
+    const qint64 id = tblARInv.fieldByName("CustomerID").asInteger();
+    dsARInv.guarded([id] { ui::windowRegistry().openDocument("Customer", id); });
+}
+
+void TfrmARInvoices::mnuSalesHistoryClick() {
+    if (!hasInvoice() || !shell::shell().HasAccess("SalesHistory", _("Sales History")))
+        return;
+    const qint64 id = tblARInv.fieldByName("CustomerID").asInteger();
+    dsARInv.guarded([id] { ui::windowRegistry().openDocument("CustomerSalesHistory", id); });
+}
+
+void TfrmARInvoices::mnuRefreshClick() {
+    dsARInv.guarded([this] {
+        tblCustomer.forgetLookups();
+        tblARInv.refresh();
+    });
+}
+
+void TfrmARInvoices::popPhoneClick() {
+    if (hasInvoice())
+        shell::TfrmDialer::dialFor(tblARInv.fieldByName("CustomerName").asString(),
+                                   tblARInv.fieldByName("Phone").asString());
+}
+
+// The address goes into a mailto link, never through a shell command.
+void TfrmARInvoices::popEMailClick() {
+    if (hasInvoice())
+        platform::openLink(platform::mailtoUrl(tblARInv.fieldByName("EMail").asString()));
+}
+
+void TfrmARInvoices::closeEvent(QCloseEvent* event) {
+    closePaymentViews();
+    int result = QDialog::Rejected;
+    dsARInv.guarded([&] { result = postARInvoices(*this, true); });
+    if (result == ledger::PostingDialog::ResultAbort)
+        return event->ignore();
+    event->accept();
+}
+
+}  // namespace vorlix::receivables
