@@ -18,6 +18,7 @@
 
 #include <QComboBox>
 #include <QFormLayout>
+#include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -128,23 +129,26 @@ void TfrmAPChequesPrint::cboBankClick() {
 }
 
 std::optional<qint64> TfrmAPChequesPrint::askFirstNumber() {
-    const std::optional<QString> typed =
-        ui::dialogs().inputText(_("Please enter the number of the first ") + chequeNoun() + "...");
-    if (!typed)
+    QInputDialog ask(this);
+    ask.setObjectName("FirstChequeNo");
+    ask.setWindowTitle(ui::applicationTitle());
+    ask.setLabelText(_("Please enter the number of the first ") + chequeNoun() + "...");
+    if (ui::dialogs().runModal(ask) != QDialog::Accepted)
         return std::nullopt;
+    const QString typed = ask.textValue();
     bool isNumber = false;
-    const qint64 first = typed->trimmed().toLongLong(&isNumber);
+    const qint64 first = typed.trimmed().toLongLong(&isNumber);
     if (!isNumber) {
-        ui::dialogs().error(_("'%1' is not a valid integer value").arg(*typed));
+        ui::dialogs().error(_("'%1' is not a valid integer value").arg(typed));
         return std::nullopt;
     }
     if (first < 0) {
-        ui::dialogs().error("'" + *typed + "'" + _(" is not a valid ") + chequeNoun() + _(" no"));
+        ui::dialogs().error("'" + typed + "'" + _(" is not a valid ") + chequeNoun() + _(" no"));
         return std::nullopt;
     }
     // The stored number has eight characters: a run must not pass the largest.
     if (!run_->fits(first)) {
-        ui::dialogs().error("'" + *typed + "'" + _(" is too large: the numbers of this run would pass ") +
+        ui::dialogs().error("'" + typed + "'" + _(" is too large: the numbers of this run would pass ") +
                             "99,999,999");
         return std::nullopt;
     }

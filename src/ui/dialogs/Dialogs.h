@@ -7,7 +7,6 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
-#include <optional>
 
 class QDialog;
 class QWidget;
@@ -40,9 +39,6 @@ public:
     virtual Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
                                const QString& title = {}) = 0;
     virtual Answer retryCancel(const QString& text, const QString& title = {}) = 0;
-    // A line of text asked with `prompt`, starting as `text`; nullopt when cancelled.
-    virtual std::optional<QString> inputText(const QString& prompt, const QString& text = {},
-                                             const QString& title = {}) = 0;
     // Empty text when the user cancels.
     virtual QString saveFile(const FileChoice& choice) = 0;
     virtual QString openFile(const FileChoice& choice) = 0;

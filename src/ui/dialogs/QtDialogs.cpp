@@ -6,8 +6,6 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
-#include <QInputDialog>
-#include <QLineEdit>
 
 namespace vorlix::ui {
 
@@ -92,15 +90,6 @@ Answer QtDialogs::yesNoCancel(const QString& text, Answer defaultButton, const Q
 
 Answer QtDialogs::retryCancel(const QString& text, const QString& title) {
     return ask(QMessageBox::Warning, text, QMessageBox::Retry | QMessageBox::Cancel, Answer::Retry, title);
-}
-
-std::optional<QString> QtDialogs::inputText(const QString& prompt, const QString& text,
-                                            const QString& title) {
-    bool ok = false;
-    const QString typed = QInputDialog::getText(QApplication::activeWindow(),
-                                                title.isEmpty() ? applicationTitle() : title, prompt,
-                                                QLineEdit::Normal, text, &ok);
-    return ok ? std::optional<QString>(typed) : std::nullopt;
 }
 
 QString QtDialogs::chooseFile(const FileChoice& choice, bool save) {

@@ -19,8 +19,6 @@ public:
   Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
                      const QString& title = {}) override;
   Answer retryCancel(const QString& text, const QString& title = {}) override;
-  std::optional<QString> inputText(const QString& prompt, const QString& text = {},
-                                   const QString& title = {}) override;
   QString saveFile(const FileChoice& choice) override;
   QString openFile(const FileChoice& choice) override;
   QString chooseFolder(const QString& title, const QString& initialFolder) override;

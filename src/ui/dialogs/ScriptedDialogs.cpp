@@ -22,11 +22,6 @@ ScriptedDialogs& ScriptedDialogs::choose(const QString& path) {
     return *this;
 }
 
-ScriptedDialogs& ScriptedDialogs::type(std::optional<QString> text) {
-    texts_.push_back(std::move(text));
-    return *this;
-}
-
 ScriptedDialogs& ScriptedDialogs::modal(int result, std::function<void(QDialog&)> fill) {
     modals_.push_back({result, std::move(fill)});
     return *this;
@@ -88,17 +83,6 @@ Answer ScriptedDialogs::yesNoCancel(const QString& text, Answer, const QString& 
 Answer ScriptedDialogs::retryCancel(const QString& text, const QString& title) {
     noteTitle(title);
     return nextAnswer("retryCancel: " + text);
-}
-
-std::optional<QString> ScriptedDialogs::inputText(const QString& prompt, const QString&, const QString& title) {
-    noteTitle(title);
-    const QString line = "inputText: " + prompt;
-    log_ << line;
-    if (texts_.empty())
-        unscripted(line);
-    std::optional<QString> typed = std::move(texts_.front());
-    texts_.pop_front();
-    return typed;
 }
 
 void ScriptedDialogs::noteTitle(const QString& title) {

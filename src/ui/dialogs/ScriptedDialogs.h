@@ -20,8 +20,6 @@ public:
     ScriptedDialogs& answer(Answer a);
     // Queues the result of the next saveFile, openFile or chooseFolder ("" = cancelled).
     ScriptedDialogs& choose(const QString& path);
-    // Queues the text typed into the next inputText (nullopt: cancelled).
-    ScriptedDialogs& type(std::optional<QString> text);
     // Queues the next runModal: `fill` may act on the dialog (type into it,
     // press its buttons) before `result` is returned.
     ScriptedDialogs& modal(int result, std::function<void(QDialog&)> fill = {});
@@ -35,7 +33,7 @@ public:
     // The title of the last message box or question shown.
     const QString& lastTitle() const { return lastTitle_; }
     // True when every scripted answer was used.
-    bool scriptDone() const { return answers_.empty() && paths_.empty() && texts_.empty() && modals_.empty(); }
+    bool scriptDone() const { return answers_.empty() && paths_.empty() && modals_.empty(); }
 
     // The defaults repeat those of Dialogs, for calls made on this type.
     void error(const QString& text, const QString& title = {}) override;
@@ -47,8 +45,6 @@ public:
     Answer yesNoCancel(const QString& text, Answer defaultButton = Answer::Yes,
                        const QString& title = {}) override;
     Answer retryCancel(const QString& text, const QString& title = {}) override;
-    std::optional<QString> inputText(const QString& prompt, const QString& text = {},
-                                     const QString& title = {}) override;
     QString saveFile(const FileChoice& choice) override;
     QString openFile(const FileChoice& choice) override;
     QString chooseFolder(const QString& title, const QString& initialFolder) override;
@@ -66,7 +62,6 @@ private:
 
     std::deque<Answer> answers_;
     std::deque<QString> paths_;
-    std::deque<std::optional<QString>> texts_;
     std::deque<ModalRun> modals_;
     QStringList log_;
     QString lastTitle_;

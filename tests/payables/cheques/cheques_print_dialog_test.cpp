@@ -8,6 +8,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
+#include <QInputDialog>
 #include <QLabel>
 
 namespace vorlix::payables {
@@ -15,6 +16,18 @@ namespace {
 
 class ChequesPrintDialog : public test::ChequeRunTest {
   protected:
+    // The first number typed into its question; nullopt cancels it.
+    void type(std::optional<QString> text) {
+        if (!text) {
+            company.dialogs().modal(QDialog::Rejected);
+            return;
+        }
+        company.dialogs().modal(QDialog::Accepted, [text](QDialog& ask) {
+            EXPECT_EQ(static_cast<QInputDialog&>(ask).labelText(),
+                      "Please enter the number of the first cheque...");
+            static_cast<QInputDialog&>(ask).setTextValue(*text);
+        });
+    }
     ChequesPrintDialog() {
         auto printer = std::make_unique<report::testing::RecordingPrinter>();
         printer_ = printer.get();
@@ -57,7 +70,7 @@ TEST_P(ChequesPrintDialog, AFirstNumberThatCannotBeUsedKeepsTheDialogOpen) {
     };
     for (const auto& c : cases) {
         company.dialogs().clearLog();
-        company.dialogs().type(c.typed);
+        type(c.typed);
         if (c.message.startsWith("okCancel"))
             company.dialogs().answer(ui::Answer::Cancel);
         TfrmAPChequesPrint dialog(nullptr);
@@ -66,7 +79,7 @@ TEST_P(ChequesPrintDialog, AFirstNumberThatCannotBeUsedKeepsTheDialogOpen) {
         EXPECT_EQ(dialog.result(), QDialog::Rejected) << c.message.toStdString();
         const QStringList log = company.dialogs().log();
         EXPECT_EQ(log.size(), c.message.isEmpty() ? 1 : 2);
-        EXPECT_EQ(log.last(), c.message.isEmpty() ? "inputText: Please enter the number of the first cheque..."
+        EXPECT_EQ(log.last(), c.message.isEmpty() ? "runModal: FirstChequeNo"
                                                   : c.message);
     }
     EXPECT_TRUE(printer_->offers.empty());
@@ -87,11 +100,12 @@ TEST_P(ChequesPrintDialog, OneCopyPrintsAndOnlyYesKeepsTheNumbers) {
     printer_->answer->copies = 3;
     for (const ui::Answer answer : {ui::Answer::No, ui::Answer::Yes}) {
         company.dialogs().clearLog();
-        company.dialogs().type("0").answer(answer);
+        type("0");
+        company.dialogs().answer(answer);
         TfrmAPChequesPrint dialog(nullptr);
         dialog.btnOKClick();
         EXPECT_EQ(company.dialogs().log(),
-                  QStringList({"inputText: Please enter the number of the first cheque...",
+                  QStringList({"runModal: FirstChequeNo",
                                "information: Multiple copies is not supported for printing cheques.",
                                "yesNo: cheque(s) printed OK?"}));
         EXPECT_EQ(printer_->jobs.back().copies, 1);
