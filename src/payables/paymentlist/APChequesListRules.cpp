@@ -52,8 +52,4 @@ QString apChequeReference(const QString& chequeNo, int paidBy) {
     return paidBy == kPaidByCheque && chequeNo.isEmpty() ? _("Not Printed") : chequeNo;
 }
 
-QString reversingChequeNo(const QString& chequeNo) {
-    return chequeNo.left(7) + "R";
-}
-
 }  // namespace vorlix::payables

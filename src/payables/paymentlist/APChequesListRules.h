@@ -1,6 +1,5 @@
 // The AP payment list's rules that need no widget: the filter text and the
-// caption of each view, the reference shown for a payment and the reference
-// of its reversing copy.
+// caption of each view and the reference shown for a payment.
 #pragma once
 
 #include "payables/common/PostedChoice.h"
@@ -34,8 +33,5 @@ QString apChequesCaption(bool outstanding, bool filtered);
 
 // The Reference column: "Not Printed" for a cheque without its number.
 QString apChequeReference(const QString& chequeNo, int paidBy);
-
-// The reference of a Copy -ve: at most the first 7 characters, then "R".
-QString reversingChequeNo(const QString& chequeNo);
 
 }  // namespace vorlix::payables

@@ -38,9 +38,6 @@ TEST(APChequesListRules, CaptionsAndReferences) {
     EXPECT_EQ(apChequeReference("", 2), "Not Printed");
     EXPECT_EQ(apChequeReference("", 1), "");
     EXPECT_EQ(apChequeReference("C-9", 3), "C-9");
-    EXPECT_EQ(reversingChequeNo("12345678"), "1234567R");
-    EXPECT_EQ(reversingChequeNo("C-9"), "C-9R");
-    EXPECT_EQ(reversingChequeNo(""), "R");
 }
 
 }  // namespace
