@@ -15,6 +15,11 @@ QString postedPaymentMessage() {
              "\"Outstanding\".");
 }
 
+QString reversedReference(const QString& reference) {
+    constexpr int kReferenceSize = 8;  // ChequeNo of both payment tables
+    return reference.left(kReferenceSize - 1) + "R";
+}
+
 std::optional<QString> PaymentLineIndex::duplicateRefusal(qint64 invoiceId, int seq,
                                                           const QString& invoiceNo) const {
     for (const Line& line : lines_) {

@@ -1,6 +1,6 @@
 // What the AR and AP payment entry windows share: the invoices already on a
-// payment, which refuses paying one invoice twice, and the text that refuses
-// any change to a posted payment.
+// payment, which refuses paying one invoice twice, the text that refuses any
+// change to a posted payment, and the reference of a reversing copy.
 #pragma once
 
 #include <QList>
@@ -11,6 +11,10 @@ namespace vorlix::ledger {
 
 // Shown when a posted payment is about to change.
 QString postedPaymentMessage();
+
+// The reversal's reference: the reference followed by "R", its first 7
+// characters when it is longer ("12345678" -> "1234567R", "" -> "R").
+QString reversedReference(const QString& reference);
 
 // The invoice and Seq of every stored line of the payment, in the order read.
 class PaymentLineIndex {

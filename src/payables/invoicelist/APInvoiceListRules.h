@@ -3,6 +3,8 @@
 // that steps through the list one match per call.
 #pragma once
 
+#include "payables/common/PostedChoice.h"
+
 #include <QString>
 
 namespace vorlix::engine {
@@ -10,8 +12,6 @@ class Dataset;
 }
 
 namespace vorlix::payables {
-
-enum class PostedChoice { Yes, No, All };
 
 // The filter dialog's selections; 0 means none.
 struct APInvoicesFilterChoice {

@@ -3,11 +3,11 @@
 
 #include "engine/Field.h"
 #include "ledger/common/PostingDialog.h"
+#include "ledger/common/UnpostedDocumentDelete.h"
 #include "platform/Links.h"
 #include "receivables/paymentlist/ARPaymentsFilterForm.h"
 #include "receivables/paymentlist/ARPaymentsFindForm.h"
 #include "receivables/paymentlist/ARPaymentsReport.h"
-#include "receivables/paymentlist/PaymentDelete.h"
 #include "receivables/paymentlist/PaymentListFields.h"
 #include "receivables/paymentlist/PaymentReversal.h"
 #include "receivables/paymentposting/ARPaymentsPostForm.h"
@@ -428,7 +428,7 @@ void TfrmARPayments::mnuDeleteClick() {
         tblARPmt.cancel();
         if (posted)
             return;
-        deleteUnpostedPayment(tblARPmt.database(), id);
+        ledger::deleteUnpostedDocument(tblARPmt.database(), {"ARPmt", "ARInvPmt", "PaymentID"}, id);
         tblARPmt.refresh();
     });
     if (!done || !posted)

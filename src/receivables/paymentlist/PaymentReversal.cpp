@@ -5,19 +5,10 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
+#include "ledger/common/PaymentEntry.h"
 #include "receivables/payments/ARPaymentEntry.h"
 
 namespace vorlix::receivables {
-
-namespace {
-
-constexpr int kReferenceSize = 8;
-
-}  // namespace
-
-QString reversedReference(const QString& reference) {
-    return reference.left(kReferenceSize - 1) + "R";
-}
 
 void enterReversal(ARPaymentEntry& entry, qint64 sourceId) {
     engine::Database& db = entry.tblARPmt.database();
@@ -30,7 +21,7 @@ void enterReversal(ARPaymentEntry& entry, qint64 sourceId) {
         throw engine::EngineError(engine::RecordChanged, "Payment " + QString::number(sourceId) + " is gone");
 
     engine::Table& t = entry.tblARPmt;
-    t.fieldByName("ChequeNo").setValue(reversedReference(source.fieldByName("ChequeNo").asString()));
+    t.fieldByName("ChequeNo").setValue(ledger::reversedReference(source.fieldByName("ChequeNo").asString()));
     // Customer and date first: they bring a bank and a period, which the source's then replace.
     for (const char* field : {"CustomerID", "PaymentDate", "BankID", "GLYear", "GLPeriod", "PaidBy"})
         t.fieldByName(field).setValue(source.fieldByName(field).value());

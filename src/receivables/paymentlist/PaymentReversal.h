@@ -8,10 +8,6 @@ namespace vorlix::receivables {
 
 class ARPaymentEntry;
 
-// The reversal's reference: the reference followed by "R", its first 7
-// characters when it is longer ("12345678" -> "1234567R", "" -> "R").
-QString reversedReference(const QString& reference);
-
 // REQUIRES: `entry` has started a new payment. Gives it the reference, customer,
 // bank, date, period and paid-by of stored payment `sourceId` with the amount
 // negated, and stores a copy of the source's lines under the new payment with

@@ -4,8 +4,21 @@
 #pragma once
 
 #include "../invoices/apinvoice_fixture.h"
+#include "shell/Globals.h"
 
 namespace vorlix::test {
+
+// Sets UserCountry for one test.
+class CountryScope {
+  public:
+    explicit CountryScope(const QString& country) : saved_(shell::UserCountry) {
+        shell::UserCountry = country;
+    }
+    ~CountryScope() { shell::UserCountry = saved_; }
+
+  private:
+    QString saved_;
+};
 
 class APPaymentTest : public APInvoiceTest {
   protected:

@@ -1,7 +1,7 @@
 // The AP payment rules without a window: ids, methods, Void, caption and the
 // save checks in the order the user is told.
 #include "payables/common/PaidBy.h"
-#include "payables/payables_fixture.h"
+#include "appayment_fixture.h"
 #include "payables/payments/APPaymentRules.h"
 #include "shell/Globals.h"
 
@@ -20,20 +20,8 @@ TEST_P(APPaymentIdTest, FirstIdOfAnEmptyControlTableIsOne) {
 
 VORLIX_BOTH_BACKENDS(APPaymentIdTest);
 
-// Sets UserCountry for one test.
-class CountryScope {
-  public:
-    explicit CountryScope(const QString& country) : saved_(shell::UserCountry) {
-        shell::UserCountry = country;
-    }
-    ~CountryScope() { shell::UserCountry = saved_; }
-
-  private:
-    QString saved_;
-};
-
 TEST(PaidBy, CodesItemsAndTexts) {
-    CountryScope country("Spain");
+    test::CountryScope country("Spain");
     EXPECT_EQ(paidByItems(), QStringList({"Caja", "Cheque", "Transferencia", "Tarjeta Credito", "Otro"}));
     const int codes[] = {1, 2, 3, 4, 7};
     for (int item = 0; item < 5; ++item) {
@@ -49,14 +37,14 @@ TEST(PaidBy, CodesItemsAndTexts) {
 }
 
 TEST(PaidBy, UnitedStatesSaysCheck) {
-    CountryScope country("United States");
+    test::CountryScope country("United States");
     EXPECT_EQ(paidByItems().at(1), "Check");
     EXPECT_EQ(paidByText(2), "Check");
     EXPECT_EQ(paymentCaption(true, 2, ""), "New Payment: Check (not yet printed)");
 }
 
 TEST(APPaymentCaption, FollowsStateMethodAndNumber) {
-    CountryScope country("Spain");
+    test::CountryScope country("Spain");
     struct Case {
         bool isNew;
         int paidBy;
@@ -143,7 +131,7 @@ APPaymentHeader with(APPaymentHeader p, F change) {
 }
 
 TEST(APPaymentChecks, VoidChequeNumbers) {
-    CountryScope country("Spain");
+    test::CountryScope country("Spain");
     const CheckCase cases[] = {
         {"void stored", voidCheque(), std::nullopt, ""},
         {"bank first", with(voidCheque(), [](auto& p) { p.bankId = 0, p.vendorId = 5; }), PaymentFocus::Bank,
@@ -170,7 +158,7 @@ TEST(APPaymentChecks, VoidChequeNumbers) {
 }
 
 TEST(APPaymentChecks, VoidMessagesSayCheckInTheUnitedStates) {
-    CountryScope country("United States");
+    test::CountryScope country("United States");
     expectCase({"method", with(voidCheque(), [](auto& p) { p.paidBy = 1; }), PaymentFocus::PaidBy,
                 "Paid By must be \"Check\" if \"Void\" selected"});
     expectCase({"number", with(voidCheque(), [](auto& p) { p.chequeNo.clear(); }), PaymentFocus::ChequeNo,
@@ -178,7 +166,7 @@ TEST(APPaymentChecks, VoidMessagesSayCheckInTheUnitedStates) {
 }
 
 TEST(APPaymentChecks, PaymentsInTheOrderTold) {
-    CountryScope country("Spain");
+    test::CountryScope country("Spain");
     const CheckCase cases[] = {
         {"stored", payment(), std::nullopt, ""},
         {"posted saved without checks", with(payment(), [](auto& p) { p.posted = true, p.vendorId = 0; }),

@@ -4,6 +4,7 @@
 // closing offer to post and the customers list's interface.
 #include "../payments/payment_fixture.h"
 
+#include "ledger/common/PaymentEntry.h"
 #include "receivables/ReceivablesRegistration.h"
 #include "receivables/paymentlist/ARPaymentsFilterForm.h"
 #include "receivables/paymentlist/ARPaymentsFindForm.h"
@@ -45,7 +46,7 @@ TEST(ARPaymentReversal, ReferenceKeepsSevenCharactersAndAddsR) {
                                                          {"", "R"},
                                                          {"1234567", "1234567R"}};
     for (const auto& [reference, reversed] : cases)
-        EXPECT_EQ(reversedReference(reference), reversed) << reference;
+        EXPECT_EQ(ledger::reversedReference(reference), reversed) << reference;
 }
 
 class ARPaymentsListTest : public test::PaymentTest {
