@@ -174,8 +174,8 @@ QWidget* TfrmARReports::buildReportsPage() {
     lboReports = new QListWidget(PanelReports);
     lboReports->setObjectName("lboReports");
     lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const char* text : {"Aged Receivables", "Aged Receivables Summary", "AR History",
-                             "AR Statements - Account History", "AR Statements - Unpaid Invoices"})
+    for (const char* text : {N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
+                             N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")})
         lboReports->addItem(text);  // translated with the window
     connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
     auto* layout = new QVBoxLayout(PanelReports);
@@ -214,13 +214,13 @@ QWidget* TfrmARReports::buildOptionsPage() {
         box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
         return box;
     };
-    editAsOfDate = dateEdit("AsOf", "Report As Of Date");
+    editAsOfDate = dateEdit("AsOf", N_("Report As Of Date"));
     editAsOfDate->edit->setObjectName("editAsOfDate");
     editAsOfDate->button->setObjectName("btnAsOfDate");
     editAsOfDate->required = true;
     editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
-    editDateFrom = dateEdit("From", "Date From");
-    editDateTo = dateEdit("To", "Date To");
+    editDateFrom = dateEdit("From", N_("Date From"));
+    editDateTo = dateEdit("To", N_("Date To"));
     // A range and a period exclude each other.
     for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
         connect(box, &shell::RangeDateEdit::typed, this, [this] {
@@ -314,7 +314,7 @@ void TfrmARReports::FormShow() {
     editGLPeriod->clear();
     editGLYear->clear();
     editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
-    editMinDays->setText("0");
+    showStoredValue(editMinDays);
     editAsOfDate->setDate(editAsOfDate->today());
     editDateFrom->setDate({});
     editDateTo->setDate({});
