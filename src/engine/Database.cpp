@@ -37,6 +37,7 @@ void Database::open() {
                                     : openSqliteCompany(directory_);
     locks_ = std::make_unique<LockRegistry>(*connection_);
     translations_ = std::make_unique<sql::TranslationCache>(connection_->backend());
+    ++openings_;
 }
 
 void Database::close() {

@@ -52,6 +52,8 @@ public:
     void close();
     bool connected() const { return connection_ != nullptr; }
     Connection& connection();  // open only
+    // Counts the openings: what was built over one connection is not used over the next.
+    quint64 openings() const { return openings_; }
 
     // Schema. Names are case-insensitive and may carry ".DAT" or "\Memory\".
     void createTable(const TableDef& def);
@@ -106,6 +108,7 @@ private:
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<LockRegistry> locks_;
     std::unique_ptr<sql::TranslationCache> translations_;
+    quint64 openings_ = 0;
 };
 
 }  // namespace vorlix::engine

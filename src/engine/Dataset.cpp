@@ -331,8 +331,14 @@ qint64 Dataset::countAtMost(qint64 limit) {
         return recordCount();
     if (!impl_->count && limit > 0) {
         impl_->rowAt(*this, 0);  // a short first page tells the count
-        if (!impl_->count && impl_->rowAt(*this, limit - 1) != nullptr)
-            return limit;
+        if (!impl_->count) {
+            const qint64 last = limit - 1;
+            const bool read =
+                last >= impl_->windowStart && last < impl_->windowStart + qint64(impl_->window.size());
+            const std::optional<bool> known = read ? std::optional<bool>(true) : doHasRowAt(last);
+            if (known ? *known : impl_->rowAt(*this, last) != nullptr)
+                return limit;
+        }
     }
     return std::min(recordCount(), limit);
 }
@@ -579,9 +585,16 @@ void Dataset::deleteRecord() {
         impl_->invalidate();
         if (byKey && !neighbour.empty()) {
             impl_->setAnchor(neighbour.front());
+            impl_->startFrame(neighbour.front());
             impl_->bof = impl_->eof = false;
         } else {
-            impl_->pos = std::min(impl_->pos, recordCount() - 1);
+            // The row now at the deleted one's place, else the one before it:
+            // a count of a big set only when neither is there.
+            const qint64 at = impl_->pos;
+            if (at < 0 || impl_->rowAt(*this, at) == nullptr)
+                impl_->pos = at > 0 && impl_->rowAt(*this, at - 1) != nullptr
+                                 ? at - 1
+                                 : std::min(at, recordCount() - 1);
             impl_->bof = impl_->eof = impl_->pos < 0;
         }
         impl_->loadCurrent(*this);
@@ -619,9 +632,12 @@ void Dataset::refresh() {
     const Bookmark current = bookmark();
     impl_->invalidate();
     const std::optional<Row> row = current.isNull() ? std::nullopt : doReread(Row{{}, current});
-    if (row && doContains(*row))
+    if (row && doContains(*row)) {
         impl_->setAnchor(*row);
-    else
+        // A grid reads around the row by key rather than counting the rows before it.
+        if (doFetchesByKey())
+            impl_->startFrame(*row);
+    } else
         impl_->pos = std::min(std::max<qint64>(impl_->pos, 0), recordCount() - 1);
     impl_->loadCurrent(*this);
     notifyLayout();

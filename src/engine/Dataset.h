@@ -185,6 +185,14 @@ protected:
     virtual void doSequentialRead(bool on) { (void)on; }
     // False when doCount costs as much as reading every row.
     virtual bool doCountIsCheap() const { return true; }
+    // The rows read first on opening: about what a window shows at once.
+    virtual int doFirstPageSize() const { return 50; }
+    // Whether the set has a row at `position`, when the dataset can tell without
+    // reading the rows up to it; nullopt when it cannot.
+    virtual std::optional<bool> doHasRowAt(qint64 position) {
+        (void)position;
+        return std::nullopt;
+    }
     friend class SequentialRead;
 
     // For subclasses whose row set changed (index, range, filter, master record):

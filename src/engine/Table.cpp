@@ -20,6 +20,10 @@ struct Table::Impl : DatasetObserver {
     Table& self;
     QString requestedName;
     std::optional<TableSql> sql;
+    // The statements of the last opening, taken up again by the next one of
+    // the same table and layout: a list closed and reopened builds nothing.
+    std::optional<TableSql> closedSql;
+    quint64 closedOpening = 0;  // the database's opening closedSql was built over
     int tableId = 0;
     LockMode openMode = LockMode::Shared;
     int tableLocks = 0;
@@ -259,6 +263,11 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     return known->value(result);
 }
 
+void Table::refresh() {
+    t_->lookups.clear();  // rows written by others count again
+    Dataset::refresh();
+}
+
 void Table::forgetLookups() {
     t_->lookups.clear();
 }
@@ -352,7 +361,12 @@ std::vector<FieldDef> Table::doOpen() {
     if (!database().acquire(t_->key(LockKind::Open), t_->openMode, this))
         throw EngineError(TableInUse, QString("Table %1 is in use").arg(def->name));
     try {
-        t_->sql.emplace(database().connection(), *def, t_->indexName);
+        Connection& connection = database().connection();
+        if (t_->closedSql && t_->closedOpening == database().openings() && t_->closedSql->def() == *def)
+            t_->sql.emplace(std::move(*t_->closedSql));
+        else
+            t_->sql.emplace(connection, *def, t_->indexName);
+        t_->closedSql.reset();
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {
@@ -368,6 +382,8 @@ void Table::doClose() {
     while (t_->tableLocks > 0)
         unlockTable();
     database().release(t_->key(LockKind::Open), t_->openMode, this);
+    t_->closedSql.emplace(std::move(*t_->sql));
+    t_->closedOpening = database().openings();
     t_->sql.reset();
 }
 
@@ -380,6 +396,10 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
     t_->sql->fetch(start, count, rows);
     for (auto& r : rows)
         out.push_back(t_->toRow(r));
+}
+
+std::optional<bool> Table::doHasRowAt(qint64 position) {
+    return t_->sql->hasRowAt(position);
 }
 
 Dataset::Row Table::doInsertRow(const QVariantList& values) {

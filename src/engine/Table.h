@@ -43,10 +43,12 @@ public:
     // Reads resultField of the first row matching, without moving; null QVariant when none.
     QVariant lookup(const QStringList& fields, const QVariantList& values, const QString& resultField);
     // lookup() answers what it answered before from memory, until the table is
-    // closed or written through or forgetLookups() is called: for lists that stay
+    // closed, refreshed or written through or forgetLookups() is called: for lists that stay
     // put while one record is entered.
     bool cacheLookups = false;
     void forgetLookups();
+
+    void refresh() override;
 
     // Filter in the expression syntax of the windows, e.g.
     // "(AccountType = 4) AND (Suspended <> true)"; applied while `filtered` is set.
@@ -88,6 +90,9 @@ protected:
     void doInitRecord(QVariantList& values) override;
     // A count reads every row of the range: a grid announces pages instead.
     bool doCountIsCheap() const override { return false; }
+    // A screenful; whether a set reaches further is asked without reading it.
+    int doFirstPageSize() const override { return 25; }
+    std::optional<bool> doHasRowAt(qint64 position) override;
 
 private:
     struct Impl;

@@ -22,6 +22,7 @@ struct FieldDef {
     FieldType type = FieldType::String;
     int size = 0;  // String(n) only: values are cut to n characters on write
     bool required = false;
+    bool operator==(const FieldDef&) const = default;
 };
 
 struct IndexDef {
@@ -33,12 +34,14 @@ struct IndexDef {
     // Per-field descending flags; empty means all ascending. descending(i) reads it.
     std::vector<bool> descendingFields;
     bool descending(int i) const { return i < int(descendingFields.size()) && descendingFields[i]; }
+    bool operator==(const IndexDef&) const = default;
 };
 
 struct TableDef {
     QString name;  // "GLAccnt": no extension, the spelling of the data model
     std::vector<FieldDef> fields;
     std::vector<IndexDef> indexes;  // primary first when present
+    bool operator==(const TableDef&) const = default;
 
     const FieldDef* field(const QString& name) const;  // case-insensitive; nullptr when absent
     const IndexDef* index(const QString& name) const;  // case-insensitive; "" finds the primary index

@@ -8,6 +8,7 @@
 #include "payables/invoices/ReceiptInvoiceOpener.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
+#include "payables/reports/APReportsForm.h"
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -50,6 +51,7 @@ void registerPayables() {
     });
     registerAPInvoiceList();
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
+    ui::windowRegistry().registerWindow("frmAPReports", [] { return new TfrmAPReports; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         return TfrmVendors::open(id) ? ui::WindowRegistry::OpenResult::Shown
                                      : ui::WindowRegistry::OpenResult::Refused;

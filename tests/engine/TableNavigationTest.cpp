@@ -5,6 +5,9 @@
 
 #include "engine/EngineError.h"
 
+#include <tuple>
+#include <vector>
+
 namespace vorlix::test {
 namespace {
 
@@ -58,6 +61,100 @@ TEST_P(TableNavigation, WalksEveryRowAcrossPagesInIndexOrder) {
     EXPECT_TRUE(t.bof());
     EXPECT_EQ(t.moveBy(10), 10);
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "C0011");
+}
+
+// Pages after the first follow on from the last row read: names repeated
+// and missing across the page ends, a descending key, and rows written
+// through the cursor are each read once, at the positions a count gives.
+TEST_P(TableNavigation, PagesFollowOnAcrossRepeatedAndNullKeys) {
+    Table t(db(), "Customer");
+    t.open();
+    for (int i = 1; i <= 330; ++i)
+        t.appendRecord({QVariant(), QString("C%1").arg(i, 4, 10, QChar('0')),
+                        i % 7 == 0 ? QVariant() : QVariant(QString("N%1").arg(i % 3))});
+    t.setIndexName("CustomerName");
+    QStringList expected;
+    for (const char* name : {"", "N0", "N1", "N2"})
+        for (int i = 1; i <= 330; ++i)
+            if ((i % 7 == 0) == (*name == 0) && (*name == 0 || QString("N%1").arg(i % 3) == name))
+                expected << QString("C%1").arg(i, 4, 10, QChar('0'));
+    EXPECT_EQ(column(t, "CustomerNo"), expected);
+    t.setRecNo(260);
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), expected[260]);
+
+    t.setRecNo(120);
+    t.edit();
+    t.fieldByName("CustomerName").setValue("A");  // now the first after the 47 without a name
+    t.post();
+    expected.move(120, 47);
+    EXPECT_EQ(column(t, "CustomerNo"), expected);
+
+    Table actual(db(), "GLActual");
+    actual.open();
+    for (int i = 0; i < 260; ++i)
+        actual.appendRecord({1000 + i, i % 2 == 0 ? QVariant() : QVariant(i), 2000 + i % 25, 1.0});
+    actual.setIndexName("YearDESC");
+    const QStringList years = column(actual, "GLYear");
+    ASSERT_EQ(years.size(), 260);
+    EXPECT_TRUE(std::is_sorted(years.rbegin(), years.rend()));
+    QStringList accounts = column(actual, "GLAccountID");
+    accounts.removeDuplicates();
+    EXPECT_EQ(accounts.size(), 260);
+}
+
+// A grid's first question, "at least n rows?", answered for sets shorter
+// and longer than the page read on opening, under a filter too.
+TEST_P(TableNavigation, CountAtMostAroundTheFirstPage) {
+    Table t(db(), "Customer");
+    t.open();
+    t.setIndexName("CustomerNo");
+    // Rows in the table, the answer, the answer with the suspended (every other row) filtered out.
+    const std::vector<std::tuple<int, int, int>> cases{{0, 0, 0},    {24, 24, 12}, {25, 25, 13}, {26, 26, 13},
+                                                       {49, 49, 25}, {50, 50, 25}, {51, 50, 26}, {130, 50, 50}};
+    int rows = 0;
+    for (const auto& [size, expected, filtered] : cases) {
+        for (; rows < size; ++rows)
+            t.appendRecord(
+                {QVariant(), QString("C%1").arg(rows, 4, 10, QChar('0')), QVariant(), 1.0, rows % 2 == 1});
+        t.setFiltered(false);
+        t.close();
+        t.open();
+        EXPECT_EQ(t.countAtMost(50), expected) << size;
+        t.setFilter("Suspended = false");
+        t.setFiltered(true);
+        EXPECT_EQ(t.countAtMost(50), filtered) << size;
+    }
+}
+
+// A cursor opened again reads the table as it is now: a memory table made
+// anew with other columns between its closing and its opening, and the
+// company closed and opened again.
+TEST_P(TableNavigation, ReopenedCursorReadsTheTableAsItIsNow) {
+    engine::TableDef work;
+    work.name = "\\Memory\\Work";
+    work.str("Code", 5).add("Amount", engine::FieldType::Integer);
+    db().createTable(work);
+    Table t(db(), work.name);
+    t.open();
+    t.appendRecord({"A", 7});
+    t.close();
+    db().dropTable(work.name);
+    work.fields = {{"Code", engine::FieldType::String, 5}, {"Note", engine::FieldType::String, 20}};
+    db().createTable(work);
+    t.open();
+    t.appendRecord({"B", "new"});
+    EXPECT_EQ(column(t, "Note"), QStringList({"new"}));
+    EXPECT_EQ(t.findField("Amount"), nullptr);
+    t.close();
+
+    Table customers(db(), "Customer");
+    customers.open();
+    customers.appendRecord({QVariant(), "C1", "Alfa"});
+    customers.close();
+    db().close();
+    db().open();
+    customers.open();
+    EXPECT_EQ(column(customers, "CustomerName"), QStringList({"Alfa"}));
 }
 
 // A filtered walk reads on from each page's last row: positions stay right.

@@ -14,10 +14,8 @@ namespace vorlix::engine {
 
 struct Dataset::Impl {
     static constexpr int kPageSize = 100;
-    // The first page of a freshly opened set: about what a window shows at once.
-    static constexpr int kFirstPageSize = 50;
     // The first page each way around a row found by key: a picker's screenful.
-    static constexpr int kFramePageSize = 25;
+    static constexpr int kFramePageSize = 12;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -103,7 +101,7 @@ struct Dataset::Impl {
         }
         // Moving backwards fetches the page ending at the row, otherwise the one starting there.
         const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1) : row;
-        const int size = window.empty() && row == 0 ? kFirstPageSize : kPageSize;
+        const int size = window.empty() && row == 0 ? ds.doFirstPageSize() : kPageSize;
         window.clear();
         ds.doFetch(start, size, window);
         windowStart = start;

@@ -99,6 +99,12 @@ qint64 TableSql::count(const SqlCondition& extra) const {
     return scalar(connection_.prepare(text), values).toLongLong();
 }
 
+bool TableSql::hasRowAt(qint64 position) const {
+    QVariantList values;
+    const QString text = "SELECT 1 FROM " + table_ + where({}, values) + orderBy_ + " LIMIT 1 OFFSET ?";
+    return scalar(connection_.prepare(text), values << position).isValid();
+}
+
 void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const {
     QVariantList values;
     const QString whereText = where({}, values);

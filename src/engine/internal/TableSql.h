@@ -32,11 +32,13 @@ class TableSql {
     KeyOrder fieldOrder(const QStringList& fields, bool caseInsensitive) const;
     // The condition narrowing every read; empty text for the whole table.
     void setCondition(SqlCondition condition) {
+        if (condition.text != condition_.text)
+            fetchText_.clear();
         condition_ = std::move(condition);
-        fetchText_.clear();
     }
 
     qint64 count(const SqlCondition& extra = {}) const;
+    bool hasRowAt(qint64 position) const;  // reads the order's keys only
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition

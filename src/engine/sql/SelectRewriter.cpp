@@ -5,6 +5,7 @@
 #include "Operands.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace vorlix::engine::sql {
 
@@ -61,7 +62,10 @@ class SelectRewriter {
     }
 
     QString takeInto() {
-        const int into = findWord(nodes_, "into", start_, clauseEnd(start_ + 1, int(nodes_.size())) + 1);
+        // Up to the first clause word, which may be INTO itself; a select list
+        // running to the end of the statement is searched to its last node.
+        const int size = int(nodes_.size());
+        const int into = findWord(nodes_, "into", start_, std::min(clauseEnd(start_ + 1, size) + 1, size));
         if (into < 0 || into + 1 >= int(nodes_.size()))
             return {};
         const QString target = nodes_[into + 1].text;

@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "platform/Links.h"
+#include "receivables/exports/InvoiceCommands.h"
 #include "receivables/invoicelist/ARInvoicePaymentsForm.h"
 #include "receivables/invoicelist/ARInvoicesFilterForm.h"
 #include "receivables/invoicelist/ARInvoicesFindForm.h"
@@ -102,6 +103,8 @@ void TfrmARInvoices::buildButtons() {
     frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
     frame_->addButton("btnPrint", _("Print"), [this] { mnuPrintInvoiceClick(); });
+    frame_->addButton("btnPDF", _("PDF"), [this] { mnuPDFInvoiceClick(); });
+    frame_->addButton("btnEmail", _("Email"), [this] { mnuEmailInvoiceClick(); });
     frame_->addButton("btnPayments", _("Payment(s)"), [this] { mnuPaymentsClick(); })
         ->setToolTip(_("Payment(s) for selected invoice"));
     frame_->addButton("btnHistory", _("History"), [this] { mnuSalesHistoryClick(); });
@@ -139,7 +142,7 @@ void TfrmARInvoices::setupGrid() {
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARInvoices::mnuEditClick);
     ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
     for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
-                             "popUnpost", "popCustomer", "popPayments", "popSalesHistory", "popPhone", "popEMail"})
+                             "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer", "popPayments", "popSalesHistory", "popPhone", "popEMail"})
         DBGrid1->addAction(findChild<QAction*>(name));
 }
 
@@ -155,8 +158,12 @@ void TfrmARInvoices::buildMenus() {
     QMenu* file = bar->addMenu(_("&File"));
     item(file, "mnuPrint", _("&Print List..."), &TfrmARInvoices::mnuPrintClick);
     item(file, "mnuPrintInvoice", _("Print &Selected Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
+    item(file, "mnuPDFInvoice", _("PDF Se&lected Invoice..."), &TfrmARInvoices::mnuPDFInvoiceClick);
+    item(file, "mnuEmailInvoice", _("E&mail Selected Invoice..."), &TfrmARInvoices::mnuEmailInvoiceClick);
     item(file, "mnuPrintInvoices", _("Print &All Unprinted Invoices..."), &TfrmARInvoices::mnuPrintInvoicesClick);
     item(file, "mnuInvoicePrintSetup", _("&Invoice Print Setup..."), &TfrmARInvoices::mnuInvoicePrintSetupClick);
+    item(file, "mnuExport", _("&Export..."), &TfrmARInvoices::mnuExportClick);
+    item(file, "mnuExportInvoice", _("Exp&ort Selected Invoice..."), &TfrmARInvoices::mnuExportInvoiceClick);
     file->addSeparator();
     item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
@@ -210,6 +217,9 @@ void TfrmARInvoices::buildMenus() {
     popup("popCopy", _("Copy"), &TfrmARInvoices::mnuCopyClick);
     popup("popCopyNeg", _("Copy -ve"), &TfrmARInvoices::mnuCopyNegClick);
     popup("popPrintInvoice", _("Print Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
+    popup("popPDFInvoice", _("PDF Invoice..."), &TfrmARInvoices::mnuPDFInvoiceClick);
+    popup("popEmailInvoice", _("Email Invoice..."), &TfrmARInvoices::mnuEmailInvoiceClick);
+    popup("popExportInvoice", _("Export Invoice..."), &TfrmARInvoices::mnuExportInvoiceClick);
     popup("popUnpost", QStringLiteral("Desregistrar"), &TfrmARInvoices::mnuUnpostClick);
     popup("popCustomer", _("Customer"), &TfrmARInvoices::mnuCustomerClick);
     popup("popPayments", _("Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
@@ -454,6 +464,25 @@ void TfrmARInvoices::mnuPrintInvoiceClick() {
         if (printOneInvoice(this, id))
             mnuRefreshClick();
     });
+}
+
+void TfrmARInvoices::mnuExportClick() {
+    dsARInv.guarded([this] { exportInvoiceList(tblARInv); });
+}
+
+void TfrmARInvoices::mnuExportInvoiceClick() {
+    if (const qint64 id = currentId(); id != 0)
+        exportInvoice(shell::shell().database(), id);
+}
+
+void TfrmARInvoices::mnuPDFInvoiceClick() {
+    if (const qint64 id = currentId(); id != 0)
+        pdfInvoice(shell::shell().database(), id);
+}
+
+void TfrmARInvoices::mnuEmailInvoiceClick() {
+    if (const qint64 id = currentId(); id != 0)
+        emailInvoice(shell::shell().database(), id);
 }
 
 void TfrmARInvoices::printInvoiceLater(qint64 invoiceId) {

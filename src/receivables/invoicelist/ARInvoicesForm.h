@@ -69,6 +69,10 @@ class TfrmARInvoices : public QWidget,
     void mnuPrintClick();
     void mnuPrintInvoiceClick();
     void mnuPrintInvoicesClick();
+    void mnuExportClick();
+    void mnuExportInvoiceClick();
+    void mnuPDFInvoiceClick();
+    void mnuEmailInvoiceClick();
     void mnuInvoicePrintSetupClick();
     void mnuUnpostClick();
     void mnuPaymentsClick();

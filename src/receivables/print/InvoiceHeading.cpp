@@ -86,16 +86,20 @@ CompanyBlock CompanyBlock::layout(const InvoiceLayoutSettings& settings, const Q
     return block;
 }
 
-InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& settings,
-                               const CompanyBlock& block) {
-    const InvoiceHeadings& h = settings.headings;
-    const InvoiceCompany& company = settings.company;
+void addCompanyBlock(ReportBand& band, const InvoiceCompany& company, const CompanyBlock& block) {
     if (!company.logo.isNull())
         band.add<report::ReportImage>(block.logo, company.logo);
     styled(band.add<ReportLabel>(block.name, company.name), block.nameFont);
     filledBar(band, block.rule);
     styled(band.add<ReportLabel>(block.address, company.address()), arial(10, true));
     styled(band.add<ReportLabel>(block.phone, company.phoneText()), arial(10, true));
+}
+
+InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& settings,
+                               const CompanyBlock& block) {
+    const InvoiceHeadings& h = settings.headings;
+    const InvoiceCompany& company = settings.company;
+    addCompanyBlock(band, company, block);
     title_ = &styled(band.add<ReportLabel>(box(345, 16, kTitleRight - 345, 36), h.invoice), titleFont(),
                      Qt::AlignRight | Qt::AlignVCenter);
 

@@ -28,6 +28,10 @@ struct CompanyBlock {
     static CompanyBlock layout(const InvoiceLayoutSettings& settings, const QStringList& titles);
 };
 
+// The logo, the company's name, the rule under it, its address and telephone,
+// placed as `block` says (also the heading of the customer statements).
+void addCompanyBlock(report::ReportBand& band, const InvoiceCompany& company, const CompanyBlock& block);
+
 class InvoiceHeading {
   public:
     static constexpr double kHeightPx = 354;

@@ -1,60 +1,9 @@
-// A From or To date of a sales selection: an edit with a calendar button.
-// While focused it takes two-digit day, month and year in the short date
-// format; otherwise it shows "dd MMM yy" or nothing. "+" and "-" step a day
-// (from today when empty), Ctrl+Enter opens the calendar. Every typed key and
-// a date chosen in the calendar report `typed`, so the dialog can clear its
-// period selection.
+// The sales selections' From and To dates are the shell's range date edits.
 #pragma once
 
-#include <QDate>
-#include <QWidget>
-#include <functional>
-
-class QLineEdit;
-class QToolButton;
+#include "shell/services/RangeDateEdit.h"
 
 namespace vorlix::sales {
-
-class SalesDateEdit : public QWidget {
-    Q_OBJECT
-  public:
-    // `name` gives "editDate" + name and "btnDate" + name; `caption` (translated) titles the calendar.
-    SalesDateEdit(const QString& name, const QString& caption, QWidget* parent);
-
-    QLineEdit* edit;
-    QToolButton* button;
-
-    QDate date() const { return date_; }
-    // Stores `date` (null: none) and shows it as when not focused.
-    void setDate(const QDate& date);
-    // Reads the edit's text into the date. On a text that is no date the
-    // edit takes the focus and the conversion message is thrown.
-    void parse();
-    // Leaves the edit without reading it (Cancel): the typed text is dropped.
-    void dropTyping();
-
-    void stepDays(int days);
-    void openCalendar();
-
-    // True while leaving the edit must not read it (the dialog's Cancel or Reset has the focus).
-    std::function<bool()> skipReading = [] { return false; };
-    std::function<QDate()> today = [] { return QDate::currentDate(); };
-
-  Q_SIGNALS:
-    void typed();
-
-  protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
-  private:
-    void enterEdit();
-    void leaveEdit();
-    void showShort();
-    QString caption_;
-    QDate date_;
-};
-
-// The short date format with two-digit day, month and year: "dd/MM/yy".
-QString twoDigitDateFormat();
-
+using SalesDateEdit = shell::RangeDateEdit;
+using shell::twoDigitDateFormat;
 }  // namespace vorlix::sales

@@ -16,11 +16,12 @@ class QWidget;
 
 namespace vorlix::shell {
 class ChoiceEdit;
-}
+class RangeDateEdit;
+}  // namespace vorlix::shell
 
 namespace vorlix::sales {
 
-class SalesDateEdit;
+using SalesDateEdit = shell::RangeDateEdit;
 
 class SalesSelectionControls : public QObject {
     Q_OBJECT

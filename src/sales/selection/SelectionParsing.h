@@ -1,26 +1,10 @@
-// How the sales selection dialogs read their typed dates, periods and years.
-// Each reader throws the message to show; the widgets put the focus back first.
+// The sales selections read typed dates, periods and years with the shell's readers.
 #pragma once
 
-#include <QDate>
-#include <QString>
+#include "shell/services/SelectionParsing.h"
 
 namespace vorlix::sales {
-
-// A date edit's text: the empty mask (blanks and separators only) is no date
-// (null); otherwise shell::TextToDate, with two-digit years 00..50 in
-// 2000..2050 and 51..99 in 1951..1999.
-// Throws std::invalid_argument with the conversion message.
-QDate ParseDateEdit(const QString& text);
-
-// A period edit: empty is 0 (none); a text that is not a whole number becomes
-// "0" in `text` (and is refused); 1..12 is the period. Throws
-// std::runtime_error "Period must be between 1 and 12 if selected".
-int ParsePeriodEdit(QString& text);
-
-// A two-digit year edit: empty is 0 (none); a text that is not a whole number
-// becomes "0" (the year 2000); 0..49 gives 20xx, 50..99 19xx. Throws
-// std::runtime_error with the three-line "Period invalid..." message.
-int ParseYearEdit(QString& text);
-
+using shell::ParseDateEdit;
+using shell::ParsePeriodEdit;
+using shell::ParseYearEdit;
 }  // namespace vorlix::sales

@@ -13,8 +13,30 @@
 
 namespace vorlix::shell {
 
+namespace {
+
+struct KindText {
+    const char* name;   // the picker kind and the children's suffix
+    const char* nameSql;
+    const char* order;
+};
+
+KindText textOf(ChoiceEdit::Kind kind) {
+    switch (kind) {
+        case ChoiceEdit::Kind::Customer:
+            return {N_("Customer"), "SELECT CustomerName FROM Customer WHERE CustomerID = :id", "CustomerName1"};
+        case ChoiceEdit::Kind::Vendor:
+            return {N_("Vendor"), "SELECT VendorName FROM Vendor WHERE VendorID = :id", "VendorName1"};
+        case ChoiceEdit::Kind::Item:
+            break;
+    }
+    return {N_("Item"), "SELECT ItemDescription FROM Item WHERE ItemID = :id", "ItemDescription1"};
+}
+
+}  // namespace
+
 ChoiceEdit::ChoiceEdit(Kind kind, QWidget* parent) : QWidget(parent), kind_(kind) {
-    const QString name = kind == Kind::Customer ? "Customer" : "Item";
+    const QString name = textOf(kind).name;
     edit = new QLineEdit(this);
     edit->setObjectName("edit" + name);
     edit->setReadOnly(true);
@@ -41,8 +63,7 @@ void ChoiceEdit::setId(qint64 id) {
     QString name;
     if (id != 0) {
         engine::Query q(shell().database());
-        q.setSql(kind_ == Kind::Customer ? "SELECT CustomerName FROM Customer WHERE CustomerID = :id"
-                                         : "SELECT ItemDescription FROM Item WHERE ItemID = :id");
+        q.setSql(textOf(kind_).nameSql);
         q.setParam("id", id);
         q.open();
         if (!q.isEmpty())
@@ -53,11 +74,11 @@ void ChoiceEdit::setId(qint64 id) {
 
 void ChoiceEdit::pick(const QString& firstKey) {
     ui::PickRequest request;
-    request.kind = kind_ == Kind::Customer ? "Customer" : "Item";
-    request.caption = kind_ == Kind::Customer ? _("Customer") : _("Item");
+    request.kind = textOf(kind_).name;
+    request.caption = _(textOf(kind_).name);
     request.currentId = id_;
     request.firstKey = firstKey;
-    request.order = kind_ == Kind::Customer ? "CustomerName1" : "ItemDescription1";
+    request.order = textOf(kind_).order;
     request.allowSuspended = allowSuspended;
     if (const std::optional<QVariant> chosen = ui::pick(request); chosen && !chosen->isNull())
         setId(chosen->toLongLong());

@@ -1,4 +1,4 @@
-// The customer or item criterion of the filter dialogs: a read-only edit
+// The customer, vendor or item criterion of the filter dialogs and report wizards: a read-only edit
 // showing the chosen name, with a picker button. A click on either, Ctrl+Enter
 // or a typed character (the picker's first key) opens the picker in name
 // order, positioned on the choice; Delete clears the choice; Escape is
@@ -15,13 +15,13 @@ namespace vorlix::shell {
 class ChoiceEdit : public QWidget {
     Q_OBJECT
   public:
-    enum class Kind { Customer, Item };
-    // Children "editCustomer"/"btnCustomer" or "editItem"/"btnItem".
+    enum class Kind { Customer, Item, Vendor };
+    // Children "editCustomer"/"btnCustomer", "editItem"/"btnItem" or "editVendor"/"btnVendor".
     ChoiceEdit(Kind kind, QWidget* parent);
 
     QLineEdit* edit;
     QToolButton* button;
-    bool allowSuspended = false;  // the customer picker offers suspended customers too
+    bool allowSuspended = false;  // the customer or vendor picker offers suspended ones too
 
     qint64 id() const { return id_; }
     // Shows `name` for `id` (0 and an empty name: none).

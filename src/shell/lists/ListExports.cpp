@@ -26,6 +26,7 @@ report::CsvExport listExport(engine::Database& db, const PersonListNames& names)
     auto balances = std::make_shared<QHash<qint64, QString>>();
     engine::Query query(db);
     query.setSql(QStringLiteral("SELECT %1, Balance FROM %2").arg(names.idField, names.balanceTable));
+    engine::SequentialRead wholeSet(query);  // one cursor, not a page read again from the start each time
     query.open();
     for (query.first(); !query.eof(); query.next())
         balances->insert(query.field(0).asInteger(), report::csvAmount(query.field(1)));

@@ -26,13 +26,18 @@ constexpr int kNameWidth = 217, kNumberWidth = 69, kTypeWidth = 163;
 }  // namespace
 
 TfrmPartySearch::TfrmPartySearch(const PartySearchDescription& kind, QWidget* parent)
-    : QDialog(parent), table(shell().database(), kind.table), kind_(kind) {
+    : QDialog(parent),
+      table(shell().database(), kind.table),
+      kind_(kind),
+      types_(shell().database(), kind.typeTable) {
     setObjectName(kind.componentName);
     setWindowTitle(_(kind.caption));
     table.name = QString("tbl") + kind.table;
     table.readOnly = true;
-    engine::Table& types = TdmLookUps::ensureOpen(lookUps().*kind.typesLookup);
-    table.addLookupField({"TypeName", engine::FieldType::String, 40}, {kind.typeIdField}, types,
+    types_.readOnly = true;
+    types_.cacheLookups = true;
+    types_.open();
+    table.addLookupField({"TypeName", engine::FieldType::String, 40}, {kind.typeIdField}, types_,
                          {kind.typeIdField}, "TypeName");
     table.setIndexName(kind.numberField);
     table.open();
@@ -106,6 +111,7 @@ std::optional<QVariant> TfrmPartySearch::pick(const ui::PickRequest& request) {
 }
 
 void TfrmPartySearch::FormShow() {
+    types_.forgetLookups();
     cboType->clear();
     engine::Query types(shell().database());
     types.setSql(QString("SELECT %1, TypeName FROM %2 ORDER BY TypeName NOCASE")

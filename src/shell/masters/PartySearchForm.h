@@ -32,7 +32,6 @@ struct PartySearchDescription {
     const char* nameIndex;                    // "CustomerName1"
     const char* typeIdField;                  // "CustomerTypeID"
     const char* typeTable;                    // "CusType"
-    engine::Table TdmLookUps::*typesLookup;   // the lookup copy of the types
     const char* caption;                      // "Customer"
     const char* typeHint;                     // "Customer Type Filter"
     const char* listHint;                     // "Add or edit customers"
@@ -89,6 +88,9 @@ class TfrmPartySearch : public QDialog {
 
   private:
     const PartySearchDescription& kind_;
+    // The types named in the grid, each read once while the picker shows (a
+    // typed key reads a screenful of rows again); read anew at each showing.
+    engine::Table types_;
     ui::DataSource* dataSource_;
 };
 

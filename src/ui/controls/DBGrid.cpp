@@ -1,7 +1,8 @@
 #include "ui/controls/DBGrid.h"
 
-#include "ui/controls/ColumnWidth.h"
 #include "engine/Dataset.h"
+#include "ui/controls/ColumnWidth.h"
+#include "ui/controls/GridTitles.h"
 
 #include <QHeaderView>
 #include <QMetaProperty>
@@ -11,6 +12,10 @@
 namespace vorlix::ui {
 
 DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableModel(this)) {
+    auto* titles = new GridTitles(this);
+    titles->setSectionsClickable(true);  // as the view's own titles
+    titles->setHighlightSections(true);
+    setHorizontalHeader(titles);
     setModel(model_);
     setSelectionBehavior(QAbstractItemView::SelectRows);
     setSelectionMode(QAbstractItemView::SingleSelection);

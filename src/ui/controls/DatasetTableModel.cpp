@@ -14,7 +14,7 @@ constexpr int kCacheRows = 2000;
 // fetchMore announces four times as many.
 constexpr qint64 kFirstRows = 50;
 // Over a row found by key: the rows announced at first on each side of it.
-constexpr qint64 kFrameRows = 25;
+constexpr qint64 kFrameRows = 12;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}

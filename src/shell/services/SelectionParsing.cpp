@@ -1,4 +1,4 @@
-#include "sales/selection/SelectionParsing.h"
+#include "shell/services/SelectionParsing.h"
 
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/TypedDates.h"
@@ -6,7 +6,7 @@
 
 #include <stdexcept>
 
-namespace vorlix::sales {
+namespace vorlix::shell {
 
 namespace {
 
@@ -28,10 +28,15 @@ QDate ParseDateEdit(const QString& text) {
     if (blank)
         return {};
     const QString typed = text.trimmed();
-    const QDate date = shell::TextToDate(typed);
+    const QDate date = TextToDate(typed);
     // Two typed year digits read 00..50 as 2000..2050: the conversion leaves 50 in 1950.
     const bool twoDigitYear = typed.size() <= 8;
     return twoDigitYear && date.year() == 1950 ? date.addYears(100) : date;
+}
+
+QDate ParseAsOfDateEdit(const QString& text) {
+    const QDate date = ParseDateEdit(text);
+    return date.isValid() ? date : TextToDate(QString());
 }
 
 int ParsePeriodEdit(QString& text) {
@@ -48,7 +53,7 @@ int ParseYearEdit(QString& text) {
     if (text.trimmed().isEmpty())
         return 0;
     zeroUnlessInteger(text);
-    return *shell::yearFromTwoDigits(text, _("Period invalid..."));
+    return *yearFromTwoDigits(text, _("Period invalid..."));
 }
 
-}  // namespace vorlix::sales
+}  // namespace vorlix::shell

@@ -1,6 +1,6 @@
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 
-#include "sales/selection/SelectionParsing.h"
+#include "shell/services/SelectionParsing.h"
 #include "shell/Globals.h"
 #include "shell/services/CalendarForm.h"
 #include "ui/controls/DataSource.h"
@@ -15,10 +15,10 @@
 #include <QToolButton>
 #include <exception>
 
-namespace vorlix::sales {
+namespace vorlix::shell {
 
 QString twoDigitDateFormat() {
-    QString format = shell::ShortDateFormat;
+    QString format = ShortDateFormat;
     format.replace("yyyy", "yy");
     if (!format.contains("dd"))
         format.replace("d", "dd");
@@ -27,7 +27,7 @@ QString twoDigitDateFormat() {
     return format;
 }
 
-SalesDateEdit::SalesDateEdit(const QString& name, const QString& caption, QWidget* parent)
+RangeDateEdit::RangeDateEdit(const QString& name, const QString& caption, QWidget* parent)
     : QWidget(parent), caption_(caption) {
     edit = new QLineEdit(this);
     edit->setObjectName("editDate" + name);
@@ -45,7 +45,7 @@ SalesDateEdit::SalesDateEdit(const QString& name, const QString& caption, QWidge
     connect(button, &QToolButton::clicked, this, [this] { ui::guarded([this] { openCalendar(); }); });
 }
 
-void SalesDateEdit::setDate(const QDate& date) {
+void RangeDateEdit::setDate(const QDate& date) {
     date_ = date;
     if (edit->hasFocus())
         enterEdit();
@@ -53,12 +53,12 @@ void SalesDateEdit::setDate(const QDate& date) {
         showShort();
 }
 
-void SalesDateEdit::showShort() {
+void RangeDateEdit::showShort() {
     edit->setInputMask({});
     edit->setText(date_.isValid() ? date_.toString("dd MMM yy") : QString());
 }
 
-void SalesDateEdit::enterEdit() {
+void RangeDateEdit::enterEdit() {
     const QString format = twoDigitDateFormat();
     QString mask = format;
     for (QChar& c : mask)
@@ -69,16 +69,16 @@ void SalesDateEdit::enterEdit() {
     edit->selectAll();
 }
 
-void SalesDateEdit::parse() {
+void RangeDateEdit::parse() {
     try {
-        date_ = ParseDateEdit(edit->text());
+        date_ = required ? ParseAsOfDateEdit(edit->text()) : ParseDateEdit(edit->text());
     } catch (const std::exception&) {
         edit->setFocus();
         throw;
     }
 }
 
-void SalesDateEdit::leaveEdit() {
+void RangeDateEdit::leaveEdit() {
     if (!skipReading()) {
         try {
             parse();
@@ -91,26 +91,26 @@ void SalesDateEdit::leaveEdit() {
     showShort();
 }
 
-void SalesDateEdit::dropTyping() {
+void RangeDateEdit::dropTyping() {
     edit->setInputMask({});
     edit->clear();
     showShort();
 }
 
-void SalesDateEdit::stepDays(int days) {
+void RangeDateEdit::stepDays(int days) {
     parse();
     setDate((date_.isValid() ? date_ : today()).addDays(days));
 }
 
-void SalesDateEdit::openCalendar() {
+void RangeDateEdit::openCalendar() {
     if (edit->hasFocus())
         parse();
-    auto& calendar = ui::singleInstance<shell::TfrmCalendar>("frmCalendar");
+    auto& calendar = ui::singleInstance<TfrmCalendar>("frmCalendar");
     calendar.setWindowTitle(caption_);
     calendar.SetDate(date_.isValid() ? date_ : today());
-    QPoint at = edit->mapToGlobal(QPoint(0, edit->height())) + QPoint(shell::BorderOffset5 + 3, -2);
+    QPoint at = edit->mapToGlobal(QPoint(0, edit->height())) + QPoint(BorderOffset5 + 3, -2);
     if (screen() != nullptr)
-        at = shell::clipToScreen(at, calendar.size(), screen()->geometry());
+        at = clipToScreen(at, calendar.size(), screen()->geometry());
     calendar.move(at);
     if (ui::dialogs().runModal(calendar) == QDialog::Accepted) {
         date_ = calendar.GetDate().date();
@@ -120,7 +120,7 @@ void SalesDateEdit::openCalendar() {
     enterEdit();
 }
 
-bool SalesDateEdit::eventFilter(QObject* watched, QEvent* event) {
+bool RangeDateEdit::eventFilter(QObject* watched, QEvent* event) {
     if (watched != edit)
         return QWidget::eventFilter(watched, event);
     if (event->type() == QEvent::FocusIn) {
@@ -146,4 +146,4 @@ bool SalesDateEdit::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-}  // namespace vorlix::sales
+}  // namespace vorlix::shell

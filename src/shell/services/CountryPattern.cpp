@@ -1,6 +1,6 @@
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 
-namespace vorlix::sales {
+namespace vorlix::shell {
 
 QString CountryPattern(const QString& text) {
     QString pattern = text;
@@ -32,4 +32,4 @@ QString countryCondition(const QString& text) {
     return "(UPPER(Country) LIKE " + sqlLiteral(upperAToZ(CountryPattern(text))) + ")";
 }
 
-}  // namespace vorlix::sales
+}  // namespace vorlix::shell

@@ -1,0 +1,474 @@
+#include "payables/reports/APReportsForm.h"
+
+#include "engine/Query.h"
+#include "payables/reports/APHistoryReport.h"
+#include "payables/reports/APReportFrame.h"
+#include "payables/reports/AgedPayablesReports.h"
+#include "payables/reports/ChequeRegisterReport.h"
+#include "payables/reports/OpenPayablesReport.h"
+#include "payables/reports/PurchaseInvoiceRegisterReport.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/lists/ChoiceEdit.h"
+#include "shell/services/RangeDateEdit.h"
+#include "shell/services/ReportPrinting.h"
+#include "shell/services/SelectionParsing.h"
+#include "shell/services/SwallowAlt.h"
+#include "ui/controls/DataSource.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace vorlix::payables {
+
+namespace {
+
+qint64 keyOf(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? 0 : combo->currentData().toLongLong();
+}
+
+QString nameOf(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? QString() : combo->currentText();
+}
+
+// The rows of a two-column query as combo items: the name shown, the key kept.
+void fillCombo(QComboBox* combo, const QString& sql) {
+    combo->clear();
+    engine::Query query(shell::shell().database());
+    query.setSql(sql);
+    query.open();
+    for (; !query.eof(); query.next())
+        combo->addItem(query.field(1).asString(), query.field(0).asInteger());
+    combo->setCurrentIndex(-1);
+}
+
+// The report with the wizard's selection and its query open.
+template <class Rpt>
+std::unique_ptr<report::Report> opened(const APReportInputs& in, engine::Query Rpt::*query) {
+    auto rpt = std::make_unique<Rpt>(shell::shell().database(), shell::paperIsA4());
+    rpt->select(in);
+    ((*rpt).*query).open();
+    return rpt;
+}
+
+struct Inputs {
+    bool asOf, period, vendor, currency, bank, type, country;
+};
+// Which inputs each report reads, in list order.
+constexpr Inputs kInputs[] = {
+    {false, false, true, true, false, false, false},  // open payables
+    {true, false, true, true, false, false, false},   // aged
+    {true, false, true, true, false, false, false},   // aged summary
+    {false, true, true, true, false, true, false},    // history
+    {false, true, false, false, true, false, false},  // cheque register
+    {false, true, false, true, false, false, true},   // purchase register
+};
+
+}  // namespace
+
+TfrmAPReports::TfrmAPReports(QWidget* parent)
+    : QDialog(parent), preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
+    setObjectName("frmAPReports");
+    setWindowTitle("AP Reports");
+    setModal(false);
+
+    btnBack = new QPushButton("< &Back", this);
+    btnBack->setObjectName("btnBack");
+    btnNext = new QPushButton("&Next >", this);
+    btnNext->setObjectName("btnNext");
+    btnNext->setDefault(true);
+    btnCancel = new QPushButton("Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+    connect(btnBack, &QPushButton::clicked, this, &TfrmAPReports::btnBackClick);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmAPReports::btnNextClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmAPReports::btnCancelClick);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(btnBack);
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildReportsPage());
+    layout->addWidget(buildOptionsPage());
+    layout->addLayout(buttons);
+    resize(ui::scaled(400, shell::ScreenScale), ui::scaled(360, shell::ScreenScale));
+    ui::translateComponent(this);
+    // Set after translating: the register's name is never translated.
+    lboReports->item(4)->setText(chequeRegisterTitle());
+    lboReports->item(5)->setText(QStringLiteral("Registro Factura Compra"));
+    int captionWidth = 0;
+    for (QLabel* label : optionLabels_)
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel* label : optionLabels_)
+        label->setFixedWidth(captionWidth);
+}
+
+TfrmAPReports::~TfrmAPReports() = default;
+
+QWidget* TfrmAPReports::buildReportsPage() {
+    PanelReports = new QWidget(this);
+    PanelReports->setObjectName("PanelReports");
+    auto* heading = new QLabel("Choose a report.", PanelReports);
+    lboReports = new QListWidget(PanelReports);
+    lboReports->setObjectName("lboReports");
+    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const char* text : {"Open Payables", "Aged Payables", "Aged Payables Summary", "AP History",
+                             "Cheque Register", "Registro Factura Compra"})
+        lboReports->addItem(text);  // translated with the window
+    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
+    auto* layout = new QVBoxLayout(PanelReports);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    layout->addWidget(lboReports);
+    return PanelReports;
+}
+
+QWidget* TfrmAPReports::optionRow(const QString& caption, QWidget* control) {
+    auto* row = new QWidget(PanelOptions);
+    auto* label = new QLabel(caption, row);
+    label->setBuddy(control);
+    optionLabels_.push_back(label);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(control, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* TfrmAPReports::buildOptionsPage() {
+    PanelOptions = new QWidget(this);
+    PanelOptions->setObjectName("PanelOptions");
+    lblReportTitle = new QLabel(PanelOptions);
+    lblReportTitle->setObjectName("lblReportTitle");
+    QFont bold = lblReportTitle->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    lblReportTitle->setFont(bold);
+
+    const auto dateEdit = [this](const char* name, const char* caption) {
+        auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
+        box->edit->setFixedWidth(ui::scaled(80, shell::ScreenScale));
+        box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
+        return box;
+    };
+    editAsOfDate = dateEdit("AsOf", "Report As Of Date");
+    editAsOfDate->edit->setObjectName("editAsOfDate");
+    editAsOfDate->button->setObjectName("btnAsOfDate");
+    editAsOfDate->required = true;
+    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
+    editDateFrom = dateEdit("From", "Date From");
+    editDateTo = dateEdit("To", "Date To");
+    // A range and a period exclude each other.
+    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
+        connect(box, &shell::RangeDateEdit::typed, this, [this] {
+            glPeriod_ = glYear_ = 0;
+            editGLPeriod->clear();
+            editGLYear->clear();
+        });
+
+    editGLPeriod = new QLineEdit(PanelOptions);
+    editGLPeriod->setObjectName("editGLPeriod");
+    editGLPeriod->setMaxLength(2);
+    editGLYear = new QLineEdit(PanelOptions);
+    editGLYear->setObjectName("editGLYear");
+    editGLYear->setMaxLength(4);
+    for (QLineEdit* edit : {editGLPeriod, editGLYear}) {
+        edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
+        edit->installEventFilter(this);
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            editDateFrom->setDate({});
+            editDateTo->setDate({});
+        });
+    }
+    auto* period = new QWidget(PanelOptions);
+    auto* periodLayout = new QHBoxLayout(period);
+    periodLayout->setContentsMargins(0, 0, 0, 0);
+    periodLayout->addWidget(editGLPeriod);
+    periodLayout->addWidget(editGLYear);
+    periodLayout->addStretch();
+
+    editVendor = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Vendor, PanelOptions);
+    editVendor->allowSuspended = true;
+    editVendor->edit->setFixedWidth(ui::scaled(200, shell::ScreenScale));
+    const auto combo = [this](const char* name) {
+        auto* box = new QComboBox(PanelOptions);
+        box->setObjectName(name);
+        box->setMinimumWidth(ui::scaled(200, shell::ScreenScale));
+        box->installEventFilter(this);
+        return box;
+    };
+    cboCurrency = combo("cboCurrency");
+    cboBank = combo("cboBank");
+    cboVendorType = combo("cboVendorType");
+    editCountry = new QLineEdit(PanelOptions);
+    editCountry->setObjectName("editCountry");
+    editCountry->setFixedWidth(ui::scaled(200, shell::ScreenScale));
+    editCountry->setToolTip(_("Partial text OK: can for Canada"));
+
+    rowAsOf_ = optionRow(N_("As of:"), editAsOfDate);
+    rowPeriod_ = optionRow(N_("Period:"), period);
+    rowFrom_ = optionRow(N_("Date From:"), editDateFrom);
+    rowTo_ = optionRow(N_("Date To:"), editDateTo);
+    rowCurrency_ = optionRow(N_("Currency:"), cboCurrency);
+    rowBank_ = optionRow(N_("Bank:"), cboBank);
+    rowVendor_ = optionRow(N_("Vendor:"), editVendor);
+    rowType_ = optionRow(N_("Vendor Type:"), cboVendorType);
+    rowCountry_ = optionRow(N_("Country:"), editCountry);
+    auto* layout = new QVBoxLayout(PanelOptions);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblReportTitle);
+    layout->addSpacing(ui::scaled(8, shell::ScreenScale));
+    for (QWidget* row : {rowAsOf_, rowPeriod_, rowFrom_, rowTo_, rowCurrency_, rowBank_, rowVendor_, rowType_,
+                         rowCountry_})
+        layout->addWidget(row);
+    layout->addStretch();
+    return PanelOptions;
+}
+
+void TfrmAPReports::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui::guarded([this] { FormShow(); });
+}
+
+void TfrmAPReports::FormShow() {
+    fillCombo(cboCurrency, "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY CurrencyName");
+    fillCombo(cboBank, "SELECT BankID, BankName FROM Bank ORDER BY BankName");
+    fillCombo(cboVendorType, "SELECT VendorTypeID, TypeName FROM VendType ORDER BY TypeName");
+    glPeriod_ = glYear_ = 0;
+    editGLPeriod->clear();
+    editGLYear->clear();
+    editAsOfDate->setDate(editAsOfDate->today());
+    editDateFrom->setDate({});
+    editDateTo->setDate({});
+    editVendor->setChoice(0, {});
+    editCountry->clear();
+    showListPage();
+    lboReports->setCurrentRow(0);
+}
+
+APReport TfrmAPReports::chosen() const {
+    return APReport(std::clamp(lboReports->currentRow(), 0, 5));
+}
+
+void TfrmAPReports::showListPage() {
+    PanelOptions->hide();
+    PanelReports->show();
+    btnBack->setEnabled(false);
+    btnNext->setText(_("&Next >"));
+    lboReports->setFocus();
+}
+
+void TfrmAPReports::showOptionsPage() {
+    const Inputs& shown = kInputs[int(chosen())];
+    PanelReports->hide();
+    btnBack->setEnabled(true);
+    const std::pair<QWidget*, bool> rows[] = {
+        {rowAsOf_, shown.asOf},         {rowPeriod_, shown.period},     {rowFrom_, shown.period},
+        {rowTo_, shown.period},         {rowCurrency_, shown.currency}, {rowBank_, shown.bank},
+        {rowVendor_, shown.vendor},     {rowType_, shown.type},         {rowCountry_, shown.country}};
+    for (const auto& [row, offered] : rows) {
+        row->setVisible(offered);
+        row->setEnabled(offered);
+    }
+    lblReportTitle->setText(lboReports->currentItem()->text());
+    btnNext->setText(_("&Preview"));
+    PanelOptions->show();
+    if (shown.asOf)
+        editAsOfDate->setFocus();
+    else if (shown.period)
+        editGLPeriod->setFocus();
+    else
+        cboCurrency->setFocus();
+}
+
+void TfrmAPReports::btnNextClick() {
+    ui::guarded([this] {
+        if (PanelReports->isVisible()) {
+            if (lboReports->currentRow() >= 0)
+                showOptionsPage();
+            return;
+        }
+        previewReport();
+    });
+}
+
+void TfrmAPReports::btnBackClick() {
+    if (PanelOptions->isVisible())
+        showListPage();
+}
+
+void TfrmAPReports::btnCancelClick() {
+    reject();
+}
+
+void TfrmAPReports::reject() {
+    closing_ = true;
+    for (QLineEdit* edit : {editGLPeriod, editGLYear})
+        if (edit->hasFocus())
+            showStoredValue(edit);
+    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
+        if (box->edit->hasFocus())
+            box->dropTyping();
+    QDialog::reject();
+    closing_ = false;
+}
+
+APReportInputs TfrmAPReports::inputs() const {
+    const Inputs& shown = kInputs[int(chosen())];
+    APReportInputs in;
+    if (shown.asOf)
+        in.asOf = editAsOfDate->date();
+    if (shown.period) {
+        in.period = glPeriod_;
+        in.year = glYear_;
+        in.dateFrom = editDateFrom->date();
+        in.dateTo = editDateTo->date();
+    }
+    if (shown.currency) {
+        in.currencyId = keyOf(cboCurrency);
+        in.currencyName = nameOf(cboCurrency);
+    }
+    if (shown.bank) {
+        in.bankId = keyOf(cboBank);
+        in.bankName = nameOf(cboBank);
+    }
+    if (shown.vendor) {
+        in.vendorId = editVendor->id();
+        in.vendorName = editVendor->edit->text();
+    }
+    if (shown.type) {
+        in.vendorTypeId = keyOf(cboVendorType);
+        in.typeName = nameOf(cboVendorType);
+    }
+    if (shown.country)
+        in.country = editCountry->text();
+    return in;
+}
+
+std::unique_ptr<report::Report> TfrmAPReports::prepareReport() {
+    const APReportInputs in = inputs();
+    switch (chosen()) {
+        case APReport::OpenPayables:
+            return opened<TrptOpenPayables>(in, &TrptOpenPayables::qryAPInv);
+        case APReport::Aged:
+            return opened<TrptAgedPayables>(in, &TrptAgedPayables::qryAPInv);
+        case APReport::AgedSummary:
+            return opened<TrptAgedPayablesSummary>(in, &TrptAgedPayablesSummary::qryAPInv);
+        case APReport::History:
+            return opened<TrptAPHistory>(in, &TrptAPHistory::qryAPHistory);
+        case APReport::ChequeRegister:
+            return opened<TrptChequeRegister>(in, &TrptChequeRegister::qryAPCheq);
+        case APReport::PurchaseRegister:
+            break;
+    }
+    return opened<TrptPurchaseInvoiceRegister>(in, &TrptPurchaseInvoiceRegister::qryAPInv);
+}
+
+void TfrmAPReports::previewReport() {
+    if (!shell::printerReady())
+        return;
+    // The focused input is read as leaving it would.
+    if (editGLPeriod->hasFocus())
+        readPeriod();
+    else if (editGLYear->hasFocus())
+        readYear();
+    for (shell::RangeDateEdit* box : {editAsOfDate, editDateFrom, editDateTo})
+        if (box->edit->hasFocus())
+            box->parse();
+    for (QComboBox* combo : {cboCurrency, cboBank, cboVendorType})
+        combo->hidePopup();
+    std::unique_ptr<report::Report> rpt;
+    {
+        ui::WaitCursor hourglass;
+        rpt = prepareReport();
+        showListPage();
+    }
+    preview(std::move(rpt));
+}
+
+void TfrmAPReports::readPeriod() {
+    QString text = editGLPeriod->text();
+    try {
+        glPeriod_ = shell::ParsePeriodEdit(text);
+    } catch (const std::exception&) {
+        editGLPeriod->setText(text);
+        editGLPeriod->setFocus();
+        editGLPeriod->selectAll();
+        throw;
+    }
+}
+
+void TfrmAPReports::readYear() {
+    QString text = editGLYear->text();
+    try {
+        glYear_ = shell::ParseYearEdit(text);
+    } catch (const std::exception&) {
+        editGLYear->setText(text);
+        editGLYear->setFocus();
+        editGLYear->selectAll();
+        throw;
+    }
+}
+
+void TfrmAPReports::showStoredValue(QLineEdit* edit) {
+    if (edit == editGLPeriod)
+        edit->setText(glPeriod_ > 0 ? QString::number(glPeriod_) : QString());
+    else
+        edit->setText(glYear_ > 0 ? QString::number(glYear_ % 100).rightJustified(2, '0') : QString());
+}
+
+bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
+        ui::guarded([this] { editAsOfDate->openCalendar(); });
+        return true;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
+    if (periodEdit && event->type() == QEvent::FocusIn) {
+        showStoredValue(edit);
+        edit->selectAll();
+    } else if (periodEdit && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move inside the wizard leaves the edit; Cancel abandons it.
+        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        if (leaving && !closing_ && QApplication::focusWidget() != btnCancel)
+            ui::guarded([this, edit] {
+                if (edit == editGLPeriod) {
+                    readPeriod();
+                } else {
+                    readYear();
+                    editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
+                }
+            });
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+               (watched == cboCurrency || watched == cboBank || watched == cboVendorType)) {
+        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmAPReports::keyPressEvent(QKeyEvent* event) {
+    if (shell::swallowAlt(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::payables

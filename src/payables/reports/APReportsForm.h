@@ -1,0 +1,92 @@
+// The AP reports wizard: a list of the six payables reports, then only the
+// inputs the chosen one uses. Preview turns the inputs into the report's
+// selection, opens its query and shows it in a preview of its own; the wizard
+// returns to its list with the inputs kept. One instance, "frmAPReports",
+// created on first use and kept; modeless. Showing it again resets the inputs.
+#pragma once
+
+#include "payables/reports/APReportSelection.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vorlix::report {
+class Report;
+}
+namespace vorlix::shell {
+class ChoiceEdit;
+class RangeDateEdit;
+}  // namespace vorlix::shell
+
+namespace vorlix::payables {
+
+// The list, in order: "Open Payables", "Aged Payables", "Aged Payables Summary",
+// "AP History", the cheque register, the purchase invoice register.
+enum class APReport { OpenPayables, Aged, AgedSummary, History, ChequeRegister, PurchaseRegister };
+
+class TfrmAPReports : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmAPReports(QWidget* parent = nullptr);
+    ~TfrmAPReports() override;
+
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+
+    // The inputs as the chosen report reads them (hidden ones left out).
+    APReportInputs inputs() const;
+    // The chosen report with its selection and its query open.
+    std::unique_ptr<report::Report> prepareReport();
+
+    // Shows a prepared report (a new preview by default).
+    std::function<void(std::unique_ptr<report::Report>)> preview;
+
+    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
+    QListWidget* lboReports = nullptr;
+    QLabel* lblReportTitle = nullptr;
+    shell::RangeDateEdit *editAsOfDate = nullptr, *editDateFrom = nullptr, *editDateTo = nullptr;
+    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr, *editCountry = nullptr;
+    shell::ChoiceEdit* editVendor = nullptr;
+    QComboBox *cboCurrency = nullptr, *cboBank = nullptr, *cboVendorType = nullptr;
+    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public Q_SLOTS:
+    void reject() override;  // Escape and Cancel
+
+  private:
+    QWidget* buildReportsPage();
+    QWidget* buildOptionsPage();
+    QWidget* optionRow(const QString& caption, QWidget* control);
+    void FormShow();
+    void showListPage();
+    void showOptionsPage();
+    void previewReport();
+    APReport chosen() const;
+    // Reads the period or year edit; on failure the edit has the focus, its
+    // text selected, and the message is thrown.
+    void readPeriod();
+    void readYear();
+    void showStoredValue(QLineEdit* edit);
+
+    std::vector<QLabel*> optionLabels_;
+    QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowFrom_ = nullptr, *rowTo_ = nullptr,
+            *rowVendor_ = nullptr, *rowCurrency_ = nullptr, *rowBank_ = nullptr, *rowType_ = nullptr,
+            *rowCountry_ = nullptr;
+    int glPeriod_ = 0, glYear_ = 0;
+    bool closing_ = false;  // Escape or Cancel: the edits are not read
+};
+
+}  // namespace vorlix::payables
