@@ -7,6 +7,7 @@
 #include "receivables/invoicelist/InvoiceListRegistration.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "receivables/paymentlist/PaymentListRegistration.h"
+#include "receivables/reports/ARReportsForm.h"
 #include "receivables/payments/PaymentsRegistration.h"
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
@@ -44,6 +45,7 @@ void registerReceivables() {
     registerInvoiceList();
     registerPayments();
     registerPaymentList();
+    ui::windowRegistry().registerWindow("frmARReports", [] { return new TfrmARReports; });
 }
 
 }  // namespace vorlix::receivables

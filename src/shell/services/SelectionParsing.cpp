@@ -1,5 +1,6 @@
 #include "shell/services/SelectionParsing.h"
 
+#include "engine/DisplayFormat.h"
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/TypedDates.h"
 #include "ui/language/Translate.h"
@@ -54,6 +55,28 @@ int ParseYearEdit(QString& text) {
         return 0;
     zeroUnlessInteger(text);
     return *yearFromTwoDigits(text, _("Period invalid..."));
+}
+
+engine::Currency ParseMinOwingEdit(QString& text) {
+    bool ok = false;
+    double value = text.trimmed().toDouble(&ok);  // C locale: no thousands separators
+    if (!ok) {
+        text = "0";
+        value = 0;
+    }
+    const engine::Currency limit = engine::Currency::fromUnits(100000LL * 10000);
+    if (value < 0 || value > 100000)
+        throw std::runtime_error((_("Min Owing must be between 0 and ") +
+                                  engine::formatMoney(limit, "#,###,##0.00#")).toStdString());
+    return engine::Currency::fromDouble(value);
+}
+
+int ParseMinDaysEdit(QString& text) {
+    zeroUnlessInteger(text);
+    const int days = text.trimmed().toInt();
+    if (days < 0 || days > 100)
+        throw std::runtime_error(_("Min Days Old must be between 0 and 100").toStdString());
+    return days;
 }
 
 }  // namespace vorlix::shell

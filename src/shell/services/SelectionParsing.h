@@ -2,6 +2,8 @@
 // Each reader throws the message to show; the widgets put the focus back first.
 #pragma once
 
+#include "engine/Currency.h"
+
 #include <QDate>
 #include <QString>
 
@@ -25,5 +27,14 @@ int ParsePeriodEdit(QString& text);
 // becomes "0" (the year 2000); 0..49 gives 20xx, 50..99 19xx. Throws
 // std::runtime_error with the three-line "Period invalid..." message.
 int ParseYearEdit(QString& text);
+
+// A minimum owing edit: a text that is not a plain number (thousands
+// separators included) becomes "0"; 0..100,000 is the amount, rounded to four
+// decimals. Throws std::runtime_error "Min Owing must be between 0 and 100,000.00".
+engine::Currency ParseMinOwingEdit(QString& text);
+
+// A minimum age edit: a text that is not a whole number becomes "0"; 0..100 is
+// the number of days. Throws std::runtime_error "Min Days Old must be between 0 and 100".
+int ParseMinDaysEdit(QString& text);
 
 }  // namespace vorlix::shell

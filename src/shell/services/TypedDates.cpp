@@ -27,9 +27,11 @@ QDate convert(const QString& text) {
 
 QDate TextToDate(const QString& text) {
     const QString sep(DateSeparator);
-    if (text == "02" + sep + "29" + sep + "00")
+    // " 2" as the mask shows a one-digit month, trimmed or not.
+    const QString typed = text.trimmed();
+    if (typed == "02" + sep + "29" + sep + "00" || typed == "2" + sep + "29" + sep + "00")
         return convert("02" + sep + "29" + sep + "2000");
-    if (text == "29" + sep + "02" + sep + "00")
+    if (typed == "29" + sep + "02" + sep + "00")
         return convert("29" + sep + "02" + sep + "2000");
 
     const QDate date = convert(text);

@@ -7,7 +7,7 @@
 
 namespace vorlix::shell {
 
-// Converts `text` with ShortDateFormat/DateSeparator (Globals.h): "02/29/00" and
+// Converts `text` with ShortDateFormat/DateSeparator (Globals.h): "02/29/00", " 2/29/00" and
 // "29/02/00" (with the separator in force) are 29 February 2000; a year 1900-1949
 // becomes 2000-2049 and one above 2050 loses 100. Throws std::invalid_argument
 // with the conversion message when the text is not a date.

@@ -1,0 +1,529 @@
+#include "receivables/reports/ARReportsForm.h"
+
+#include "engine/DisplayFormat.h"
+#include "engine/Query.h"
+#include "receivables/print/InvoiceHeading.h"
+#include "receivables/reports/ARHistoryReport.h"
+#include "receivables/reports/ARStatementsInvReport.h"
+#include "receivables/reports/ARStatementsReport.h"
+#include "receivables/reports/AgedReceivablesReport.h"
+#include "report/engine/ReportLabel.h"
+#include "report/output/PreviewForm.h"
+#include "shell/Globals.h"
+#include "shell/ShellContext.h"
+#include "shell/lists/ChoiceEdit.h"
+#include "shell/services/LookUpsData.h"
+#include "shell/services/RangeDateEdit.h"
+#include "shell/services/ReportPrinting.h"
+#include "shell/services/SelectionParsing.h"
+#include "shell/services/SwallowAlt.h"
+#include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <exception>
+
+namespace vorlix::receivables {
+
+namespace {
+
+qint64 keyOf(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? 0 : combo->currentData().toLongLong();
+}
+
+QString nameOf(const QComboBox* combo) {
+    return combo->currentIndex() < 0 ? QString() : combo->currentText();
+}
+
+// A lookup list as combo items: `shown` shown, `key` kept; none chosen.
+void fillCombo(QComboBox* combo, engine::Table& table, const char* key, const char* shown) {
+    combo->clear();
+    shell::TdmLookUps::ensureOpen(table);
+    for (table.first(); !table.eof(); table.next())
+        combo->addItem(table.fieldByName(shown).asString(), table.fieldByName(key).asInteger());
+    combo->setCurrentIndex(-1);
+}
+
+struct Inputs {
+    bool asOf, period, range, from, salesman, minimums;
+};
+// Which inputs each report reads, in list order; all take the currency and the customer.
+constexpr Inputs kInputs[] = {
+    {true, false, false, false, true, true},    // aged
+    {true, false, false, false, true, true},    // aged summary
+    {false, true, true, true, false, false},    // history
+    {true, false, false, true, false, true},    // account history
+    {true, false, false, false, false, true},   // unpaid invoices
+};
+
+const char* const kMinOwingFormat = "#,###,##0.00#;(#,###,##0.00#)";
+
+void agingSelection(AgedReceivablesReport& rpt, const ARReportInputs& in) {
+    rpt.AsOfDate = in.asOf;
+    rpt.MinDays = in.minDays;
+    rpt.MinOwing = in.minOwing;
+    rpt.qryARInv.sql[kAgingWhereLine] += agingConditions(in);
+    const AgingCaptions captions = agingCaptions(in);
+    rpt.lblSelection->caption = captions.selection;
+    rpt.lblSelection->rect.moveTop(px(captions.selectionTop));
+    rpt.lblSelection2->caption = captions.selection2;
+    rpt.lblSelection2->rect.moveTop(px(captions.selection2Top));
+    rpt.openQuery();
+}
+
+template <class Aging>
+std::unique_ptr<report::Report> aging(const ARReportInputs& in) {
+    auto rpt = std::make_unique<Aging>(shell::shell().database(), shell::paperIsA4());
+    agingSelection(*rpt, in);
+    return rpt;
+}
+
+std::unique_ptr<report::Report> accountHistory(const ARReportInputs& in) {
+    auto rpt = std::make_unique<TrptARStatements>(shell::shell().database(), InvoiceLayoutSettings::load());
+    rpt->AsOfDate = in.asOf;
+    rpt->DateFrom = in.dateFrom;
+    rpt->MinDays = in.minDays;
+    rpt->MinOwing = in.minOwing;
+    rpt->CustomerID = in.customerId;
+    const StatementAdditions a = accountHistoryAdditions(in);
+    rpt->qryARInv.sql[TrptARStatements::kForwardWhereLine] += a.customers;
+    rpt->qryARInv.sql[TrptARStatements::kInvoiceWhereLine] += a.invoices;
+    rpt->qryARInv.sql[TrptARStatements::kPaymentWhereLine] += a.payments;
+    if (in.dateFrom.isValid())
+        rpt->qryARInv.setParam("DateFrom", in.dateFrom);
+    rpt->openQuery();
+    return rpt;
+}
+
+std::unique_ptr<report::Report> unpaidInvoices(const ARReportInputs& in) {
+    auto rpt = std::make_unique<TrptARStatementsInv>(shell::shell().database(), InvoiceLayoutSettings::load());
+    rpt->AsOfDate = in.asOf;
+    rpt->MinDays = in.minDays;
+    rpt->MinOwing = in.minOwing;
+    rpt->qryARInv.sql[TrptARStatementsInv::kWhereLine] += unpaidInvoicesConditions(in);
+    rpt->openQuery();
+    return rpt;
+}
+
+std::unique_ptr<report::Report> history(const ARReportInputs& in) {
+    auto rpt = std::make_unique<TrptARHistory>(shell::shell().database(), shell::paperIsA4());
+    rpt->select(in);
+    rpt->qryARHistory.open();
+    return rpt;
+}
+
+}  // namespace
+
+TfrmARReports::TfrmARReports(QWidget* parent)
+    : QDialog(parent), preview([](std::unique_ptr<report::Report> rpt) {
+          auto* window = new report::TfrmPreview();
+          window->setQuickReport(std::move(rpt));
+          window->show();
+      }) {
+    setObjectName("frmARReports");
+    setWindowTitle("AR Reports");
+    setModal(false);
+
+    btnBack = new QPushButton("< &Back", this);
+    btnBack->setObjectName("btnBack");
+    btnNext = new QPushButton("&Next >", this);
+    btnNext->setObjectName("btnNext");
+    btnNext->setDefault(true);
+    btnCancel = new QPushButton("Cancel", this);
+    btnCancel->setObjectName("btnCancel");
+    connect(btnBack, &QPushButton::clicked, this, &TfrmARReports::btnBackClick);
+    connect(btnNext, &QPushButton::clicked, this, &TfrmARReports::btnNextClick);
+    connect(btnCancel, &QPushButton::clicked, this, &TfrmARReports::btnCancelClick);
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    buttons->addWidget(btnBack);
+    buttons->addWidget(btnNext);
+    buttons->addWidget(btnCancel);
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(buildReportsPage());
+    layout->addWidget(buildOptionsPage());
+    layout->addLayout(buttons);
+    resize(ui::scaled(420, shell::ScreenScale), ui::scaled(340, shell::ScreenScale));
+    ui::translateComponent(this);
+    int captionWidth = 0;
+    for (QLabel* label : optionLabels_)
+        captionWidth = std::max(captionWidth, label->sizeHint().width());
+    for (QLabel* label : optionLabels_)
+        label->setFixedWidth(captionWidth);
+}
+
+TfrmARReports::~TfrmARReports() = default;
+
+QWidget* TfrmARReports::buildReportsPage() {
+    PanelReports = new QWidget(this);
+    PanelReports->setObjectName("PanelReports");
+    auto* heading = new QLabel("Choose a report.", PanelReports);
+    lboReports = new QListWidget(PanelReports);
+    lboReports->setObjectName("lboReports");
+    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
+    for (const char* text : {N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
+                             N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")})
+        lboReports->addItem(text);  // translated with the window
+    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
+    auto* layout = new QVBoxLayout(PanelReports);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(heading);
+    layout->addWidget(lboReports);
+    return PanelReports;
+}
+
+QWidget* TfrmARReports::optionRow(const QString& caption, QWidget* control) {
+    auto* row = new QWidget(PanelOptions);
+    auto* label = new QLabel(caption, row);
+    label->setBuddy(control);
+    optionLabels_.push_back(label);
+    auto* layout = new QHBoxLayout(row);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(label);
+    layout->addWidget(control, 0, Qt::AlignLeft);
+    layout->addStretch();
+    return row;
+}
+
+QWidget* TfrmARReports::buildOptionsPage() {
+    PanelOptions = new QWidget(this);
+    PanelOptions->setObjectName("PanelOptions");
+    lblReportTitle = new QLabel(PanelOptions);
+    lblReportTitle->setObjectName("lblReportTitle");
+    QFont bold = lblReportTitle->font();
+    bold.setBold(true);
+    bold.setPointSize(bold.pointSize() + 2);
+    lblReportTitle->setFont(bold);
+
+    const auto dateEdit = [this](const char* name, const char* caption) {
+        auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
+        box->edit->setFixedWidth(ui::scaled(80, shell::ScreenScale));
+        box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
+        return box;
+    };
+    editAsOfDate = dateEdit("AsOf", N_("Report As Of Date"));
+    editAsOfDate->edit->setObjectName("editAsOfDate");
+    editAsOfDate->button->setObjectName("btnAsOfDate");
+    editAsOfDate->required = true;
+    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
+    editDateFrom = dateEdit("From", N_("Date From"));
+    editDateTo = dateEdit("To", N_("Date To"));
+    // A range and a period exclude each other.
+    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
+        connect(box, &shell::RangeDateEdit::typed, this, [this] {
+            glPeriod_ = glYear_ = 0;
+            editGLPeriod->clear();
+            editGLYear->clear();
+        });
+
+    const auto typedEdit = [this](const char* name, int maxLength, int width) {
+        auto* edit = new QLineEdit(PanelOptions);
+        edit->setObjectName(name);
+        if (maxLength > 0)
+            edit->setMaxLength(maxLength);
+        edit->setFixedWidth(ui::scaled(width, shell::ScreenScale));
+        edit->installEventFilter(this);
+        return edit;
+    };
+    editGLPeriod = typedEdit("editGLPeriod", 2, 28);
+    editGLYear = typedEdit("editGLYear", 4, 44);
+    for (QLineEdit* edit : {editGLPeriod, editGLYear})
+        connect(edit, &QLineEdit::textEdited, this, [this] {
+            editDateFrom->setDate({});
+            editDateTo->setDate({});
+        });
+    editMinOwing = typedEdit("editMinOwing", 0, 90);
+    editMinOwing->setAlignment(Qt::AlignRight);
+    editMinDays = typedEdit("editMinDays", 0, 40);
+    editMinDays->setAlignment(Qt::AlignRight);
+
+    const auto pair = [this](QWidget* first, QLabel* between, QWidget* second) {
+        auto* box = new QWidget(PanelOptions);
+        auto* layout = new QHBoxLayout(box);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(first);
+        if (between)
+            layout->addWidget(between);
+        layout->addWidget(second);
+        layout->addStretch();
+        return box;
+    };
+    auto* period = pair(editGLPeriod, nullptr, editGLYear);
+    lblDateTo_ = new QLabel("To:", PanelOptions);
+    lblDateTo_->setBuddy(editDateTo->edit);
+    auto* range = pair(editDateFrom, lblDateTo_, editDateTo);
+    auto* minDaysLabel = new QLabel("Min Days Old:", PanelOptions);
+    minDaysLabel->setBuddy(editMinDays);
+    auto* minimums = pair(editMinOwing, minDaysLabel, editMinDays);
+
+    editCustomer = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Customer, PanelOptions);
+    editCustomer->allowSuspended = true;
+    editCustomer->edit->setFixedWidth(ui::scaled(200, shell::ScreenScale));
+    const auto combo = [this](const char* name) {
+        auto* box = new QComboBox(PanelOptions);
+        box->setObjectName(name);
+        box->setMinimumWidth(ui::scaled(200, shell::ScreenScale));
+        box->installEventFilter(this);
+        return box;
+    };
+    cboCurrency = combo("cboCurrency");
+    cboSalesman = combo("cboSalesman");
+
+    rowAsOf_ = optionRow(N_("As of:"), editAsOfDate);
+    rowPeriod_ = optionRow(N_("Period:"), period);
+    rowRange_ = optionRow(N_("From:"), range);
+    rowCurrency_ = optionRow(N_("Currency:"), cboCurrency);
+    rowSalesman_ = optionRow(N_("Salesman:"), cboSalesman);
+    rowCustomer_ = optionRow(N_("Customer:"), editCustomer);
+    rowMinimums_ = optionRow(N_("Min Owing:"), minimums);
+    auto* layout = new QVBoxLayout(PanelOptions);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->addWidget(lblReportTitle);
+    layout->addSpacing(ui::scaled(8, shell::ScreenScale));
+    for (QWidget* row :
+         {rowAsOf_, rowPeriod_, rowRange_, rowCurrency_, rowSalesman_, rowCustomer_, rowMinimums_})
+        layout->addWidget(row);
+    layout->addStretch();
+    return PanelOptions;
+}
+
+void TfrmARReports::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    ui::guarded([this] { FormShow(); });
+}
+
+void TfrmARReports::FormShow() {
+    shell::TdmLookUps& lookUps = shell::lookUps();
+    fillCombo(cboCurrency, lookUps.tblCurrency, "CurrencyID", "CurrencyName");
+    fillCombo(cboSalesman, lookUps.tblSalesman, "SalesmanID", "FullName");
+    glPeriod_ = glYear_ = minDays_ = 0;
+    minOwing_ = {};
+    editGLPeriod->clear();
+    editGLYear->clear();
+    editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
+    showStoredValue(editMinDays);
+    editAsOfDate->setDate(editAsOfDate->today());
+    editDateFrom->setDate({});
+    editDateTo->setDate({});
+    editCustomer->setChoice(0, {});
+    showListPage();
+    lboReports->setCurrentRow(0);
+}
+
+ARReport TfrmARReports::chosen() const {
+    return ARReport(std::clamp(lboReports->currentRow(), 0, 4));
+}
+
+void TfrmARReports::showListPage() {
+    PanelOptions->hide();
+    PanelReports->show();
+    btnBack->setEnabled(false);
+    btnNext->setText(_("&Next >"));
+    lboReports->setFocus();
+}
+
+void TfrmARReports::showOptionsPage() {
+    const Inputs& shown = kInputs[int(chosen())];
+    PanelReports->hide();
+    btnBack->setEnabled(true);
+    const std::pair<QWidget*, bool> rows[] = {
+        {rowAsOf_, shown.asOf},         {rowPeriod_, shown.period}, {rowRange_, shown.from},
+        {rowCurrency_, true},           {rowSalesman_, shown.salesman}, {rowCustomer_, true},
+        {rowMinimums_, shown.minimums}};
+    for (const auto& [row, offered] : rows) {
+        row->setVisible(offered);
+        row->setEnabled(offered);
+    }
+    for (QWidget* to : {static_cast<QWidget*>(lblDateTo_), static_cast<QWidget*>(editDateTo)}) {
+        to->setVisible(shown.range);
+        to->setEnabled(shown.range);
+    }
+    lblReportTitle->setText(lboReports->currentItem()->text());
+    btnNext->setText(_("&Preview"));
+    PanelOptions->show();
+    if (shown.asOf)
+        editAsOfDate->edit->setFocus();
+    else
+        editGLPeriod->setFocus();
+}
+
+void TfrmARReports::btnNextClick() {
+    ui::guarded([this] {
+        if (PanelReports->isVisible()) {
+            if (lboReports->currentRow() >= 0)
+                showOptionsPage();
+            return;
+        }
+        previewReport();
+    });
+}
+
+void TfrmARReports::btnBackClick() {
+    if (PanelOptions->isVisible())
+        showListPage();
+}
+
+void TfrmARReports::btnCancelClick() {
+    reject();
+}
+
+void TfrmARReports::reject() {
+    closing_ = true;
+    for (QLineEdit* edit : {editGLPeriod, editGLYear})
+        if (edit->hasFocus())
+            showStoredValue(edit);
+    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
+        if (box->edit->hasFocus())
+            box->dropTyping();
+    QDialog::reject();
+    closing_ = false;
+}
+
+ARReportInputs TfrmARReports::inputs() const {
+    const Inputs& shown = kInputs[int(chosen())];
+    ARReportInputs in;
+    if (shown.asOf)
+        in.asOf = editAsOfDate->date();
+    if (shown.period) {
+        in.period = glPeriod_;
+        in.year = glYear_;
+    }
+    if (shown.from)
+        in.dateFrom = editDateFrom->date();
+    if (shown.range)
+        in.dateTo = editDateTo->date();
+    if (shown.minimums) {
+        in.minOwing = minOwing_;
+        in.minDays = minDays_;
+    }
+    in.currencyId = keyOf(cboCurrency);
+    in.currencyName = nameOf(cboCurrency);
+    if (shown.salesman) {
+        in.salesmanId = keyOf(cboSalesman);
+        in.salesmanName = nameOf(cboSalesman);
+    }
+    in.customerId = editCustomer->id();
+    in.customerName = editCustomer->edit->text();
+    return in;
+}
+
+std::unique_ptr<report::Report> TfrmARReports::prepareReport() {
+    const ARReportInputs in = inputs();
+    switch (chosen()) {
+        case ARReport::Aged:
+            return aging<TrptAgedTrialBalance>(in);
+        case ARReport::AgedSummary:
+            return aging<TrptAgedReceivablesSummary>(in);
+        case ARReport::History:
+            return history(in);
+        case ARReport::AccountHistory:
+            return accountHistory(in);
+        case ARReport::UnpaidInvoices:
+            break;
+    }
+    return unpaidInvoices(in);
+}
+
+void TfrmARReports::previewReport() {
+    if (!shell::printerReady())
+        return;
+    // The focused input is read as leaving it would.
+    for (QLineEdit* edit : {editGLPeriod, editGLYear, editMinOwing, editMinDays})
+        if (edit->hasFocus())
+            readEdit(edit);
+    for (shell::RangeDateEdit* box : {editAsOfDate, editDateFrom, editDateTo})
+        if (box->edit->hasFocus())
+            box->parse();
+    for (QComboBox* combo : {cboCurrency, cboSalesman})
+        combo->hidePopup();
+    std::unique_ptr<report::Report> rpt;
+    {
+        ui::WaitCursor hourglass;
+        rpt = prepareReport();
+        showListPage();
+    }
+    preview(std::move(rpt));
+}
+
+void TfrmARReports::readEdit(QLineEdit* edit) {
+    QString text = edit->text();
+    try {
+        if (edit == editGLPeriod)
+            glPeriod_ = shell::ParsePeriodEdit(text);
+        else if (edit == editGLYear)
+            glYear_ = shell::ParseYearEdit(text);
+        else if (edit == editMinOwing)
+            minOwing_ = shell::ParseMinOwingEdit(text);
+        else
+            minDays_ = shell::ParseMinDaysEdit(text);
+    } catch (const std::exception&) {
+        edit->setText(text);
+        edit->setFocus();
+        edit->selectAll();
+        throw;
+    }
+}
+
+void TfrmARReports::showStoredValue(QLineEdit* edit) {
+    if (edit == editGLPeriod)
+        edit->setText(glPeriod_ > 0 ? QString::number(glPeriod_) : QString());
+    else if (edit == editGLYear)
+        edit->setText(glYear_ > 0 ? QString::number(glYear_ % 100).rightJustified(2, '0') : QString());
+    else if (edit == editMinOwing)
+        edit->setText(engine::formatMoney(minOwing_, "0.00#"));
+    else
+        edit->setText(QString::number(minDays_));
+}
+
+bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
+        ui::guarded([this] { editAsOfDate->openCalendar(); });
+        return true;
+    }
+    auto* edit = qobject_cast<QLineEdit*>(watched);
+    const bool typed = edit && edit != editAsOfDate->edit;
+    if (typed && event->type() == QEvent::FocusIn) {
+        showStoredValue(edit);
+        edit->selectAll();
+    } else if (typed && event->type() == QEvent::FocusOut) {
+        const auto reason = static_cast<QFocusEvent*>(event)->reason();
+        // Only a move inside the wizard leaves the edit; Cancel abandons it (the minimums are read anyway).
+        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
+        const bool cancelling = closing_ || QApplication::focusWidget() == btnCancel;
+        if (leaving && !(periodEdit && cancelling))
+            ui::guarded([this, edit] {
+                readEdit(edit);
+                if (edit == editGLYear)
+                    editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
+                else if (edit == editMinOwing)
+                    editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
+            });
+    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
+               (watched == cboCurrency || watched == cboSalesman)) {
+        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+        return true;
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void TfrmARReports::keyPressEvent(QKeyEvent* event) {
+    if (shell::swallowAlt(event))
+        return;
+    QDialog::keyPressEvent(event);
+}
+
+}  // namespace vorlix::receivables

@@ -1,0 +1,92 @@
+// The AR reports wizard: a list of the five receivables reports, then only the
+// inputs the chosen one uses. Preview turns the inputs into the report's
+// selection, opens its query and shows it in a preview of its own; the wizard
+// returns to its list with the inputs kept. One instance, "frmARReports",
+// created on first use and kept; modeless. Showing it again resets the inputs.
+#pragma once
+
+#include "engine/Currency.h"
+#include "receivables/reports/ARReportSelection.h"
+
+#include <QDialog>
+#include <functional>
+#include <memory>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QPushButton;
+
+namespace vorlix::report {
+class Report;
+}
+namespace vorlix::shell {
+class ChoiceEdit;
+class RangeDateEdit;
+}  // namespace vorlix::shell
+
+namespace vorlix::receivables {
+
+// The list, in order.
+enum class ARReport { Aged, AgedSummary, History, AccountHistory, UnpaidInvoices };
+
+class TfrmARReports : public QDialog {
+    Q_OBJECT
+  public:
+    explicit TfrmARReports(QWidget* parent = nullptr);
+    ~TfrmARReports() override;
+
+    void btnNextClick();
+    void btnBackClick();
+    void btnCancelClick();
+
+    // The inputs as the chosen report reads them (hidden ones left out).
+    ARReportInputs inputs() const;
+    // The chosen report with its selection and its query open.
+    std::unique_ptr<report::Report> prepareReport();
+
+    // Shows a prepared report (a new preview by default).
+    std::function<void(std::unique_ptr<report::Report>)> preview;
+
+    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
+    QListWidget* lboReports = nullptr;
+    QLabel* lblReportTitle = nullptr;
+    shell::RangeDateEdit *editAsOfDate = nullptr, *editDateFrom = nullptr, *editDateTo = nullptr;
+    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr, *editMinOwing = nullptr, *editMinDays = nullptr;
+    shell::ChoiceEdit* editCustomer = nullptr;
+    QComboBox *cboCurrency = nullptr, *cboSalesman = nullptr;
+    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
+
+  protected:
+    void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  public Q_SLOTS:
+    void reject() override;  // Escape and Cancel
+
+  private:
+    QWidget* buildReportsPage();
+    QWidget* buildOptionsPage();
+    QWidget* optionRow(const QString& caption, QWidget* control);
+    void FormShow();
+    void showListPage();
+    void showOptionsPage();
+    void previewReport();
+    ARReport chosen() const;
+    // Reads one of the typed edits into its value; on failure the edit has
+    // the focus, its text selected, and the message is thrown.
+    void readEdit(QLineEdit* edit);
+    void showStoredValue(QLineEdit* edit);
+
+    std::vector<QLabel*> optionLabels_;
+    QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowRange_ = nullptr, *rowCurrency_ = nullptr,
+            *rowSalesman_ = nullptr, *rowCustomer_ = nullptr, *rowMinimums_ = nullptr;
+    QLabel* lblDateTo_ = nullptr;
+    int glPeriod_ = 0, glYear_ = 0, minDays_ = 0;
+    engine::Currency minOwing_;
+    bool closing_ = false;  // Escape or Cancel: the edits are not read
+};
+
+}  // namespace vorlix::receivables
