@@ -6,6 +6,7 @@
 #include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoicelist/APInvoiceListRegistration.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
+#include "payables/paymentlist/APChequeListRegistration.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
 #include "payables/reports/APReportsForm.h"
@@ -50,6 +51,7 @@ void registerPayables() {
         return TfrmAPPaymentInv::instance().pick(request);
     });
     registerAPInvoiceList();
+    registerAPChequeList();
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
     ui::windowRegistry().registerWindow("frmAPReports", [] { return new TfrmAPReports; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
