@@ -143,9 +143,9 @@ void TfrmAPCheques::buildMenus() {
     QMenu* file = bar->addMenu(_("&File"));
     item(file, "mnuPrint", _("&Print..."), &TfrmAPCheques::mnuPrintClick);
     // The United States read "check" everywhere.
-    item(file, "mnuPrintCheques",
-         shell::UserCountry == "United States" ? _("Print &Checks...") : _("Print &Cheques..."),
-         &TfrmAPCheques::mnuPrintChequesClick);
+    const bool us = shell::UserCountry == "United States";
+    const QString printText = us ? _("Print &Checks...") : _("Print &Cheques...");
+    item(file, "mnuPrintCheques", printText, &TfrmAPCheques::mnuPrintChequesClick);
     file->addSeparator();
     item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
