@@ -108,7 +108,7 @@ void TfrmAPCheques::setupGrid() {
     const auto w = [](int designPixels) { return ui::scaled(designPixels, shell::ScreenScale); };
     DBGrid1->setColumns({
         {"ChequeDate", _("Date"), w(80)},
-        {"PaidBy", _("Paid by"), w(75), Qt::AlignLeft},
+        {"PaidBy", _("Paid by"), w(88), Qt::AlignLeft},  // "Transferencia" whole
         {"ChequeNo", _("Reference"), w(75)},
         {"ChequeAmount", _("Amount"), w(85), Qt::AlignRight, Qt::AlignHCenter},
         {"VendorNo", _("Vendor no."), w(75)},
