@@ -3,8 +3,8 @@
 #include "payables/VendorForm.h"
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
-#include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoicelist/APInvoiceListRegistration.h"
+#include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
 #include "payables/paymentlist/APChequeListRegistration.h"
 #include "payables/payments/APChequeForm.h"
@@ -14,8 +14,8 @@
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {

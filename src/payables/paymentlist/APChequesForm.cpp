@@ -154,7 +154,8 @@ void TfrmAPCheques::buildMenus() {
     item(records, "mnuDelete", _("&Delete"), &TfrmAPCheques::mnuDeleteClick);
     item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
     records->addSeparator();
-    item(records, "mnuFind", _("&Find..."), &TfrmAPCheques::mnuFindClick)->setShortcut(QKeySequence("Ctrl+F"));
+    item(records, "mnuFind", _("&Find..."), &TfrmAPCheques::mnuFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
     item(records, "mnuPost", _("&Post..."), &TfrmAPCheques::mnuPostClick);
     mnuReconciled = item(records, "mnuReconciled", _("&Reconciled"), &TfrmAPCheques::mnuReconciledClick);
@@ -512,7 +513,9 @@ void TfrmAPCheques::popEMailClick() {
 
 void TfrmAPCheques::mnuRefreshClick() {
     dsAPCheq.guarded([this] {
-        shell::lookUps().tblVendor.refresh();
+        // The shared vendors stay closed until a picker opens them.
+        if (engine::Table& vendors = shell::lookUps().tblVendor; vendors.active())
+            vendors.refresh();
         tblVendor.forgetLookups();
         tblAPCheq.refresh();
     });

@@ -8,6 +8,7 @@
 #include "payables/paymentlist/APChequesFindForm.h"
 #include "payables/paymentlist/APChequesForm.h"
 #include "payables/payments/APChequeForm.h"
+#include "ui/controls/DBGrid.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
@@ -253,6 +254,15 @@ TEST_P(APChequesList, ClosingOffersPostingAndAnOpenEntryWindowKeepsTheListOpen) 
     company.dialogs().modal(QDialog::Rejected);
     l.close();
     EXPECT_FALSE(l.isVisible());
+
+    // Post from the menu: the vouchers' posting follows and the list reads the mark again.
+    company.dialogs().clearLog();
+    company.dialogs()
+        .modalActing([](QDialog& d) { static_cast<ledger::PostingDialog&>(d).btnOKClick(); })
+        .modal(QDialog::Rejected);
+    l.mnuPostClick();
+    EXPECT_EQ(company.dialogs().log(), (QStringList{"runModal: frmAPChequesPost", "runModal: frmJVsPost"}));
+    EXPECT_EQ(l.DBGrid1->model()->index(0, 7).data().toString(), QString("Yes"));
 }
 
 VORLIX_BOTH_BACKENDS(APChequesList);
