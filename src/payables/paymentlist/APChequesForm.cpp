@@ -61,6 +61,7 @@ TfrmAPCheques::TfrmAPCheques(QWidget* parent)
 }
 
 TfrmAPCheques::~TfrmAPCheques() {
+    disconnect(&dsAPCheq, nullptr, this, nullptr);  // no handler runs on a window being destroyed
     dsAPCheq.setDataset(nullptr);
 }
 

@@ -26,7 +26,7 @@ class APChequesList : public test::APPaymentTest {
     ~APChequesList() override {
         QList<QPointer<QWidget>> open;
         for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != list)
+            if (w != list && w->parentWidget() == nullptr)  // the list's menus go with it
                 open << w;
         for (const QPointer<QWidget>& w : open)
             delete w.data();
