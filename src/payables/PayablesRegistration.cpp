@@ -3,9 +3,10 @@
 #include "payables/VendorForm.h"
 #include "payables/VendorSearchForm.h"
 #include "payables/VendorTypeMaster.h"
-#include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoicelist/APInvoiceListRegistration.h"
+#include "payables/invoices/APInvoiceForm.h"
 #include "payables/invoices/ReceiptInvoiceOpener.h"
+#include "payables/paymentlist/APChequeListRegistration.h"
 #include "payables/payments/APChequeForm.h"
 #include "payables/payments/APPaymentInvForm.h"
 #include "payables/reports/APReportsForm.h"
@@ -13,8 +14,8 @@
 #include "shell/masters/EntryOpener.h"
 #include "shell/masters/MasterListForm.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {
@@ -50,6 +51,7 @@ void registerPayables() {
         return TfrmAPPaymentInv::instance().pick(request);
     });
     registerAPInvoiceList();
+    registerAPChequeList();
     ui::windowRegistry().registerWindow("frmVendors", [] { return new TfrmVendors; });
     ui::windowRegistry().registerWindow("frmAPReports", [] { return new TfrmAPReports; });
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {

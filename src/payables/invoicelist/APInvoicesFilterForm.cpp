@@ -3,7 +3,7 @@
 
 #include "engine/Table.h"
 #include "payables/invoicelist/APInvoicesForm.h"
-#include "payables/invoicelist/VendorBox.h"
+#include "payables/common/VendorBox.h"
 #include "shell/lists/ListCombo.h"
 #include "ui/language/Translate.h"
 

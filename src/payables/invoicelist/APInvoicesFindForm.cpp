@@ -2,7 +2,7 @@
 #include "payables/invoicelist/APInvoicesFindForm.h"
 
 #include "payables/invoicelist/APInvoicesForm.h"
-#include "payables/invoicelist/VendorBox.h"
+#include "payables/common/VendorBox.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"

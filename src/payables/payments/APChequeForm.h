@@ -68,6 +68,8 @@ class TfrmAPCheque : public ui::EntryWindow {
     void popInvoiceClick();
     // The picker of the invoice column; `firstKey` is a key typed in the grid.
     void DBGrid1EditButtonClick(const QString& firstKey = {});
+    // Reads the stored lines' invoices and Seqs again (after lines were stored from outside).
+    void readLineIndex();
     ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:
@@ -94,7 +96,6 @@ class TfrmAPCheque : public ui::EntryWindow {
     bool vendorKey(QKeyEvent* event);
     void setUpLineTable();
     QWidget* buildLines();
-    void readLineIndex();
     void beforeLineChange(engine::Dataset& line, bool inserting);
     void lineBeforePost(engine::Dataset& line);
     void lineAfterPost(engine::Dataset& line);

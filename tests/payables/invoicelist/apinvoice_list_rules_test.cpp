@@ -1,7 +1,7 @@
 // The AP invoice list's plain rules: the filter text of each view, the
 // caption, the number of a reversing copy and the keys of the vendor box.
 #include "payables/invoicelist/APInvoiceListRules.h"
-#include "payables/invoicelist/VendorBox.h"
+#include "payables/common/VendorBox.h"
 
 #include <QKeyEvent>
 #include <QMouseEvent>

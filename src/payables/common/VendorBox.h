@@ -1,4 +1,4 @@
-// The read-only vendor box of the AP invoice list's filter and find dialogs:
+// The read-only vendor box of the AP list filter and find dialogs:
 // a click, Ctrl+Enter or a typed character opens the vendor picker (the
 // character becomes its first key), Delete clears the vendor.
 #pragma once

@@ -1,5 +1,5 @@
 // The vendor box of the AP invoice list's dialogs: see VendorBox.h.
-#include "payables/invoicelist/VendorBox.h"
+#include "payables/common/VendorBox.h"
 
 #include "engine/Table.h"
 #include "shell/services/LookUpsData.h"
