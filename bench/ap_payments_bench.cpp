@@ -155,11 +155,9 @@ void BM_PostPayments(benchmark::State& state) {
                                               });
 }
 
-struct Statements {
-    sqlite3* db;
-    std::vector<sqlite3_stmt*> all;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *mark, *invoice, *update, *insert, *jv, *jvDet;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         mark = prepare("UPDATE APCheq SET Posted = 1 WHERE ChequeID = ?");
         invoice = prepare(
             "UPDATE APInv SET PaidAmount = ?2, DiscountTaken = ?3, Owing = ?4 WHERE APInvoiceID = ?1");
@@ -170,20 +168,6 @@ struct Statements {
             "TransDescription, VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring) "
             "VALUES (?,2025,3,?,'AP','Chq',?,?,?,?,?,0,0,0)");
         jvDet = prepare("INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?,?,?,?)");
-    }
-    ~Statements() {
-        for (sqlite3_stmt* st : all)
-            sqlite3_finalize(st);
-    }
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
-        all.push_back(st);
-        return st;
-    }
-    void run(sqlite3_stmt* st) {
-        bench::checkSqlite(sqlite3_step(st), db);
-        sqlite3_reset(st);
     }
 };
 

@@ -139,11 +139,10 @@ void BM_PostARInvoices(benchmark::State& state) {
     });
 }
 
-struct Statements {
-    sqlite3* db;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *jv = nullptr, *jvDet = nullptr, *hist = nullptr, *stock = nullptr, *newStock = nullptr,
                  *balance = nullptr, *newBalance = nullptr;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         prepare(&jv,
                 "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
                 "TransDescription, CustomerID, ARInvoiceID, JVAmount, Posted, AutoReverse, Recurring) "
@@ -158,23 +157,6 @@ struct Statements {
         prepare(&newStock, "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?1, ?2, -?3)");
         prepare(&balance, "UPDATE CBalance SET Balance = ROUND(Balance + ?2, 4) WHERE CustomerID = ?1");
         prepare(&newBalance, "INSERT INTO CBalance (CustomerID, Balance) VALUES (?1, ?2)");
-    }
-    ~Statements() {
-        for (sqlite3_stmt* st : {jv, jvDet, hist, stock, newStock, balance, newBalance})
-            sqlite3_finalize(st);
-    }
-    void prepare(sqlite3_stmt** st, const char* sql) {
-        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
-    }
-    void run(sqlite3_stmt* st) {
-        bench::checkSqlite(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    // The update, or the insert when the update found no row.
-    void upsert(sqlite3_stmt* update, sqlite3_stmt* insert) {
-        run(update);
-        if (sqlite3_changes(db) == 0)
-            run(insert);
     }
     void line(int jvid, int seq, int account, double amount) {
         sqlite3_bind_int(jvDet, 1, jvid);
