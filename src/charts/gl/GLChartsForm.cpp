@@ -244,11 +244,7 @@ void TfrmGLCharts::showOptions() {
 void TfrmGLCharts::btnBackClick() {
     if (!PanelOptions->isVisible())
         return;
-    PanelOptions->hide();
-    PanelReports->show();
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
-    btnBack->setEnabled(false);
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
     adjustSize();
 }
 

@@ -228,11 +228,7 @@ void TfrmSalesCharts::showOptions() {
 void TfrmSalesCharts::btnBackClick() {
     if (!PanelOptions->isVisible())
         return;
-    PanelOptions->hide();
-    PanelReports->show();
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
-    btnBack->setEnabled(false);
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
     adjustSize();
 }
 

@@ -223,11 +223,7 @@ void TfrmInvReports::fillSubtypes() {
 }
 
 void TfrmInvReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmInvReports::showOptionsPage() {

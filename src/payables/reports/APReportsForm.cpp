@@ -259,11 +259,7 @@ APReport TfrmAPReports::chosen() const {
 }
 
 void TfrmAPReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmAPReports::showOptionsPage() {

@@ -225,11 +225,7 @@ void TfrmSalesReports::FormShow() {
 }
 
 void TfrmSalesReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmSalesReports::placeRows(int report) {

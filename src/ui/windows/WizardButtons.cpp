@@ -31,4 +31,12 @@ WizardButtons makeWizardButtons(QWidget& window, const WizardButtonActions& acti
     return b;
 }
 
+void showWizardList(QPushButton* back, QPushButton* next, QWidget* listPage, QWidget* optionsPage, QWidget* list) {
+    optionsPage->hide();
+    listPage->show();
+    back->setEnabled(false);
+    next->setText(_("&Next >"));
+    list->setFocus();
+}
+
 }  // namespace vorlix::ui

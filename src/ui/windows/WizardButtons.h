@@ -22,4 +22,8 @@ struct WizardButtonActions {
 
 WizardButtons makeWizardButtons(QWidget& window, const WizardButtonActions& actions);
 
+// Back to a wizard's list page: the options page hidden, `list` focused, Back
+// disabled and Next saying "&Next >" again.
+void showWizardList(QPushButton* back, QPushButton* next, QWidget* listPage, QWidget* optionsPage, QWidget* list);
+
 }  // namespace vorlix::ui
