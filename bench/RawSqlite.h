@@ -47,6 +47,14 @@ public:
         checkSqlite(sqlite3_step(st), db);
         sqlite3_reset(st);
     }
+    // One voucher line through `jvDet`, an insert of (JVID, Seq, GLAccountID, GLAmount).
+    void jvLine(sqlite3_stmt* jvDet, int jvid, int seq, int account, double amount) {
+        sqlite3_bind_int(jvDet, 1, jvid);
+        sqlite3_bind_int(jvDet, 2, seq);
+        sqlite3_bind_int(jvDet, 3, account);
+        sqlite3_bind_double(jvDet, 4, amount);
+        run(jvDet);
+    }
     // The update, or the insert when the update found no row.
     void upsert(sqlite3_stmt* update, sqlite3_stmt* insert) {
         run(update);

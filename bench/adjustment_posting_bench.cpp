@@ -152,11 +152,7 @@ void rawPost(sqlite3* db) {
             const Line l = line(a, seq);
             const double amount = costOf(l.item) * l.quantity;
             for (int half = 0; half < 2; ++half) {
-                sqlite3_bind_int(s.jvDet, 1, a);
-                sqlite3_bind_int(s.jvDet, 2, 2 * seq - 1 + half);
-                sqlite3_bind_int(s.jvDet, 3, half == 0 ? 500 + l.item % 4 : 120 + l.item % 4);
-                sqlite3_bind_double(s.jvDet, 4, half == 0 ? -amount : amount);
-                s.run(s.jvDet);
+                s.jvLine(s.jvDet, a, 2 * seq - 1 + half, half == 0 ? 500 + l.item % 4 : 120 + l.item % 4, half == 0 ? -amount : amount);
             }
         }
     }

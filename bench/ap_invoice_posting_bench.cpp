@@ -118,13 +118,6 @@ struct Statements : bench::SqliteStatements {
         prepare(&insert, "INSERT INTO VBalance (VendorID, Balance) VALUES (?1, ?2)");
         prepare(&ctl, "INSERT INTO JVCtl (NextJVID, NextJVNumber) VALUES (?, ?)");
     }
-    void line(int jvid, int seq, int account, double amount) {
-        sqlite3_bind_int(jvDet, 1, jvid);
-        sqlite3_bind_int(jvDet, 2, seq);
-        sqlite3_bind_int(jvDet, 3, account);
-        sqlite3_bind_double(jvDet, 4, amount);
-        run(jvDet);
-    }
 };
 
 // The same changes written straight into an identical company, the voucher
@@ -147,11 +140,11 @@ void rawPost(sqlite3* db) {
             const double home = converted(i) ? std::round(amount * kRate * 100) / 100 : amount;
             difference += home - amount;
             debit += home;
-            s.line(jvid, seq, 100 + seq, home);
+            s.jvLine(s.jvDet, jvid, seq, 100 + seq, home);
         }
-        s.line(jvid, kLinesPerInvoice + 1, kAPAccount, -invoiceAmount(i));
+        s.jvLine(s.jvDet, jvid, kLinesPerInvoice + 1, kAPAccount, -invoiceAmount(i));
         if (std::abs(difference) > 0.00001) {
-            s.line(jvid, kLinesPerInvoice + 2, kGainLossAccount, -difference);
+            s.jvLine(s.jvDet, jvid, kLinesPerInvoice + 2, kGainLossAccount, -difference);
             if (difference < 0)
                 debit -= difference;
         }

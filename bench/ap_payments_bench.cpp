@@ -205,11 +205,7 @@ void rawPost(sqlite3* db) {
         for (int seq = 1; seq <= 3; ++seq) {
             if (lines[seq - 1].second == 0)
                 continue;
-            sqlite3_bind_int(s.jvDet, 1, p);
-            sqlite3_bind_int(s.jvDet, 2, seq);
-            sqlite3_bind_int(s.jvDet, 3, lines[seq - 1].first);
-            sqlite3_bind_double(s.jvDet, 4, lines[seq - 1].second);
-            s.run(s.jvDet);
+            s.jvLine(s.jvDet, p, seq, lines[seq - 1].first, lines[seq - 1].second);
         }
     }
     for (const auto& [vendor, change] : balances)

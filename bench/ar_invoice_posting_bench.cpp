@@ -158,13 +158,6 @@ struct Statements : bench::SqliteStatements {
         prepare(&balance, "UPDATE CBalance SET Balance = ROUND(Balance + ?2, 4) WHERE CustomerID = ?1");
         prepare(&newBalance, "INSERT INTO CBalance (CustomerID, Balance) VALUES (?1, ?2)");
     }
-    void line(int jvid, int seq, int account, double amount) {
-        sqlite3_bind_int(jvDet, 1, jvid);
-        sqlite3_bind_int(jvDet, 2, seq);
-        sqlite3_bind_int(jvDet, 3, account);
-        sqlite3_bind_double(jvDet, 4, amount);
-        run(jvDet);
-    }
 };
 
 // The same rows written straight into an identical company.
@@ -192,14 +185,14 @@ void rawPost(sqlite3* db) {
         int seqOut = 0;
         for (int seq = 1; seq <= kLinesPerInvoice; ++seq) {
             const Line l = line(a, seq);
-            s.line(a - 1, ++seqOut, salesAccount(l.item), -l.amount());
+            s.jvLine(s.jvDet, a - 1, ++seqOut, salesAccount(l.item), -l.amount());
             if (l.stocked()) {
-                s.line(a - 1, ++seqOut, kCogs, l.costAmount());
-                s.line(a - 1, ++seqOut, kStock, -l.costAmount());
+                s.jvLine(s.jvDet, a - 1, ++seqOut, kCogs, l.costAmount());
+                s.jvLine(s.jvDet, a - 1, ++seqOut, kStock, -l.costAmount());
             }
         }
-        s.line(a - 1, ++seqOut, kTax, -tax(a));
-        s.line(a - 1, ++seqOut, kReceivable, amount);
+        s.jvLine(s.jvDet, a - 1, ++seqOut, kTax, -tax(a));
+        s.jvLine(s.jvDet, a - 1, ++seqOut, kReceivable, amount);
         sqlite3_bind_int(s.balance, 1, customerOf(a));
         sqlite3_bind_double(s.balance, 2, amount);
         sqlite3_bind_int(s.newBalance, 1, customerOf(a));

@@ -182,11 +182,7 @@ void rawPost(sqlite3* db) {
                                                 {kBankAccount, kLinesPerPayment * kPaid},
                                                 {kDiscountAccount, kLinesPerPayment * kDiscount}};
         for (int seq = 1; seq <= 3; ++seq) {
-            sqlite3_bind_int(s.jvDet, 1, p);
-            sqlite3_bind_int(s.jvDet, 2, seq);
-            sqlite3_bind_int(s.jvDet, 3, lines[seq - 1].first);
-            sqlite3_bind_double(s.jvDet, 4, lines[seq - 1].second);
-            s.run(s.jvDet);
+            s.jvLine(s.jvDet, p, seq, lines[seq - 1].first, lines[seq - 1].second);
         }
         for (int seq = 1; seq <= kLinesPerPayment; ++seq) {
             sqlite3_bind_double(s.invoice, 1, kPaid);
