@@ -11,6 +11,7 @@
 #include <memory>
 #include <stdexcept>
 #include <string>
+#include <vector>
 
 namespace vorlix::bench {
 
@@ -23,6 +24,49 @@ inline void checkSqlite(int rc, sqlite3* db) {
 inline void execSqlite(sqlite3* db, const std::string& sql) {
     checkSqlite(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
 }
+
+// The prepared statements of a raw baseline, finalized together.
+class SqliteStatements {
+public:
+    explicit SqliteStatements(sqlite3* d) : db(d) {}
+    ~SqliteStatements() {
+        for (sqlite3_stmt* st : all_)
+            sqlite3_finalize(st);
+    }
+    SqliteStatements(const SqliteStatements&) = delete;
+    SqliteStatements& operator=(const SqliteStatements&) = delete;
+
+    sqlite3_stmt* prepare(const char* sql) {
+        sqlite3_stmt* st = nullptr;
+        checkSqlite(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
+        all_.push_back(st);
+        return st;
+    }
+    void prepare(sqlite3_stmt** st, const char* sql) { *st = prepare(sql); }
+    void run(sqlite3_stmt* st) {
+        checkSqlite(sqlite3_step(st), db);
+        sqlite3_reset(st);
+    }
+    // One voucher line through `jvDet`, an insert of (JVID, Seq, GLAccountID, GLAmount).
+    void jvLine(sqlite3_stmt* jvDet, int jvid, int seq, int account, double amount) {
+        sqlite3_bind_int(jvDet, 1, jvid);
+        sqlite3_bind_int(jvDet, 2, seq);
+        sqlite3_bind_int(jvDet, 3, account);
+        sqlite3_bind_double(jvDet, 4, amount);
+        run(jvDet);
+    }
+    // The update, or the insert when the update found no row.
+    void upsert(sqlite3_stmt* update, sqlite3_stmt* insert) {
+        run(update);
+        if (sqlite3_changes(db) == 0)
+            run(insert);
+    }
+
+    sqlite3* db;
+
+private:
+    std::vector<sqlite3_stmt*> all_;
+};
 
 // Runs `sql` once a row, `bind(statement, i)` setting row i's values.
 template <class Bind>

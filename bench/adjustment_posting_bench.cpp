@@ -90,10 +90,9 @@ void BM_PostAdjustments(benchmark::State& state) {
     });
 }
 
-struct Statements {
-    sqlite3* db;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *hist = nullptr, *update = nullptr, *insert = nullptr, *jv = nullptr, *jvDet = nullptr;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         prepare(&hist,
                 "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
                 "TransDescription, AdjustmentID) VALUES (?,?,?,?,1,?,?,?,?)");
@@ -106,17 +105,6 @@ struct Statements {
                 "TransDescription, AdjustmentID, JVAmount, Posted, AutoReverse, Recurring) "
                 "VALUES (?,?,?,?,'IN','Adj',?,?,?,?,0,0,0)");
         prepare(&jvDet, "INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?,?,?,?)");
-    }
-    ~Statements() {
-        for (sqlite3_stmt* st : {hist, update, insert, jv, jvDet})
-            sqlite3_finalize(st);
-    }
-    void prepare(sqlite3_stmt** st, const char* sql) {
-        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
-    }
-    void run(sqlite3_stmt* st) {
-        bench::checkSqlite(sqlite3_step(st), db);
-        sqlite3_reset(st);
     }
 };
 
@@ -164,11 +152,7 @@ void rawPost(sqlite3* db) {
             const Line l = line(a, seq);
             const double amount = costOf(l.item) * l.quantity;
             for (int half = 0; half < 2; ++half) {
-                sqlite3_bind_int(s.jvDet, 1, a);
-                sqlite3_bind_int(s.jvDet, 2, 2 * seq - 1 + half);
-                sqlite3_bind_int(s.jvDet, 3, half == 0 ? 500 + l.item % 4 : 120 + l.item % 4);
-                sqlite3_bind_double(s.jvDet, 4, half == 0 ? -amount : amount);
-                s.run(s.jvDet);
+                s.jvLine(s.jvDet, a, 2 * seq - 1 + half, half == 0 ? 500 + l.item % 4 : 120 + l.item % 4, half == 0 ? -amount : amount);
             }
         }
     }

@@ -103,11 +103,10 @@ void BM_PostAPInvoices(benchmark::State& state) {
     });
 }
 
-struct Statements {
-    sqlite3* db;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *mark = nullptr, *jv = nullptr, *jvDet = nullptr, *update = nullptr, *insert = nullptr,
                  *ctl = nullptr;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         prepare(&mark, "UPDATE APInv SET Posted = 1 WHERE APInvoiceID = ?");
         prepare(&jv,
                 "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
@@ -118,24 +117,6 @@ struct Statements {
                 "UPDATE VBalance SET Balance = ROUND(COALESCE(Balance, 0) + ?2, 4) WHERE VendorID = ?1");
         prepare(&insert, "INSERT INTO VBalance (VendorID, Balance) VALUES (?1, ?2)");
         prepare(&ctl, "INSERT INTO JVCtl (NextJVID, NextJVNumber) VALUES (?, ?)");
-    }
-    ~Statements() {
-        for (sqlite3_stmt* st : {mark, jv, jvDet, update, insert, ctl})
-            sqlite3_finalize(st);
-    }
-    void prepare(sqlite3_stmt** st, const char* sql) {
-        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
-    }
-    void run(sqlite3_stmt* st) {
-        bench::checkSqlite(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    void line(int jvid, int seq, int account, double amount) {
-        sqlite3_bind_int(jvDet, 1, jvid);
-        sqlite3_bind_int(jvDet, 2, seq);
-        sqlite3_bind_int(jvDet, 3, account);
-        sqlite3_bind_double(jvDet, 4, amount);
-        run(jvDet);
     }
 };
 
@@ -159,11 +140,11 @@ void rawPost(sqlite3* db) {
             const double home = converted(i) ? std::round(amount * kRate * 100) / 100 : amount;
             difference += home - amount;
             debit += home;
-            s.line(jvid, seq, 100 + seq, home);
+            s.jvLine(s.jvDet, jvid, seq, 100 + seq, home);
         }
-        s.line(jvid, kLinesPerInvoice + 1, kAPAccount, -invoiceAmount(i));
+        s.jvLine(s.jvDet, jvid, kLinesPerInvoice + 1, kAPAccount, -invoiceAmount(i));
         if (std::abs(difference) > 0.00001) {
-            s.line(jvid, kLinesPerInvoice + 2, kGainLossAccount, -difference);
+            s.jvLine(s.jvDet, jvid, kLinesPerInvoice + 2, kGainLossAccount, -difference);
             if (difference < 0)
                 debit -= difference;
         }

@@ -6,7 +6,7 @@
 // against a raw indexed SELECT ... LIMIT of the same rows; the list's export
 // of that view against a raw SELECT of the same rows written to a file.
 #include "BenchSupport.h"
-#include "RawSqlite.h"
+#include "RawReads.h"
 
 #include "engine/sqlite/UnicodeFunctions.h"
 #include "payables/invoicelist/APInvoicesExport.h"
@@ -133,12 +133,7 @@ void BM_RawOutstandingFirstPage(benchmark::State& state) {
     Invoices& d = data();
     const std::string select = std::string(kRawSelect) + " LIMIT " + std::to_string(pageRows);
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(d.raw, select.c_str(), -1, &st, nullptr), d.raw);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+        bench::rawReadAll(d.raw, select);
     }
 }
 
@@ -155,23 +150,7 @@ void BM_RawAPInvoicesExport(benchmark::State& state) {
     Invoices& d = data();
     const QString path = scratch().filePath("raw.csv");
     for (auto _ : state) {
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(d.raw, kRawSelect, -1, &st, nullptr), d.raw);
-        QByteArray line;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            line.clear();
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (c)
-                    line += ',';
-                if (const auto* text = sqlite3_column_text(st, c))
-                    line += '"' + QByteArray(reinterpret_cast<const char*>(text)) + '"';
-            }
-            line += "\r\n";
-            out.write(line);
-        }
-        sqlite3_finalize(st);
+        bench::rawQuotedCsv(d.raw, kRawSelect, path);
     }
 }
 

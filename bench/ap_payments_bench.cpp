@@ -155,11 +155,9 @@ void BM_PostPayments(benchmark::State& state) {
                                               });
 }
 
-struct Statements {
-    sqlite3* db;
-    std::vector<sqlite3_stmt*> all;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *mark, *invoice, *update, *insert, *jv, *jvDet;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         mark = prepare("UPDATE APCheq SET Posted = 1 WHERE ChequeID = ?");
         invoice = prepare(
             "UPDATE APInv SET PaidAmount = ?2, DiscountTaken = ?3, Owing = ?4 WHERE APInvoiceID = ?1");
@@ -170,20 +168,6 @@ struct Statements {
             "TransDescription, VendorID, ChequeID, JVAmount, Posted, AutoReverse, Recurring) "
             "VALUES (?,2025,3,?,'AP','Chq',?,?,?,?,?,0,0,0)");
         jvDet = prepare("INSERT INTO JVDet (JVID, Seq, GLAccountID, GLAmount) VALUES (?,?,?,?)");
-    }
-    ~Statements() {
-        for (sqlite3_stmt* st : all)
-            sqlite3_finalize(st);
-    }
-    sqlite3_stmt* prepare(const char* sql) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, &st, nullptr), db);
-        all.push_back(st);
-        return st;
-    }
-    void run(sqlite3_stmt* st) {
-        bench::checkSqlite(sqlite3_step(st), db);
-        sqlite3_reset(st);
     }
 };
 
@@ -221,11 +205,7 @@ void rawPost(sqlite3* db) {
         for (int seq = 1; seq <= 3; ++seq) {
             if (lines[seq - 1].second == 0)
                 continue;
-            sqlite3_bind_int(s.jvDet, 1, p);
-            sqlite3_bind_int(s.jvDet, 2, seq);
-            sqlite3_bind_int(s.jvDet, 3, lines[seq - 1].first);
-            sqlite3_bind_double(s.jvDet, 4, lines[seq - 1].second);
-            s.run(s.jvDet);
+            s.jvLine(s.jvDet, p, seq, lines[seq - 1].first, lines[seq - 1].second);
         }
     }
     for (const auto& [vendor, change] : balances)

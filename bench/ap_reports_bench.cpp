@@ -4,7 +4,7 @@
 // the report prints), against a raw SQLite run of the same statement reading
 // every row.
 #include "BenchSupport.h"
-#include "RawSqlite.h"
+#include "RawReads.h"
 
 #include "engine/Field.h"
 #include "engine/sqlite/UnicodeFunctions.h"
@@ -98,12 +98,7 @@ qint64 readAll(engine::Query& query, std::initializer_list<const char*> fields) 
 
 void rawReadAll(const std::string& statement) {
     sqlite3* raw = company->raw;
-    sqlite3_stmt* st = nullptr;
-    bench::checkSqlite(sqlite3_prepare_v2(raw, statement.c_str(), -1, &st, nullptr), raw);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    sqlite3_finalize(st);
+    bench::rawReadAll(raw, statement);
 }
 
 // The raw statement: the engine's text with the as-of parameter written in.

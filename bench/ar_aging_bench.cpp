@@ -3,7 +3,7 @@
 // opened and every page generated, against a raw SELECT of the same statement
 // (the same rows with the same sums) reading every column of every row.
 #include "BenchSupport.h"
-#include "RawSqlite.h"
+#include "RawReads.h"
 
 #include "engine/Query.h"
 #include "engine/sqlite/UnicodeFunctions.h"
@@ -122,19 +122,8 @@ void BM_RawAgedReceivables(benchmark::State& state) {
     qint64 rows = 0;
     char date[16];
     dateText(date, sizeof date, 0);
-    for (auto _ : state) {
-        rows = 0;
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, aging->statement.c_str(), -1, &st, nullptr), raw);
-        for (int p = 1; p <= sqlite3_bind_parameter_count(st); ++p)
-            sqlite3_bind_text(st, p, date, -1, SQLITE_TRANSIENT);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        }
-        sqlite3_finalize(st);
-    }
+    for (auto _ : state)
+        rows = bench::rawReadAll(raw, aging->statement, -1, date);
     state.counters["rows"] = double(rows);
 }
 

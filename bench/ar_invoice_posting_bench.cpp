@@ -139,11 +139,10 @@ void BM_PostARInvoices(benchmark::State& state) {
     });
 }
 
-struct Statements {
-    sqlite3* db;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *jv = nullptr, *jvDet = nullptr, *hist = nullptr, *stock = nullptr, *newStock = nullptr,
                  *balance = nullptr, *newBalance = nullptr;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         prepare(&jv,
                 "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
                 "TransDescription, CustomerID, ARInvoiceID, JVAmount, Posted, AutoReverse, Recurring) "
@@ -158,30 +157,6 @@ struct Statements {
         prepare(&newStock, "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?1, ?2, -?3)");
         prepare(&balance, "UPDATE CBalance SET Balance = ROUND(Balance + ?2, 4) WHERE CustomerID = ?1");
         prepare(&newBalance, "INSERT INTO CBalance (CustomerID, Balance) VALUES (?1, ?2)");
-    }
-    ~Statements() {
-        for (sqlite3_stmt* st : {jv, jvDet, hist, stock, newStock, balance, newBalance})
-            sqlite3_finalize(st);
-    }
-    void prepare(sqlite3_stmt** st, const char* sql) {
-        bench::checkSqlite(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
-    }
-    void run(sqlite3_stmt* st) {
-        bench::checkSqlite(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
-    // The update, or the insert when the update found no row.
-    void upsert(sqlite3_stmt* update, sqlite3_stmt* insert) {
-        run(update);
-        if (sqlite3_changes(db) == 0)
-            run(insert);
-    }
-    void line(int jvid, int seq, int account, double amount) {
-        sqlite3_bind_int(jvDet, 1, jvid);
-        sqlite3_bind_int(jvDet, 2, seq);
-        sqlite3_bind_int(jvDet, 3, account);
-        sqlite3_bind_double(jvDet, 4, amount);
-        run(jvDet);
     }
 };
 
@@ -210,14 +185,14 @@ void rawPost(sqlite3* db) {
         int seqOut = 0;
         for (int seq = 1; seq <= kLinesPerInvoice; ++seq) {
             const Line l = line(a, seq);
-            s.line(a - 1, ++seqOut, salesAccount(l.item), -l.amount());
+            s.jvLine(s.jvDet, a - 1, ++seqOut, salesAccount(l.item), -l.amount());
             if (l.stocked()) {
-                s.line(a - 1, ++seqOut, kCogs, l.costAmount());
-                s.line(a - 1, ++seqOut, kStock, -l.costAmount());
+                s.jvLine(s.jvDet, a - 1, ++seqOut, kCogs, l.costAmount());
+                s.jvLine(s.jvDet, a - 1, ++seqOut, kStock, -l.costAmount());
             }
         }
-        s.line(a - 1, ++seqOut, kTax, -tax(a));
-        s.line(a - 1, ++seqOut, kReceivable, amount);
+        s.jvLine(s.jvDet, a - 1, ++seqOut, kTax, -tax(a));
+        s.jvLine(s.jvDet, a - 1, ++seqOut, kReceivable, amount);
         sqlite3_bind_int(s.balance, 1, customerOf(a));
         sqlite3_bind_double(s.balance, 2, amount);
         sqlite3_bind_int(s.newBalance, 1, customerOf(a));

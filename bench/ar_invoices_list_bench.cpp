@@ -4,7 +4,7 @@
 // customer names, the cells its grid shows read through the grid's model),
 // unfiltered and filtered on "Owing <> 0" (a third of the invoices still owe).
 #include "BenchSupport.h"
-#include "RawSqlite.h"
+#include "RawReads.h"
 
 #include "engine/Query.h"
 #include "engine/Transaction.h"
@@ -117,12 +117,7 @@ void rawFirstPage(benchmark::State& state, bool owingOnly) {
         std::string(owingOnly ? "WHERE i.Owing <> 0 " : "") +
         "ORDER BY i.InvoiceDate DESC, i.InvoiceNo DESC LIMIT " + std::to_string(pageRows);
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(d.raw, select.c_str(), -1, &st, nullptr), d.raw);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+        bench::rawReadAll(d.raw, select);
     }
 }
 

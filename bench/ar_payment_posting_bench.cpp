@@ -3,6 +3,8 @@
 // inserts of the same JV and JVDet rows, the same invoice updates and the same
 // customer balance updates in one transaction on an identical company.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Currency.h"
 #include "engine/Database.h"
@@ -136,30 +138,16 @@ struct Company {
     }
 };
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 void BM_PostARPayments(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        state.ResumeTiming();
-        receivables::ARPaymentPosting posting(company->db);
-        if (!posting.acquire() || posting.postAll() != payments())
-            state.SkipWithError("posting failed");
-        state.PauseTiming();
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * payments());
+    bench::timeOnFreshCompany<Company>(state, payments(), "posting failed", [](Company& company) {
+        receivables::ARPaymentPosting posting(company.db);
+        return posting.acquire() ? posting.postAll() : -1;
+    });
 }
 
-struct Statements {
-    sqlite3* db;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *jv = nullptr, *jvDet = nullptr, *invoice = nullptr, *balance = nullptr;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         prepare(&jv,
                 "INSERT INTO JV (JVID, GLYear, GLPeriod, JVNumber, Source, TransType, TransDate, "
                 "TransDescription, "
@@ -171,23 +159,12 @@ struct Statements {
                 "WHERE ARInvoiceID = ?");
         prepare(&balance, "UPDATE CBalance SET Balance = ROUND(Balance + ?, 4) WHERE CustomerID = ?");
     }
-    ~Statements() {
-        for (sqlite3_stmt* st : {jv, jvDet, invoice, balance})
-            sqlite3_finalize(st);
-    }
-    void prepare(sqlite3_stmt** st, const char* sql) {
-        check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
-    }
-    void run(sqlite3_stmt* st) {
-        check(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
 };
 
 void rawPost(sqlite3* db) {
     Statements s(db);
     std::map<int, double> balances;
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int p = 1; p <= payments(); ++p) {
         const std::string date = dateOf(p).toString(Qt::ISODate).toStdString();
         const std::string text = "AR Payment: Cheque " + std::to_string(100000 + p);
@@ -205,11 +182,7 @@ void rawPost(sqlite3* db) {
                                                 {kBankAccount, kLinesPerPayment * kPaid},
                                                 {kDiscountAccount, kLinesPerPayment * kDiscount}};
         for (int seq = 1; seq <= 3; ++seq) {
-            sqlite3_bind_int(s.jvDet, 1, p);
-            sqlite3_bind_int(s.jvDet, 2, seq);
-            sqlite3_bind_int(s.jvDet, 3, lines[seq - 1].first);
-            sqlite3_bind_double(s.jvDet, 4, lines[seq - 1].second);
-            s.run(s.jvDet);
+            s.jvLine(s.jvDet, p, seq, lines[seq - 1].first, lines[seq - 1].second);
         }
         for (int seq = 1; seq <= kLinesPerPayment; ++seq) {
             sqlite3_bind_double(s.invoice, 1, kPaid);
@@ -225,25 +198,11 @@ void rawPost(sqlite3* db) {
         sqlite3_bind_int(s.balance, 2, customer);
         s.run(s.balance);
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
 }
 
 void BM_RawARPaymentWrites(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        engine::sqlite::registerUnicodeFunctions(db);
-        state.ResumeTiming();
-        rawPost(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * payments());
+    bench::timeRawWrites<Company>(state, payments(), rawPost, engine::sqlite::registerUnicodeFunctions);
 }
 
 }  // namespace

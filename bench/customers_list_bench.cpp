@@ -5,6 +5,7 @@
 // the cells its grid shows read through the grid's model) against a raw indexed
 // SELECT ... LIMIT; the list's export against a raw SELECT written to a file.
 #include "BenchSupport.h"
+#include "RawReads.h"
 #include "LedgerCompany.h"
 
 #include "engine/Query.h"
@@ -186,12 +187,7 @@ void BM_RawCustomersFirstPage(benchmark::State& state) {
         "c.CustomerID ORDER BY c.CustomerName COLLATE VORLIX_NOCASE LIMIT " +
         std::to_string(pageRows);
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(d.raw, select.c_str(), -1, &st, nullptr), d.raw);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+        bench::rawReadAll(d.raw, select);
     }
 }
 
@@ -214,23 +210,7 @@ void BM_RawCustomersExport(benchmark::State& state) {
         "ORDER BY c.CustomerName COLLATE VORLIX_NOCASE";
     const QString path = scratch().filePath("raw.csv");
     for (auto _ : state) {
-        QFile out(path);
-        out.open(QIODevice::WriteOnly);
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(d.raw, select, -1, &st, nullptr), d.raw);
-        QByteArray line;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            line.clear();
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (c)
-                    line += ',';
-                if (const auto* text = sqlite3_column_text(st, c))
-                    line += '"' + QByteArray(reinterpret_cast<const char*>(text)) + '"';
-            }
-            line += "\r\n";
-            out.write(line);
-        }
-        sqlite3_finalize(st);
+        bench::rawQuotedCsv(d.raw, select, path);
     }
 }
 

@@ -6,6 +6,7 @@
 // SELECT of the same join written to a file.
 #include "BenchSupport.h"
 #include "LedgerCompany.h"
+#include "RawReads.h"
 
 #include "ledger/inquiry/history/GLHistoryExport.h"
 #include "ledger/inquiry/history/GLHistoryForm.h"
@@ -97,22 +98,8 @@ void BM_RawExport(benchmark::State& state) {
     const std::string select =
         std::string(bench::kRawHistorySelect) + " LIMIT " + std::to_string(exportRows());
     bench::checkSqlite(sqlite3_prepare_v2(h.raw, select.c_str(), -1, &st, nullptr), h.raw);
-    for (auto _ : state) {
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        std::string line;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            line.clear();
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (const auto* text = sqlite3_column_text(st, c))
-                    line += reinterpret_cast<const char*>(text);
-                line += ',';
-            }
-            line += "\r\n";
-            std::fwrite(line.data(), 1, line.size(), f);
-        }
-        std::fclose(f);
-        sqlite3_reset(st);
-    }
+    for (auto _ : state)
+        bench::rawPlainCsv(st, file);
     sqlite3_finalize(st);
 }
 

@@ -4,6 +4,7 @@
 // against a raw SELECT of the same rows and names written to a file, and the
 // totals window's first page over 200,000 quantity rows against its raw query.
 #include "InventoryStock.h"
+#include "RawReads.h"
 
 #include "engine/Table.h"
 #include "inventory/history/InvHistoryExport.h"
@@ -71,12 +72,7 @@ void paintFirstPage(const QAbstractItemModel& model) {
 
 void rawRead(const std::string& select) {
     sqlite3* raw = inquiry->stock.raw;
-    sqlite3_stmt* st = nullptr;
-    bench::checkSqlite(sqlite3_prepare_v2(raw, select.c_str(), -1, &st, nullptr), raw);
-    while (sqlite3_step(st) == SQLITE_ROW)
-        for (int c = 0; c < sqlite3_column_count(st); ++c)
-            benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-    sqlite3_finalize(st);
+    bench::rawReadAll(raw, select);
 }
 
 // The table re-read, as Refresh does, and its first page painted.
@@ -110,22 +106,7 @@ void BM_RawHistoryExport(benchmark::State& state) {
     sqlite3* raw = inquiry->stock.raw;
     const std::string file = inquiry->out.filePath("raw.csv").toStdString();
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, kRawHistorySelect, -1, &st, nullptr), raw);
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        std::string line;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            line.clear();
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (const auto* text = sqlite3_column_text(st, c))
-                    line += reinterpret_cast<const char*>(text);
-                line += ',';
-            }
-            line += "\r\n";
-            std::fwrite(line.data(), 1, line.size(), f);
-        }
-        std::fclose(f);
-        sqlite3_finalize(st);
+        bench::rawPlainCsv(raw, kRawHistorySelect, file);
     }
 }
 

@@ -4,6 +4,7 @@
 // LIMIT of the same rows through the same index. For information, the item
 // table alone opened on that index, and the whole window created, shown and painted.
 #include "BenchSupport.h"
+#include "RawReads.h"
 #include "LedgerCompany.h"
 
 #include "engine/Query.h"
@@ -105,12 +106,7 @@ void BM_RawItemsFirstPage(benchmark::State& state) {
     const std::string select =
         "SELECT * FROM Item ORDER BY ItemNo COLLATE VORLIX_NOCASE LIMIT " + std::to_string(pageRows);
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(d.raw, select.c_str(), -1, &st, nullptr), d.raw);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+        bench::rawReadAll(d.raw, select);
     }
 }
 

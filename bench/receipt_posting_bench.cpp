@@ -3,6 +3,8 @@
 // inserts of the same IHist rows, the same IBalance upserts and an Item cost
 // update per line in one transaction on an identical company.
 #include "BenchSupport.h"
+#include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Currency.h"
 #include "engine/Database.h"
@@ -86,30 +88,16 @@ struct Company {
     }
 };
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 void BM_PostReceipts(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        state.ResumeTiming();
-        inventory::ReceiptPosting posting(company->db);
-        if (!posting.acquire() || posting.postAll() != receipts())
-            state.SkipWithError("posting failed");
-        state.PauseTiming();
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * receipts());
+    bench::timeOnFreshCompany<Company>(state, receipts(), "posting failed", [](Company& company) {
+        inventory::ReceiptPosting posting(company.db);
+        return posting.acquire() ? posting.postAll() : -1;
+    });
 }
 
-struct Statements {
-    sqlite3* db;
+struct Statements : bench::SqliteStatements {
     sqlite3_stmt *hist = nullptr, *update = nullptr, *insert = nullptr, *cost = nullptr;
-    explicit Statements(sqlite3* d) : db(d) {
+    explicit Statements(sqlite3* d) : SqliteStatements(d) {
         prepare(&hist,
                 "INSERT INTO IHist (ItemID, WarehouseID, GLYear, GLPeriod, TransType, TransDate, Quantity, "
                 "UnitCost, TransDescription, ReceiptID) VALUES (?,?,?,?,3,?,?,?,?,?)");
@@ -119,22 +107,11 @@ struct Statements {
         prepare(&insert, "INSERT INTO IBalance (ItemID, WarehouseID, QtyOnHand) VALUES (?1, ?2, ?3)");
         prepare(&cost, "UPDATE Item SET WgtAvgCost = ? WHERE ItemID = ?");
     }
-    ~Statements() {
-        for (sqlite3_stmt* st : {hist, update, insert, cost})
-            sqlite3_finalize(st);
-    }
-    void prepare(sqlite3_stmt** st, const char* sql) {
-        check(sqlite3_prepare_v2(db, sql, -1, st, nullptr), db);
-    }
-    void run(sqlite3_stmt* st) {
-        check(sqlite3_step(st), db);
-        sqlite3_reset(st);
-    }
 };
 
 void rawPost(sqlite3* db) {
     Statements s(db);
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "BEGIN");
     for (int r = 1; r <= receipts(); ++r) {
         const int period = 1 + r % 12;
         const std::string date = QDate(2025, period, 1 + r % 28).toString(Qt::ISODate).toStdString();
@@ -164,25 +141,11 @@ void rawPost(sqlite3* db) {
             s.run(s.cost);
         }
     }
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    bench::execSqlite(db, "COMMIT");
 }
 
 void BM_RawReceiptWrites(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto company = std::make_unique<Company>();
-        sqlite3* db = nullptr;
-        sqlite3_open((company->dir.path() + "/" + engine::Database::kFileName).toUtf8().constData(), &db);
-        sqlite3_busy_timeout(db, 10000);
-        engine::sqlite::registerUnicodeFunctions(db);
-        state.ResumeTiming();
-        rawPost(db);
-        state.PauseTiming();
-        sqlite3_close(db);
-        company.reset();
-        state.ResumeTiming();
-    }
-    state.SetItemsProcessed(state.iterations() * receipts());
+    bench::timeRawWrites<Company>(state, receipts(), rawPost, engine::sqlite::registerUnicodeFunctions);
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 // chart content against the raw GROUP BY statement of the same rows, read to
 // the end through SQLite's C interface.
 #include "BenchSupport.h"
-#include "RawSqlite.h"
+#include "RawReads.h"
 #include "SalesCompany.h"
 
 #include "charts/sales/SalesPeriodChart.h"
@@ -59,12 +59,7 @@ void BM_TopCustomers(benchmark::State& state) {
 void rawGroupBy(benchmark::State& state, const std::string& statement) {
     sqlite3* raw = bed->sales.raw;
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, statement.c_str(), -1, &st, nullptr), raw);
-        while (sqlite3_step(st) == SQLITE_ROW)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+        bench::rawReadAll(raw, statement);
     }
 }
 

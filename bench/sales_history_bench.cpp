@@ -4,6 +4,7 @@
 // the export of every row against a raw SELECT of the same statement written
 // to a file.
 #include "SalesCompany.h"
+#include "RawReads.h"
 
 #include "report/output/CsvExport.h"
 #include "sales/history/SalesHistoryExport.h"
@@ -69,12 +70,7 @@ void BM_HistoryFirstPage(benchmark::State& state) {
 void BM_RawHistoryFirstPage(benchmark::State& state) {
     sqlite3* raw = history->sales.raw;
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, history->statement.c_str(), -1, &st, nullptr), raw);
-        for (int row = 0; row < kRawRows && sqlite3_step(st) == SQLITE_ROW; ++row)
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        sqlite3_finalize(st);
+        bench::rawReadAll(raw, history->statement, kRawRows);
     }
 }
 
@@ -89,22 +85,7 @@ void BM_RawHistoryExport(benchmark::State& state) {
     sqlite3* raw = history->sales.raw;
     const std::string file = history->out.filePath("raw.csv").toStdString();
     for (auto _ : state) {
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, history->statement.c_str(), -1, &st, nullptr), raw);
-        std::FILE* f = std::fopen(file.c_str(), "wb");
-        std::string line;
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            line.clear();
-            for (int c = 0; c < sqlite3_column_count(st); ++c) {
-                if (const auto* text = sqlite3_column_text(st, c))
-                    line += reinterpret_cast<const char*>(text);
-                line += ',';
-            }
-            line += "\r\n";
-            std::fwrite(line.data(), 1, line.size(), f);
-        }
-        std::fclose(f);
-        sqlite3_finalize(st);
+        bench::rawPlainCsv(raw, history->statement, file);
     }
 }
 

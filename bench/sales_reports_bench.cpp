@@ -2,6 +2,7 @@
 // VORLIX_BENCH_QUICK): the report's query opened and every page generated,
 // against a raw SELECT of the same statement reading every column of every row
 // in the same order.
+#include "RawReads.h"
 #include "SalesCompany.h"
 
 #include "engine/Query.h"
@@ -59,17 +60,8 @@ void BM_RawSalesByCustomer(benchmark::State& state) {
     sqlite3* raw = reports->sales.raw;
     const std::string& statement = reports->statement;
     qint64 rows = 0;
-    for (auto _ : state) {
-        rows = 0;
-        sqlite3_stmt* st = nullptr;
-        bench::checkSqlite(sqlite3_prepare_v2(raw, statement.c_str(), -1, &st, nullptr), raw);
-        while (sqlite3_step(st) == SQLITE_ROW) {
-            ++rows;
-            for (int c = 0; c < sqlite3_column_count(st); ++c)
-                benchmark::DoNotOptimize(sqlite3_column_text(st, c));
-        }
-        sqlite3_finalize(st);
-    }
+    for (auto _ : state)
+        rows = bench::rawReadAll(raw, statement);
     state.counters["rows"] = double(rows);
 }
 

@@ -12,6 +12,7 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/windows/EventActions.h"
 #include "ui/language/Translate.h"
@@ -92,18 +93,12 @@ TfrmGLCharts::TfrmGLCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(PanelReports);
     layout->addWidget(PanelOptions);
 
-    btnBack = button(_("< &Back"), "btnBack", this);
-    btnNext = button(_("&Next >"), "btnNext", this);
-    btnCancel = button(_("Cancel"), "btnCancel", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnBack, btnNext, btnCancel})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-    connect(btnBack, &QPushButton::clicked, this, &TfrmGLCharts::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmGLCharts::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmGLCharts::btnCancelClick);
-    btnNext->setDefault(true);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
+    layout->addLayout(wizard.bar);
 
     ui::translateComponent(this);
     // These two stand in Spanish in every language.
@@ -249,11 +244,7 @@ void TfrmGLCharts::showOptions() {
 void TfrmGLCharts::btnBackClick() {
     if (!PanelOptions->isVisible())
         return;
-    PanelOptions->hide();
-    PanelReports->show();
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
-    btnBack->setEnabled(false);
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
     adjustSize();
 }
 

@@ -10,6 +10,7 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "shell/mainwindow/VorlixForm.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -41,12 +42,6 @@ const char* const kChartNames[] = {N_("Sales by Month"),
                                    N_("Top Item Types"),
                                    N_("Top Subtypes"),
                                    N_("Top Countries")};
-
-QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(name);
-    return b;
-}
 
 QLineEdit* rankEdit(const char* name, QWidget* parent) {
     auto* e = new QLineEdit(parent);
@@ -99,18 +94,12 @@ TfrmSalesCharts::TfrmSalesCharts(QWidget* parent) : QWidget(parent, Qt::Window) 
     layout->addWidget(PanelReports);
     layout->addWidget(PanelOptions);
 
-    btnBack = button(_("< &Back"), "btnBack", this);
-    btnNext = button(_("&Next >"), "btnNext", this);
-    btnCancel = button(_("Cancel"), "btnCancel", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnBack, btnNext, btnCancel})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-    connect(btnBack, &QPushButton::clicked, this, &TfrmSalesCharts::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmSalesCharts::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmSalesCharts::btnCancelClick);
-    btnNext->setDefault(true);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
+    layout->addLayout(wizard.bar);
     PanelOptions->hide();
 }
 
@@ -239,11 +228,7 @@ void TfrmSalesCharts::showOptions() {
 void TfrmSalesCharts::btnBackClick() {
     if (!PanelOptions->isVisible())
         return;
-    PanelOptions->hide();
-    PanelReports->show();
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
-    btnBack->setEnabled(false);
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
     adjustSize();
 }
 

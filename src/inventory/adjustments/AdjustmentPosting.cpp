@@ -180,12 +180,6 @@ class Writer {
 
 }  // namespace
 
-AdjustmentPosting::AdjustmentPosting(engine::Database& db) : db_(db) {}
-
-AdjustmentPosting::~AdjustmentPosting() {
-    release();
-}
-
 int AdjustmentPosting::unpostedCount(engine::Database& db) {
     engine::Query q(db);
     q.sql = {"SELECT COUNT(*) AS Unposted FROM IAdjust", "WHERE Posted = false"};
@@ -194,47 +188,21 @@ int AdjustmentPosting::unpostedCount(engine::Database& db) {
 }
 
 bool AdjustmentPosting::acquire() {
-    try {
-        jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
-        ledger::openJVControlExclusively(*jvCtl_);
-        adjustLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IAdjust.DAT",
-            _("Unable to lock Adjustments table... this table is being updated by another job."));
-        balanceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IBalance.DAT",
-            _("Unable to lock Item Balance table... this table is being updated by another job."));
-        return true;
-    } catch (const engine::EngineError& e) {
-        release();
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-}
-
-void AdjustmentPosting::release() {
-    balanceLock_.reset();
-    adjustLock_.reset();
-    if (jvCtl_ && jvCtl_->active()) {
-        jvCtl_->flushBuffers();
-        jvCtl_->close();
-    }
-    jvCtl_.reset();
+    return takeHolds(
+        {jvControl(),
+         lock("IAdjust.DAT", _("Unable to lock Adjustments table... this table is being updated by another job.")),
+         lock("IBalance.DAT", _("Unable to lock Item Balance table... this table is being updated by another job."))});
 }
 
 int AdjustmentPosting::postAll(const Progress& progress) {
-    if (!acquired())
-        throw engine::EngineError(engine::InvalidState, "Posting needs the control table and the locks");
-    struct Release {
-        AdjustmentPosting& p;
-        ~Release() { p.release(); }
-    } releaseAtEnd{*this};
+    const ReleaseAtEnd releaseAtEnd = startRun();
 
     const std::vector<Adjustment> adjustments = unpostedAdjustments(db_);
     refuseMissingItems(adjustments);
     StockBalances balances(db_);
 
     engine::Transaction transaction(db_, {"IAdjust", "IBalance", "IHist", "JV", "JVDet", "JVCtl"});
-    Writer writer(db_, *jvCtl_);
+    Writer writer(db_, jvCtl());
     int posted = 0;
     for (const Adjustment& a : adjustments) {
         writer.markPosted(a);

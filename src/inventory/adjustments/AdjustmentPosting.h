@@ -11,10 +11,7 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/posting/TableLockHold.h"
-
-#include <functional>
-#include <memory>
+#include "ledger/vouchers/posting/PostingRun.h"
 
 namespace vorlix::engine {
 class Database;
@@ -23,10 +20,9 @@ class Table;
 
 namespace vorlix::inventory {
 
-class AdjustmentPosting {
+class AdjustmentPosting : public ledger::PostingRun {
   public:
-    explicit AdjustmentPosting(engine::Database& db);
-    ~AdjustmentPosting();  // releases whatever is still held
+    explicit AdjustmentPosting(engine::Database& db) : PostingRun(db) {}
 
     // Adjustments not yet posted.
     static int unpostedCount(engine::Database& db);
@@ -35,22 +31,13 @@ class AdjustmentPosting {
     // each with its Retry/Cancel question. Cancel shows the engine's error,
     // releases everything taken (the control table included) and answers false.
     bool acquire();
-    bool acquired() const { return balanceLock_ != nullptr; }
 
     // REQUIRES: acquired(). Posts every adjustment unposted at this moment and
     // answers how many; `progress` is told after each. A line whose item no
     // longer exists refuses the whole run before anything is written (the
     // message names the adjustment). Any error rolls the run back and is
     // rethrown. Everything held is released at the end, whatever happens.
-    using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
-
-    void release();
-
-  private:
-    engine::Database& db_;
-    std::unique_ptr<engine::Table> jvCtl_;
-    std::unique_ptr<ledger::TableLockHold> adjustLock_, balanceLock_;
 };
 
 }  // namespace vorlix::inventory

@@ -184,12 +184,6 @@ class Writer {
 
 }  // namespace
 
-ReceiptPosting::ReceiptPosting(engine::Database& db) : db_(db) {}
-
-ReceiptPosting::~ReceiptPosting() {
-    release();
-}
-
 int ReceiptPosting::unpostedCount(engine::Database& db) {
     engine::Query q(db);
     q.sql = {"SELECT COUNT(*) AS Unposted FROM IReceipt", "WHERE Posted = false"};
@@ -198,36 +192,14 @@ int ReceiptPosting::unpostedCount(engine::Database& db) {
 }
 
 bool ReceiptPosting::acquire() {
-    try {
-        receiptLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IReceipt.DAT",
-            _("Unable to lock Receipts table... this table is being updated by another job."));
-        balanceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IBalance.DAT",
-            _("Unable to lock Item Balance table... this table is being updated by another job."));
-        itemLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "Item.DAT", _("Unable to lock Item table... this table is being updated by another job."));
-        return true;
-    } catch (const engine::EngineError& e) {
-        release();
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-}
-
-void ReceiptPosting::release() {
-    receiptLock_.reset();
-    balanceLock_.reset();
-    itemLock_.reset();
+    return takeHolds(
+        {lock("IReceipt.DAT", _("Unable to lock Receipts table... this table is being updated by another job.")),
+         lock("IBalance.DAT", _("Unable to lock Item Balance table... this table is being updated by another job.")),
+         lock("Item.DAT", _("Unable to lock Item table... this table is being updated by another job."))});
 }
 
 int ReceiptPosting::postAll(const Progress& progress) {
-    if (!acquired())
-        throw engine::EngineError(engine::InvalidState, "Posting needs the locks");
-    struct Release {
-        ReceiptPosting& p;
-        ~Release() { p.release(); }
-    } releaseAtEnd{*this};
+    const ReleaseAtEnd releaseAtEnd = startRun();
 
     const std::vector<Receipt> receipts = unpostedReceipts(db_);
     refuseOrphans(receipts);

@@ -9,17 +9,13 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/posting/TableLockHold.h"
-
-#include <functional>
-#include <memory>
+#include "ledger/vouchers/posting/PostingRun.h"
 
 namespace vorlix::inventory {
 
-class ReceiptPosting {
+class ReceiptPosting : public ledger::PostingRun {
   public:
-    explicit ReceiptPosting(engine::Database& db);
-    ~ReceiptPosting();  // releases whatever is still held
+    explicit ReceiptPosting(engine::Database& db) : PostingRun(db) {}
 
     // Receipts not yet posted, those whose vendor is gone included.
     static int unpostedCount(engine::Database& db);
@@ -28,21 +24,13 @@ class ReceiptPosting {
     // Retry/Cancel question. Cancel shows the engine's error, releases every
     // lock taken and answers false.
     bool acquire();
-    bool acquired() const { return itemLock_ != nullptr; }
 
     // REQUIRES: acquired(). Posts every receipt unposted at this moment and
     // answers how many; `progress` is told after each. A receipt whose vendor
     // or one of whose items no longer exists refuses the whole run before
     // anything is written (the message names each such receipt). Any error
     // rolls the run back and is rethrown. Every lock is released at the end.
-    using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
-
-    void release();
-
-  private:
-    engine::Database& db_;
-    std::unique_ptr<ledger::TableLockHold> receiptLock_, balanceLock_, itemLock_;
 };
 
 }  // namespace vorlix::inventory

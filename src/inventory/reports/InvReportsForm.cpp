@@ -9,6 +9,7 @@
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -60,26 +61,16 @@ TfrmInvReports::TfrmInvReports(QWidget* parent) : QDialog(parent), preview(showP
     setWindowTitle("Inventory Reports");
     setModal(false);
 
-    btnBack = new QPushButton("< &Back", this);
-    btnBack->setObjectName("btnBack");
-    btnNext = new QPushButton("&Next >", this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, &TfrmInvReports::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmInvReports::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvReports::btnCancelClick);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildReportsPage());
     layout->addWidget(buildOptionsPage());
-    layout->addLayout(buttons);
+    layout->addLayout(wizard.bar);
     resize(ui::scaled(380, shell::ScreenScale), ui::scaled(330, shell::ScreenScale));
     ui::translateComponent(this);
     // The controls line up after the widest caption of the language.
@@ -232,11 +223,7 @@ void TfrmInvReports::fillSubtypes() {
 }
 
 void TfrmInvReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmInvReports::showOptionsPage() {

@@ -11,6 +11,7 @@
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
@@ -100,18 +101,12 @@ TfrmGLReports::TfrmGLReports(QWidget* parent)
     for (QWidget* page : {pnlReports, pnlStatements, pnlOptions})
         layout->addWidget(page);
 
-    btnBack = button(_("< &Back"), "btnBack", this);
-    btnNext = button(_("&Next >"), "btnNext", this);
-    btnCancel = button(_("Cancel"), "btnCancel", this);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    for (QPushButton* b : {btnBack, btnNext, btnCancel})
-        buttons->addWidget(b);
-    layout->addLayout(buttons);
-    connect(btnBack, &QPushButton::clicked, this, &TfrmGLReports::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmGLReports::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmGLReports::btnCancelClick);
-    btnNext->setDefault(true);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
+    layout->addLayout(wizard.bar);
 }
 
 TfrmGLReports::~TfrmGLReports() {

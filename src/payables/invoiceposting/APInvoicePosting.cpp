@@ -105,12 +105,6 @@ class Marker {
 
 }  // namespace
 
-APInvoicePosting::APInvoicePosting(engine::Database& db) : db_(db) {}
-
-APInvoicePosting::~APInvoicePosting() {
-    release();
-}
-
 int APInvoicePosting::unpostedCount(engine::Database& db) {
     engine::Query q(db);
     q.sql = {"SELECT COUNT(*) AS Unposted FROM APInv", "WHERE Posted = false"};
@@ -125,39 +119,18 @@ bool APInvoicePosting::acquire() {
             ui::dialogs().error(refusal);
             return false;
         }
-        jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
-        ledger::openJVControlExclusively(*jvCtl_);
-        invoiceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "APInv.DAT",
-            _("Unable to lock Invoices table... this table is being updated by another job."));
-        balanceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "VBalance.DAT",
-            _("Unable to lock Vendor Balance table... this table is being updated by another job."));
-        return true;
     } catch (const engine::EngineError& e) {
-        release();
         ui::dialogs().error(ui::errorMessage(e));
         return false;
     }
-}
-
-void APInvoicePosting::release() {
-    balanceLock_.reset();
-    invoiceLock_.reset();
-    if (jvCtl_ && jvCtl_->active()) {
-        jvCtl_->flushBuffers();
-        jvCtl_->close();
-    }
-    jvCtl_.reset();
+    return takeHolds({jvControl(),
+                      lock("APInv.DAT", _("Unable to lock Invoices table... this table is being updated by another job.")),
+                      lock("VBalance.DAT",
+                           _("Unable to lock Vendor Balance table... this table is being updated by another job."))});
 }
 
 int APInvoicePosting::postAll(const Progress& progress) {
-    if (!acquired())
-        throw engine::EngineError(engine::InvalidState, "Posting needs the control table and the locks");
-    struct Release {
-        APInvoicePosting& p;
-        ~Release() { p.release(); }
-    } releaseAtEnd{*this};
+    const ReleaseAtEnd releaseAtEnd = startRun();
 
     const std::vector<PostableAPInvoice> invoices = unpostedInvoices(db_);
     if (const QString refusal = missingCurrencyAccounts(invoices); !refusal.isEmpty())
@@ -166,7 +139,7 @@ int APInvoicePosting::postAll(const Progress& progress) {
     engine::Transaction transaction(db_, {"APInv", "VBalance", "JV", "JVDet", "JVCtl"});
     Marker marker(db_);
     ledger::PartyBalances balances(db_, "VBalance", "VendorID");
-    ledger::UnpostedVoucherWriter vouchers(db_, *jvCtl_);
+    ledger::UnpostedVoucherWriter vouchers(db_, jvCtl());
     int posted = 0;
     for (const PostableAPInvoice& invoice : invoices) {
         marker.markPosted(invoice.id);

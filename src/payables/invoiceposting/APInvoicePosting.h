@@ -10,10 +10,7 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/posting/TableLockHold.h"
-
-#include <functional>
-#include <memory>
+#include "ledger/vouchers/posting/PostingRun.h"
 
 namespace vorlix::engine {
 class Database;
@@ -22,10 +19,9 @@ class Table;
 
 namespace vorlix::payables {
 
-class APInvoicePosting {
+class APInvoicePosting : public ledger::PostingRun {
   public:
-    explicit APInvoicePosting(engine::Database& db);
-    ~APInvoicePosting();  // releases whatever is still held
+    explicit APInvoicePosting(engine::Database& db) : PostingRun(db) {}
 
     static int unpostedCount(engine::Database& db);
 
@@ -37,22 +33,13 @@ class APInvoicePosting {
     // Cancel shows the engine's error and releases everything taken. False
     // when refused or given up.
     bool acquire();
-    bool acquired() const { return balanceLock_ != nullptr; }
 
     // REQUIRES: acquired(). Posts every invoice unposted at this moment, in
     // APInvoiceID order, and answers how many; `progress` is told after each.
     // The account check is made again on what is posted. Any error rolls the
     // run back and is rethrown: no invoice of the run stays posted. Everything
     // held is released at the end, whatever happens.
-    using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
-
-    void release();
-
-  private:
-    engine::Database& db_;
-    std::unique_ptr<engine::Table> jvCtl_;
-    std::unique_ptr<ledger::TableLockHold> invoiceLock_, balanceLock_;
 };
 
 }  // namespace vorlix::payables

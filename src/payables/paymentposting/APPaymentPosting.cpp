@@ -270,11 +270,9 @@ struct APPaymentPosting::Run {
     Plan plan;  // points into payments
 };
 
-APPaymentPosting::APPaymentPosting(engine::Database& db) : db_(db) {}
+APPaymentPosting::APPaymentPosting(engine::Database& db) : PostingRun(db) {}
 
-APPaymentPosting::~APPaymentPosting() {
-    release();
-}
+APPaymentPosting::~APPaymentPosting() = default;
 
 int APPaymentPosting::postableCount(engine::Database& db) {
     engine::Query q(db);
@@ -284,15 +282,12 @@ int APPaymentPosting::postableCount(engine::Database& db) {
 }
 
 bool APPaymentPosting::acquire() {
+    if (!takeHolds({jvControl(),
+                    lock("APCheq.DAT", _("Unable to lock Payments table... this table is being updated by another job.")),
+                    lock("VBalance.DAT",
+                         _("Unable to lock Vendor Balance table... this table is being updated by another job."))}))
+        return false;
     try {
-        jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
-        ledger::openJVControlExclusively(*jvCtl_);
-        chequeLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "APCheq.DAT",
-            _("Unable to lock Payments table... this table is being updated by another job."));
-        balanceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "VBalance.DAT",
-            _("Unable to lock Vendor Balance table... this table is being updated by another job."));
         run_ = std::make_unique<Run>();
         run_->payments = postablePayments(db_);
         run_->plan = planOf(run_->payments, paidInvoices(db_));
@@ -311,29 +306,18 @@ bool APPaymentPosting::acquire() {
 
 void APPaymentPosting::release() {
     run_.reset();
-    balanceLock_.reset();
-    chequeLock_.reset();
-    if (jvCtl_ && jvCtl_->active()) {
-        jvCtl_->flushBuffers();
-        jvCtl_->close();
-    }
-    jvCtl_.reset();
+    PostingRun::release();
 }
 
 int APPaymentPosting::postAll(const Progress& progress) {
-    if (!acquired())
-        throw engine::EngineError(engine::InvalidState, "Posting needs the control table and the locks");
-    struct Release {
-        APPaymentPosting& p;
-        ~Release() { p.release(); }
-    } releaseAtEnd{*this};
+    const ReleaseAtEnd releaseAtEnd = startRun();
 
     const std::vector<Payment>& payments = run_->payments;
     const Plan& plan = run_->plan;
     engine::Transaction transaction(db_, {"APCheq", "APInv", "VBalance", "JV", "JVDet", "JVCtl"});
     Writer writer(db_);
     ledger::PartyBalances balances(db_, "VBalance", "VendorID");
-    ledger::UnpostedVoucherWriter vouchers(db_, *jvCtl_);
+    ledger::UnpostedVoucherWriter vouchers(db_, jvCtl());
     auto voucher = plan.vouchers.begin();
     for (size_t i = 0; i < payments.size(); ++i) {
         const Payment& p = payments[i];

@@ -11,9 +11,8 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/posting/TableLockHold.h"
+#include "ledger/vouchers/posting/PostingRun.h"
 
-#include <functional>
 #include <memory>
 
 namespace vorlix::engine {
@@ -23,10 +22,10 @@ class Table;
 
 namespace vorlix::payables {
 
-class APPaymentPosting {
+class APPaymentPosting : public ledger::PostingRun {
   public:
     explicit APPaymentPosting(engine::Database& db);
-    ~APPaymentPosting();  // releases whatever is still held
+    ~APPaymentPosting() override;
 
     // Payments that posting would take now.
     static int postableCount(engine::Database& db);
@@ -38,21 +37,17 @@ class APPaymentPosting {
     // is empty (the bank's, or the currency's AP, discount or gain/loss
     // account): the message names the bank or currency and nothing is written.
     bool acquire();
-    bool acquired() const { return run_ != nullptr; }
+    bool acquired() const override { return run_ != nullptr; }
 
     // REQUIRES: acquired(). Posts the payments read by acquire(), in id order,
     // and answers how many; `progress` is told after each. Any error rolls the
     // run back and is rethrown. Everything held is released at the end,
     // whatever happens.
-    using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
 
-    void release();
+    void release() override;
 
   private:
-    engine::Database& db_;
-    std::unique_ptr<engine::Table> jvCtl_;
-    std::unique_ptr<ledger::TableLockHold> chequeLock_, balanceLock_;
     struct Run;
     std::unique_ptr<Run> run_;
 };

@@ -14,6 +14,7 @@
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
 #include "shell/services/SwallowAlt.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -87,26 +88,16 @@ TfrmAPReports::TfrmAPReports(QWidget* parent)
     setWindowTitle("AP Reports");
     setModal(false);
 
-    btnBack = new QPushButton("< &Back", this);
-    btnBack->setObjectName("btnBack");
-    btnNext = new QPushButton("&Next >", this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, &TfrmAPReports::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmAPReports::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmAPReports::btnCancelClick);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(buildReportsPage());
     layout->addWidget(buildOptionsPage());
-    layout->addLayout(buttons);
+    layout->addLayout(wizard.bar);
     resize(ui::scaled(400, shell::ScreenScale), ui::scaled(360, shell::ScreenScale));
     ui::translateComponent(this);
     // Set after translating: the register's name is never translated.
@@ -268,11 +259,7 @@ APReport TfrmAPReports::chosen() const {
 }
 
 void TfrmAPReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmAPReports::showOptionsPage() {

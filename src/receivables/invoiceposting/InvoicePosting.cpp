@@ -180,56 +180,16 @@ class Writer {
 
 }  // namespace
 
-InvoicePosting::InvoicePosting(engine::Database& db) : db_(db) {}
-
-InvoicePosting::~InvoicePosting() {
-    release();
-}
-
 bool InvoicePosting::acquire() {
-    try {
-        jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
-        ledger::openJVControlExclusively(*jvCtl_);
-        invoiceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "ARInv.DAT",
-            _("Unable to lock Invoices table... this table is being updated by another job."));
-        customerLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "CBalance.DAT",
-            _("Unable to lock Customer Balance table... this table is being updated by another job."));
-        stockLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "IBalance.DAT",
-            _("Unable to lock Item Balance table... this table is being updated by another job."));
-        auto pmtCtl = std::make_unique<engine::Table>(db_, "ARPmtCtl.DAT");
-        ledger::openExclusively(*pmtCtl, _("Unable to open AR Payment Control table exclusively."));
-        pmtCtl_ = std::move(pmtCtl);
-        return true;
-    } catch (const engine::EngineError& e) {
-        release();
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-}
-
-void InvoicePosting::release() {
-    for (std::unique_ptr<engine::Table>* ctl : {&jvCtl_, &pmtCtl_}) {
-        if (*ctl && (*ctl)->active()) {
-            (*ctl)->flushBuffers();
-            (*ctl)->close();
-        }
-        ctl->reset();
-    }
-    invoiceLock_.reset();
-    customerLock_.reset();
-    stockLock_.reset();
+    return takeHolds(
+        {jvControl(), lock("ARInv.DAT", _("Unable to lock Invoices table... this table is being updated by another job.")),
+         lock("CBalance.DAT", _("Unable to lock Customer Balance table... this table is being updated by another job.")),
+         lock("IBalance.DAT", _("Unable to lock Item Balance table... this table is being updated by another job.")),
+         {"ARPmtCtl.DAT", _("Unable to open AR Payment Control table exclusively."), true}});
 }
 
 int InvoicePosting::postAll(const Progress& progress) {
-    if (!acquired())
-        throw engine::EngineError(engine::InvalidState, "Posting needs the control tables and the locks");
-    struct Release {
-        InvoicePosting& p;
-        ~Release() { p.release(); }
-    } releaseAtEnd{*this};
+    const ReleaseAtEnd releaseAtEnd = startRun();
 
     const std::vector<PlannedInvoice> plan = planPosting(db_, postableInvoices(db_));
     ledger::PartyBalances balances(db_, "CBalance", "CustomerID");
@@ -237,7 +197,7 @@ int InvoicePosting::postAll(const Progress& progress) {
 
     engine::Transaction transaction(db_, {"ARInv", "ARInvDet", "CBalance", "JV", "JVDet", "JVCtl", "IBalance",
                                           "IHist", "ARPmtCtl", "ARPmt", "ARInvPmt"});
-    Writer writer(db_, *jvCtl_, *pmtCtl_);
+    Writer writer(db_, jvCtl(), control("ARPmtCtl.DAT"));
     int posted = 0;
     for (const PlannedInvoice& p : plan) {
         const PostableInvoice& inv = p.invoice;

@@ -13,10 +13,7 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/posting/TableLockHold.h"
-
-#include <functional>
-#include <memory>
+#include "ledger/vouchers/posting/PostingRun.h"
 
 namespace vorlix::engine {
 class Database;
@@ -25,17 +22,15 @@ class Table;
 
 namespace vorlix::receivables {
 
-class InvoicePosting {
+class InvoicePosting : public ledger::PostingRun {
   public:
-    explicit InvoicePosting(engine::Database& db);
-    ~InvoicePosting();  // releases whatever is still held
+    explicit InvoicePosting(engine::Database& db) : PostingRun(db) {}
 
     // Takes, in this order and each with its Retry/Cancel question: "JVCtl.DAT"
     // exclusively, the locks of "ARInv.DAT", "CBalance.DAT" and "IBalance.DAT",
     // "ARPmtCtl.DAT" exclusively. Cancel shows the engine's error, releases
     // everything taken and answers false.
     bool acquire();
-    bool acquired() const { return pmtCtl_ != nullptr; }
 
     // REQUIRES: acquired(). Posts every invoice postable at this moment and
     // answers how many; `progress` is told after each. Before anything is
@@ -44,15 +39,7 @@ class InvoicePosting {
     // vouchers that is missing, or a voucher whose lines do not sum to 0. Any
     // error rolls the run back and is rethrown. Everything held is released at
     // the end, whatever happens.
-    using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
-
-    void release();
-
-  private:
-    engine::Database& db_;
-    std::unique_ptr<engine::Table> jvCtl_, pmtCtl_;
-    std::unique_ptr<ledger::TableLockHold> invoiceLock_, customerLock_, stockLock_;
 };
 
 }  // namespace vorlix::receivables

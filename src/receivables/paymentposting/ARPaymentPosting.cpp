@@ -297,12 +297,6 @@ class Writer {
 
 }  // namespace
 
-ARPaymentPosting::ARPaymentPosting(engine::Database& db) : db_(db) {}
-
-ARPaymentPosting::~ARPaymentPosting() {
-    release();
-}
-
 int ARPaymentPosting::unpostedCount(engine::Database& db) {
     engine::Query q(db);
     q.sql = {"SELECT COUNT(*) AS Unposted FROM ARPmt P INNER JOIN Customer C ON P.CustomerID = C.CustomerID",
@@ -312,40 +306,13 @@ int ARPaymentPosting::unpostedCount(engine::Database& db) {
 }
 
 bool ARPaymentPosting::acquire() {
-    try {
-        jvCtl_ = std::make_unique<engine::Table>(db_, "JVCtl.DAT");
-        ledger::openJVControlExclusively(*jvCtl_);
-        paymentLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "ARPmt.DAT",
-            _("Unable to lock Payments table... this table is being updated by another job."));
-        balanceLock_ = std::make_unique<ledger::TableLockHold>(
-            db_, "CBalance.DAT",
-            _("Unable to lock Customer Balance table... this table is being updated by another job."));
-        return true;
-    } catch (const engine::EngineError& e) {
-        release();
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-}
-
-void ARPaymentPosting::release() {
-    balanceLock_.reset();
-    paymentLock_.reset();
-    if (jvCtl_ && jvCtl_->active()) {
-        jvCtl_->flushBuffers();
-        jvCtl_->close();
-    }
-    jvCtl_.reset();
+    return takeHolds(
+        {jvControl(), lock("ARPmt.DAT", _("Unable to lock Payments table... this table is being updated by another job.")),
+         lock("CBalance.DAT", _("Unable to lock Customer Balance table... this table is being updated by another job."))});
 }
 
 int ARPaymentPosting::postAll(const Progress& progress) {
-    if (!acquired())
-        throw engine::EngineError(engine::InvalidState, "Posting needs the control table and the locks");
-    struct Release {
-        ARPaymentPosting& p;
-        ~Release() { p.release(); }
-    } releaseAtEnd{*this};
+    const ReleaseAtEnd releaseAtEnd = startRun();
 
     std::vector<Payment> payments = unpostedPayments(db_);
     const Plan plan = planOf(payments, readLines(db_, payments));
@@ -354,7 +321,7 @@ int ARPaymentPosting::postAll(const Progress& progress) {
             (plan.problems.join('\n') + "\n" + _("Nothing has been posted.")).toStdString());
 
     engine::Transaction transaction(db_, {"ARPmt", "ARInv", "CBalance", "JV", "JVDet", "JVCtl"});
-    Writer writer(db_, *jvCtl_);
+    Writer writer(db_, jvCtl());
     int posted = 0;
     for (size_t i = 0; i < payments.size(); ++i) {
         writer.markPosted(payments[i]);

@@ -11,10 +11,7 @@
 //   posting.postAll(progress);                // throws after rolling back
 #pragma once
 
-#include "ledger/vouchers/posting/TableLockHold.h"
-
-#include <functional>
-#include <memory>
+#include "ledger/vouchers/posting/PostingRun.h"
 
 namespace vorlix::engine {
 class Database;
@@ -23,10 +20,9 @@ class Table;
 
 namespace vorlix::receivables {
 
-class ARPaymentPosting {
+class ARPaymentPosting : public ledger::PostingRun {
   public:
-    explicit ARPaymentPosting(engine::Database& db);
-    ~ARPaymentPosting();  // releases whatever is still held
+    explicit ARPaymentPosting(engine::Database& db) : PostingRun(db) {}
 
     // Unposted payments whose customer exists: what a run would post now.
     static int unpostedCount(engine::Database& db);
@@ -35,7 +31,6 @@ class ARPaymentPosting {
     // each with its Retry/Cancel question. Cancel shows the engine's error,
     // releases everything taken and answers false.
     bool acquire();
-    bool acquired() const { return balanceLock_ != nullptr; }
 
     // REQUIRES: acquired(). Posts every payment unposted at this moment, in id
     // order, and answers how many; `progress` is told after each. Before
@@ -44,15 +39,7 @@ class ARPaymentPosting {
     // missing (receivable, bank, discount, exchange, a line's write-off) or when
     // its voucher would not balance. Any error rolls the run back and is
     // rethrown. Everything held is released at the end, whatever happens.
-    using Progress = std::function<void(int posted, int total)>;
     int postAll(const Progress& progress = {});
-
-    void release();
-
-  private:
-    engine::Database& db_;
-    std::unique_ptr<engine::Table> jvCtl_;
-    std::unique_ptr<ledger::TableLockHold> paymentLock_, balanceLock_;
 };
 
 }  // namespace vorlix::receivables

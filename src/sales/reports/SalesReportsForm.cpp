@@ -14,6 +14,7 @@
 #include "shell/lists/ListCombo.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -56,31 +57,22 @@ TfrmSalesReports::TfrmSalesReports(QWidget* parent) : QDialog(parent), preview(s
     setWindowTitle(_("Sales Reports"));
     setModal(false);
 
-    btnBack = new QPushButton(_("< &Back"), this);
-    btnBack->setObjectName("btnBack");
-    btnNext = new QPushButton(_("&Next >"), this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, &TfrmSalesReports::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmSalesReports::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmSalesReports::btnCancelClick);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
 
     buildReportsPage();
     buildOptionsPage();
 
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    for (QPushButton* button : {btnBack, btnNext, btnCancel}) {
+    for (QPushButton* button : {btnBack, btnNext, btnCancel})
         button->setMinimumSize(trunc(75), trunc(25));
-        buttons->addWidget(button);
-    }
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, trunc(8), trunc(8));
     layout->addWidget(PanelReports);
     layout->addWidget(PanelOptions);
-    layout->addLayout(buttons);
+    layout->addLayout(wizard.bar);
     setFixedSize(std::max(trunc(296), contentRight_ + trunc(18)), trunc(297));
 }
 
@@ -233,11 +225,7 @@ void TfrmSalesReports::FormShow() {
 }
 
 void TfrmSalesReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmSalesReports::placeRows(int report) {

@@ -5,6 +5,7 @@
 #include "shell/ShellContext.h"
 #include "shell/services/SwallowAlt.h"
 #include "engine/EngineError.h"
+#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -69,25 +70,14 @@ TfrmGettingStarted::TfrmGettingStarted(QWidget* parent) : QDialog(parent), count
     pages->addWidget(buildTaxPage());
     pages->addWidget(buildFinishPage());
 
-    btnBack = new QPushButton("< &Back", this);
-    btnBack->setObjectName("btnBack");
-    btnNext = new QPushButton("&Next >", this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, &TfrmGettingStarted::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmGettingStarted::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
+    const ui::WizardButtons wizard = ui::makeWizardButtons(
+        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { reject(); }});
+    btnBack = wizard.btnBack;
+    btnNext = wizard.btnNext;
+    btnCancel = wizard.btnCancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(pages);
-    layout->addLayout(buttons);
+    layout->addLayout(wizard.bar);
     resize(ui::scaled(362, ScreenScale), ui::scaled(218, ScreenScale));
 
     ui::translateComponent(this);
