@@ -76,4 +76,11 @@ QString currentLinesField(const ui::DBGrid& grid) {
     return column < 0 ? QString() : grid.columns()[size_t(column)].fieldName;
 }
 
+void focusLinesColumn(ui::DBGrid& grid, const QString& field) {
+    grid.setFocus();
+    for (int c = 0; c < grid.columnCount(); ++c)
+        if (grid.columns()[size_t(c)].fieldName == field)
+            grid.setCurrentIndex(grid.model()->index(qMax(0, grid.datasetModel().currentRow()), c));
+}
+
 }  // namespace vorlix::ledger

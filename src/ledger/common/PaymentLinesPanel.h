@@ -39,5 +39,7 @@ void layOutLines(QWidget& panel, ui::DBGrid& grid, std::initializer_list<QPushBu
 
 // The field of `grid`'s current column; empty when none.
 QString currentLinesField(const ui::DBGrid& grid);
+// Focuses `grid` on the column of `field` in the current row (the first when none).
+void focusLinesColumn(ui::DBGrid& grid, const QString& field);
 
 }  // namespace vorlix::ledger

@@ -200,10 +200,7 @@ QString TfrmAPCheque::currentField() const {
 }
 
 void TfrmAPCheque::focusColumn(const QString& field) {
-    DBGrid1->setFocus();
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-        if (DBGrid1->columns()[size_t(c)].fieldName == field)
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), c));
+    ledger::focusLinesColumn(*DBGrid1, field);
 }
 
 void TfrmAPCheque::btnNewClick() {
@@ -232,19 +229,13 @@ void TfrmAPCheque::DBGrid1EditButtonClick(const QString& firstKey) {
         return;
     const bool hasLine = !tblAPInvChq.isEmpty() || tblAPInvChq.state() == DatasetState::Insert;
     const QVariant invoiceId = hasLine ? tblAPInvChq.fieldByName("APInvoiceID").value() : QVariant();
-    const QString vendor = "(VendorID = " + QString::number(vendorId.toLongLong()) + ")";
     ui::PickRequest request;
     request.kind = "APPaymentInv";
     request.caption = _("Invoice");
     request.currentId = invoiceId;
     request.firstKey = firstKey;
-    if (!popOutstanding->isChecked())
-        request.baseFilter = vendor + " AND (Posted = true)";
-    else if (invoiceId.isNull())
-        request.baseFilter = vendor + " AND (Posted = true) AND (Owing <> 0)";
-    else
-        request.baseFilter = "(" + vendor + " AND (Posted = true) AND (Owing <> 0)) OR (APInvoiceID = " +
-                             QString::number(invoiceId.toLongLong()) + ")";
+    request.baseFilter = ledger::invoicesToPayFilter("VendorID", vendorId.toLongLong(), "APInvoiceID",
+                                                     invoiceId, popOutstanding->isChecked());
     const std::optional<QVariant> chosen = ui::pick(request);
     if (!chosen || chosen->isNull())
         return;

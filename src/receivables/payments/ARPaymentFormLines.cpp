@@ -2,6 +2,7 @@
 // line rules themselves are in ARPaymentLines; here are the grid, its menu,
 // its keys and the pickers of its cells.
 #include "engine/Field.h"
+#include "ledger/common/PaymentEntry.h"
 #include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/payments/ARPaymentForm.h"
 #include "shell/Globals.h"
@@ -101,11 +102,7 @@ QString TfrmARPayment::currentField() const {
 }
 
 void TfrmARPayment::focusColumn(const QString& field) {
-    DBGrid1->setFocus();
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-        if (DBGrid1->columns()[size_t(c)].fieldName == field)
-            DBGrid1->setCurrentIndex(
-                DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), c));
+    ledger::focusLinesColumn(*DBGrid1, field);
 }
 
 void TfrmARPayment::btnNewClick() {
@@ -150,19 +147,13 @@ void TfrmARPayment::pickInvoice(const QString& firstKey) {
     engine::Table& line = payment.lines.tblARInvPmt;
     const QVariant invoiceId =
         payment.lines.hasCurrentLine() ? line.fieldByName("ARInvoiceID").value() : QVariant();
-    const QString customer = "(CustomerID = " + QString::number(customerId.toLongLong()) + ")";
     ui::PickRequest request;
     request.kind = "ARPaymentInv";
     request.caption = _("Invoice");
     request.currentId = invoiceId;
     request.firstKey = firstKey;
-    if (!popOutstanding->isChecked())
-        request.baseFilter = customer + " AND (Posted = true)";
-    else if (invoiceId.isNull())
-        request.baseFilter = customer + " AND (Posted = true) AND (Owing <> 0)";
-    else
-        request.baseFilter = "(" + customer + " AND (Posted = true) AND (Owing <> 0)) OR (ARInvoiceID = " +
-                             QString::number(invoiceId.toLongLong()) + ")";
+    request.baseFilter = ledger::invoicesToPayFilter("CustomerID", customerId.toLongLong(), "ARInvoiceID",
+                                                     invoiceId, popOutstanding->isChecked());
     const std::optional<QVariant> chosen = ui::pick(request);
     if (!chosen || chosen->isNull())
         return;
