@@ -7,8 +7,10 @@
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace vorlix::ledger {
@@ -74,6 +76,19 @@ void layOutLines(QWidget& panel, ui::DBGrid& grid, std::initializer_list<QPushBu
 QString currentLinesField(const ui::DBGrid& grid) {
     const int column = grid.currentIndex().column();
     return column < 0 ? QString() : grid.columns()[size_t(column)].fieldName;
+}
+
+QSize sizeShowingLines(const QSize& window, const ui::DBGrid& grid, int rows) {
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    const int gridWidth = grid.columnsWidth() + grid.verticalHeader()->width() + 2 * grid.frameWidth() +
+                          grid.verticalScrollBar()->sizeHint().width();
+    const int wanted = rowHeight * rows + 2 * grid.frameWidth();
+    return QSize(window.width() + qMax(0, gridWidth - grid.width()),
+                 window.height() + wanted - grid.viewport()->height());
+}
+
+bool inLinesGrid(const ui::DBGrid& grid, const QWidget* focus) {
+    return focus != nullptr && (focus == &grid || grid.isAncestorOf(focus));
 }
 
 void focusLinesColumn(ui::DBGrid& grid, const QString& field) {

@@ -3,6 +3,7 @@
 // buttons beside it, and the grid's current column by field.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <functional>
 #include <initializer_list>
@@ -39,6 +40,10 @@ void layOutLines(QWidget& panel, ui::DBGrid& grid, std::initializer_list<QPushBu
 
 // The field of `grid`'s current column; empty when none.
 QString currentLinesField(const ui::DBGrid& grid);
+// A window now `window` big resized so that `grid` shows every column and `rows` rows.
+QSize sizeShowingLines(const QSize& window, const ui::DBGrid& grid, int rows);
+// Whether `focus` is `grid` or inside it (its cell editor).
+bool inLinesGrid(const ui::DBGrid& grid, const QWidget* focus);
 // Focuses `grid` on the column of `field` in the current row (the first when none).
 void focusLinesColumn(ui::DBGrid& grid, const QString& field);
 

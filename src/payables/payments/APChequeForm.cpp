@@ -5,6 +5,7 @@
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/PaymentHeader.h"
+#include "ledger/common/PaymentLinesPanel.h"
 #include "payables/common/PaidBy.h"
 #include "payables/invoices/APInvoiceRules.h"
 #include "shell/Globals.h"
@@ -537,17 +538,12 @@ void TfrmAPCheque::showEvent(QShowEvent* event) {
     sized_ = true;
     // Every column is seen and the grid shows seven rows, its title included; the panel's double-click
     // restores this.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int gridWidth = DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width() +
-                          2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
-    const int wanted = rowHeight * 6 + 2 * DBGrid1->frameWidth();
-    setDesignSize(QSize(width() + qMax(0, gridWidth - DBGrid1->width()),
-                        height() + wanted - DBGrid1->viewport()->height()));
+    setDesignSize(ledger::sizeShowingLines(size(), *DBGrid1, 6));
     editVendorName->setFocus();
 }
 
 bool TfrmAPCheque::keepsEnter(const QWidget* focus) const {
-    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
+    return ledger::inLinesGrid(*DBGrid1, focus);
 }
 
 bool TfrmAPCheque::vendorKey(QKeyEvent* event) {

@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "ledger/common/PaymentHeader.h"
+#include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/PaidBy.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DateEdit.h"
@@ -344,17 +345,12 @@ void TfrmARPayment::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // Every column is seen and the grid shows six rows; the panel's double-click restores this.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int gridWidth = DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width() +
-                          2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
-    const int wanted = rowHeight * 6 + 2 * DBGrid1->frameWidth();
-    setDesignSize(QSize(width() + qMax(0, gridWidth - DBGrid1->width()),
-                        height() + wanted - DBGrid1->viewport()->height()));
+    setDesignSize(ledger::sizeShowingLines(size(), *DBGrid1, 6));
     editCustomerName->setFocus();
 }
 
 bool TfrmARPayment::keepsEnter(const QWidget* focus) const {
-    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
+    return ledger::inLinesGrid(*DBGrid1, focus);
 }
 
 bool TfrmARPayment::customerKey(QKeyEvent* event) {
