@@ -4,24 +4,16 @@
 // Reconciled marks, the bank combo, and the date and period rows.
 #pragma once
 
+#include "shell/services/DateEdit.h"
+#include "shell/services/YearEdit.h"
+#include "ui/controls/DBLookupComboBox.h"
+
 #include <QString>
 #include <initializer_list>
 
 class QLabel;
 class QLineEdit;
 class QToolButton;
-class QWidget;
-
-namespace vorlix::ui {
-class DataSource;
-class DBEdit;
-class DBLookupComboBox;
-}  // namespace vorlix::ui
-
-namespace vorlix::shell {
-class DateEdit;
-class YearEdit;
-}  // namespace vorlix::shell
 
 namespace vorlix::ledger {
 
