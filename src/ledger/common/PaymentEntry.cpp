@@ -20,6 +20,17 @@ QString reversedReference(const QString& reference) {
     return reference.left(kReferenceSize - 1) + "R";
 }
 
+QString invoicesToPayFilter(const QString& partyField, qint64 partyId, const QString& keyField,
+                            const QVariant& invoiceId, bool outstandingOnly) {
+    const QString party = "(" + partyField + " = " + QString::number(partyId) + ")";
+    if (!outstandingOnly)
+        return party + " AND (Posted = true)";
+    if (invoiceId.isNull())
+        return party + " AND (Posted = true) AND (Owing <> 0)";
+    return "(" + party + " AND (Posted = true) AND (Owing <> 0)) OR (" + keyField + " = " +
+           QString::number(invoiceId.toLongLong()) + ")";
+}
+
 std::optional<QString> PaymentLineIndex::duplicateRefusal(qint64 invoiceId, int seq,
                                                           const QString& invoiceNo) const {
     for (const Line& line : lines_) {

@@ -4,6 +4,8 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/PaymentHeader.h"
+#include "ledger/common/PaymentLinesPanel.h"
 #include "payables/common/PaidBy.h"
 #include "payables/invoices/APInvoiceRules.h"
 #include "shell/Globals.h"
@@ -177,106 +179,50 @@ void TfrmAPCheque::setUpTable() {
 QWidget* TfrmAPCheque::buildHeader() {
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
-    const int charWidth = fontMetrics().horizontalAdvance('0');
-    auto bound = [&](ui::DBEdit* e, const QString& field, int chars) {
-        e->setObjectName("edit" + field);
-        e->setDataSource(&dsAPCheq);
-        e->setDataField(field);
-        e->setFixedWidth(charWidth * chars + 16);
-        return e;
-    };
-    auto tool = [&](const char* name, const QString& text) {
-        auto* b = new QToolButton(panel);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    auto line = [&](std::initializer_list<QWidget*> widgets) {
-        auto* w = new QWidget(panel);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(4);
-        for (QWidget* c : widgets) {
-            c->setParent(w);
-            l->addWidget(c);
-        }
-        l->addStretch();
-        return w;
-    };
+    const ledger::PaymentHeader parts(*panel, dsAPCheq);
     auto* form = new QFormLayout(panel);
 
-    editVendorNo = new QLineEdit(panel);
-    editVendorNo->setObjectName("editVendorNo");
-    editVendorNo->setMaxLength(10);
-    editVendorNo->setFixedWidth(charWidth * 10 + 16);
-    editVendorName = new QLineEdit(panel);
-    editVendorName->setObjectName("editVendorName");
-    editVendorName->setFixedWidth(charWidth * 32 + 16);
+    editVendorNo = parts.partyNumber("editVendorNo");
+    editVendorName = parts.partyName("editVendorName");
     for (QLineEdit* e : {editVendorNo, editVendorName})
         e->installEventFilter(this);
-    btnVendor = tool("btnVendor", "...");
-    btnVendors = tool("btnVendors", _("Vendors"));
+    btnVendor = parts.tool("btnVendor", "...");
+    btnVendors = parts.tool("btnVendors", _("Vendors"));
     connect(btnVendor, &QToolButton::clicked, this, [this] { btnVendorClick(); });
     connect(btnVendors, &QToolButton::clicked, this, [this] {
         ui::windowRegistry().openDocument("VendorsList", tblAPCheq.fieldByName("VendorID").asInteger());
     });
-    lblPosted = new QLabel(_("POSTED"), panel);
-    lblPosted->setObjectName("lblPosted");
-    lblPosted->setStyleSheet("color: red; font-weight: bold");
-    lblReconciled = new QLabel(_("Reconciled"), panel);
-    lblReconciled->setObjectName("lblReconciled");
+    lblPosted = parts.postedMark();
+    lblReconciled = parts.reconciledMark(false);
     form->addRow(_("Vendor:"),
-                 line({editVendorNo, editVendorName, btnVendor, btnVendors, lblPosted, lblReconciled}));
-    txtAddress = new QLabel(panel);
-    txtAddress->setObjectName("txtAddress");
-    txtTerms = new QLabel(panel);
-    txtTerms->setObjectName("txtTerms");
-    for (QLabel* l : {txtAddress, txtTerms}) {
-        QSizePolicy keep = l->sizePolicy();
-        keep.setRetainSizeWhenHidden(true);
-        l->setSizePolicy(keep);
+                 parts.line({editVendorNo, editVendorName, btnVendor, btnVendors, lblPosted, lblReconciled}));
+    txtAddress = parts.keptLabel("txtAddress");
+    txtTerms = parts.keptLabel("txtTerms");
+    for (QLabel* l : {txtAddress, txtTerms})
         form->addRow("", l);
-    }
 
-    cboBank = new ui::DBLookupComboBox(panel);
-    cboBank->setObjectName("cboBank");
-    cboBank->setDataSource(&dsAPCheq);
-    cboBank->setDataField("BankID");
-    cboBank->setListSource(shell::lookUps().dsBank, "BankID", "BankName");
-    cboBank->setMinimumWidth(charWidth * 32);
-    btnBank = tool("btnBank", _("Banks"));
+    cboBank = parts.bankCombo();
+    btnBank = parts.tool("btnBank", _("Banks"));
     connect(btnBank, &QToolButton::clicked, this, [this] {
         ui::windowRegistry().openDocument("Bank", tblAPCheq.fieldByName("BankID").asInteger());
     });
-    form->addRow(_("Bank:"), line({cboBank, btnBank}));
+    form->addRow(_("Bank:"), parts.line({cboBank, btnBank}));
 
     cboPaidBy = new QComboBox(panel);
     cboPaidBy->setObjectName("cboPaidBy");
     cboPaidBy->addItems(paidByItems());
     connect(cboPaidBy, &QComboBox::activated, this, [this](int item) { cboPaidByChange(item); });
-    editChequeNo = bound(new ui::DBEdit(panel), "ChequeNo", 10);
+    editChequeNo = parts.bound(new ui::DBEdit(panel), "ChequeNo", 10);
     editChequeNo->setMaxLength(8);
     chkVoid = new QCheckBox(_("Void"), panel);
     chkVoid->setObjectName("chkVoid");
     connect(chkVoid, &QCheckBox::clicked, this, [this](bool ticked) { chkVoidClick(ticked); });
-    form->addRow(_("Paid by:"), line({cboPaidBy, new QLabel(_("No.:"), panel), editChequeNo, chkVoid}));
+    form->addRow(_("Paid by:"), parts.line({cboPaidBy, new QLabel(_("No.:"), panel), editChequeNo, chkVoid}));
 
-    editChequeDate = new shell::DateEdit(panel);
-    bound(editChequeDate, "ChequeDate", 12);
-    editChequeDate->calendarCaption = _("Payment Date");
-    QToolButton* btnChequeDate = tool("btnChequeDate", "...");
-    connect(btnChequeDate, &QToolButton::clicked, this, [this] { editChequeDate->openCalendar(); });
-    form->addRow(_("Payment Date:"), line({editChequeDate, btnChequeDate}));
+    form->addRow(_("Payment Date:"), parts.dateLine(editChequeDate, "ChequeDate", "btnChequeDate"));
+    form->addRow(_("Period:"), parts.periodLine(editGLPeriod, editGLYear));
 
-    editGLPeriod = bound(new ui::DBEdit(panel), "GLPeriod", 2);
-    editGLPeriod->setMaxLength(2);
-    editGLYear = new shell::YearEdit(panel);
-    bound(editGLYear, "GLYear", 4);
-    editGLYear->followDataSource(&dsAPCheq);
-    form->addRow(_("Period:"), line({editGLPeriod, editGLYear}));
-
-    editChequeAmount = bound(new ui::DBEdit(panel), "ChequeAmount", 14);
+    editChequeAmount = parts.bound(new ui::DBEdit(panel), "ChequeAmount", 14);
     editChequeAmount->setReadOnly(true);
     editChequeAmount->setFocusPolicy(Qt::ClickFocus);
     editChequeAmount->setStyleSheet("background: palette(window)");
@@ -592,17 +538,12 @@ void TfrmAPCheque::showEvent(QShowEvent* event) {
     sized_ = true;
     // Every column is seen and the grid shows seven rows, its title included; the panel's double-click
     // restores this.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int gridWidth = DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width() +
-                          2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
-    const int wanted = rowHeight * 6 + 2 * DBGrid1->frameWidth();
-    setDesignSize(QSize(width() + qMax(0, gridWidth - DBGrid1->width()),
-                        height() + wanted - DBGrid1->viewport()->height()));
+    setDesignSize(ledger::sizeShowingLines(size(), *DBGrid1, 6));
     editVendorName->setFocus();
 }
 
 bool TfrmAPCheque::keepsEnter(const QWidget* focus) const {
-    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
+    return ledger::inLinesGrid(*DBGrid1, focus);
 }
 
 bool TfrmAPCheque::vendorKey(QKeyEvent* event) {

@@ -2,16 +2,17 @@
 // stored as they are entered; the payment's ChequeAmount follows them.
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/common/PaymentLinesPanel.h"
 #include "payables/payments/APChequeForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/EditError.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/language/Formats.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -99,18 +100,8 @@ void TfrmAPCheque::setUpLineTable() {
 
 QWidget* TfrmAPCheque::buildLines() {
     auto* panel = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(panel);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->setDataSource(&dsAPInvChq);
-    auto col = [](const char* field, const QString& title, int width) {
-        ui::GridColumn c;
-        c.fieldName = field;
-        c.title = title;
-        c.width = ui::scaled(width, shell::ScreenScale);
-        return c;
-    };
+    DBGrid1 = ledger::makeLinesGrid(*panel, dsAPInvChq, *this);
+    const auto col = ledger::linesColumn;
     DBGrid1->setColumns({col("InvoiceNo", _("Invoice no."), 82), col("InvoiceDate", _("Date"), 78),
                          col("DueDate", _("Due"), 78), col("InvoiceAmount", _("Amount"), 82),
                          col("Owing", _("Owing"), 82), col("DiscountAmount", _("Discount"), 82),
@@ -129,33 +120,14 @@ QWidget* TfrmAPCheque::buildLines() {
     btnInvoice = button("btnInvoice", _("Show Invoice"), &TfrmAPCheque::popInvoiceClick);
 
     popup = new QMenu(this);
-    popOutstanding = popup->addAction(_("Outstanding"));
-    popOutstanding->setCheckable(true);
-    popOutstanding->setChecked(true);
-    popup->addSeparator();
-    popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    popup->addAction(_("AutoCreate"), this, [this] { popAutoCreateClick(); });
-    popup->addSeparator();
-    popup->addAction(_("Invoice"), this, [this] { popInvoiceClick(); });
-    for (QAction* action : popup->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(action);
-    }
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!tblAPCheq.fieldByName("Posted").asBoolean())
-            popup->popup(DBGrid1->viewport()->mapToGlobal(at));
-    });
+    popOutstanding = ledger::addLinesMenuHead(
+        *popup, *this, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
+        [this] { popAutoCreateClick(); });
+    ledger::finishLinesMenu(
+        *popup, *DBGrid1, *this, [this] { popInvoiceClick(); },
+        [this] { return tblAPCheq.fieldByName("Posted").asBoolean(); });
 
-    auto* side = new QVBoxLayout;
-    for (QPushButton* b : {btnNew, btnDelete, btnInvoice})
-        side->addWidget(b);
-    side->addStretch();
-    auto* line = new QHBoxLayout(panel);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(DBGrid1, 1);
-    line->addLayout(side);
+    ledger::layOutLines(*panel, *DBGrid1, {btnNew, btnDelete, btnInvoice});
     return panel;
 }
 
@@ -224,15 +196,11 @@ void TfrmAPCheque::setChequeAmount(std::optional<Currency> amount) {
 }
 
 QString TfrmAPCheque::currentField() const {
-    const int column = DBGrid1->currentIndex().column();
-    return column < 0 ? QString() : DBGrid1->columns()[size_t(column)].fieldName;
+    return ledger::currentLinesField(*DBGrid1);
 }
 
 void TfrmAPCheque::focusColumn(const QString& field) {
-    DBGrid1->setFocus();
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-        if (DBGrid1->columns()[size_t(c)].fieldName == field)
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), c));
+    ledger::focusLinesColumn(*DBGrid1, field);
 }
 
 void TfrmAPCheque::btnNewClick() {
@@ -261,19 +229,13 @@ void TfrmAPCheque::DBGrid1EditButtonClick(const QString& firstKey) {
         return;
     const bool hasLine = !tblAPInvChq.isEmpty() || tblAPInvChq.state() == DatasetState::Insert;
     const QVariant invoiceId = hasLine ? tblAPInvChq.fieldByName("APInvoiceID").value() : QVariant();
-    const QString vendor = "(VendorID = " + QString::number(vendorId.toLongLong()) + ")";
     ui::PickRequest request;
     request.kind = "APPaymentInv";
     request.caption = _("Invoice");
     request.currentId = invoiceId;
     request.firstKey = firstKey;
-    if (!popOutstanding->isChecked())
-        request.baseFilter = vendor + " AND (Posted = true)";
-    else if (invoiceId.isNull())
-        request.baseFilter = vendor + " AND (Posted = true) AND (Owing <> 0)";
-    else
-        request.baseFilter = "(" + vendor + " AND (Posted = true) AND (Owing <> 0)) OR (APInvoiceID = " +
-                             QString::number(invoiceId.toLongLong()) + ")";
+    request.baseFilter = ledger::invoicesToPayFilter("VendorID", vendorId.toLongLong(), "APInvoiceID",
+                                                     invoiceId, popOutstanding->isChecked());
     const std::optional<QVariant> chosen = ui::pick(request);
     if (!chosen || chosen->isNull())
         return;

@@ -2,6 +2,8 @@
 #include "receivables/payments/ARPaymentForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/PaymentHeader.h"
+#include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/PaidBy.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DateEdit.h"
@@ -95,44 +97,13 @@ void TfrmARPayment::FormCreate() {
 QWidget* TfrmARPayment::buildHeader() {
     auto* panel = new QWidget(this);
     panel->setObjectName("Panel1");
-    const int charWidth = fontMetrics().horizontalAdvance('0');
-    auto bound = [&](ui::DBEdit* e, const QString& field, int chars) {
-        e->setObjectName("edit" + field);
-        e->setDataSource(&dsARPmt);
-        e->setDataField(field);
-        e->setFixedWidth(charWidth * chars + 16);
-        return e;
-    };
-    auto tool = [&](const char* name, const QString& text) {
-        auto* b = new QToolButton(panel);
-        b->setObjectName(name);
-        b->setText(text);
-        b->setFocusPolicy(Qt::NoFocus);
-        return b;
-    };
-    auto line = [&](std::initializer_list<QWidget*> widgets) {
-        auto* w = new QWidget(panel);
-        auto* l = new QHBoxLayout(w);
-        l->setContentsMargins(0, 0, 0, 0);
-        l->setSpacing(4);
-        for (QWidget* c : widgets) {
-            c->setParent(w);
-            l->addWidget(c);
-        }
-        l->addStretch();
-        return w;
-    };
+    const ledger::PaymentHeader parts(*panel, dsARPmt);
     auto* form = new QFormLayout(panel);
 
-    editCustomerNo = new QLineEdit(panel);
-    editCustomerNo->setObjectName("editCustomerNo");
-    editCustomerNo->setMaxLength(10);
-    editCustomerNo->setFixedWidth(charWidth * 10 + 16);
-    editCustomerName = new QLineEdit(panel);
-    editCustomerName->setObjectName("editCustomerName");
-    editCustomerName->setFixedWidth(charWidth * 32 + 16);
-    btnCustomer = tool("btnCustomer", "...");
-    btnCustomers = tool("btnCustomers", _("Customers"));
+    editCustomerNo = parts.partyNumber("editCustomerNo");
+    editCustomerName = parts.partyName("editCustomerName");
+    btnCustomer = parts.tool("btnCustomer", "...");
+    btnCustomers = parts.tool("btnCustomers", _("Customers"));
     connect(btnCustomer, &QToolButton::clicked, this, [this] { btnCustomerClick(); });
     connect(btnCustomers, &QToolButton::clicked, this, [this] {
         ui::guarded([this] {
@@ -140,59 +111,34 @@ QWidget* TfrmARPayment::buildHeader() {
                                               payment.tblARPmt.fieldByName("CustomerID").asInteger());
         });
     });
-    lblPosted = new QLabel(_("POSTED"), panel);
-    lblPosted->setObjectName("lblPosted");
-    lblPosted->setStyleSheet("color: red; font-weight: bold");
-    lblReconciled = new QLabel(_("Reconciled"), panel);
-    lblReconciled->setObjectName("lblReconciled");
-    lblReconciled->setStyleSheet("color: purple; font-weight: bold");
-    form->addRow(_("Customer:"), line({editCustomerName, editCustomerNo, btnCustomer, btnCustomers, lblPosted,
-                                       lblReconciled}));
-    txtAddress = new QLabel(panel);
-    txtAddress->setObjectName("txtAddress");
-    QSizePolicy keep = txtAddress->sizePolicy();
-    keep.setRetainSizeWhenHidden(true);
-    txtAddress->setSizePolicy(keep);
+    lblPosted = parts.postedMark();
+    lblReconciled = parts.reconciledMark(true);
+    form->addRow(_("Customer:"), parts.line({editCustomerName, editCustomerNo, btnCustomer, btnCustomers,
+                                             lblPosted, lblReconciled}));
+    txtAddress = parts.keptLabel("txtAddress");
     form->addRow("", txtAddress);
 
     cboPaidBy = new QComboBox(panel);
     cboPaidBy->setObjectName("cboPaidBy");
     cboPaidBy->addItems(paidByEntries());
     connect(cboPaidBy, &QComboBox::activated, this, [this](int item) { cboPaidByChange(item); });
-    editChequeNo = bound(new ui::DBEdit(panel), "ChequeNo", 10);
+    editChequeNo = parts.bound(new ui::DBEdit(panel), "ChequeNo", 10);
     editChequeNo->setMaxLength(8);
-    form->addRow(_("Paid by:"), line({cboPaidBy, new QLabel(_("Reference:"), panel), editChequeNo}));
+    form->addRow(_("Paid by:"), parts.line({cboPaidBy, new QLabel(_("Reference:"), panel), editChequeNo}));
 
-    cboBank = new ui::DBLookupComboBox(panel);
-    cboBank->setObjectName("cboBank");
-    cboBank->setDataSource(&dsARPmt);
-    cboBank->setDataField("BankID");
-    cboBank->setListSource(shell::lookUps().dsBank, "BankID", "BankName");
-    cboBank->setMinimumWidth(charWidth * 32);
-    btnBank = tool("btnBank", _("Banks"));
+    cboBank = parts.bankCombo();
+    btnBank = parts.tool("btnBank", _("Banks"));
     connect(btnBank, &QToolButton::clicked, this, [this] {
         ui::guarded([this] {
             ui::windowRegistry().openDocument("Bank", payment.tblARPmt.fieldByName("BankID").asInteger());
         });
     });
-    form->addRow(_("Bank:"), line({cboBank, btnBank}));
+    form->addRow(_("Bank:"), parts.line({cboBank, btnBank}));
 
-    editChequeAmount = bound(new ui::DBEdit(panel), "ChequeAmount", 14);
+    editChequeAmount = parts.bound(new ui::DBEdit(panel), "ChequeAmount", 14);
     form->addRow(_("Amount:"), editChequeAmount);
-
-    editPaymentDate = new shell::DateEdit(panel);
-    bound(editPaymentDate, "PaymentDate", 12);
-    editPaymentDate->calendarCaption = _("Payment Date");
-    QToolButton* btnPaymentDate = tool("btnPaymentDate", "...");
-    connect(btnPaymentDate, &QToolButton::clicked, this, [this] { editPaymentDate->openCalendar(); });
-    form->addRow(_("Date:"), line({editPaymentDate, btnPaymentDate}));
-
-    editGLPeriod = bound(new ui::DBEdit(panel), "GLPeriod", 2);
-    editGLPeriod->setMaxLength(2);
-    editGLYear = new shell::YearEdit(panel);
-    bound(editGLYear, "GLYear", 4);
-    editGLYear->followDataSource(&dsARPmt);
-    form->addRow(_("Period:"), line({editGLPeriod, editGLYear}));
+    form->addRow(_("Date:"), parts.dateLine(editPaymentDate, "PaymentDate", "btnPaymentDate"));
+    form->addRow(_("Period:"), parts.periodLine(editGLPeriod, editGLYear));
     for (QLineEdit* e : {editCustomerNo, editCustomerName})
         e->installEventFilter(this);
     setTabOrder(editCustomerName, editCustomerNo);
@@ -399,17 +345,12 @@ void TfrmARPayment::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // Every column is seen and the grid shows six rows; the panel's double-click restores this.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int gridWidth = DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width() +
-                          2 * DBGrid1->frameWidth() + DBGrid1->verticalScrollBar()->sizeHint().width();
-    const int wanted = rowHeight * 6 + 2 * DBGrid1->frameWidth();
-    setDesignSize(QSize(width() + qMax(0, gridWidth - DBGrid1->width()),
-                        height() + wanted - DBGrid1->viewport()->height()));
+    setDesignSize(ledger::sizeShowingLines(size(), *DBGrid1, 6));
     editCustomerName->setFocus();
 }
 
 bool TfrmARPayment::keepsEnter(const QWidget* focus) const {
-    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
+    return ledger::inLinesGrid(*DBGrid1, focus);
 }
 
 bool TfrmARPayment::customerKey(QKeyEvent* event) {
@@ -449,7 +390,8 @@ bool TfrmARPayment::eventFilter(QObject* watched, QEvent* event) {
         const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
         // Tabbing into the lines starts at the invoice; a click keeps its cell.
         if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || currentField().isEmpty())
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), 0));
+            DBGrid1->setCurrentIndex(
+                DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), 0));
     }
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);

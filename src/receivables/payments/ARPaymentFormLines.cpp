@@ -2,6 +2,8 @@
 // line rules themselves are in ARPaymentLines; here are the grid, its menu,
 // its keys and the pickers of its cells.
 #include "engine/Field.h"
+#include "ledger/common/PaymentEntry.h"
+#include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/payments/ARPaymentForm.h"
 #include "shell/Globals.h"
 #include "shell/services/YearEdit.h"
@@ -35,18 +37,8 @@ const QStringList kAccountColumns{"WriteOffGLAccount", "SubAccount1", "SubAccoun
 
 QWidget* TfrmARPayment::buildLines() {
     auto* panel = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(panel);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->setDataSource(&dsARInvPmt);
-    auto col = [](const char* field, const QString& title, int width) {
-        ui::GridColumn c;
-        c.fieldName = field;
-        c.title = title;
-        c.width = ui::scaled(width, shell::ScreenScale);
-        return c;
-    };
+    DBGrid1 = ledger::makeLinesGrid(*panel, dsARInvPmt, *this);
+    const auto col = ledger::linesColumn;
     // The write-off account column keeps its Spanish title in every language.
     DBGrid1->setColumns({col("InvoiceNo", _("Invoice no."), 72), col("InvoiceDate", _("Date"), 78),
                          col("Owing", _("Owing"), 76), col("PaymentAmount", _("Payment"), 76),
@@ -76,27 +68,15 @@ QWidget* TfrmARPayment::buildLines() {
     btnInvoice = button("btnInvoice", _("Show Invoice"), &TfrmARPayment::popInvoiceClick);
     buildLinesMenu();
 
-    auto* side = new QVBoxLayout;
-    for (QPushButton* b : {btnNew, btnDelete, btnInvoice})
-        side->addWidget(b);
-    side->addStretch();
-    auto* line = new QHBoxLayout(panel);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(DBGrid1, 1);
-    line->addLayout(side);
+    ledger::layOutLines(*panel, *DBGrid1, {btnNew, btnDelete, btnInvoice});
     return panel;
 }
 
 void TfrmARPayment::buildLinesMenu() {
     popup = new QMenu(this);
-    popOutstanding = popup->addAction(_("Outstanding"));
-    popOutstanding->setCheckable(true);
-    popOutstanding->setChecked(true);
-    popup->addSeparator();
-    popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    popup->addAction(_("AutoCreate"), this, [this] { popAutoCreateClick(); });
-    popup->addSeparator();
+    popOutstanding = ledger::addLinesMenuHead(
+        *popup, *this, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
+        [this] { popAutoCreateClick(); });
     ARPaymentLines& lines = payment.lines;
     popup->addAction(_("Pay + no discount"), this,
                      [this, &lines] { editLine([&] { lines.payNoDiscount(); }); });
@@ -106,16 +86,9 @@ void TfrmARPayment::buildLinesMenu() {
                      [this, &lines] { editLine([&] { lines.payIfEligible(); }); });
     popup->addAction(_("Write-off"), this, [this, &lines] { editLine([&] { lines.writeOff(); }); });
     popup->addSeparator();
-    popup->addAction(_("Invoice"), this, [this] { popInvoiceClick(); });
-    for (QAction* action : popup->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(action);
-    }
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!payment.tblARPmt.fieldByName("Posted").asBoolean())
-            popup->popup(DBGrid1->viewport()->mapToGlobal(at));
-    });
+    ledger::finishLinesMenu(
+        *popup, *DBGrid1, *this, [this] { popInvoiceClick(); },
+        [this] { return payment.tblARPmt.fieldByName("Posted").asBoolean(); });
 }
 
 void TfrmARPayment::editLine(const std::function<void()>& change) {
@@ -125,16 +98,11 @@ void TfrmARPayment::editLine(const std::function<void()>& change) {
 }
 
 QString TfrmARPayment::currentField() const {
-    const int column = DBGrid1->currentIndex().column();
-    return column < 0 ? QString() : DBGrid1->columns()[size_t(column)].fieldName;
+    return ledger::currentLinesField(*DBGrid1);
 }
 
 void TfrmARPayment::focusColumn(const QString& field) {
-    DBGrid1->setFocus();
-    for (int c = 0; c < DBGrid1->columnCount(); ++c)
-        if (DBGrid1->columns()[size_t(c)].fieldName == field)
-            DBGrid1->setCurrentIndex(
-                DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), c));
+    ledger::focusLinesColumn(*DBGrid1, field);
 }
 
 void TfrmARPayment::btnNewClick() {
@@ -179,19 +147,13 @@ void TfrmARPayment::pickInvoice(const QString& firstKey) {
     engine::Table& line = payment.lines.tblARInvPmt;
     const QVariant invoiceId =
         payment.lines.hasCurrentLine() ? line.fieldByName("ARInvoiceID").value() : QVariant();
-    const QString customer = "(CustomerID = " + QString::number(customerId.toLongLong()) + ")";
     ui::PickRequest request;
     request.kind = "ARPaymentInv";
     request.caption = _("Invoice");
     request.currentId = invoiceId;
     request.firstKey = firstKey;
-    if (!popOutstanding->isChecked())
-        request.baseFilter = customer + " AND (Posted = true)";
-    else if (invoiceId.isNull())
-        request.baseFilter = customer + " AND (Posted = true) AND (Owing <> 0)";
-    else
-        request.baseFilter = "(" + customer + " AND (Posted = true) AND (Owing <> 0)) OR (ARInvoiceID = " +
-                             QString::number(invoiceId.toLongLong()) + ")";
+    request.baseFilter = ledger::invoicesToPayFilter("CustomerID", customerId.toLongLong(), "ARInvoiceID",
+                                                     invoiceId, popOutstanding->isChecked());
     const std::optional<QVariant> chosen = ui::pick(request);
     if (!chosen || chosen->isNull())
         return;
