@@ -9,6 +9,7 @@
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
 #include "ledger/common/LinedDocument.h"
+#include "ledger/common/PostingDialog.h"
 #include "ledger/vouchers/posting/JVsPostForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -18,11 +19,13 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListWindowFrame.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -89,14 +92,8 @@ void TfrmInvAdjustments::setupGrid() {
         {"From", _("From"), w(110)},
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvAdjustments::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy"})
-        DBGrid1->addAction(findChild<QAction*>(name));
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy"});
 }
 
 void TfrmInvAdjustments::buildMenus() {
@@ -164,8 +161,7 @@ void TfrmInvAdjustments::FormShow() {
 void TfrmInvAdjustments::resetFromMenu(bool existed) {
     if (existed)
         tblIAdjust.refresh();
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     frame_->showFiltered(false);
     tblIAdjust.setFiltered(false);
 }
@@ -270,20 +266,15 @@ void TfrmInvAdjustments::mnuPostClick() {
 }
 
 TfrmInvAdjustmentsFilter* TfrmInvAdjustments::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmInvAdjustmentsFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 void TfrmInvAdjustments::mnuFilterClick() {
-    TfrmInvAdjustmentsFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmInvAdjustments::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     tblIAdjust.setFiltered(false);
     frame_->showFiltered(false);
 }
@@ -309,11 +300,7 @@ void TfrmInvAdjustments::mnuPrintClick() {
 }
 
 void TfrmInvAdjustments::closeEvent(QCloseEvent* event) {
-    int result = QDialog::Rejected;
-    dsIAdjust.guarded([&] { result = runPosting(true); });
-    if (result == TfrmInvAdjustmentsPost::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsIAdjust, [this] { return runPosting(true); });
 }
 
 }  // namespace vorlix::inventory

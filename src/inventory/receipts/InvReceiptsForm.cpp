@@ -9,6 +9,7 @@
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/InvReceiptsReport.h"
 #include "inventory/receipts/ReceiptListFields.h"
+#include "ledger/common/PostingDialog.h"
 #include "platform/Links.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -19,11 +20,13 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
@@ -110,16 +113,10 @@ void TfrmInvReceipts::setupGrid() {
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
         {"InvoiceNo", _("Invoice no."), w(75)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"});
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmInvReceipts::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvReceipts::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"})
-        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmInvReceipts::buildMenus() {
@@ -200,8 +197,7 @@ void TfrmInvReceipts::FormShow() {
 void TfrmInvReceipts::resetFromMenu(bool existed) {
     if (existed)
         tblIReceipt.refresh();
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     frame_->showFiltered(false);
     tblIReceipt.setFiltered(false);
 }
@@ -218,32 +214,23 @@ void TfrmInvReceipts::applyFilter(const QString& filter) {
 }
 
 TfrmInvReceiptsFilter* TfrmInvReceipts::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmInvReceiptsFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmInvReceiptsFind* TfrmInvReceipts::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmInvReceiptsFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmInvReceipts::mnuFindClick() {
-    TfrmInvReceiptsFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 void TfrmInvReceipts::mnuFilterClick() {
-    TfrmInvReceiptsFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmInvReceipts::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     tblIReceipt.setFiltered(false);
     frame_->showFiltered(false);
 }
@@ -454,11 +441,7 @@ void TfrmInvReceipts::mnuRefreshClick() {
 }
 
 void TfrmInvReceipts::closeEvent(QCloseEvent* event) {
-    int result = QDialog::Rejected;
-    dsIReceipt.guarded([&] { result = runPosting(true); });
-    if (result == TfrmInvReceiptsPost::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsIReceipt, [this] { return runPosting(true); });
 }
 
 }  // namespace vorlix::inventory

@@ -2,6 +2,7 @@
 #include "payables/invoicelist/APInvoicesForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/PostingDialog.h"
 #include "payables/invoicelist/APInvoiceChequesForm.h"
 #include "payables/invoicelist/APInvoiceDelete.h"
 #include "payables/invoicelist/APInvoiceListFields.h"
@@ -24,7 +25,9 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -156,18 +159,12 @@ void TfrmAPInvoices::setupGrid() {
         {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
         {"Description", _("Description"), w(100)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
+                          "popCheques", "popVendor", "popPhone", "popEMail"});
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmAPInvoices::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmAPInvoices::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
-                             "popCheques", "popVendor", "popPhone", "popEMail"})
-        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmAPInvoices::buildMenus() {
@@ -292,8 +289,7 @@ void TfrmAPInvoices::resetFromMenu(bool existed) {
         tblVendor.forgetLookups();
         tblAPInv.refresh();
     }
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     mnuOutstanding->setChecked(true);
     showView();
@@ -320,34 +316,25 @@ void TfrmAPInvoices::mnuOutstandingClick() {
 }
 
 TfrmAPInvoicesFilter* TfrmAPInvoices::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmAPInvoicesFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmAPInvoicesFind* TfrmAPInvoices::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmAPInvoicesFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmAPInvoices::mnuFilterClick() {
-    TfrmAPInvoicesFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmAPInvoices::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     showView();
 }
 
 void TfrmAPInvoices::btnFindClick() {
-    TfrmAPInvoicesFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 bool TfrmAPInvoices::hasInvoice() {
@@ -569,11 +556,7 @@ void TfrmAPInvoices::closePaymentWindows() {
 
 void TfrmAPInvoices::closeEvent(QCloseEvent* event) {
     closePaymentWindows();
-    int result = QDialog::Rejected;
-    dsAPInv.guarded([&] { result = postAPInvoices(*this, true); });
-    if (result == ledger::PostingDialog::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsAPInv, [this] { return postAPInvoices(*this, true); });
 }
 
 }  // namespace vorlix::payables

@@ -6,6 +6,7 @@
 #include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -39,27 +40,14 @@ TfrmARInvoicesFilter::TfrmARInvoicesFilter(TfrmARInvoices& list) : QDialog(&list
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
 
-    auto* posted = new QGroupBox(_("Posted"), this);
-    optPostedYes = new QRadioButton(_("Yes"), posted);
-    optPostedNo = new QRadioButton(_("No"), posted);
-    optPostedAll = new QRadioButton(_("All"), posted);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), optPostedYes, optPostedNo, optPostedAll);
     optPostedYes->setObjectName("optPostedYes");
     optPostedNo->setObjectName("optPostedNo");
     optPostedAll->setObjectName("optPostedAll");
-    optPostedAll->setChecked(true);
-    auto* postedRow = new QHBoxLayout(posted);
-    for (QRadioButton* b : {optPostedYes, optPostedNo, optPostedAll})
-        postedRow->addWidget(b);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmARInvoicesFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmARInvoicesFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmARInvoicesFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeFilterButtons(
+        *this, _("&Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(_("Customer:"), this), 0, 0);
@@ -97,15 +85,12 @@ void TfrmARInvoicesFilter::selectCurrency(qint64 id) {
 }
 
 InvoicesFilterChoice TfrmARInvoicesFilter::choice() const {
-    const PostedChoice posted = optPostedYes->isChecked() ? PostedChoice::Yes
-                                : optPostedNo->isChecked() ? PostedChoice::No
-                                                           : PostedChoice::All;
-    return {SelectedCustomerID, SelectedCurrencyID(), posted};
+    return {SelectedCustomerID, SelectedCurrencyID(),
+            ui::yesNoAllOf<PostedChoice>(optPostedYes, optPostedNo)};
 }
 
 void TfrmARInvoicesFilter::selectPosted(PostedChoice posted) {
-    (posted == PostedChoice::Yes ? optPostedYes : posted == PostedChoice::No ? optPostedNo : optPostedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(posted, optPostedYes, optPostedNo, optPostedAll);
 }
 
 void TfrmARInvoicesFilter::chooseCustomer(const QString& firstKey) {

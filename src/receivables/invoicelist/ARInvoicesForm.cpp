@@ -2,6 +2,7 @@
 #include "receivables/invoicelist/ARInvoicesForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/PostingDialog.h"
 #include "platform/Links.h"
 #include "receivables/exports/InvoiceCommands.h"
 #include "receivables/invoicelist/ARInvoicePaymentsForm.h"
@@ -26,7 +27,9 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -133,17 +136,13 @@ void TfrmARInvoices::setupGrid() {
         {"Periodppyyyy", _("Period"), w(51), Qt::AlignLeft},
         {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
+                          "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer",
+                          "popPayments", "popSalesHistory", "popPhone", "popEMail"});
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmARInvoices::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARInvoices::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
-                             "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer", "popPayments", "popSalesHistory", "popPhone", "popEMail"})
-        DBGrid1->addAction(findChild<QAction*>(name));
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmARInvoices::DBGrid1TitleClick);
 }
 
 void TfrmARInvoices::buildMenus() {
@@ -255,8 +254,7 @@ void TfrmARInvoices::resetFromMenu(bool existed) {
         tblCustomer.forgetLookups();
         tblARInv.refresh();
     }
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     applyFilter(invoicesFilterText({}, outstanding()));
 }
@@ -288,32 +286,23 @@ void TfrmARInvoices::showCustomer(qint64 customerId, const QString& customerName
 }
 
 TfrmARInvoicesFilter* TfrmARInvoices::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmARInvoicesFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmARInvoicesFind* TfrmARInvoices::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmARInvoicesFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmARInvoices::btnFindClick() {
-    TfrmARInvoicesFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 void TfrmARInvoices::mnuFilterClick() {
-    TfrmARInvoicesFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmARInvoices::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     applyFilter(invoicesFilterText({}, outstanding()));
 }
@@ -577,11 +566,7 @@ void TfrmARInvoices::popEMailClick() {
 
 void TfrmARInvoices::closeEvent(QCloseEvent* event) {
     closePaymentViews();
-    int result = QDialog::Rejected;
-    dsARInv.guarded([&] { result = postARInvoices(*this, true); });
-    if (result == ledger::PostingDialog::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsARInv, [this] { return postARInvoices(*this, true); });
 }
 
 }  // namespace vorlix::receivables

@@ -24,7 +24,9 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -108,17 +110,11 @@ void TfrmARPayments::setupGrid() {
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
         {"Reconciled", _("Reconciled"), w(60), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
+                          "popEMail", "popCustomer"});
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmARPayments::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARPayments::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
-                             "popEMail", "popCustomer"})
-        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmARPayments::buildMenus() {
@@ -221,8 +217,7 @@ void TfrmARPayments::FormShow() {
 void TfrmARPayments::resetFromMenu(bool existed) {
     if (existed)
         tblARPmt.refresh();
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     mnuOutstanding->setChecked(false);
     tblARPmt.setFiltered(false);
@@ -260,32 +255,23 @@ void TfrmARPayments::refilter() {
 }
 
 TfrmARPaymentsFilter* TfrmARPayments::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmARPaymentsFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmARPaymentsFind* TfrmARPayments::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmARPaymentsFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmARPayments::mnuFindClick() {
-    TfrmARPaymentsFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 void TfrmARPayments::mnuFilterClick() {
-    TfrmARPaymentsFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmARPayments::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     refilter();
 }
@@ -506,18 +492,14 @@ void TfrmARPayments::mnuRefreshClick() {
 }
 
 void TfrmARPayments::closeEvent(QCloseEvent* event) {
-    int result = QDialog::Rejected;
-    dsARPmt.guarded([&] {
+    ledger::closeAfterPostingOffer(*event, dsARPmt, [this] {
         std::unique_ptr<TfrmARPaymentsPost> post;
         {
             ui::WaitCursor hourglass;
             post = std::make_unique<TfrmARPaymentsPost>(this);
         }
-        result = ledger::runPostingThenVouchers(*post, *this, true);
+        return ledger::runPostingThenVouchers(*post, *this, true);
     });
-    if (result == TfrmARPaymentsPost::ResultAbort)
-        return event->ignore();
-    event->accept();
 }
 
 }  // namespace vorlix::receivables
