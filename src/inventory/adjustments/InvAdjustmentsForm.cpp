@@ -25,6 +25,7 @@
 #include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 
 #include <QCloseEvent>
@@ -99,41 +100,31 @@ void TfrmInvAdjustments::setupGrid() {
 void TfrmInvAdjustments::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmInvAdjustments> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmInvAdjustments::mnuPrintClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvAdjustments::mnuPrintClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmInvAdjustments::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmInvAdjustments::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmInvAdjustments::mnuDeleteClick);
-    item(records, "mnuCopy", _("&Copy"), &TfrmInvAdjustments::mnuCopyClick);
+    menus.item(records, "mnuNew", _("&New"), &TfrmInvAdjustments::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmInvAdjustments::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    menus.item(records, "mnuCopy", _("&Copy"), &TfrmInvAdjustments::mnuCopyClick);
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmInvAdjustments::mnuPostClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmInvAdjustments::mnuPostClick);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvAdjustments::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvAdjustments::mnuFilterClick);
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIAdjust.filtered()); });
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvAdjustments::mnuRefreshClick)
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvAdjustments::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     help->addAction(_("Inventory Adjustments &Help"))->setObjectName("mnuInvAdjustmentsHelp");
 
-    const auto popup = [this](const char* name, const QString& text, auto handler) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    popup("popNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
-    popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
+    menus.popup("popNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    menus.popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
 }
 
 void TfrmInvAdjustments::buildButtonBar() {

@@ -27,6 +27,7 @@
 #include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -120,34 +121,31 @@ void TfrmARPayments::setupGrid() {
 void TfrmARPayments::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmARPayments> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmARPayments::mnuPrintClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmARPayments::mnuPrintClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmARPayments::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmARPayments::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
-    item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
+    menus.item(records, "mnuNew", _("&New"), &TfrmARPayments::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmARPayments::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
+    menus.item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
     records->addSeparator();
-    item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
+    menus.item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
-    mnuReconciled = item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
+    mnuReconciled =
+        menus.item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
     mnuReconciled->setCheckable(true);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
+    mnuOutstanding =
+        menus.item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
     mnuOutstanding->setCheckable(true);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
     // The tick follows the filter in force, not the click: the dialog's OK sets it.
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), [this] {
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), [this] {
         mnuFilter->setChecked(!mnuFilter->isChecked());
         mnuFilterClick();
     });
@@ -156,36 +154,26 @@ void TfrmARPayments::buildMenus() {
     sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
     const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
-        a->setCheckable(true);
-        a->setData(index);
-        sorts->addAction(a);
-        return a;
+        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
     };
     sortItem("mnuSortDate", _("&Date"), kPaymentsByDate)->setChecked(true);
     sortItem("mnuSortReference", _("&Reference"), kPaymentsByReference);
-    item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
+    menus.item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    menus.item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 
-    const auto popup = [this](const char* name, const QString& text, auto handler) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    popup("popNew", _("New"), &TfrmARPayments::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmARPayments::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmARPayments::mnuDeleteClick);
-    popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
-    popReconciled = popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
+    menus.popup("popNew", _("New"), &TfrmARPayments::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmARPayments::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmARPayments::mnuDeleteClick);
+    menus.popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
+    popReconciled = menus.popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
     popReconciled->setCheckable(true);
-    popPhone = popup("popPhone", _("Phone"), &TfrmARPayments::popPhoneClick);
-    popEMail = popup("popEMail", _("Email"), &TfrmARPayments::popEMailClick);
-    popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
+    popPhone = menus.popup("popPhone", _("Phone"), &TfrmARPayments::popPhoneClick);
+    popEMail = menus.popup("popEMail", _("Email"), &TfrmARPayments::popEMailClick);
+    menus.popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
 }
 
 void TfrmARPayments::showEvent(QShowEvent* event) {
