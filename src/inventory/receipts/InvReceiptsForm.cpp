@@ -238,9 +238,7 @@ void TfrmInvReceipts::sortBy(const QString& indexName) {
         tblIReceipt.first();
     });
     static const QStringList sortIndexes{"ReceiptDateReceiptNoDESC", "ReceiptNo", "PurchaseOrderNo"};
-    for (QAction* a : findChildren<QAction*>())
-        if (a->data().toString() == indexName)
-            a->setChecked(true);
+    ui::tickSortItem(*this, indexName);
     for (int column = 0; column < int(sortIndexes.size()); ++column) {
         QFont font = DBGrid1->horizontalHeader()->font();
         font.setBold(sortIndexes[column] == indexName);

@@ -339,9 +339,7 @@ void TfrmAPInvoices::sortBy(const QString& indexName) {
         tblAPInv.setIndexName(indexName);
         tblAPInv.first();
     });
-    for (QAction* a : findChildren<QAction*>())
-        if (a->isCheckable() && a->data().toString() == indexName)
-            a->setChecked(true);
+    ui::tickSortItem(*this, indexName);
     frame_->showSortColumn(sortColumn(indexName));
 }
 

@@ -3,6 +3,7 @@
 
 #include "engine/Table.h"
 #include "receivables/invoicelist/ARInvoicesForm.h"
+#include "shell/lists/PartyBox.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
@@ -145,26 +146,16 @@ void TfrmARInvoicesFilter::btnResetClick() {
 bool TfrmARInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != editCustomer)
         return false;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        chooseCustomer();
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Delete) {
-        SelectedCustomerID = 0;
-        editCustomer->clear();
-        return true;
-    }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
-        chooseCustomer();
-        return true;
-    }
-    const QString text = key->text();
-    if (text.size() == 1 && text[0].unicode() > 27 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        chooseCustomer(text);
-        return true;
+    switch (shell::partyBoxEvent(event)) {
+        case shell::PartyBoxAction::None:
+            return false;
+        case shell::PartyBoxAction::Clear:
+            SelectedCustomerID = 0;
+            editCustomer->clear();
+            return true;
+        case shell::PartyBoxAction::Pick:
+            chooseCustomer(shell::partyBoxFirstKey(event));
+            return true;
     }
     return false;
 }

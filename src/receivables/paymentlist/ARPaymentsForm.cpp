@@ -291,9 +291,7 @@ void TfrmARPayments::sortBy(const QString& indexName) {
         tblARPmt.setIndexName(indexName);
         tblARPmt.first();
     });
-    for (QAction* a : findChildren<QAction*>())
-        if (!a->data().toString().isEmpty() && a->data().toString() == indexName)
-            a->setChecked(true);
+    ui::tickSortItem(*this, indexName);
     frame_->showSortColumn(indexName == kPaymentsByReference ? ColReference : ColDate);
 }
 

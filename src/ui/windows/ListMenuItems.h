@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QString>
+#include <QWidget>
 
 namespace vorlix::ui {
 
@@ -46,5 +47,12 @@ class ListMenuItems {
   private:
     Window& window_;
 };
+
+// Ticks the window's sort item holding `index` (see sortItem).
+inline void tickSortItem(QWidget& window, const QString& index) {
+    for (QAction* a : window.findChildren<QAction*>())
+        if (a->isCheckable() && !index.isEmpty() && a->data().toString() == index)
+            a->setChecked(true);
+}
 
 }  // namespace vorlix::ui
