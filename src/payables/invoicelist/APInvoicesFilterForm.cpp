@@ -25,11 +25,7 @@ namespace vorlix::payables {
 TfrmAPInvoicesFilter::TfrmAPInvoicesFilter(TfrmAPInvoices& list) : QDialog(&list), list_(list) {
     setObjectName("frmAPInvoicesFilter");
     setWindowTitle(_("AP Invoices Filter"));
-    editVendor = new QLineEdit(this);
-    editVendor->setObjectName("editVendor");
-    editVendor->setReadOnly(true);
-    editVendor->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 30);
-    editVendor->installEventFilter(this);
+    editVendor = shell::makePartyBox(*this, "editVendor");
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
     shell::fillIdCombo(*cboCurrency,
@@ -110,20 +106,9 @@ void TfrmAPInvoicesFilter::btnResetClick() {
 }
 
 bool TfrmAPInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editVendor)
-        return false;
-    switch (vendorBoxEvent(event)) {
-        case VendorBoxAction::None:
-            return false;
-        case VendorBoxAction::Clear:
-            presetVendor(0);
-            return true;
-        case VendorBoxAction::Pick:
-            chooseVendor(vendorBoxFirstKey(event));
-            return true;
-            return true;
-    }
-    return false;
+    return watched == editVendor && shell::takePartyBoxEvent(
+                                        event, [this] { presetVendor(0); },
+                                        [this](const QString& firstKey) { chooseVendor(firstKey); });
 }
 
 void TfrmAPInvoicesFilter::keyPressEvent(QKeyEvent* event) {

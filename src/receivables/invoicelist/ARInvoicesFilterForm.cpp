@@ -28,11 +28,7 @@ TfrmARInvoicesFilter::TfrmARInvoicesFilter(TfrmARInvoices& list) : QDialog(&list
     setObjectName("frmARInvoicesFilter");
     setWindowTitle(_("AR Invoices Filter"));
     const int charWidth = fontMetrics().horizontalAdvance('0');
-    editCustomer = new QLineEdit(this);
-    editCustomer->setObjectName("editCustomer");
-    editCustomer->setReadOnly(true);
-    editCustomer->setMinimumWidth(charWidth * 30);
-    editCustomer->installEventFilter(this);
+    editCustomer = shell::makePartyBox(*this, "editCustomer");
     auto* btnCustomer = new QPushButton("...", this);
     btnCustomer->setObjectName("btnCustomer");
     btnCustomer->setFocusPolicy(Qt::NoFocus);
@@ -146,18 +142,12 @@ void TfrmARInvoicesFilter::btnResetClick() {
 bool TfrmARInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != editCustomer)
         return false;
-    switch (shell::partyBoxEvent(event)) {
-        case shell::PartyBoxAction::None:
-            return false;
-        case shell::PartyBoxAction::Clear:
-            SelectedCustomerID = 0;
-            editCustomer->clear();
-            return true;
-        case shell::PartyBoxAction::Pick:
-            chooseCustomer(shell::partyBoxFirstKey(event));
-            return true;
-    }
-    return false;
+    const auto clear = [this] {
+        SelectedCustomerID = 0;
+        editCustomer->clear();
+    };
+    return shell::takePartyBoxEvent(event, clear,
+                                    [this](const QString& firstKey) { chooseCustomer(firstKey); });
 }
 
 void TfrmARInvoicesFilter::keyPressEvent(QKeyEvent* event) {

@@ -1,6 +1,7 @@
 #include "shell/lists/PartyBox.h"
 
 #include <QKeyEvent>
+#include <QLineEdit>
 
 namespace vorlix::shell {
 
@@ -31,6 +32,30 @@ QString partyBoxFirstKey(QEvent* event) {
         !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
         return text;
     return {};
+}
+
+bool takePartyBoxEvent(QEvent* event, const std::function<void()>& clear,
+                       const std::function<void(const QString& firstKey)>& pick) {
+    switch (partyBoxEvent(event)) {
+        case PartyBoxAction::None:
+            return false;
+        case PartyBoxAction::Clear:
+            clear();
+            return true;
+        case PartyBoxAction::Pick:
+            pick(partyBoxFirstKey(event));
+            return true;
+    }
+    return false;
+}
+
+QLineEdit* makePartyBox(QWidget& dialog, const char* name) {
+    auto* box = new QLineEdit(&dialog);
+    box->setObjectName(name);
+    box->setReadOnly(true);
+    box->setMinimumWidth(dialog.fontMetrics().horizontalAdvance('0') * 30);
+    box->installEventFilter(&dialog);
+    return box;
 }
 
 }  // namespace vorlix::shell

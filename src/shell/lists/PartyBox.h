@@ -5,8 +5,11 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QEvent;
+class QLineEdit;
+class QWidget;
 
 namespace vorlix::shell {
 
@@ -16,5 +19,13 @@ enum class PartyBoxAction { None, Pick, Clear };
 PartyBoxAction partyBoxEvent(QEvent* event);
 // The character a key event typed, for the picker's first key; empty otherwise.
 QString partyBoxFirstKey(QEvent* event);
+
+// Does what an event on the box asks: clear(), or pick(first key); true when
+// the event was taken (the dialog's eventFilter answer).
+bool takePartyBoxEvent(QEvent* event, const std::function<void()>& clear,
+                       const std::function<void(const QString& firstKey)>& pick);
+
+// The box `name` of `dialog`: read-only, 30 digits wide, watched by `dialog`.
+QLineEdit* makePartyBox(QWidget& dialog, const char* name);
 
 }  // namespace vorlix::shell
