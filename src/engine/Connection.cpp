@@ -1,7 +1,15 @@
 // Shared parts of the backend interface.
 #include "Connection.h"
 
+#include <QRegularExpression>
+
 namespace vorlix::engine {
+
+bool mayChangeSchema(const QString& sql) {
+    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
+                                        QRegularExpression::CaseInsensitiveOption);
+    return ddl.match(sql).hasMatch();
+}
 
 void Statement::bindAll(const QVariantList& values) {
     for (int i = 0; i < values.size(); ++i)

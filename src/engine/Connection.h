@@ -61,6 +61,9 @@ struct LockKey {
 };
 enum class LockMode { Shared, Exclusive };
 
+// True for SQL that may create, drop or alter a table.
+bool mayChangeSchema(const QString& sql);
+
 class Connection {
 public:
     virtual ~Connection() = default;
@@ -85,6 +88,9 @@ public:
     virtual void dropTable(const QString& name) = 0;
     virtual QStringList tableNames() = 0;  // catalogue tables, in the spelling they were created with
     virtual std::optional<TableDef> tableDef(const QString& name) = 0;
+    // Changes whenever tableDef() may answer differently for a table it knew
+    // (a table made, dropped or altered here, a rollback, the catalogue read again).
+    virtual quint64 schemaGeneration() const = 0;
     virtual int tableId(const QString& name) = 0;  // stable id for locks; throws TableNotFound
     // The quoted physical name of a table ("GLAccnt" or a memory table "\Memory\X").
     virtual QString physicalName(const QString& name) const = 0;

@@ -2,11 +2,10 @@
 // cursors, and forwards schema, transaction and maintenance calls.
 #include "Database.h"
 
-#include "internal/CatalogueLookup.h"
 #include "internal/LockRegistry.h"
 #include "platform/Gettext.h"
 #include "postgres/PostgresConnection.h"
-#include "sql/Translator.h"
+#include "sql/TranslationCache.h"
 #include "sqlite/CompanyFile.h"
 #include "sqlite/SqliteConnection.h"
 
@@ -37,6 +36,7 @@ void Database::open() {
     connection_ = session_.remote() ? openPostgresCompany(directory_, session_.settings())
                                     : openSqliteCompany(directory_);
     locks_ = std::make_unique<LockRegistry>(*connection_);
+    translations_ = std::make_unique<sql::TranslationCache>(connection_->backend());
     ++openings_;
 }
 
@@ -46,6 +46,7 @@ void Database::close() {
     if (connection_->inTransaction())
         connection_->rollback();
     locks_.reset();
+    translations_.reset();
     connection_.reset();
 }
 
@@ -136,9 +137,15 @@ void Database::copyTo(const QString& targetFolder, const CopyProgress& progress)
 }
 
 QString Database::translate(const QString& text) const {
+    return translation(text)->translation.text;
+}
+
+std::shared_ptr<const sql::TableBoundTranslation> Database::translation(const QString& text) const {
     if (!connection_)
         throw EngineError(InvalidState, QString("Database %1 is not open").arg(name_));
-    return sql::translate(text, connection_->backend(), catalogueLookup(*connection_)).text;
+    Connection& c = *connection_;
+    return translations_->translate(
+        text, [&c](const QString& table) { return c.tableDef(normaliseTableName(table)); }, c.schemaGeneration());
 }
 
 QStringList Database::serverDatabases(const Session& session) {

@@ -19,6 +19,11 @@
 
 namespace vorlix::engine {
 
+namespace sql {
+class TranslationCache;
+struct TableBoundTranslation;
+}  // namespace sql
+
 // What a local company folder holds, as seen before opening it.
 enum class CompanyFolderState {
     NoCompany,  // no company.DAT, or one without a Company table
@@ -77,6 +82,9 @@ public:
 
     // Translation of the program's SQL dialect into the backend's.
     QString translate(const QString& sql) const;
+    // The same with the fields of the tables the statement names; kept per
+    // text while the tables it reads stay as they were.
+    std::shared_ptr<const sql::TableBoundTranslation> translation(const QString& sql) const;
 
     // What opening the local company in `folder` would meet. Never throws.
     static CompanyFolderState companyFolderState(const QString& folder);
@@ -99,6 +107,7 @@ private:
     QString directory_;
     std::unique_ptr<Connection> connection_;
     std::unique_ptr<LockRegistry> locks_;
+    std::unique_ptr<sql::TranslationCache> translations_;
     quint64 openings_ = 0;
 };
 

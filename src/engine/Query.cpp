@@ -5,11 +5,8 @@
 #include "Query.h"
 
 #include "Database.h"
-#include "internal/CatalogueLookup.h"
 #include "internal/ResultColumns.h"
-#include "sql/Translator.h"
-
-#include <QSet>
+#include "sql/TranslationCache.h"
 
 namespace vorlix::engine {
 
@@ -26,8 +23,6 @@ struct Query::Impl {
     qint64 rowsAffected = 0;
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
-
-    QString translatedSource;  // the text `translation` was made from
 
     // The cursor of a sequential read, positioned before row `cursorAt`.
     bool sequential = false;
@@ -84,34 +79,15 @@ struct Query::Impl {
         return rows;
     }
 
+    // A statement run again (a posting's insert per row, a window reopened)
+    // takes its kept translation; only the values are gathered anew.
     void translate(Database& db, const QStringList& lines) {
-        const QString source = lines.join('\n');
-        // A statement run again with new parameters (a posting's insert per row)
-        // keeps its translation; only the values are gathered anew.
-        if (source != translatedSource) {
-            translateText(db, source);
-            translatedSource = source;
-        }
+        const auto made = db.translation(lines.join('\n'));
+        translation = made->translation;
+        knownFields = made->tableFields;
         values.clear();
         for (const auto& name : translation.paramNames)
             values << params.value(key(name));
-    }
-
-    void translateText(Database& db, const QString& source) {
-        Connection& c = db.connection();
-        const auto catalogue = catalogueLookup(c);
-        QSet<QString> tablesSeen;
-        knownFields.clear();
-        translation =
-            sql::translate(source, c.backend(), [&](const QString& table, const QString& column) {
-                if (!tablesSeen.contains(table.toLower())) {
-                    tablesSeen.insert(table.toLower());
-                    if (const auto def = c.tableDef(normaliseTableName(table)))
-                        for (const auto& f : def->fields)
-                            knownFields << f.name;
-                }
-                return catalogue(table, column);
-            });
     }
 
     // Runs `select` for `count` rows from `start`, reading its layout when asked.

@@ -125,6 +125,45 @@ TEST_P(Queries, SelectIntoFromAnEmptyResultKeepsComputedColumnsNumeric) {
     EXPECT_EQ(read.fieldByName("M").asInteger(), 5);
 }
 
+// Translations are kept per statement text: one run again after its table was
+// replaced (by SQL, by SELECT ... INTO or through the catalogue) must follow the
+// new column types ("+" joins text but adds numbers).
+TEST_P(Queries, StatementRunAgainFollowsItsTableThroughSchemaChanges) {
+    auto run = [&](const QString& text) {
+        Query q(db());
+        q.setSql(text);
+        q.execSql();
+    };
+    Query read(db());
+    read.setSql("SELECT A + B AS C FROM \"\\Memory\\Pair\"");
+    auto sum = [&] {
+        read.close();
+        read.open();
+        return read.fieldByName("C").asString();
+    };
+    run("CREATE TABLE \"\\Memory\\Pair\" (A CHAR(5), B CHAR(5))");
+    run("INSERT INTO \"\\Memory\\Pair\" (A, B) VALUES ('1', '2')");
+    EXPECT_EQ(sum(), "12");
+
+    run("DROP TABLE \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A int, B int)");
+    run("INSERT INTO \"\\Memory\\Pair\" (A, B) VALUES (1, 2)");
+    EXPECT_EQ(sum(), "3");
+
+    run("SELECT CustomerNo AS A, CustomerName AS B INTO \"\\Memory\\Pair\" FROM Customer "
+        "WHERE CustomerNo = 'C001'");
+    EXPECT_EQ(sum(), "C001Odd");
+
+    read.close();
+    db().dropTable("\\Memory\\Pair");
+    engine::TableDef numbers;
+    numbers.name = "\\Memory\\Pair";
+    numbers.fields = {{"A", engine::FieldType::Integer}, {"B", engine::FieldType::Integer}};
+    db().createTable(numbers);
+    run("INSERT INTO \"\\Memory\\Pair\" (A, B) VALUES (4, 5)");
+    EXPECT_EQ(sum(), "9");
+}
+
 TEST_P(Queries, BadStatementIsAnSqlError) {
     Query q(db());
     q.setSql("SELECT NoSuchColumn FROM Customer");

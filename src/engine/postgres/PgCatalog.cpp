@@ -49,6 +49,7 @@ QString PgCatalog::physicalName(const QString& name)
 void PgCatalog::create(const TableDef& def)
 {
     const QStringList ddl = createTableStatements(def, physicalName(def.name), relationName(def.name));
+    ++generation_;
     byOid_.clear();
     if (sql::isMemoryTableName(def.name)) {
         runInTransaction(ddl, {}, {});
@@ -65,6 +66,7 @@ void PgCatalog::create(const TableDef& def)
 
 void PgCatalog::drop(const QString& name)
 {
+    ++generation_;
     byOid_.clear();
     byRelation_.remove(relationName(name));
     if (sql::isMemoryTableName(name)) {
@@ -151,6 +153,7 @@ void PgCatalog::forget()
 {
     for (MemoryTable& t : memoryTables_)
         t.known = false;
+    ++generation_;
     byOid_.clear();
     catalogue_.reset();
 }
@@ -202,6 +205,7 @@ void PgCatalog::readCatalogue()
         entries.insert(name.toLower(), {QByteArray(PQgetvalue(r.get(), row, 0)).toInt(), *def});
     }
     catalogue_ = std::move(entries);
+    ++generation_;  // another session may have changed a table since the last read
 }
 
 const PgCatalog::CatalogueEntry* PgCatalog::catalogueEntry(const QString& name)

@@ -32,6 +32,8 @@ public:
     // and ids, the memory tables made by create()) read from the server again at
     // its next use: SQL may have created or dropped a table, or a rollback undone it.
     void forget();
+    // Changes whenever definition() may answer differently for a table it knew.
+    quint64 generation() const { return generation_; }
 
     // The definition of the table with this server OID (result columns), cached.
     std::optional<TableDef> definitionOfOid(Oid oid);
@@ -64,6 +66,7 @@ private:
     QHash<QString, int> memoryIds_;             // by lower-case name, kept across drops
     QHash<Oid, std::optional<TableDef>> byOid_;
     std::optional<QHash<QString, CatalogueEntry>> catalogue_;  // by lower-case name
+    quint64 generation_ = 1;
     QHash<QString, TableDef> byRelation_;       // definitions seen, by relation name, for error messages
 };
 

@@ -2,7 +2,6 @@
 
 #include "PgDdl.h"
 
-#include <QRegularExpression>
 
 namespace vorlix::engine::postgres {
 
@@ -67,9 +66,7 @@ void PgConnection::exec(const QString& sql)
 // read from the server again.
 void PgConnection::forgetTablesAfterDdl(const QString& sql)
 {
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    if (ddl.match(sql).hasMatch())
+    if (mayChangeSchema(sql))
         session_->catalog.forget();
 }
 
@@ -112,6 +109,8 @@ void PgConnection::dropTable(const QString& name) { session_->catalog.drop(name)
 QStringList PgConnection::tableNames() { return session_->catalog.names(); }
 
 std::optional<TableDef> PgConnection::tableDef(const QString& name) { return session_->catalog.definition(name); }
+
+quint64 PgConnection::schemaGeneration() const { return session_->catalog.generation(); }
 
 int PgConnection::tableId(const QString& name) { return session_->catalog.id(name); }
 

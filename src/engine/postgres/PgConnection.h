@@ -38,6 +38,7 @@ public:
     void dropTable(const QString& name) override;
     QStringList tableNames() override;
     std::optional<TableDef> tableDef(const QString& name) override;
+    quint64 schemaGeneration() const override;
     int tableId(const QString& name) override;
     QString physicalName(const QString& name) const override;
     QString rowIdColumn(const TableDef& def) const override;

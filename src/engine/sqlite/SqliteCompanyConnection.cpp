@@ -97,6 +97,8 @@ void SqliteCompanyConnection::configure() {
 }
 
 Statement& SqliteCompanyConnection::prepare(const QString& sql) {
+    if (mayChangeSchema(sql))
+        schema_->invalidate();
     auto& slot = statements_[sql];
     if (!slot)
         slot = std::make_unique<SqliteStatement>(handle(), sql, schema_.get());
@@ -106,6 +108,8 @@ Statement& SqliteCompanyConnection::prepare(const QString& sql) {
 }
 
 std::unique_ptr<Statement> SqliteCompanyConnection::prepareOwned(const QString& sql) {
+    if (mayChangeSchema(sql))
+        schema_->invalidate();
     return std::make_unique<SqliteStatement>(handle(), sql, schema_.get());
 }
 
@@ -134,6 +138,7 @@ void SqliteCompanyConnection::commit(bool) {
 void SqliteCompanyConnection::rollback() {
     if (inTransaction())
         run(QStringLiteral("ROLLBACK"));
+    schema_->invalidate();  // tables made or dropped in the transaction are undone with it
 }
 
 bool SqliteCompanyConnection::inTransaction() const {
@@ -200,6 +205,10 @@ std::optional<TableDef> SqliteCompanyConnection::tableDef(const QString& name) {
     }
     const SchemaCache::CatalogEntry* entry = schema_->catalogEntry(normalised);
     return entry ? std::optional(entry->def) : std::nullopt;
+}
+
+quint64 SqliteCompanyConnection::schemaGeneration() const {
+    return schema_->generation();
 }
 
 int SqliteCompanyConnection::tableId(const QString& name) {
