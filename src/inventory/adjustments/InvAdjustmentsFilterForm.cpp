@@ -5,6 +5,7 @@
 #include "inventory/adjustments/InvAdjustmentsForm.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -36,24 +37,11 @@ TfrmInvAdjustmentsFilter::TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list) : Q
     cboWarehouse = new QComboBox(this);
     cboWarehouse->setObjectName("cboWarehouse");
     cboWarehouse->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 24);
-    auto* posted = new QGroupBox(_("Posted"), this);
-    rbYes = new QRadioButton(_("Yes"), posted);
-    rbNo = new QRadioButton(_("No"), posted);
-    rbAll = new QRadioButton(_("All"), posted);
-    rbAll->setChecked(true);
-    auto* radios = new QHBoxLayout(posted);
-    for (QRadioButton* rb : {rbYes, rbNo, rbAll})
-        radios->addWidget(rb);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), rbYes, rbNo, rbAll);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* btnReset = buttons->addButton(_("Reset"), QDialogButtonBox::ResetRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmInvAdjustmentsFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvAdjustmentsFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmInvAdjustmentsFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeFilterButtons(
+        *this, _("Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(_("Warehouse:"), this), 0, 0);
@@ -86,11 +74,11 @@ void TfrmInvAdjustmentsFilter::selectWarehouse(qint64 id) {
 }
 
 PostedChoice TfrmInvAdjustmentsFilter::posted() const {
-    return rbYes->isChecked() ? PostedChoice::Yes : rbNo->isChecked() ? PostedChoice::No : PostedChoice::All;
+    return ui::yesNoAllOf<PostedChoice>(rbYes, rbNo);
 }
 
 void TfrmInvAdjustmentsFilter::setPosted(PostedChoice choice) {
-    (choice == PostedChoice::Yes ? rbYes : choice == PostedChoice::No ? rbNo : rbAll)->setChecked(true);
+    ui::tickYesNoAll(choice, rbYes, rbNo, rbAll);
 }
 
 void TfrmInvAdjustmentsFilter::showEvent(QShowEvent* event) {

@@ -9,6 +9,7 @@
 #include "inventory/adjustments/InvAdjustmentsPostForm.h"
 #include "inventory/adjustments/InvAdjustmentsReport.h"
 #include "ledger/common/LinedDocument.h"
+#include "ledger/common/PostingDialog.h"
 #include "ledger/vouchers/posting/JVsPostForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -18,11 +19,14 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
+#include "ui/windows/ListWindowFrame.h"
 
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -89,54 +93,38 @@ void TfrmInvAdjustments::setupGrid() {
         {"From", _("From"), w(110)},
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvAdjustments::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy"})
-        DBGrid1->addAction(findChild<QAction*>(name));
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy"});
 }
 
 void TfrmInvAdjustments::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmInvAdjustments> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmInvAdjustments::mnuPrintClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvAdjustments::mnuPrintClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmInvAdjustments::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmInvAdjustments::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmInvAdjustments::mnuDeleteClick);
-    item(records, "mnuCopy", _("&Copy"), &TfrmInvAdjustments::mnuCopyClick);
+    menus.item(records, "mnuNew", _("&New"), &TfrmInvAdjustments::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmInvAdjustments::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    menus.item(records, "mnuCopy", _("&Copy"), &TfrmInvAdjustments::mnuCopyClick);
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmInvAdjustments::mnuPostClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmInvAdjustments::mnuPostClick);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvAdjustments::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvAdjustments::mnuFilterClick);
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIAdjust.filtered()); });
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvAdjustments::mnuRefreshClick)
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvAdjustments::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     help->addAction(_("Inventory Adjustments &Help"))->setObjectName("mnuInvAdjustmentsHelp");
 
-    const auto popup = [this](const char* name, const QString& text, auto handler) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-    };
-    popup("popNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
-    popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
+    menus.popup("popNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    menus.popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
 }
 
 void TfrmInvAdjustments::buildButtonBar() {
@@ -164,8 +152,7 @@ void TfrmInvAdjustments::FormShow() {
 void TfrmInvAdjustments::resetFromMenu(bool existed) {
     if (existed)
         tblIAdjust.refresh();
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     frame_->showFiltered(false);
     tblIAdjust.setFiltered(false);
 }
@@ -270,20 +257,15 @@ void TfrmInvAdjustments::mnuPostClick() {
 }
 
 TfrmInvAdjustmentsFilter* TfrmInvAdjustments::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmInvAdjustmentsFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 void TfrmInvAdjustments::mnuFilterClick() {
-    TfrmInvAdjustmentsFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmInvAdjustments::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     tblIAdjust.setFiltered(false);
     frame_->showFiltered(false);
 }
@@ -309,11 +291,7 @@ void TfrmInvAdjustments::mnuPrintClick() {
 }
 
 void TfrmInvAdjustments::closeEvent(QCloseEvent* event) {
-    int result = QDialog::Rejected;
-    dsIAdjust.guarded([&] { result = runPosting(true); });
-    if (result == TfrmInvAdjustmentsPost::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsIAdjust, [this] { return runPosting(true); });
 }
 
 }  // namespace vorlix::inventory

@@ -5,8 +5,9 @@
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/ReceiptsFilter.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -34,15 +35,9 @@ TfrmInvReceiptsFilter::TfrmInvReceiptsFilter(TfrmInvReceipts& list) : QDialog(&l
     editPurchaseOrderNo->setObjectName("editPurchaseOrderNo");
     editPurchaseOrderNo->setMaxLength(10);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* btnReset = buttons->addButton(_("Reset"), QDialogButtonBox::ResetRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmInvReceiptsFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvReceiptsFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmInvReceiptsFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeFilterButtons(
+        *this, _("Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(_("Vendor:"), this), 0, 0);

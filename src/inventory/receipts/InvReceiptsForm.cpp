@@ -9,6 +9,7 @@
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/InvReceiptsReport.h"
 #include "inventory/receipts/ReceiptListFields.h"
+#include "ledger/common/PostingDialog.h"
 #include "platform/Links.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -19,11 +20,14 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
@@ -110,79 +114,58 @@ void TfrmInvReceipts::setupGrid() {
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
         {"InvoiceNo", _("Invoice no."), w(75)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"});
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmInvReceipts::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvReceipts::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"})
-        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmInvReceipts::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmInvReceipts> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmInvReceipts::mnuPrintClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvReceipts::mnuPrintClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmInvReceipts::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmInvReceipts::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
-    item(records, "mnuCopy", _("&Copy"), &TfrmInvReceipts::mnuCopyClick);
-    item(records, "mnuFind", _("&Find..."), &TfrmInvReceipts::mnuFindClick)
+    menus.item(records, "mnuNew", _("&New"), &TfrmInvReceipts::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmInvReceipts::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    menus.item(records, "mnuCopy", _("&Copy"), &TfrmInvReceipts::mnuCopyClick);
+    menus.item(records, "mnuFind", _("&Find..."), &TfrmInvReceipts::mnuFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmInvReceipts::mnuPostClick);
-    mnuCreateInvoice =
-        item(records, "mnuCreateInvoice", _("Create &Invoice..."), &TfrmInvReceipts::mnuCreateInvoiceClick);
-    mnuInvoice = item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
-    item(records, "mnuVendor", _("&Vendor"), &TfrmInvReceipts::mnuVendorClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmInvReceipts::mnuPostClick);
+    mnuCreateInvoice = menus.item(records, "mnuCreateInvoice", _("Create &Invoice..."),
+                                  &TfrmInvReceipts::mnuCreateInvoiceClick);
+    mnuInvoice = menus.item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
+    menus.item(records, "mnuVendor", _("&Vendor"), &TfrmInvReceipts::mnuVendorClick);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvReceipts::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvReceipts::mnuFilterClick);
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIReceipt.filtered()); });
     QMenu* sort = view->addMenu(_("Sort by"));
     sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
     const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
-        a->setCheckable(true);
-        a->setData(index);
-        sorts->addAction(a);
-        return a;
+        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
     };
     sortItem("mnuSortDate", _("&Date"), "ReceiptDateReceiptNoDESC")->setChecked(true);
     sortItem("mnuSortReceiptNo", _("&Receipt no."), "ReceiptNo");
     sortItem("mnuSortPO", _("&Purchase Order no."), "PurchaseOrderNo");
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvReceipts::mnuRefreshClick)
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvReceipts::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     help->addAction(_("Inventory Receipts &Help"))->setObjectName("mnuInvReceiptsHelp");
 
-    const auto popup = [this](const char* name, const QString& text, void (TfrmInvReceipts::*handler)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    popup("popNew", _("New"), &TfrmInvReceipts::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmInvReceipts::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmInvReceipts::mnuDeleteClick);
-    popup("popCopy", _("Copy"), &TfrmInvReceipts::mnuCopyClick);
-    popup("popVendor", _("Vendor"), &TfrmInvReceipts::mnuVendorClick);
-    popPhone = popup("popPhone", _("Phone"), &TfrmInvReceipts::popPhoneClick);
-    popEMail = popup("popEMail", _("Email"), &TfrmInvReceipts::popEMailClick);
+    menus.popup("popNew", _("New"), &TfrmInvReceipts::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmInvReceipts::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    menus.popup("popCopy", _("Copy"), &TfrmInvReceipts::mnuCopyClick);
+    menus.popup("popVendor", _("Vendor"), &TfrmInvReceipts::mnuVendorClick);
+    popPhone = menus.popup("popPhone", _("Phone"), &TfrmInvReceipts::popPhoneClick);
+    popEMail = menus.popup("popEMail", _("Email"), &TfrmInvReceipts::popEMailClick);
 }
 
 void TfrmInvReceipts::showEvent(QShowEvent* event) {
@@ -200,8 +183,7 @@ void TfrmInvReceipts::FormShow() {
 void TfrmInvReceipts::resetFromMenu(bool existed) {
     if (existed)
         tblIReceipt.refresh();
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     frame_->showFiltered(false);
     tblIReceipt.setFiltered(false);
 }
@@ -218,32 +200,23 @@ void TfrmInvReceipts::applyFilter(const QString& filter) {
 }
 
 TfrmInvReceiptsFilter* TfrmInvReceipts::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmInvReceiptsFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmInvReceiptsFind* TfrmInvReceipts::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmInvReceiptsFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmInvReceipts::mnuFindClick() {
-    TfrmInvReceiptsFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 void TfrmInvReceipts::mnuFilterClick() {
-    TfrmInvReceiptsFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmInvReceipts::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     tblIReceipt.setFiltered(false);
     frame_->showFiltered(false);
 }
@@ -265,9 +238,7 @@ void TfrmInvReceipts::sortBy(const QString& indexName) {
         tblIReceipt.first();
     });
     static const QStringList sortIndexes{"ReceiptDateReceiptNoDESC", "ReceiptNo", "PurchaseOrderNo"};
-    for (QAction* a : findChildren<QAction*>())
-        if (a->data().toString() == indexName)
-            a->setChecked(true);
+    ui::tickSortItem(*this, indexName);
     for (int column = 0; column < int(sortIndexes.size()); ++column) {
         QFont font = DBGrid1->horizontalHeader()->font();
         font.setBold(sortIndexes[column] == indexName);
@@ -454,11 +425,7 @@ void TfrmInvReceipts::mnuRefreshClick() {
 }
 
 void TfrmInvReceipts::closeEvent(QCloseEvent* event) {
-    int result = QDialog::Rejected;
-    dsIReceipt.guarded([&] { result = runPosting(true); });
-    if (result == TfrmInvReceiptsPost::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsIReceipt, [this] { return runPosting(true); });
 }
 
 }  // namespace vorlix::inventory

@@ -10,6 +10,7 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/windows/WindowRegistry.h"
 
+#include <QCloseEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -88,6 +89,14 @@ int runPostingThenVouchers(PostingDialog& dialog, QWidget& list, bool skipWhenEm
     if (result == QDialog::Accepted)
         offerVoucherPosting(list);
     return result;
+}
+
+void closeAfterPostingOffer(QCloseEvent& event, ui::DataSource& source, const std::function<int()>& offer) {
+    int result = QDialog::Rejected;
+    source.guarded([&] { result = offer(); });
+    if (result == PostingDialog::ResultAbort)
+        return event.ignore();
+    event.accept();
 }
 
 }  // namespace vorlix::ledger

@@ -8,9 +8,14 @@
 #include <QDialog>
 #include <functional>
 
+class QCloseEvent;
 class QLabel;
 class QProgressBar;
 class QPushButton;
+
+namespace vorlix::ui {
+class DataSource;
+}
 
 namespace vorlix::ledger {
 
@@ -59,5 +64,10 @@ class PostingDialog : public QDialog {
 // With `skipWhenEmpty` (the list closing) nothing is shown when nothing waits
 // and the answer is Rejected. Answers the posting dialog's result.
 int runPostingThenVouchers(PostingDialog& dialog, QWidget& list, bool skipWhenEmpty);
+
+// A list's closing with its posting offered: runs `offer` under `source`'s
+// guard (an error is reported and counts as Rejected), then keeps the list
+// open (ignores `event`) when the offer answered ResultAbort, else accepts it.
+void closeAfterPostingOffer(QCloseEvent& event, ui::DataSource& source, const std::function<int()>& offer);
 
 }  // namespace vorlix::ledger

@@ -3,19 +3,21 @@
 // character becomes its first key), Delete clears the vendor.
 #pragma once
 
+#include "shell/lists/PartyBox.h"
+
 #include <QString>
 #include <optional>
 
-class QEvent;
-
 namespace vorlix::payables {
 
-enum class VendorBoxAction { None, Pick, Clear };
-
-// What an event on the box asks for; None leaves it to the box.
-VendorBoxAction vendorBoxEvent(QEvent* event);
-// The character a key event typed, for the picker's first key; empty otherwise.
-QString vendorBoxFirstKey(QEvent* event);
+// The box's keys and clicks: shell::partyBoxEvent.
+using VendorBoxAction = shell::PartyBoxAction;
+inline VendorBoxAction vendorBoxEvent(QEvent* event) {
+    return shell::partyBoxEvent(event);
+}
+inline QString vendorBoxFirstKey(QEvent* event) {
+    return shell::partyBoxFirstKey(event);
+}
 
 // The vendor picker over every vendor (suspended ones too) by name, starting
 // on `currentId`; nullopt when cancelled.

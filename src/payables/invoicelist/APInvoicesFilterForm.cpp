@@ -6,6 +6,7 @@
 #include "payables/common/VendorBox.h"
 #include "shell/lists/ListCombo.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -24,37 +25,20 @@ namespace vorlix::payables {
 TfrmAPInvoicesFilter::TfrmAPInvoicesFilter(TfrmAPInvoices& list) : QDialog(&list), list_(list) {
     setObjectName("frmAPInvoicesFilter");
     setWindowTitle(_("AP Invoices Filter"));
-    editVendor = new QLineEdit(this);
-    editVendor->setObjectName("editVendor");
-    editVendor->setReadOnly(true);
-    editVendor->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 30);
-    editVendor->installEventFilter(this);
+    editVendor = shell::makePartyBox(*this, "editVendor");
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
     shell::fillIdCombo(*cboCurrency,
                        "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
 
-    auto* posted = new QGroupBox(_("Posted"), this);
-    optPostedYes = new QRadioButton(_("Yes"), posted);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), optPostedYes, optPostedNo, optPostedAll);
     optPostedYes->setObjectName("optPostedYes");
-    optPostedNo = new QRadioButton(_("No"), posted);
     optPostedNo->setObjectName("optPostedNo");
-    optPostedAll = new QRadioButton(_("All"), posted);
     optPostedAll->setObjectName("optPostedAll");
-    optPostedAll->setChecked(true);
-    auto* postedRow = new QHBoxLayout(posted);
-    for (QRadioButton* b : {optPostedYes, optPostedNo, optPostedAll})
-        postedRow->addWidget(b);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmAPInvoicesFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmAPInvoicesFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmAPInvoicesFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeFilterButtons(
+        *this, _("&Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(_("Vendor:"), this), 0, 0);
@@ -72,17 +56,11 @@ qint64 TfrmAPInvoicesFilter::SelectedCurrencyID() const {
 }
 
 APInvoicesFilterChoice TfrmAPInvoicesFilter::choice() const {
-    const PostedChoice posted = optPostedYes->isChecked()  ? PostedChoice::Yes
-                                : optPostedNo->isChecked() ? PostedChoice::No
-                                                           : PostedChoice::All;
-    return {VendorID, SelectedCurrencyID(), posted};
+    return {VendorID, SelectedCurrencyID(), ui::yesNoAllOf<PostedChoice>(optPostedYes, optPostedNo)};
 }
 
 void TfrmAPInvoicesFilter::setPosted(PostedChoice posted) {
-    (posted == PostedChoice::Yes  ? optPostedYes
-     : posted == PostedChoice::No ? optPostedNo
-                                  : optPostedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(posted, optPostedYes, optPostedNo, optPostedAll);
 }
 
 void TfrmAPInvoicesFilter::presetVendor(qint64 vendorId) {
@@ -128,20 +106,9 @@ void TfrmAPInvoicesFilter::btnResetClick() {
 }
 
 bool TfrmAPInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editVendor)
-        return false;
-    switch (vendorBoxEvent(event)) {
-        case VendorBoxAction::None:
-            return false;
-        case VendorBoxAction::Clear:
-            presetVendor(0);
-            return true;
-        case VendorBoxAction::Pick:
-            chooseVendor(vendorBoxFirstKey(event));
-            return true;
-            return true;
-    }
-    return false;
+    return watched == editVendor && shell::takePartyBoxEvent(
+                                        event, [this] { presetVendor(0); },
+                                        [this](const QString& firstKey) { chooseVendor(firstKey); });
 }
 
 void TfrmAPInvoicesFilter::keyPressEvent(QKeyEvent* event) {

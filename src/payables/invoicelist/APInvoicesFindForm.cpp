@@ -22,11 +22,7 @@ TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), l
     editInvoice = new QLineEdit(this);
     editInvoice->setObjectName("editInvoice");
     editInvoice->setMaxLength(10);
-    editVendor = new QLineEdit(this);
-    editVendor->setObjectName("editVendor");
-    editVendor->setReadOnly(true);
-    editVendor->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 30);
-    editVendor->installEventFilter(this);
+    editVendor = shell::makePartyBox(*this, "editVendor");
     editDescription = new QLineEdit(this);
     editDescription->setObjectName("editDescription");
     editDescription->setMaxLength(50);
@@ -117,21 +113,13 @@ void TfrmAPInvoicesFind::done(int result) {
 }
 
 bool TfrmAPInvoicesFind::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editVendor)
-        return false;
-    switch (vendorBoxEvent(event)) {
-        case VendorBoxAction::None:
-            return false;
-        case VendorBoxAction::Clear:
-            VendorID = 0;
-            editVendor->clear();
-            return true;
-        case VendorBoxAction::Pick:
-            chooseVendor(vendorBoxFirstKey(event));
-            return true;
-            return true;
-    }
-    return false;
+    const auto clear = [this] {
+        VendorID = 0;
+        editVendor->clear();
+    };
+    return watched == editVendor && shell::takePartyBoxEvent(event, clear, [this](const QString& firstKey) {
+               chooseVendor(firstKey);
+           });
 }
 
 void TfrmAPInvoicesFind::keyPressEvent(QKeyEvent* event) {

@@ -2,6 +2,7 @@
 #include "payables/invoicelist/APInvoicesForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/PostingDialog.h"
 #include "payables/invoicelist/APInvoiceChequesForm.h"
 #include "payables/invoicelist/APInvoiceDelete.h"
 #include "payables/invoicelist/APInvoiceListFields.h"
@@ -24,7 +25,10 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -156,46 +160,35 @@ void TfrmAPInvoices::setupGrid() {
         {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
         {"Description", _("Description"), w(100)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
+                          "popCheques", "popVendor", "popPhone", "popEMail"});
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmAPInvoices::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmAPInvoices::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
-                             "popCheques", "popVendor", "popPhone", "popEMail"})
-        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmAPInvoices::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmAPInvoices> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmAPInvoices::mnuPrintClick);
-    item(file, "mnuExport", _("&Export..."), &TfrmAPInvoices::mnuExportClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmAPInvoices::mnuPrintClick);
+    menus.item(file, "mnuExport", _("&Export..."), &TfrmAPInvoices::mnuExportClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmAPInvoices::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmAPInvoices::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmAPInvoices::mnuDeleteClick);
-    item(records, "mnuCopy", _("&Copy"), &TfrmAPInvoices::mnuCopyClick);
-    item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
-    item(records, "mnuFind", _("&Find..."), &TfrmAPInvoices::btnFindClick)
+    menus.item(records, "mnuNew", _("&New"), &TfrmAPInvoices::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmAPInvoices::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmAPInvoices::mnuDeleteClick);
+    menus.item(records, "mnuCopy", _("&Copy"), &TfrmAPInvoices::mnuCopyClick);
+    menus.item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
+    menus.item(records, "mnuFind", _("&Find..."), &TfrmAPInvoices::btnFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmAPInvoices::mnuPostClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmAPInvoices::mnuPostClick);
     // Stored in Spanish, shown as they are.
-    item(records, "mnuUnpost", "&Desregistrar factura seleccionado", &TfrmAPInvoices::mnuUnpostClick);
+    menus.item(records, "mnuUnpost", "&Desregistrar factura seleccionado", &TfrmAPInvoices::mnuUnpostClick);
     // A ticked item whose handler owns the tick: Qt's own flip on a click is undone first.
     const auto tickItem = [this](QMenu* menu, const char* name, const QString& text,
                                  void (TfrmAPInvoices::*handler)()) {
@@ -217,38 +210,28 @@ void TfrmAPInvoices::buildMenus() {
     sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
     const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
-        a->setCheckable(true);
-        a->setData(index);
-        sorts->addAction(a);
-        return a;
+        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
     };
     sortItem("mnuSortInvoiceDate", _("Invoice &Date"), kByDate)->setChecked(true);
     sortItem("mnuSortDueDate", _("D&ue Date"), kByDue);
     sortItem("mnuSortInvoiceno", _("&Invoice no."), kByNumber);
-    item(view, "mnuVendor", _("&Vendor"), &TfrmAPInvoices::mnuVendorClick);
-    item(view, "mnuCheques", _("&Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmAPInvoices::mnuRefreshClick)
+    menus.item(view, "mnuVendor", _("&Vendor"), &TfrmAPInvoices::mnuVendorClick);
+    menus.item(view, "mnuCheques", _("&Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmAPInvoices::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     help->addAction(_("AP Invoices &Help"))->setObjectName("mnuAPInvoicesHelp");
 
-    const auto popup = [this](const char* name, const QString& text, void (TfrmAPInvoices::*handler)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    popup("popNew", _("New"), &TfrmAPInvoices::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmAPInvoices::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmAPInvoices::mnuDeleteClick);
-    popup("popCopy", _("Copy"), &TfrmAPInvoices::mnuCopyClick);
-    popup("popCopyNeg", _("Copy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
-    popup("popUnpost", "Desregistrar", &TfrmAPInvoices::mnuUnpostClick);
-    popup("popCheques", _("Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
-    popup("popVendor", _("Vendor"), &TfrmAPInvoices::mnuVendorClick);
-    popPhone = popup("popPhone", _("Phone"), &TfrmAPInvoices::popPhoneClick);
-    popEMail = popup("popEMail", _("Email"), &TfrmAPInvoices::popEMailClick);
+    menus.popup("popNew", _("New"), &TfrmAPInvoices::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmAPInvoices::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmAPInvoices::mnuDeleteClick);
+    menus.popup("popCopy", _("Copy"), &TfrmAPInvoices::mnuCopyClick);
+    menus.popup("popCopyNeg", _("Copy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
+    menus.popup("popUnpost", "Desregistrar", &TfrmAPInvoices::mnuUnpostClick);
+    menus.popup("popCheques", _("Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
+    menus.popup("popVendor", _("Vendor"), &TfrmAPInvoices::mnuVendorClick);
+    popPhone = menus.popup("popPhone", _("Phone"), &TfrmAPInvoices::popPhoneClick);
+    popEMail = menus.popup("popEMail", _("Email"), &TfrmAPInvoices::popEMailClick);
 }
 
 void TfrmAPInvoices::showEvent(QShowEvent* event) {
@@ -292,8 +275,7 @@ void TfrmAPInvoices::resetFromMenu(bool existed) {
         tblVendor.forgetLookups();
         tblAPInv.refresh();
     }
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     mnuOutstanding->setChecked(true);
     showView();
@@ -320,34 +302,25 @@ void TfrmAPInvoices::mnuOutstandingClick() {
 }
 
 TfrmAPInvoicesFilter* TfrmAPInvoices::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmAPInvoicesFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmAPInvoicesFind* TfrmAPInvoices::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmAPInvoicesFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmAPInvoices::mnuFilterClick() {
-    TfrmAPInvoicesFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmAPInvoices::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     showView();
 }
 
 void TfrmAPInvoices::btnFindClick() {
-    TfrmAPInvoicesFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 bool TfrmAPInvoices::hasInvoice() {
@@ -366,9 +339,7 @@ void TfrmAPInvoices::sortBy(const QString& indexName) {
         tblAPInv.setIndexName(indexName);
         tblAPInv.first();
     });
-    for (QAction* a : findChildren<QAction*>())
-        if (a->isCheckable() && a->data().toString() == indexName)
-            a->setChecked(true);
+    ui::tickSortItem(*this, indexName);
     frame_->showSortColumn(sortColumn(indexName));
 }
 
@@ -569,11 +540,7 @@ void TfrmAPInvoices::closePaymentWindows() {
 
 void TfrmAPInvoices::closeEvent(QCloseEvent* event) {
     closePaymentWindows();
-    int result = QDialog::Rejected;
-    dsAPInv.guarded([&] { result = postAPInvoices(*this, true); });
-    if (result == ledger::PostingDialog::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsAPInv, [this] { return postAPInvoices(*this, true); });
 }
 
 }  // namespace vorlix::payables

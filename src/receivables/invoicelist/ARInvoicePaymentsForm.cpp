@@ -12,7 +12,7 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/EventActions.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
@@ -66,16 +66,10 @@ TfrmARInvoicePayments::TfrmARInvoicePayments(qint64 invoiceId, const QString& in
         {"WriteOffAmount", _("Write-Off"), w(58)},
         {"ChequeAmount", _("Payment Total"), w(83)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* popPayment = new QAction(_("Payment"), this);
     popPayment->setObjectName("popPayment");
     connect(popPayment, &QAction::triggered, this, &TfrmARInvoicePayments::popPaymentClick);
-    DBGrid1->addAction(popPayment);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARInvoicePayments::popPaymentClick);
-    ui::onEnterKey(*DBGrid1, [this] { popPaymentClick(); });
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { popPaymentClick(); }, {"popPayment"});
 
     auto* btnCancel = new QPushButton(_("&Cancel"), this);
     btnCancel->setObjectName("btnCancel");

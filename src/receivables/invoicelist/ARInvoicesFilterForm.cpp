@@ -3,9 +3,11 @@
 
 #include "engine/Table.h"
 #include "receivables/invoicelist/ARInvoicesForm.h"
+#include "shell/lists/PartyBox.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -26,11 +28,7 @@ TfrmARInvoicesFilter::TfrmARInvoicesFilter(TfrmARInvoices& list) : QDialog(&list
     setObjectName("frmARInvoicesFilter");
     setWindowTitle(_("AR Invoices Filter"));
     const int charWidth = fontMetrics().horizontalAdvance('0');
-    editCustomer = new QLineEdit(this);
-    editCustomer->setObjectName("editCustomer");
-    editCustomer->setReadOnly(true);
-    editCustomer->setMinimumWidth(charWidth * 30);
-    editCustomer->installEventFilter(this);
+    editCustomer = shell::makePartyBox(*this, "editCustomer");
     auto* btnCustomer = new QPushButton("...", this);
     btnCustomer->setObjectName("btnCustomer");
     btnCustomer->setFocusPolicy(Qt::NoFocus);
@@ -39,27 +37,14 @@ TfrmARInvoicesFilter::TfrmARInvoicesFilter(TfrmARInvoices& list) : QDialog(&list
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
 
-    auto* posted = new QGroupBox(_("Posted"), this);
-    optPostedYes = new QRadioButton(_("Yes"), posted);
-    optPostedNo = new QRadioButton(_("No"), posted);
-    optPostedAll = new QRadioButton(_("All"), posted);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), optPostedYes, optPostedNo, optPostedAll);
     optPostedYes->setObjectName("optPostedYes");
     optPostedNo->setObjectName("optPostedNo");
     optPostedAll->setObjectName("optPostedAll");
-    optPostedAll->setChecked(true);
-    auto* postedRow = new QHBoxLayout(posted);
-    for (QRadioButton* b : {optPostedYes, optPostedNo, optPostedAll})
-        postedRow->addWidget(b);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmARInvoicesFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmARInvoicesFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmARInvoicesFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeFilterButtons(
+        *this, _("&Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(_("Customer:"), this), 0, 0);
@@ -97,15 +82,12 @@ void TfrmARInvoicesFilter::selectCurrency(qint64 id) {
 }
 
 InvoicesFilterChoice TfrmARInvoicesFilter::choice() const {
-    const PostedChoice posted = optPostedYes->isChecked() ? PostedChoice::Yes
-                                : optPostedNo->isChecked() ? PostedChoice::No
-                                                           : PostedChoice::All;
-    return {SelectedCustomerID, SelectedCurrencyID(), posted};
+    return {SelectedCustomerID, SelectedCurrencyID(),
+            ui::yesNoAllOf<PostedChoice>(optPostedYes, optPostedNo)};
 }
 
 void TfrmARInvoicesFilter::selectPosted(PostedChoice posted) {
-    (posted == PostedChoice::Yes ? optPostedYes : posted == PostedChoice::No ? optPostedNo : optPostedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(posted, optPostedYes, optPostedNo, optPostedAll);
 }
 
 void TfrmARInvoicesFilter::chooseCustomer(const QString& firstKey) {
@@ -160,28 +142,12 @@ void TfrmARInvoicesFilter::btnResetClick() {
 bool TfrmARInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
     if (watched != editCustomer)
         return false;
-    if (event->type() == QEvent::MouseButtonRelease) {
-        chooseCustomer();
-        return true;
-    }
-    if (event->type() != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (key->key() == Qt::Key_Delete) {
+    const auto clear = [this] {
         SelectedCustomerID = 0;
         editCustomer->clear();
-        return true;
-    }
-    if ((key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) && (key->modifiers() & Qt::ControlModifier)) {
-        chooseCustomer();
-        return true;
-    }
-    const QString text = key->text();
-    if (text.size() == 1 && text[0].unicode() > 27 && !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
-        chooseCustomer(text);
-        return true;
-    }
-    return false;
+    };
+    return shell::takePartyBoxEvent(event, clear,
+                                    [this](const QString& firstKey) { chooseCustomer(firstKey); });
 }
 
 void TfrmARInvoicesFilter::keyPressEvent(QKeyEvent* event) {

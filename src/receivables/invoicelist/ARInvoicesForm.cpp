@@ -2,6 +2,7 @@
 #include "receivables/invoicelist/ARInvoicesForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/PostingDialog.h"
 #include "platform/Links.h"
 #include "receivables/exports/InvoiceCommands.h"
 #include "receivables/invoicelist/ARInvoicePaymentsForm.h"
@@ -26,7 +27,10 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -133,99 +137,94 @@ void TfrmARInvoices::setupGrid() {
         {"Periodppyyyy", _("Period"), w(51), Qt::AlignLeft},
         {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
+                          "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer",
+                          "popPayments", "popSalesHistory", "popPhone", "popEMail"});
     DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this, &TfrmARInvoices::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARInvoices::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
-                             "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer", "popPayments", "popSalesHistory", "popPhone", "popEMail"})
-        DBGrid1->addAction(findChild<QAction*>(name));
+    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
+            &TfrmARInvoices::DBGrid1TitleClick);
 }
 
 void TfrmARInvoices::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmARInvoices> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print List..."), &TfrmARInvoices::mnuPrintClick);
-    item(file, "mnuPrintInvoice", _("Print &Selected Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
-    item(file, "mnuPDFInvoice", _("PDF Se&lected Invoice..."), &TfrmARInvoices::mnuPDFInvoiceClick);
-    item(file, "mnuEmailInvoice", _("E&mail Selected Invoice..."), &TfrmARInvoices::mnuEmailInvoiceClick);
-    item(file, "mnuPrintInvoices", _("Print &All Unprinted Invoices..."), &TfrmARInvoices::mnuPrintInvoicesClick);
-    item(file, "mnuInvoicePrintSetup", _("&Invoice Print Setup..."), &TfrmARInvoices::mnuInvoicePrintSetupClick);
-    item(file, "mnuExport", _("&Export..."), &TfrmARInvoices::mnuExportClick);
-    item(file, "mnuExportInvoice", _("Exp&ort Selected Invoice..."), &TfrmARInvoices::mnuExportInvoiceClick);
+    menus.item(file, "mnuPrint", _("&Print List..."), &TfrmARInvoices::mnuPrintClick);
+    menus.item(file, "mnuPrintInvoice", _("Print &Selected Invoice..."),
+               &TfrmARInvoices::mnuPrintInvoiceClick);
+    menus.item(file, "mnuPDFInvoice", _("PDF Se&lected Invoice..."), &TfrmARInvoices::mnuPDFInvoiceClick);
+    menus.item(file, "mnuEmailInvoice", _("E&mail Selected Invoice..."),
+               &TfrmARInvoices::mnuEmailInvoiceClick);
+    menus.item(file, "mnuPrintInvoices", _("Print &All Unprinted Invoices..."),
+               &TfrmARInvoices::mnuPrintInvoicesClick);
+    menus.item(file, "mnuInvoicePrintSetup", _("&Invoice Print Setup..."),
+               &TfrmARInvoices::mnuInvoicePrintSetupClick);
+    menus.item(file, "mnuExport", _("&Export..."), &TfrmARInvoices::mnuExportClick);
+    menus.item(file, "mnuExportInvoice", _("Exp&ort Selected Invoice..."),
+               &TfrmARInvoices::mnuExportInvoiceClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmARInvoices::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmARInvoices::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmARInvoices::mnuDeleteClick);
-    item(records, "mnuCopy", _("&Copy"), &TfrmARInvoices::mnuCopyClick);
-    item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmARInvoices::mnuCopyNegClick);
-    item(records, "mnuFind", _("&Find..."), &TfrmARInvoices::btnFindClick)->setShortcut(QKeySequence("Ctrl+F"));
+    menus.item(records, "mnuNew", _("&New"), &TfrmARInvoices::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmARInvoices::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmARInvoices::mnuDeleteClick);
+    menus.item(records, "mnuCopy", _("&Copy"), &TfrmARInvoices::mnuCopyClick);
+    menus.item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmARInvoices::mnuCopyNegClick);
+    menus.item(records, "mnuFind", _("&Find..."), &TfrmARInvoices::btnFindClick)
+        ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmARInvoices::mnuPostClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmARInvoices::mnuPostClick);
     // A fixed text in every language.
-    item(records, "mnuUnpost", QStringLiteral("&Desregistrar factura seleccionado"), &TfrmARInvoices::mnuUnpostClick);
+    menus.item(records, "mnuUnpost", QStringLiteral("&Desregistrar factura seleccionado"),
+               &TfrmARInvoices::mnuUnpostClick);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARInvoices::mnuOutstandingClick);
+    mnuOutstanding =
+        menus.item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARInvoices::mnuOutstandingClick);
     mnuOutstanding->setCheckable(true);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmARInvoices::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmARInvoices::mnuFilterClick);
     mnuFilter->setCheckable(true);
     // The tick follows the filter, not the click.
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(frame_->filtered()); });
     mnuSortBy = view->addMenu(_("&Sort by"));
     mnuSortBy->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
-    mnuSortDate = item(mnuSortBy, "mnuSortDate", _("&Date"), &TfrmARInvoices::mnuSortDateClick);
-    mnuSortInvoiceNo = item(mnuSortBy, "mnuSortInvoiceno", _("&Invoice no."), &TfrmARInvoices::mnuSortInvoicenoClick);
+    mnuSortDate = menus.item(mnuSortBy, "mnuSortDate", _("&Date"), &TfrmARInvoices::mnuSortDateClick);
+    mnuSortInvoiceNo =
+        menus.item(mnuSortBy, "mnuSortInvoiceno", _("&Invoice no."), &TfrmARInvoices::mnuSortInvoicenoClick);
     for (QAction* a : {mnuSortDate, mnuSortInvoiceNo}) {
         a->setCheckable(true);
         sorts->addAction(a);
     }
     mnuSortDate->setChecked(true);
-    item(view, "mnuCustomer", _("&Customer"), &TfrmARInvoices::mnuCustomerClick);
-    item(view, "mnuPayments", _("&Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
-    item(view, "mnuSalesHistory", _("Sales &History"), &TfrmARInvoices::mnuSalesHistoryClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmARInvoices::mnuRefreshClick)->setShortcut(QKeySequence(Qt::Key_F5));
+    menus.item(view, "mnuCustomer", _("&Customer"), &TfrmARInvoices::mnuCustomerClick);
+    menus.item(view, "mnuPayments", _("&Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
+    menus.item(view, "mnuSalesHistory", _("Sales &History"), &TfrmARInvoices::mnuSalesHistoryClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmARInvoices::mnuRefreshClick)
+        ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     QAction* helpItem = help->addAction(_("AR Invoices &Help"));
     helpItem->setObjectName("mnuARInvoicesHelp");
     connect(helpItem, &QAction::triggered, this,
             [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 
-    const auto popup = [this](const char* name, const QString& text, void (TfrmARInvoices::*handler)()) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    popup("popNew", _("New"), &TfrmARInvoices::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmARInvoices::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmARInvoices::mnuDeleteClick);
-    popup("popCopy", _("Copy"), &TfrmARInvoices::mnuCopyClick);
-    popup("popCopyNeg", _("Copy -ve"), &TfrmARInvoices::mnuCopyNegClick);
-    popup("popPrintInvoice", _("Print Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
-    popup("popPDFInvoice", _("PDF Invoice..."), &TfrmARInvoices::mnuPDFInvoiceClick);
-    popup("popEmailInvoice", _("Email Invoice..."), &TfrmARInvoices::mnuEmailInvoiceClick);
-    popup("popExportInvoice", _("Export Invoice..."), &TfrmARInvoices::mnuExportInvoiceClick);
-    popup("popUnpost", QStringLiteral("Desregistrar"), &TfrmARInvoices::mnuUnpostClick);
-    popup("popCustomer", _("Customer"), &TfrmARInvoices::mnuCustomerClick);
-    popup("popPayments", _("Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
-    popup("popSalesHistory", _("Sales History"), &TfrmARInvoices::mnuSalesHistoryClick);
-    popPhone = popup("popPhone", _("Phone"), &TfrmARInvoices::popPhoneClick);
-    popEMail = popup("popEMail", _("Email"), &TfrmARInvoices::popEMailClick);
+    menus.popup("popNew", _("New"), &TfrmARInvoices::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmARInvoices::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmARInvoices::mnuDeleteClick);
+    menus.popup("popCopy", _("Copy"), &TfrmARInvoices::mnuCopyClick);
+    menus.popup("popCopyNeg", _("Copy -ve"), &TfrmARInvoices::mnuCopyNegClick);
+    menus.popup("popPrintInvoice", _("Print Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
+    menus.popup("popPDFInvoice", _("PDF Invoice..."), &TfrmARInvoices::mnuPDFInvoiceClick);
+    menus.popup("popEmailInvoice", _("Email Invoice..."), &TfrmARInvoices::mnuEmailInvoiceClick);
+    menus.popup("popExportInvoice", _("Export Invoice..."), &TfrmARInvoices::mnuExportInvoiceClick);
+    menus.popup("popUnpost", QStringLiteral("Desregistrar"), &TfrmARInvoices::mnuUnpostClick);
+    menus.popup("popCustomer", _("Customer"), &TfrmARInvoices::mnuCustomerClick);
+    menus.popup("popPayments", _("Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
+    menus.popup("popSalesHistory", _("Sales History"), &TfrmARInvoices::mnuSalesHistoryClick);
+    popPhone = menus.popup("popPhone", _("Phone"), &TfrmARInvoices::popPhoneClick);
+    popEMail = menus.popup("popEMail", _("Email"), &TfrmARInvoices::popEMailClick);
 }
 
 void TfrmARInvoices::showEvent(QShowEvent* event) {
@@ -255,8 +254,7 @@ void TfrmARInvoices::resetFromMenu(bool existed) {
         tblCustomer.forgetLookups();
         tblARInv.refresh();
     }
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     applyFilter(invoicesFilterText({}, outstanding()));
 }
@@ -288,32 +286,23 @@ void TfrmARInvoices::showCustomer(qint64 customerId, const QString& customerName
 }
 
 TfrmARInvoicesFilter* TfrmARInvoices::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmARInvoicesFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmARInvoicesFind* TfrmARInvoices::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmARInvoicesFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmARInvoices::btnFindClick() {
-    TfrmARInvoicesFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 void TfrmARInvoices::mnuFilterClick() {
-    TfrmARInvoicesFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmARInvoices::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     applyFilter(invoicesFilterText({}, outstanding()));
 }
@@ -577,11 +566,7 @@ void TfrmARInvoices::popEMailClick() {
 
 void TfrmARInvoices::closeEvent(QCloseEvent* event) {
     closePaymentViews();
-    int result = QDialog::Rejected;
-    dsARInv.guarded([&] { result = postARInvoices(*this, true); });
-    if (result == ledger::PostingDialog::ResultAbort)
-        return event->ignore();
-    event->accept();
+    ledger::closeAfterPostingOffer(*event, dsARInv, [this] { return postARInvoices(*this, true); });
 }
 
 }  // namespace vorlix::receivables

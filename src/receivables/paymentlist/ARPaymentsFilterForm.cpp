@@ -7,6 +7,7 @@
 #include "shell/Globals.h"
 #include "shell/lists/ListCombo.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
@@ -41,25 +42,12 @@ TfrmARPaymentsFilter::TfrmARPaymentsFilter(TfrmARPayments& list) : QDialog(&list
         cboPaidBy->addItem(PaidByText(code, unitedStates));
     cboPaidBy->setCurrentIndex(-1);
 
-    auto* posted = new QGroupBox(_("Posted"), this);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), rbYes, rbNo, rbAll);
     posted->setObjectName("rgPosted");
-    rbYes = new QRadioButton(_("Yes"), posted);
-    rbNo = new QRadioButton(_("No"), posted);
-    rbAll = new QRadioButton(_("All"), posted);
-    rbAll->setChecked(true);
-    auto* postedRow = new QHBoxLayout(posted);
-    for (QRadioButton* b : {rbYes, rbNo, rbAll})
-        postedRow->addWidget(b);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    QPushButton* btnReset = buttons->addButton(_("Reset"), QDialogButtonBox::ResetRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmARPaymentsFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmARPaymentsFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmARPaymentsFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeFilterButtons(
+        *this, _("Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(_("Customer:"), this), 0, 0);
@@ -100,14 +88,12 @@ PaymentsFilterChoice TfrmARPaymentsFilter::choice() const {
     c.customerId = SelectedCustomerID();
     c.bankId = SelectedBankID();
     c.paidBy = SelectedPaidBy();
-    c.posted = rbYes->isChecked()  ? PostedChoice::Yes
-               : rbNo->isChecked() ? PostedChoice::No
-                                   : PostedChoice::All;
+    c.posted = ui::yesNoAllOf<PostedChoice>(rbYes, rbNo);
     return c;
 }
 
 void TfrmARPaymentsFilter::selectPosted(PostedChoice posted) {
-    (posted == PostedChoice::Yes ? rbYes : posted == PostedChoice::No ? rbNo : rbAll)->setChecked(true);
+    ui::tickYesNoAll(posted, rbYes, rbNo, rbAll);
 }
 
 void TfrmARPaymentsFilter::showEvent(QShowEvent* event) {

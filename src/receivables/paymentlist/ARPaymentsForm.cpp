@@ -24,7 +24,10 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListDialogs.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -108,50 +111,41 @@ void TfrmARPayments::setupGrid() {
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
         {"Reconciled", _("Reconciled"), w(60), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
+                         {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
+                          "popEMail", "popCustomer"});
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmARPayments::DBGrid1TitleClick);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmARPayments::mnuEditClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    for (const char* name : {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
-                             "popEMail", "popCustomer"})
-        DBGrid1->addAction(findChild<QAction*>(name));
 }
 
 void TfrmARPayments::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmARPayments> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmARPayments::mnuPrintClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmARPayments::mnuPrintClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuNew", _("&New"), &TfrmARPayments::mnuNewClick);
-    item(records, "mnuEdit", _("&Edit"), &TfrmARPayments::mnuEditClick);
-    item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
-    item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
+    menus.item(records, "mnuNew", _("&New"), &TfrmARPayments::mnuNewClick);
+    menus.item(records, "mnuEdit", _("&Edit"), &TfrmARPayments::mnuEditClick);
+    menus.item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
+    menus.item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
     records->addSeparator();
-    item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
+    menus.item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
-    item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
-    mnuReconciled = item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
+    menus.item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
+    mnuReconciled =
+        menus.item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
     mnuReconciled->setCheckable(true);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuOutstanding = item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
+    mnuOutstanding =
+        menus.item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
     mnuOutstanding->setCheckable(true);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
     // The tick follows the filter in force, not the click: the dialog's OK sets it.
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), [this] {
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), [this] {
         mnuFilter->setChecked(!mnuFilter->isChecked());
         mnuFilterClick();
     });
@@ -160,36 +154,26 @@ void TfrmARPayments::buildMenus() {
     sort->setObjectName("mnuSortBy");
     auto* sorts = new QActionGroup(this);
     const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        QAction* a = item(sort, name, text, [this, index] { sortBy(index); });
-        a->setCheckable(true);
-        a->setData(index);
-        sorts->addAction(a);
-        return a;
+        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
     };
     sortItem("mnuSortDate", _("&Date"), kPaymentsByDate)->setChecked(true);
     sortItem("mnuSortReference", _("&Reference"), kPaymentsByReference);
-    item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
+    menus.item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    menus.item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 
-    const auto popup = [this](const char* name, const QString& text, auto handler) {
-        auto* a = new QAction(text, this);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    popup("popNew", _("New"), &TfrmARPayments::mnuNewClick);
-    popup("popEdit", _("Edit"), &TfrmARPayments::mnuEditClick);
-    popup("popDelete", _("Delete"), &TfrmARPayments::mnuDeleteClick);
-    popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
-    popReconciled = popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
+    menus.popup("popNew", _("New"), &TfrmARPayments::mnuNewClick);
+    menus.popup("popEdit", _("Edit"), &TfrmARPayments::mnuEditClick);
+    menus.popup("popDelete", _("Delete"), &TfrmARPayments::mnuDeleteClick);
+    menus.popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
+    popReconciled = menus.popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
     popReconciled->setCheckable(true);
-    popPhone = popup("popPhone", _("Phone"), &TfrmARPayments::popPhoneClick);
-    popEMail = popup("popEMail", _("Email"), &TfrmARPayments::popEMailClick);
-    popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
+    popPhone = menus.popup("popPhone", _("Phone"), &TfrmARPayments::popPhoneClick);
+    popEMail = menus.popup("popEMail", _("Email"), &TfrmARPayments::popEMailClick);
+    menus.popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
 }
 
 void TfrmARPayments::showEvent(QShowEvent* event) {
@@ -221,8 +205,7 @@ void TfrmARPayments::FormShow() {
 void TfrmARPayments::resetFromMenu(bool existed) {
     if (existed)
         tblARPmt.refresh();
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     mnuOutstanding->setChecked(false);
     tblARPmt.setFiltered(false);
@@ -260,32 +243,23 @@ void TfrmARPayments::refilter() {
 }
 
 TfrmARPaymentsFilter* TfrmARPayments::filterDialog() {
-    if (filter_ == nullptr)
-        filter_ = new TfrmARPaymentsFilter(*this);
-    return filter_;
+    return ui::dialogOnce(filter_, *this);
 }
 
 TfrmARPaymentsFind* TfrmARPayments::findDialog() {
-    if (find_ == nullptr)
-        find_ = new TfrmARPaymentsFind(*this);
-    return find_;
+    return ui::dialogOnce(find_, *this);
 }
 
 void TfrmARPayments::mnuFindClick() {
-    TfrmARPaymentsFind* dialog = findDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*findDialog(), *this);
 }
 
 void TfrmARPayments::mnuFilterClick() {
-    TfrmARPaymentsFilter* dialog = filterDialog();
-    ui::placeOver(*dialog, *this);
-    ui::dialogs().runModal(*dialog);
+    ui::runOverList(*filterDialog(), *this);
 }
 
 void TfrmARPayments::imgFilterOffClick() {
-    if (filter_ != nullptr)
-        filter_->btnResetClick();
+    ui::resetFilterDialog(filter_);
     mnuFilter->setChecked(false);
     refilter();
 }
@@ -317,9 +291,7 @@ void TfrmARPayments::sortBy(const QString& indexName) {
         tblARPmt.setIndexName(indexName);
         tblARPmt.first();
     });
-    for (QAction* a : findChildren<QAction*>())
-        if (!a->data().toString().isEmpty() && a->data().toString() == indexName)
-            a->setChecked(true);
+    ui::tickSortItem(*this, indexName);
     frame_->showSortColumn(indexName == kPaymentsByReference ? ColReference : ColDate);
 }
 
@@ -506,18 +478,14 @@ void TfrmARPayments::mnuRefreshClick() {
 }
 
 void TfrmARPayments::closeEvent(QCloseEvent* event) {
-    int result = QDialog::Rejected;
-    dsARPmt.guarded([&] {
+    ledger::closeAfterPostingOffer(*event, dsARPmt, [this] {
         std::unique_ptr<TfrmARPaymentsPost> post;
         {
             ui::WaitCursor hourglass;
             post = std::make_unique<TfrmARPaymentsPost>(this);
         }
-        result = ledger::runPostingThenVouchers(*post, *this, true);
+        return ledger::runPostingThenVouchers(*post, *this, true);
     });
-    if (result == TfrmARPaymentsPost::ResultAbort)
-        return event->ignore();
-    event->accept();
 }
 
 }  // namespace vorlix::receivables

@@ -1,0 +1,23 @@
+#include "ui/windows/CommandGrid.h"
+
+#include "ui/controls/DBGrid.h"
+#include "ui/windows/EventActions.h"
+
+#include <QAction>
+#include <QHeaderView>
+
+namespace vorlix::ui {
+
+void setUpCommandGrid(DBGrid& grid, QWidget& window, std::function<void()> rowCommand,
+                      std::initializer_list<const char*> popUpItems) {
+    grid.setEditTriggers(QAbstractItemView::NoEditTriggers);
+    grid.setSelectionBehavior(QAbstractItemView::SelectRows);
+    grid.verticalHeader()->hide();
+    grid.setContextMenuPolicy(Qt::ActionsContextMenu);
+    QObject::connect(&grid, &QAbstractItemView::doubleClicked, &window, [rowCommand] { rowCommand(); });
+    onEnterKey(grid, rowCommand);
+    for (const char* name : popUpItems)
+        grid.addAction(window.findChild<QAction*>(name));
+}
+
+}  // namespace vorlix::ui

@@ -1,0 +1,35 @@
+// Parts the list windows' filter dialogs share: the OK / Cancel / Reset bar
+// and the Yes / No / All radio groups (Posted and the like).
+#pragma once
+
+#include <QRadioButton>
+#include <QString>
+#include <functional>
+
+class QDialog;
+class QDialogButtonBox;
+class QGroupBox;
+
+namespace vorlix::ui {
+
+// OK (the default button), Cancel and Reset (captioned `resetText`), each
+// running only its own command: the box's accept and reject stay unwired.
+QDialogButtonBox* makeFilterButtons(QDialog& dialog, const QString& resetText, std::function<void()> ok,
+                                    std::function<void()> cancel, std::function<void()> reset);
+
+// A group titled `title` of Yes / No / All in a row, All ticked.
+QGroupBox* makeYesNoAllBox(QWidget& parent, const QString& title, QRadioButton*& yes, QRadioButton*& no,
+                           QRadioButton*& all);
+
+// The ticked one as `Choice`, any enum with Yes, No and All.
+template <class Choice>
+Choice yesNoAllOf(const QRadioButton* yes, const QRadioButton* no) {
+    return yes->isChecked() ? Choice::Yes : no->isChecked() ? Choice::No : Choice::All;
+}
+
+template <class Choice>
+void tickYesNoAll(Choice choice, QRadioButton* yes, QRadioButton* no, QRadioButton* all) {
+    (choice == Choice::Yes ? yes : choice == Choice::No ? no : all)->setChecked(true);
+}
+
+}  // namespace vorlix::ui

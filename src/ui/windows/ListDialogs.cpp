@@ -1,0 +1,15 @@
+#include "ui/windows/ListDialogs.h"
+
+#include <QDialog>
+
+#include "ui/dialogs/DialogPlacement.h"
+#include "ui/dialogs/Dialogs.h"
+
+namespace vorlix::ui {
+
+int runOverList(QDialog& dialog, const QWidget& list) {
+    placeOver(dialog, list);
+    return dialogs().runModal(dialog);
+}
+
+}  // namespace vorlix::ui
