@@ -239,11 +239,7 @@ void TfrmInvReceipts::sortBy(const QString& indexName) {
     });
     static const QStringList sortIndexes{"ReceiptDateReceiptNoDESC", "ReceiptNo", "PurchaseOrderNo"};
     ui::tickSortItem(*this, indexName);
-    for (int column = 0; column < int(sortIndexes.size()); ++column) {
-        QFont font = DBGrid1->horizontalHeader()->font();
-        font.setBold(sortIndexes[column] == indexName);
-        DBGrid1->model()->setHeaderData(column, Qt::Horizontal, font, Qt::FontRole);
-    }
+    frame_->showSortColumn(int(sortIndexes.indexOf(indexName)));
 }
 
 void TfrmInvReceipts::DBGrid1TitleClick(int column) {

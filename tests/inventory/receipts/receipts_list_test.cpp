@@ -8,10 +8,12 @@
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/InvReceiptsPostForm.h"
 #include "inventory/receipts/ReceiptsRegistration.h"
+#include "ui/controls/DBGrid.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAction>
 #include <QComboBox>
+#include <QFont>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -77,6 +79,11 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     list.DBGrid1TitleClick(1);  // "Receipt no."
     EXPECT_EQ(shown(list).first().left(2), "12");
     EXPECT_TRUE(list.findChild<QAction*>("mnuSortReceiptNo")->isChecked());
+    const auto boldTitle = [&](int column) {
+        return list.DBGrid1->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
+    };
+    EXPECT_TRUE(boldTitle(1));
+    EXPECT_FALSE(boldTitle(0));
 }
 
 TEST_P(ReceiptsListTest, TheFilterDialogQuotesThePurchaseOrderAndCancelPutsBackWhatItShowed) {
