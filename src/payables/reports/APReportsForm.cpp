@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
@@ -166,13 +167,6 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
     editDateFrom = dateEdit("From", "Date From");
     editDateTo = dateEdit("To", "Date To");
-    // A range and a period exclude each other.
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        connect(box, &shell::RangeDateEdit::typed, this, [this] {
-            glPeriod_ = glYear_ = 0;
-            editGLPeriod->clear();
-            editGLYear->clear();
-        });
 
     editGLPeriod = new QLineEdit(PanelOptions);
     editGLPeriod->setObjectName("editGLPeriod");
@@ -183,11 +177,9 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     for (QLineEdit* edit : {editGLPeriod, editGLYear}) {
         edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            editDateFrom->setDate({});
-            editDateTo->setDate({});
-        });
     }
+    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
+                                 [this] { glPeriod_ = glYear_ = 0; });
     auto* period = new QWidget(PanelOptions);
     auto* periodLayout = new QHBoxLayout(period);
     periodLayout->setContentsMargins(0, 0, 0, 0);
@@ -444,9 +436,7 @@ bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
                     editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
                 }
             });
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
-               (watched == cboCurrency || watched == cboBank || watched == cboVendorType)) {
-        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+    } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboBank, cboVendorType})) {
         return true;
     }
     return QDialog::eventFilter(watched, event);

@@ -13,6 +13,7 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
@@ -221,13 +222,6 @@ QWidget* TfrmARReports::buildOptionsPage() {
     editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
     editDateFrom = dateEdit("From", N_("Date From"));
     editDateTo = dateEdit("To", N_("Date To"));
-    // A range and a period exclude each other.
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        connect(box, &shell::RangeDateEdit::typed, this, [this] {
-            glPeriod_ = glYear_ = 0;
-            editGLPeriod->clear();
-            editGLYear->clear();
-        });
 
     const auto typedEdit = [this](const char* name, int maxLength, int width) {
         auto* edit = new QLineEdit(PanelOptions);
@@ -240,11 +234,8 @@ QWidget* TfrmARReports::buildOptionsPage() {
     };
     editGLPeriod = typedEdit("editGLPeriod", 2, 28);
     editGLYear = typedEdit("editGLYear", 4, 44);
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            editDateFrom->setDate({});
-            editDateTo->setDate({});
-        });
+    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
+                                 [this] { glPeriod_ = glYear_ = 0; });
     editMinOwing = typedEdit("editMinOwing", 0, 90);
     editMinOwing->setAlignment(Qt::AlignRight);
     editMinDays = typedEdit("editMinDays", 0, 40);
@@ -512,9 +503,7 @@ bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
                 else if (edit == editMinOwing)
                     editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
             });
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
-               (watched == cboCurrency || watched == cboSalesman)) {
-        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+    } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboSalesman})) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
