@@ -383,34 +383,15 @@ void TfrmAPReports::previewReport() {
 }
 
 void TfrmAPReports::readPeriod() {
-    QString text = editGLPeriod->text();
-    try {
-        glPeriod_ = shell::ParsePeriodEdit(text);
-    } catch (const std::exception&) {
-        editGLPeriod->setText(text);
-        editGLPeriod->setFocus();
-        editGLPeriod->selectAll();
-        throw;
-    }
+    shell::readTypedEdit(editGLPeriod, [this](QString& text) { glPeriod_ = shell::ParsePeriodEdit(text); });
 }
 
 void TfrmAPReports::readYear() {
-    QString text = editGLYear->text();
-    try {
-        glYear_ = shell::ParseYearEdit(text);
-    } catch (const std::exception&) {
-        editGLYear->setText(text);
-        editGLYear->setFocus();
-        editGLYear->selectAll();
-        throw;
-    }
+    shell::readTypedEdit(editGLYear, [this](QString& text) { glYear_ = shell::ParseYearEdit(text); });
 }
 
 void TfrmAPReports::showStoredValue(QLineEdit* edit) {
-    if (edit == editGLPeriod)
-        edit->setText(glPeriod_ > 0 ? QString::number(glPeriod_) : QString());
-    else
-        edit->setText(glYear_ > 0 ? QString::number(glYear_ % 100).rightJustified(2, '0') : QString());
+    edit->setText(edit == editGLPeriod ? shell::periodText(glPeriod_) : shell::typedYearText(glYear_));
 }
 
 bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
@@ -424,16 +405,14 @@ bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
         showStoredValue(edit);
         edit->selectAll();
     } else if (periodEdit && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move inside the wizard leaves the edit; Cancel abandons it.
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (leaving && !closing_ && QApplication::focusWidget() != btnCancel)
+        if (shell::focusMovesWithin(event) && !closing_ && QApplication::focusWidget() != btnCancel)
             ui::guarded([this, edit] {
                 if (edit == editGLPeriod) {
                     readPeriod();
                 } else {
                     readYear();
-                    editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
+                    editGLYear->setText(shell::fullYearText(glYear_));
                 }
             });
     } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboBank, cboVendorType})) {

@@ -450,8 +450,7 @@ void TfrmARReports::previewReport() {
 }
 
 void TfrmARReports::readEdit(QLineEdit* edit) {
-    QString text = edit->text();
-    try {
+    shell::readTypedEdit(edit, [this, edit](QString& text) {
         if (edit == editGLPeriod)
             glPeriod_ = shell::ParsePeriodEdit(text);
         else if (edit == editGLYear)
@@ -460,19 +459,14 @@ void TfrmARReports::readEdit(QLineEdit* edit) {
             minOwing_ = shell::ParseMinOwingEdit(text);
         else
             minDays_ = shell::ParseMinDaysEdit(text);
-    } catch (const std::exception&) {
-        edit->setText(text);
-        edit->setFocus();
-        edit->selectAll();
-        throw;
-    }
+    });
 }
 
 void TfrmARReports::showStoredValue(QLineEdit* edit) {
     if (edit == editGLPeriod)
-        edit->setText(glPeriod_ > 0 ? QString::number(glPeriod_) : QString());
+        edit->setText(shell::periodText(glPeriod_));
     else if (edit == editGLYear)
-        edit->setText(glYear_ > 0 ? QString::number(glYear_ % 100).rightJustified(2, '0') : QString());
+        edit->setText(shell::typedYearText(glYear_));
     else if (edit == editMinOwing)
         edit->setText(engine::formatMoney(minOwing_, "0.00#"));
     else
@@ -490,16 +484,15 @@ bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
         showStoredValue(edit);
         edit->selectAll();
     } else if (typed && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move inside the wizard leaves the edit; Cancel abandons it (the minimums are read anyway).
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const bool leaving = shell::focusMovesWithin(event);
         const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
         const bool cancelling = closing_ || QApplication::focusWidget() == btnCancel;
         if (leaving && !(periodEdit && cancelling))
             ui::guarded([this, edit] {
                 readEdit(edit);
                 if (edit == editGLYear)
-                    editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
+                    editGLYear->setText(shell::fullYearText(glYear_));
                 else if (edit == editMinOwing)
                     editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
             });

@@ -3,6 +3,7 @@
 #include "shell/services/RangeDateEdit.h"
 
 #include <QComboBox>
+#include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <algorithm>
@@ -22,6 +23,35 @@ void excludePeriodAndRange(QObject* context, QLineEdit* period, QLineEdit* year,
             from->setDate({});
             to->setDate({});
         });
+}
+
+void readTypedEdit(QLineEdit* edit, const std::function<void(QString&)>& parse) {
+    QString text = edit->text();
+    try {
+        parse(text);
+    } catch (const std::exception&) {
+        edit->setText(text);
+        edit->setFocus();
+        edit->selectAll();
+        throw;
+    }
+}
+
+QString periodText(int period) {
+    return period > 0 ? QString::number(period) : QString();
+}
+
+QString typedYearText(int year) {
+    return year > 0 ? QString::number(year % 100).rightJustified(2, '0') : QString();
+}
+
+QString fullYearText(int year) {
+    return year > 0 ? QString::number(year) : QString();
+}
+
+bool focusMovesWithin(QEvent* focusOut) {
+    const auto reason = static_cast<QFocusEvent*>(focusOut)->reason();
+    return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
 bool clearComboOnDelete(QObject* watched, QEvent* event, std::initializer_list<QComboBox*> combos) {

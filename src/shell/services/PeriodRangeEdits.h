@@ -9,6 +9,7 @@
 class QComboBox;
 class QLineEdit;
 class QObject;
+class QString;
 
 namespace vorlix::shell {
 
@@ -19,6 +20,20 @@ class RangeDateEdit;
 // typed period or year clears both dates. `context` owns the connections.
 void excludePeriodAndRange(QObject* context, QLineEdit* period, QLineEdit* year, RangeDateEdit* from,
                            RangeDateEdit* to, std::function<void()> clearStored);
+
+// Reads `edit`'s text with `parse`. When `parse` throws, the edit shows the
+// text as `parse` left it, takes the focus with the text selected, and the
+// error goes on.
+void readTypedEdit(QLineEdit* edit, const std::function<void(QString&)>& parse);
+
+// The stored period ("" for none), the year as two digits while typing it and
+// in full once read ("" for none).
+QString periodText(int period);
+QString typedYearText(int year);
+QString fullYearText(int year);
+
+// A focus-out that moves inside the dialog, not away to another window or a popup.
+bool focusMovesWithin(QEvent* focusOut);
 
 // Delete on one of `combos` leaves it without a choice; true when the event was that key.
 bool clearComboOnDelete(QObject* watched, QEvent* event, std::initializer_list<QComboBox*> combos);
