@@ -4,17 +4,16 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "ledger/common/AgeBuckets.h"
 
 #include <QDate>
 
 namespace vorlix::payables {
 
-// An amount in the company's currency at `rate` (rounded to cents); the
-// amount itself when the rate is 0 or less.
-engine::Currency domesticAmount(engine::Currency amount, double rate);
+using ledger::domesticAmount;
 
 // 0 "Current" up to 30 days, 1 "Over 30", 2 "Over 60", 3 "Over 90" (above 90).
-int ageColumn(int ageDays);
+inline int ageColumn(int ageDays) { return int(ledger::ageBucket(ageDays)); }
 
 // One invoice row of the aged query.
 struct AgedInvoice {

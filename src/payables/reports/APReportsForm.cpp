@@ -10,6 +10,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
@@ -166,13 +167,6 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
     editDateFrom = dateEdit("From", "Date From");
     editDateTo = dateEdit("To", "Date To");
-    // A range and a period exclude each other.
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        connect(box, &shell::RangeDateEdit::typed, this, [this] {
-            glPeriod_ = glYear_ = 0;
-            editGLPeriod->clear();
-            editGLYear->clear();
-        });
 
     editGLPeriod = new QLineEdit(PanelOptions);
     editGLPeriod->setObjectName("editGLPeriod");
@@ -183,11 +177,9 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     for (QLineEdit* edit : {editGLPeriod, editGLYear}) {
         edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
         edit->installEventFilter(this);
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            editDateFrom->setDate({});
-            editDateTo->setDate({});
-        });
     }
+    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
+                                 [this] { glPeriod_ = glYear_ = 0; });
     auto* period = new QWidget(PanelOptions);
     auto* periodLayout = new QHBoxLayout(period);
     periodLayout->setContentsMargins(0, 0, 0, 0);
@@ -391,34 +383,15 @@ void TfrmAPReports::previewReport() {
 }
 
 void TfrmAPReports::readPeriod() {
-    QString text = editGLPeriod->text();
-    try {
-        glPeriod_ = shell::ParsePeriodEdit(text);
-    } catch (const std::exception&) {
-        editGLPeriod->setText(text);
-        editGLPeriod->setFocus();
-        editGLPeriod->selectAll();
-        throw;
-    }
+    shell::readTypedEdit(editGLPeriod, [this](QString& text) { glPeriod_ = shell::ParsePeriodEdit(text); });
 }
 
 void TfrmAPReports::readYear() {
-    QString text = editGLYear->text();
-    try {
-        glYear_ = shell::ParseYearEdit(text);
-    } catch (const std::exception&) {
-        editGLYear->setText(text);
-        editGLYear->setFocus();
-        editGLYear->selectAll();
-        throw;
-    }
+    shell::readTypedEdit(editGLYear, [this](QString& text) { glYear_ = shell::ParseYearEdit(text); });
 }
 
 void TfrmAPReports::showStoredValue(QLineEdit* edit) {
-    if (edit == editGLPeriod)
-        edit->setText(glPeriod_ > 0 ? QString::number(glPeriod_) : QString());
-    else
-        edit->setText(glYear_ > 0 ? QString::number(glYear_ % 100).rightJustified(2, '0') : QString());
+    edit->setText(edit == editGLPeriod ? shell::periodText(glPeriod_) : shell::typedYearText(glYear_));
 }
 
 bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
@@ -432,21 +405,17 @@ bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
         showStoredValue(edit);
         edit->selectAll();
     } else if (periodEdit && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move inside the wizard leaves the edit; Cancel abandons it.
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (leaving && !closing_ && QApplication::focusWidget() != btnCancel)
+        if (shell::focusMovesWithin(event) && !closing_ && QApplication::focusWidget() != btnCancel)
             ui::guarded([this, edit] {
                 if (edit == editGLPeriod) {
                     readPeriod();
                 } else {
                     readYear();
-                    editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
+                    editGLYear->setText(shell::fullYearText(glYear_));
                 }
             });
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
-               (watched == cboCurrency || watched == cboBank || watched == cboVendorType)) {
-        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+    } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboBank, cboVendorType})) {
         return true;
     }
     return QDialog::eventFilter(watched, event);

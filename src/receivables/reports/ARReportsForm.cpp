@@ -13,6 +13,7 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
@@ -221,13 +222,6 @@ QWidget* TfrmARReports::buildOptionsPage() {
     editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
     editDateFrom = dateEdit("From", N_("Date From"));
     editDateTo = dateEdit("To", N_("Date To"));
-    // A range and a period exclude each other.
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        connect(box, &shell::RangeDateEdit::typed, this, [this] {
-            glPeriod_ = glYear_ = 0;
-            editGLPeriod->clear();
-            editGLYear->clear();
-        });
 
     const auto typedEdit = [this](const char* name, int maxLength, int width) {
         auto* edit = new QLineEdit(PanelOptions);
@@ -240,11 +234,8 @@ QWidget* TfrmARReports::buildOptionsPage() {
     };
     editGLPeriod = typedEdit("editGLPeriod", 2, 28);
     editGLYear = typedEdit("editGLYear", 4, 44);
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        connect(edit, &QLineEdit::textEdited, this, [this] {
-            editDateFrom->setDate({});
-            editDateTo->setDate({});
-        });
+    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
+                                 [this] { glPeriod_ = glYear_ = 0; });
     editMinOwing = typedEdit("editMinOwing", 0, 90);
     editMinOwing->setAlignment(Qt::AlignRight);
     editMinDays = typedEdit("editMinDays", 0, 40);
@@ -459,8 +450,7 @@ void TfrmARReports::previewReport() {
 }
 
 void TfrmARReports::readEdit(QLineEdit* edit) {
-    QString text = edit->text();
-    try {
+    shell::readTypedEdit(edit, [this, edit](QString& text) {
         if (edit == editGLPeriod)
             glPeriod_ = shell::ParsePeriodEdit(text);
         else if (edit == editGLYear)
@@ -469,19 +459,14 @@ void TfrmARReports::readEdit(QLineEdit* edit) {
             minOwing_ = shell::ParseMinOwingEdit(text);
         else
             minDays_ = shell::ParseMinDaysEdit(text);
-    } catch (const std::exception&) {
-        edit->setText(text);
-        edit->setFocus();
-        edit->selectAll();
-        throw;
-    }
+    });
 }
 
 void TfrmARReports::showStoredValue(QLineEdit* edit) {
     if (edit == editGLPeriod)
-        edit->setText(glPeriod_ > 0 ? QString::number(glPeriod_) : QString());
+        edit->setText(shell::periodText(glPeriod_));
     else if (edit == editGLYear)
-        edit->setText(glYear_ > 0 ? QString::number(glYear_ % 100).rightJustified(2, '0') : QString());
+        edit->setText(shell::typedYearText(glYear_));
     else if (edit == editMinOwing)
         edit->setText(engine::formatMoney(minOwing_, "0.00#"));
     else
@@ -499,22 +484,19 @@ bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
         showStoredValue(edit);
         edit->selectAll();
     } else if (typed && event->type() == QEvent::FocusOut) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move inside the wizard leaves the edit; Cancel abandons it (the minimums are read anyway).
-        const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
+        const bool leaving = shell::focusMovesWithin(event);
         const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
         const bool cancelling = closing_ || QApplication::focusWidget() == btnCancel;
         if (leaving && !(periodEdit && cancelling))
             ui::guarded([this, edit] {
                 readEdit(edit);
                 if (edit == editGLYear)
-                    editGLYear->setText(glYear_ > 0 ? QString::number(glYear_) : QString());
+                    editGLYear->setText(shell::fullYearText(glYear_));
                 else if (edit == editMinOwing)
                     editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
             });
-    } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
-               (watched == cboCurrency || watched == cboSalesman)) {
-        static_cast<QComboBox*>(watched)->setCurrentIndex(-1);
+    } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboSalesman})) {
         return true;
     }
     return QDialog::eventFilter(watched, event);

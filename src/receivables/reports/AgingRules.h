@@ -4,6 +4,7 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "ledger/common/AgeBuckets.h"
 
 #include <QDate>
 
@@ -11,19 +12,20 @@ namespace vorlix::receivables {
 
 using engine::Currency;
 
-enum class AgeBucket { Current, Over30, Over60, Over90 };
+using ledger::AgeBucket;
+using ledger::ageBucket;
 
 // Days from `date` to `asOf`; negative for a later date.
 int ageInDays(const QDate& asOf, const QDate& date);
-// 30 days or less (negative too) Current, 31..60 Over 30, 61..90 Over 60, above Over 90.
-AgeBucket ageBucket(int age);
 
 // The invoice amount less the payments, discounts and write-offs counted so far.
 Currency owingOf(Currency invoiceAmount, Currency paidDiscWriteOff);
 // Open when the owing lies outside +-0.0001.
 bool isOpen(Currency owing);
 // The owing at the currency's rate rounded to cents; unconverted without a rate above 0.
-Currency domesticOwing(Currency owing, double exchangeRate);
+inline Currency domesticOwing(Currency owing, double exchangeRate) {
+    return ledger::domesticAmount(owing, exchangeRate);
+}
 
 // The customer minimums; 0 turns a test off. They are tested against the
 // customer's current owing of every invoice, not the as-of amounts.
