@@ -104,6 +104,20 @@ TEST_P(GLAccountChartTest, BudgetLineStartsFromItsOwnOpeningBalance) {
     EXPECT_EQ(sub.sql.filter("WHERE (B.GLAccountID = 10) AND (SubAccount2ID = 2)").size(), 1);
 }
 
+TEST_P(GLAccountChartTest, BudgetAndActualYearsStandApartOrTogether) {
+    actual(60, 2021, {{1, 100}}, {}, 1000);  // no budget this year
+    budget(60, 2023, {{2, 50}}, {}, 500);    // no actual this year; nothing at all in 2022
+    actual(60, 2024, {{1, 10}}, {}, 200);  // the same sums on both sides, over two rows each
+    actual(60, 2024, {{1, 5}}, {1, 0, 0});
+    budget(60, 2024, {{1, 10}}, {}, 200);
+    budget(60, 2024, {{1, 5}}, {1, 0, 0});
+    const ChartContent c =
+        buildGLAccountChart(db(), chart(GLChart::AccountByYear, 60, 1, {0, 2021, 0, 2024}, true));
+    EXPECT_EQ(values(c, 0), (std::vector<double>{0, 0, 550, 215}));   // budget
+    EXPECT_EQ(values(c, 1), (std::vector<double>{1100, 0, 0, 215}));  // actual
+    EXPECT_EQ(c.find(SeriesKind::Bar, 1)->points[3].label, "2024");
+}
+
 VORLIX_BOTH_BACKENDS(GLAccountChartTest);
 
 }  // namespace

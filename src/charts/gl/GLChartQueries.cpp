@@ -3,6 +3,8 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 
+#include <map>
+
 namespace vorlix::charts {
 
 namespace {
@@ -23,12 +25,11 @@ QStringList glSumLines() {
 }
 
 // Each half groups by its own kind as well, which a strict engine requires.
-QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
-                                   const QString& budgetWhere) {
+QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
+                                const QString& budgetWhere) {
     QStringList sql{"SELECT ActualBudget, GLYear,"};
-    sql << sumLines << QString("INTO ") + kWorkTable
-        << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID" << actualWhere
-        << "GROUP BY ActualBudget, GLYear"
+    sql << sumLines << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID"
+        << actualWhere << "GROUP BY ActualBudget, GLYear"
         << "UNION"
         << "SELECT ActualBudget, GLYear,";
     sql << sumLines << "FROM GLBudget B LEFT OUTER JOIN GLAccnt G ON B.GLAccountID = G.GLAccountID"
@@ -36,20 +37,22 @@ QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& a
     return sql;
 }
 
-QStringList glBudgetPivotQuery(bool openingBalances) {
+QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
+                                   const QString& budgetWhere) {
+    QStringList sql = glActualBudgetQuery(sumLines, actualWhere, budgetWhere);
+    sql.insert(1 + sumLines.size(), QString("INTO ") + kWorkTable);
+    return sql;
+}
+
+QStringList glBudgetPivotQuery() {
     QStringList sql{"SELECT GLYear,"};
-    for (const char* kind : {"A", "B"}) {
-        const QString prefix = kind[0] == 'A' ? "" : "Bud";
-        if (openingBalances)
-            sql << QString("COALESCE(SUM(IF (ActualBudget = '") + kind +
-                       "' THEN OpeningBal ELSE 0)) ,0) AS " + prefix + "OpeningBal,";
+    for (const char* kind : {"A", "B"})
         for (int n = 1; n <= 12; ++n) {
             const bool last = kind[0] == 'B' && n == 12;
             const QString name = (kind[0] == 'A' ? "Amount" : "Bud") + QString::number(n);
             sql << QString("COALESCE(SUM(IF (ActualBudget = '") + kind + "' THEN Amount" +
                        QString::number(n) + " ELSE 0)) ,0) AS " + name + (last ? "" : ",");
         }
-    }
     sql << QString("FROM ") + kWorkTable << "GROUP BY GLYear"
         << "ORDER BY GLYear";
     return sql;
@@ -88,6 +91,37 @@ std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& p
             rows.push_back(readRow(query, prefixes, openingBalances));
     }
     query.close();
+    return rows;
+}
+
+std::vector<GLYearRow> readGLActualBudgetRows(engine::Query& query) {
+    std::map<int, GLYearRow> years;
+    {
+        const engine::SequentialRead read(query);
+        query.open();
+        for (query.first(); !query.eof(); query.next()) {
+            const GLYearRow part = readRow(query, {"Amount"}, {"OpeningBal"});
+            auto [at, added] = years.try_emplace(part.year);
+            GLYearRow& row = at->second;
+            if (added) {
+                row.year = part.year;
+                row.columns.resize(2);
+                row.openingBalances.resize(2);
+            }
+            // Another kind still gives its year a row, of zeros.
+            const QString kind = query.fieldByName("ActualBudget").asString();
+            if (kind != "A" && kind != "B")
+                continue;
+            const size_t k = kind == "A" ? 0 : 1;
+            row.openingBalances[k] += part.openingBalances[0];
+            for (size_t n = 0; n < 12; ++n)
+                row.columns[k][n] += part.columns[0][n];
+        }
+    }
+    query.close();
+    std::vector<GLYearRow> rows;
+    for (auto& [year, row] : years)
+        rows.push_back(std::move(row));
     return rows;
 }
 

@@ -1,6 +1,6 @@
-// The statement lines the GL charts share (the twelve period sums, and the
-// budget form's work table "\Memory\GLActBud" with its pivot) and the reading
-// of their one row per fiscal year.
+// The statement lines the GL charts share (the twelve period sums, the budget
+// form's actual and budget halves, the work table "\Memory\GLActBud" with its
+// pivot) and the reading of their one row per fiscal year.
 #pragma once
 
 #include "charts/gl/GLChartFrame.h"
@@ -16,17 +16,25 @@ namespace vorlix::charts {
 
 // "SUM(Amount1) AS Amount1, ..." in two lines of six periods.
 QStringList glSumLines();
-// Writes one row per year and kind ("A" actual, "B" budget) into the work
-// table: the sums of `sumLines` over the rows of each WHERE line.
+// One row per year and kind ("A" actual, "B" budget): ActualBudget, GLYear and
+// the sums of `sumLines` over the GLActual rows of `actualWhere`, then the
+// GLBudget rows of `budgetWhere`.
+QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
+                                const QString& budgetWhere);
+// The same rows written into the work table.
 QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
                                    const QString& budgetWhere);
-// One row per year of the work table: Amount1..12 and Bud1..12, after
-// OpeningBal and BudOpeningBal when asked.
-QStringList glBudgetPivotQuery(bool openingBalances);
+// One row per year of the work table: Amount1..12 and Bud1..12.
+QStringList glBudgetPivotQuery();
 
 // Opens `query` and reads its rows: for each prefix the columns prefix1..prefix12,
 // then the single columns named in `openingBalances`.
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances = {});
+// Opens `query` (glActualBudgetQuery with OpeningBal among its sums) and pivots
+// its rows by kind, as the work table's pivot would: one row per year, in
+// ascending order, with the columns and opening balances {actual, budget}; a
+// kind missing from a year reads as zeros.
+std::vector<GLYearRow> readGLActualBudgetRows(engine::Query& query);
 
 }  // namespace vorlix::charts
