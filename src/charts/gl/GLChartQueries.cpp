@@ -10,6 +10,8 @@ namespace vorlix::charts {
 namespace {
 
 const char* const kWorkTable = "\"\\Memory\\GLActBud\"";
+const char* const kActualFrom = "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID";
+const char* const kBudgetFrom = "FROM GLBudget B LEFT OUTER JOIN GLAccnt G ON B.GLAccountID = G.GLAccountID";
 
 QString sums(int first, int last, const char* end) {
     QStringList parts;
@@ -25,22 +27,27 @@ QStringList glSumLines() {
 }
 
 // Each half groups by its own kind as well, which a strict engine requires.
-QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
-                                const QString& budgetWhere) {
+QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
+                                   const QString& budgetWhere) {
     QStringList sql{"SELECT ActualBudget, GLYear,"};
-    sql << sumLines << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID"
-        << actualWhere << "GROUP BY ActualBudget, GLYear"
+    sql << sumLines << QString("INTO ") + kWorkTable << kActualFrom << actualWhere
+        << "GROUP BY ActualBudget, GLYear"
         << "UNION"
         << "SELECT ActualBudget, GLYear,";
-    sql << sumLines << "FROM GLBudget B LEFT OUTER JOIN GLAccnt G ON B.GLAccountID = G.GLAccountID"
-        << budgetWhere << "GROUP BY ActualBudget, GLYear";
+    sql << sumLines << kBudgetFrom << budgetWhere << "GROUP BY ActualBudget, GLYear";
     return sql;
 }
 
-QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
-                                   const QString& budgetWhere) {
-    QStringList sql = glActualBudgetQuery(sumLines, actualWhere, budgetWhere);
-    sql.insert(1 + sumLines.size(), QString("INTO ") + kWorkTable);
+// Every GLActual row is of kind "A" and every GLBudget row of kind "B": each
+// half names its kind, groups by year alone (the order of the account and year
+// index) and the halves never meet.
+QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
+                                const QString& budgetWhere) {
+    QStringList sql{"SELECT 'A' AS ActualBudget, GLYear,"};
+    sql << sumLines << kActualFrom << actualWhere << "GROUP BY GLYear"
+        << "UNION ALL"
+        << "SELECT 'B' AS ActualBudget, GLYear,";
+    sql << sumLines << kBudgetFrom << budgetWhere << "GROUP BY GLYear";
     return sql;
 }
 
@@ -79,46 +86,42 @@ GLYearRow readRow(const engine::Query& query, const QStringList& prefixes,
     return row;
 }
 
+// Opens `query`, hands each row to `read` and closes it again.
+template <typename Read>
+void readRows(engine::Query& query, const Read& read) {
+    {
+        const engine::SequentialRead sequential(query);  // one pass of the cursor, the first page included
+        query.open();
+        for (query.first(); !query.eof(); query.next())
+            read();
+    }
+    query.close();
+}
+
 }  // namespace
 
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances) {
     std::vector<GLYearRow> rows;
-    {
-        const engine::SequentialRead read(query);  // one pass of the cursor, the first page included
-        query.open();
-        for (query.first(); !query.eof(); query.next())
-            rows.push_back(readRow(query, prefixes, openingBalances));
-    }
-    query.close();
+    readRows(query, [&] { rows.push_back(readRow(query, prefixes, openingBalances)); });
     return rows;
 }
 
 std::vector<GLYearRow> readGLActualBudgetRows(engine::Query& query) {
     std::map<int, GLYearRow> years;
-    {
-        const engine::SequentialRead read(query);
-        query.open();
-        for (query.first(); !query.eof(); query.next()) {
-            const GLYearRow part = readRow(query, {"Amount"}, {"OpeningBal"});
-            auto [at, added] = years.try_emplace(part.year);
-            GLYearRow& row = at->second;
-            if (added) {
-                row.year = part.year;
-                row.columns.resize(2);
-                row.openingBalances.resize(2);
-            }
-            // Another kind still gives its year a row, of zeros.
-            const QString kind = query.fieldByName("ActualBudget").asString();
-            if (kind != "A" && kind != "B")
-                continue;
-            const size_t k = kind == "A" ? 0 : 1;
-            row.openingBalances[k] += part.openingBalances[0];
-            for (size_t n = 0; n < 12; ++n)
-                row.columns[k][n] += part.columns[0][n];
+    readRows(query, [&] {
+        const GLYearRow part = readRow(query, {"Amount"}, {"OpeningBal"});
+        auto [at, added] = years.try_emplace(part.year);
+        GLYearRow& row = at->second;
+        if (added) {
+            row.year = part.year;
+            row.columns.resize(2);
+            row.openingBalances.resize(2);
         }
-    }
-    query.close();
+        const size_t k = query.fieldByName("ActualBudget").asString() == "A" ? 0 : 1;
+        row.columns[k] = part.columns[0];
+        row.openingBalances[k] = part.openingBalances[0];
+    });
     std::vector<GLYearRow> rows;
     for (auto& [year, row] : years)
         rows.push_back(std::move(row));

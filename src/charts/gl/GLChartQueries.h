@@ -16,14 +16,13 @@ namespace vorlix::charts {
 
 // "SUM(Amount1) AS Amount1, ..." in two lines of six periods.
 QStringList glSumLines();
-// One row per year and kind ("A" actual, "B" budget): ActualBudget, GLYear and
-// the sums of `sumLines` over the GLActual rows of `actualWhere`, then the
-// GLBudget rows of `budgetWhere`.
-QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
-                                const QString& budgetWhere);
-// The same rows written into the work table.
+// Writes one row per year and kind ("A" actual, "B" budget) into the work
+// table: the sums of `sumLines` over the rows of each WHERE line.
 QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
                                    const QString& budgetWhere);
+// The same rows read in one statement.
+QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
+                                const QString& budgetWhere);
 // One row per year of the work table: Amount1..12 and Bud1..12.
 QStringList glBudgetPivotQuery();
 
@@ -31,8 +30,8 @@ QStringList glBudgetPivotQuery();
 // then the single columns named in `openingBalances`.
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances = {});
-// Opens `query` (glActualBudgetQuery with OpeningBal among its sums) and pivots
-// its rows by kind, as the work table's pivot would: one row per year, in
+// Opens `query` (glActualBudgetQuery with OpeningBal among its sums) and sets
+// its kinds side by side, as the work table's pivot does: one row per year, in
 // ascending order, with the columns and opening balances {actual, budget}; a
 // kind missing from a year reads as zeros.
 std::vector<GLYearRow> readGLActualBudgetRows(engine::Query& query);
