@@ -86,15 +86,14 @@ GLYearRow readRow(const engine::Query& query, const QStringList& prefixes,
     return row;
 }
 
-// Opens `query`, hands each row to `read` and closes it again.
+// Opens `query`, hands each row to `read` and closes it again. A row or two
+// per fiscal year fit the first page, whose statement the connection keeps
+// for the next chart (a sequential read's cursor would be prepared anew).
 template <typename Read>
 void readRows(engine::Query& query, const Read& read) {
-    {
-        const engine::SequentialRead sequential(query);  // one pass of the cursor, the first page included
-        query.open();
-        for (query.first(); !query.eof(); query.next())
-            read();
-    }
+    query.open();
+    for (query.first(); !query.eof(); query.next())
+        read();
     query.close();
 }
 
