@@ -71,29 +71,51 @@ namespace vorlix::charts {
 
 namespace {
 
-GLYearRow readRow(const engine::Query& query, const QStringList& prefixes,
-                  const QStringList& openingBalances) {
-    GLYearRow row;
-    row.year = static_cast<int>(query.fieldByName("GLYear").asInteger());
-    for (const QString& prefix : prefixes) {
-        std::array<engine::Currency, 12> periods{};
-        for (int n = 0; n < 12; ++n)
-            periods[size_t(n)] = query.fieldByName(prefix + QString::number(n + 1)).asCurrency();
-        row.columns.push_back(periods);
+// The fields of one open result, looked up once rather than by name for every row.
+class YearRowFields {
+  public:
+    YearRowFields(const engine::Query& query, const QStringList& prefixes, const QStringList& openingBalances)
+        : year_(&query.fieldByName("GLYear")) {
+        for (const QString& prefix : prefixes) {
+            std::array<const engine::Field*, 12> periods{};
+            for (int n = 0; n < 12; ++n)
+                periods[size_t(n)] = &query.fieldByName(prefix + QString::number(n + 1));
+            columns_.push_back(periods);
+        }
+        for (const QString& name : openingBalances)
+            openingBalances_.push_back(&query.fieldByName(name));
     }
-    for (const QString& name : openingBalances)
-        row.openingBalances.push_back(query.fieldByName(name).asCurrency());
-    return row;
-}
 
-// Opens `query`, hands each row to `read` and closes it again. A row or two
-// per fiscal year fit the first page, whose statement the connection keeps
+    GLYearRow read() const {
+        GLYearRow row;
+        row.year = static_cast<int>(year_->asInteger());
+        for (const auto& fields : columns_) {
+            std::array<engine::Currency, 12> periods{};
+            for (size_t n = 0; n < 12; ++n)
+                periods[n] = fields[n]->asCurrency();
+            row.columns.push_back(periods);
+        }
+        for (const engine::Field* field : openingBalances_)
+            row.openingBalances.push_back(field->asCurrency());
+        return row;
+    }
+
+  private:
+    const engine::Field* year_;
+    std::vector<std::array<const engine::Field*, 12>> columns_;
+    std::vector<const engine::Field*> openingBalances_;
+};
+
+// Opens `query`, hands each row read to `read` and closes it again. A row or
+// two per fiscal year fit the first page, whose statement the connection keeps
 // for the next chart (a sequential read's cursor would be prepared anew).
 template <typename Read>
-void readRows(engine::Query& query, const Read& read) {
+void readRows(engine::Query& query, const QStringList& prefixes, const QStringList& openingBalances,
+              const Read& read) {
     query.open();
+    const YearRowFields fields(query, prefixes, openingBalances);
     for (query.first(); !query.eof(); query.next())
-        read();
+        read(fields.read());
     query.close();
 }
 
@@ -102,14 +124,13 @@ void readRows(engine::Query& query, const Read& read) {
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances) {
     std::vector<GLYearRow> rows;
-    readRows(query, [&] { rows.push_back(readRow(query, prefixes, openingBalances)); });
+    readRows(query, prefixes, openingBalances, [&](GLYearRow row) { rows.push_back(std::move(row)); });
     return rows;
 }
 
 std::vector<GLYearRow> readGLActualBudgetRows(engine::Query& query) {
     std::map<int, GLYearRow> years;
-    readRows(query, [&] {
-        const GLYearRow part = readRow(query, {"Amount"}, {"OpeningBal"});
+    readRows(query, {"Amount"}, {"OpeningBal"}, [&](const GLYearRow& part) {
         auto [at, added] = years.try_emplace(part.year);
         GLYearRow& row = at->second;
         if (added) {
