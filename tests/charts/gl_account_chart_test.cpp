@@ -1,5 +1,7 @@
 // One account by period and by year, plain and with its budget, on both backends.
 #include "charts/gl/GLAccountChart.h"
+#include "charts/gl/GLIncomeChart.h"
+#include "engine/Query.h"
 #include "gl_fixture.h"
 
 namespace vorlix::charts {
@@ -111,11 +113,32 @@ TEST_P(GLAccountChartTest, BudgetAndActualYearsStandApartOrTogether) {
     actual(60, 2024, {{1, 5}}, {1, 0, 0});
     budget(60, 2024, {{1, 10}}, {}, 200);
     budget(60, 2024, {{1, 5}}, {1, 0, 0});
-    const ChartContent c =
-        buildGLAccountChart(db(), chart(GLChart::AccountByYear, 60, 1, {0, 2021, 0, 2024}, true));
+    const GLChartRequest byYear = chart(GLChart::AccountByYear, 60, 1, {0, 2021, 0, 2024}, true);
+    const ChartContent c = buildGLAccountChart(db(), byYear);
     EXPECT_EQ(values(c, 0), (std::vector<double>{0, 0, 550, 215}));   // budget
     EXPECT_EQ(values(c, 1), (std::vector<double>{1100, 0, 0, 215}));  // actual
     EXPECT_EQ(c.find(SeriesKind::Bar, 1)->points[3].label, "2024");
+
+    // The work table keeps this chart's rows, one per kind and year, after
+    // another budget chart with other columns and again after this one.
+    const auto workRows = [&] {
+        engine::Query q(db());
+        q.sql = {"SELECT ActualBudget, GLYear, OpeningBal, Amount1 FROM \"\\Memory\\GLActBud\"",
+                 "ORDER BY GLYear, ActualBudget"};
+        QStringList rows;
+        for (q.open(); !q.eof(); q.next())
+            rows << QString("%1 %2 %3 %4").arg(q.fieldByName("ActualBudget").asString())
+                        .arg(q.fieldByName("GLYear").asInteger())
+                        .arg(q.fieldByName("OpeningBal").asFloat())
+                        .arg(q.fieldByName("Amount1").asFloat());
+        return rows;
+    };
+    const QStringList expected{"A 2021 1000 100", "B 2023 500 0", "A 2024 200 15", "B 2024 200 15"};
+    EXPECT_EQ(workRows(), expected);
+    buildGLIncomeChart(db(), request(GLChart::IncomeByYear, 0, 2021, 0, 2024, true));
+    buildGLAccountChart(db(), byYear);
+    buildGLAccountChart(db(), byYear);
+    EXPECT_EQ(workRows(), expected);
 }
 
 VORLIX_BOTH_BACKENDS(GLAccountChartTest);

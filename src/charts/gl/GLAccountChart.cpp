@@ -3,6 +3,7 @@
 #include "charts/ChartMath.h"
 #include "charts/gl/GLChartFrame.h"
 #include "charts/gl/GLChartQueries.h"
+#include "charts/gl/GLWorkTable.h"
 #include "engine/Query.h"
 
 namespace vorlix::charts {
@@ -48,13 +49,17 @@ ChartContent buildGLAccountChart(engine::Database& db, const GLChartRequest& r) 
     c.foot = QStringList{r.accountNumber + "  " + r.accountName} + glFootLines(r);
 
     // The ids are qualified: GLAccnt has a GLAccountID of its own. With the
-    // budget, both kinds come in one statement and are set side by side here.
+    // budget, both kinds come in one statement into the work table and are set
+    // side by side here.
     engine::Query query(db);
     const QString account = QString::number(r.accountId) + ")";
     if (r.budget) {
         const QString filter = glFilter(r, false);
-        query.sql = glActualBudgetQuery(sumLines(), "WHERE (A.GLAccountID = " + account + filter,
-                                        "WHERE (B.GLAccountID = " + account + filter);
+        const QStringList select = glActualBudgetQuery(sumLines(), "WHERE (A.GLAccountID = " + account + filter,
+                                                       "WHERE (B.GLAccountID = " + account + filter);
+        c.sql << select;
+        fillGLWorkTable(db, select);
+        query.sql = glWorkTableRows();
     } else {
         query.sql = QStringList{"SELECT GLYear,"} + sumLines();
         query.sql << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID"

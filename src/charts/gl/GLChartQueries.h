@@ -30,7 +30,8 @@ QStringList glBudgetPivotQuery();
 // then the single columns named in `openingBalances`.
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances = {});
-// Opens `query` (glActualBudgetQuery with OpeningBal among its sums) and sets
+// Opens `query` (the rows of glActualBudgetQuery with OpeningBal among its
+// sums, e.g. through the work table) and sets
 // its kinds side by side, as the work table's pivot does: one row per year, in
 // ascending order, with the columns and opening balances {actual, budget}; a
 // kind missing from a year reads as zeros.
