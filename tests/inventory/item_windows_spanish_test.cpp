@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
 
 namespace vorlix::inventory {
@@ -36,6 +37,7 @@ TEST_P(ItemWindowsSpanish, TextsAreTranslatedAndNotCut) {
     EXPECT_EQ(filter.windowTitle(), "Filtro de artículos");
     EXPECT_EQ(import.windowTitle(), "Importar artículos");
     EXPECT_EQ(picker.btnItems->toolTip(), "Añadir o editar artículos");
+    EXPECT_EQ(filter.findChild<QGroupBox*>()->title(), "Suspendido");  // an item, not an account
     const std::pair<QWidget*, const char*> windows[] = {
         {&picker, "picker"}, {&import, "import"}, {&list, "list"}, {&filter, "filter"}};
     for (const auto& [window, name] : windows) {

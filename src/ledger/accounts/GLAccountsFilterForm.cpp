@@ -26,7 +26,7 @@ TfrmGLAccountsFilter::TfrmGLAccountsFilter(TfrmGLAccounts& accounts, QWidget* pa
     cboAccountType->setCurrentIndex(-1);
     form->addRow(_("Type:"), cboAccountType);
 
-    auto* frame = new QGroupBox(_("Suspended"), this);
+    auto* frame = new QGroupBox(C_("account", "Suspended"), this);
     auto* radios = new QHBoxLayout(frame);
     optSuspendedYes = new QRadioButton(_("Yes"), frame);
     optSuspendedNo = new QRadioButton(_("No"), frame);

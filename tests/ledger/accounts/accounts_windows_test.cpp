@@ -11,10 +11,12 @@
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -64,6 +66,17 @@ TEST_F(AccountWindows, FilterDialogBuildsTheListFilterAndCancelRestoresChoices) 
     filter.btnOKClick();
     EXPECT_FALSE(list.tblGLAccnt.filtered());
     EXPECT_EQ(list.windowTitle(), "GL Accounts");
+}
+
+// "Suspended" of an account is feminine in Spanish; of an item or a party it is not.
+TEST_F(AccountWindows, SpanishSuspendedAgreesWithTheAccount) {
+    ui::setLanguage("es");
+    ledger::TfrmGLAccounts list;
+    auto& filter = ledger::TfrmGLAccountsFilter::findOrCreate(list);
+    ledger::TfrmGLAccount entry(&list);
+    ui::setLanguage("en");
+    EXPECT_EQ(filter.findChild<QGroupBox*>()->title(), "Suspendida");
+    EXPECT_EQ(entry.chkSuspended->text(), "Suspendida");
 }
 
 TEST_F(AccountWindows, SortedColumnTitleIsBoldAlsoOnSubAccountListsAndFirstShowFitsTwelveRows) {
