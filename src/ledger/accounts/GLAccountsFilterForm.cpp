@@ -30,7 +30,7 @@ TfrmGLAccountsFilter::TfrmGLAccountsFilter(TfrmGLAccounts& accounts, QWidget* pa
     auto* radios = new QHBoxLayout(frame);
     optSuspendedYes = new QRadioButton(_("Yes"), frame);
     optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(_("All"), frame);
+    optSuspendedAll = new QRadioButton(C_("accounts", "All"), frame);
     for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
         radios->addWidget(r);
     optSuspendedAll->setChecked(true);

@@ -68,7 +68,7 @@ TEST_F(AccountWindows, FilterDialogBuildsTheListFilterAndCancelRestoresChoices) 
     EXPECT_EQ(list.windowTitle(), "GL Accounts");
 }
 
-// "Suspended" of an account is feminine in Spanish; of an item or a party it is not.
+// "Suspended" and "All" of accounts are feminine in Spanish; of items or parties they are not.
 TEST_F(AccountWindows, SpanishSuspendedAgreesWithTheAccount) {
     ui::setLanguage("es");
     ledger::TfrmGLAccounts list;
@@ -76,6 +76,7 @@ TEST_F(AccountWindows, SpanishSuspendedAgreesWithTheAccount) {
     ledger::TfrmGLAccount entry(&list);
     ui::setLanguage("en");
     EXPECT_EQ(filter.findChild<QGroupBox*>()->title(), "Suspendida");
+    EXPECT_EQ(filter.optSuspendedAll->text(), "Todas");
     EXPECT_EQ(entry.chkSuspended->text(), "Suspendida");
 }
 
