@@ -1,6 +1,8 @@
 // The account import against the engine's plain delimited import of the same
-// file into the same staging table: ours reads the file the same way and then
-// writes every account into GLAccnt, so it may take up to three times as long.
+// file into the same staging table: ours reads the file with the same parser
+// (the lines kept in memory, the staging table held as the guard against a
+// second import) and writes every account into GLAccnt, so it may take up to
+// three times as long.
 #include "BenchSupport.h"
 #include "FreshCompany.h"
 

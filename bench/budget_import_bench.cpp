@@ -1,8 +1,9 @@
 // The budget import against raw SQLite inserts of the same GLBudget rows in
 // one transaction: ours reads a file of 20,000 budget lines (2,000 with
-// VORLIX_BENCH_QUICK) in the export layout into the staging table, resolves
-// the account and sub-account numbers and writes every line, so it may take
-// up to three times as long.
+// VORLIX_BENCH_QUICK) in the export layout (the lines kept in memory, the
+// staging table held as the guard against a second import), resolves the
+// account and sub-account numbers and writes every line, so it may take up to
+// three times as long.
 #include "BenchSupport.h"
 #include "FreshCompany.h"
 #include "RawSqlite.h"

@@ -1,14 +1,21 @@
 // Shared parts of the backend interface.
 #include "Connection.h"
 
-#include <QRegularExpression>
-
 namespace vorlix::engine {
 
+// Asked for every statement prepared, an insert per row included: a plain scan, no pattern.
 bool mayChangeSchema(const QString& sql) {
-    static const QRegularExpression ddl(QStringLiteral("^\\s*(CREATE|DROP|ALTER)\\b"),
-                                        QRegularExpression::CaseInsensitiveOption);
-    return ddl.match(sql).hasMatch();
+    qsizetype at = 0;
+    while (at < sql.size() && sql[at].isSpace())
+        ++at;
+    for (const QLatin1String word : {QLatin1String("CREATE"), QLatin1String("DROP"),
+                                         QLatin1String("ALTER")}) {
+        const qsizetype end = at + word.size();
+        if (QStringView(sql).sliced(at).startsWith(word, Qt::CaseInsensitive) &&
+            (end == sql.size() || !(sql[end].isLetterOrNumber() || sql[end] == u'_')))
+            return true;
+    }
+    return false;
 }
 
 void Statement::bindAll(const QVariantList& values) {

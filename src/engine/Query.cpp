@@ -13,7 +13,9 @@ namespace vorlix::engine {
 struct Query::Impl {
     QVariantMap params;  // keys in lower case
     ResultColumns columns;
+    std::shared_ptr<const sql::TableBoundTranslation> made;  // where `translation` came from
     sql::Translation translation;
+    QStringList paramKeys;  // the translation's parameters as keys of `params`
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
@@ -81,13 +83,23 @@ struct Query::Impl {
 
     // A statement run again (a posting's insert per row, a window reopened)
     // takes its kept translation; only the values are gathered anew.
-    void translate(Database& db, const QStringList& lines) {
-        const auto made = db.translation(lines.join('\n'));
-        translation = made->translation;
-        knownFields = made->tableFields;
+    // `gather`: take the values of the named parameters now.
+    void translate(Database& db, const QStringList& lines, bool gather = true) {
+        auto kept = db.translation(lines.join('\n'));
+        if (kept != made) {
+            made = std::move(kept);
+            translation = made->translation;
+            knownFields = made->tableFields;
+            paramKeys.clear();
+            for (const auto& name : translation.paramNames)
+                paramKeys << key(name);
+        }
+        if (!gather)
+            return;
         values.clear();
-        for (const auto& name : translation.paramNames)
-            values << params.value(key(name));
+        values.reserve(paramKeys.size());
+        for (const auto& name : paramKeys)
+            values << params.value(name);
     }
 
     // Runs `select` for `count` rows from `start`, reading its layout when asked.
@@ -138,8 +150,22 @@ void Query::clearParams() {
 }
 
 qint64 Query::execSql() {
-    Connection& c = database().connection();
     q_->translate(database(), sql);
+    return runTranslated();
+}
+
+qint64 Query::execSql(const QVariantList& values) {
+    q_->translate(database(), sql, false);
+    if (values.size() != q_->translation.paramNames.size())
+        throw EngineError(SqlError, QString("The statement has %1 parameters, %2 values were given")
+                                        .arg(q_->translation.paramNames.size())
+                                        .arg(values.size()));
+    q_->values = values;
+    return runTranslated();
+}
+
+qint64 Query::runTranslated() {
+    Connection& c = database().connection();
     const auto& tr = q_->translation;
     QString statement = tr.text;
     if (!tr.intoMemoryTable.isEmpty()) {

@@ -26,6 +26,11 @@ public:
     // Runs a statement without a result set (INSERT, UPDATE, DELETE, CREATE, DROP,
     // SELECT ... INTO); returns the rows affected.
     qint64 execSql();
+    // Runs the statement with `values` bound to its parameters in the order
+    // they stand in the text, the named values left aside: a statement run for
+    // many rows binds them without a look-up by name. Throws
+    // EngineError(SqlError) when the text has another number of parameters.
+    qint64 execSql(const QVariantList& values);
     qint64 rowsAffected() const;
 
     // The backend text of the current statement, for tests and error messages.
@@ -49,6 +54,8 @@ protected:
     bool doCountIsCheap() const override { return false; }
 
 private:
+    qint64 runTranslated();  // runs the statement translated, with its values gathered
+
     struct Impl;
     std::unique_ptr<Impl> q_;
 };

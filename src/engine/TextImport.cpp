@@ -8,6 +8,7 @@
 #include "EngineError.h"
 #include "Table.h"
 #include "Transaction.h"
+#include "internal/FieldValue.h"
 #include "platform/Gettext.h"
 
 #include <QDate>
@@ -26,7 +27,7 @@ namespace {
 
 // The program's exports are UTF-8; a line that is not valid UTF-8 comes from a
 // Latin-1 file (older exports, other programs).
-QString decodeLine(const QByteArray& bytes) {
+QString decodeLine(QByteArrayView bytes) {
     QString text;
     if (std::all_of(bytes.begin(), bytes.end(), [](char c) { return (c & 0x80) == 0; })) {
         text = QString::fromLatin1(bytes);  // plain ASCII reads the same either way
@@ -41,13 +42,13 @@ QString decodeLine(const QByteArray& bytes) {
     return text;
 }
 
-QVariant convert(const QString& text, const Field& field, int lineNo) {
+QVariant convert(const QString& text, const FieldDef& field, int lineNo) {
     if (text.isEmpty())
         return {};
-    auto bad = [&]() { fail(lineNo, _("invalid value \"%1\" for field %2").arg(text, field.name())); };
+    auto bad = [&]() { fail(lineNo, _("invalid value \"%1\" for field %2").arg(text, field.name)); };
     bool ok = true;
     QVariant value;
-    switch (field.type()) {
+    switch (field.type) {
         case FieldType::String:
         case FieldType::Memo:
             return text;
@@ -91,6 +92,35 @@ struct ParsedRow {
     qint64 endOffset = 0;  // bytes read when the line ended, for the progress
 };
 
+void openForReading(QFile& file) {
+    if (!file.open(QIODevice::ReadOnly))
+        throw EngineError(IoError, _("Cannot open %1: %2").arg(file.fileName(), file.errorString()));
+}
+
+// Reads and converts every line; `read` is told each row as it is parsed.
+void parseLines(QFile& file, QChar delimiter, const std::vector<FieldDef>& fields,
+                const std::function<void(ParsedRow&&)>& read) {
+    // Read whole: a file of many short lines costs a read call per line otherwise.
+    const QByteArray bytes = file.readAll();
+    qsizetype at = 0;
+    for (int lineNo = 1; at < bytes.size(); ++lineNo) {
+        const qsizetype newline = bytes.indexOf('\n', at);
+        const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
+        const QString line = decodeLine(QByteArrayView(bytes).sliced(at, end - at));
+        at = end;
+        if (line.trimmed().isEmpty())
+            continue;
+        const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
+        if (texts.size() > int(fields.size()))
+            fail(lineNo, _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
+        ParsedRow row{{}, at};
+        row.values.reserve(texts.size());
+        for (int f = 0; f < texts.size(); ++f)
+            row.values << convert(texts[f], fields[size_t(f)], lineNo);
+        read(std::move(row));
+    }
+}
+
 }  // namespace
 
 QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo) {
@@ -132,27 +162,17 @@ QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo)
 qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, const QStringList& fieldNames,
                            const std::function<void(int percent)>& progress) {
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        throw EngineError(IoError, _("Cannot open %1: %2").arg(path, file.errorString()));
+    openForReading(file);
     std::vector<Field*> fields;
-    for (const QString& name : fieldNames)
+    std::vector<FieldDef> defs;
+    for (const QString& name : fieldNames) {
         fields.push_back(&table.fieldByName(name));
+        defs.push_back({fields.back()->name(), fields.back()->type(), fields.back()->size()});
+    }
 
     const qint64 size = qMax<qint64>(file.size(), 1);
     std::vector<ParsedRow> rows;
-    for (int lineNo = 1; !file.atEnd(); ++lineNo) {
-        const QString line = decodeLine(file.readLine());
-        if (line.trimmed().isEmpty())
-            continue;
-        const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
-        if (texts.size() > int(fields.size()))
-            fail(lineNo, _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
-        ParsedRow row{{}, file.pos()};
-        row.values.reserve(texts.size());
-        for (int f = 0; f < texts.size(); ++f)
-            row.values << convert(texts[f], *fields[f], lineNo);
-        rows.push_back(std::move(row));
-    }
+    parseLines(file, delimiter, defs, [&](ParsedRow&& row) { rows.push_back(std::move(row)); });
 
     if (progress)
         progress(0);
@@ -184,6 +204,34 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
     if (progress && reported != 100)
         progress(100);
     return qint64(rows.size());
+}
+
+std::vector<QVariantList> readDelimitedText(const QString& path, QChar delimiter,
+                                            const std::vector<FieldDef>& fields,
+                                            const std::function<void(int percent)>& progress) {
+    QFile file(path);
+    openForReading(file);
+    const qint64 size = qMax<qint64>(file.size(), 1);
+    std::vector<QVariantList> rows;
+    if (progress)
+        progress(0);
+    int reported = 0;
+    parseLines(file, delimiter, fields, [&](ParsedRow&& row) {
+        // The stored form, as a table of these fields would keep the line.
+        for (int f = 0; f < int(fields.size()); ++f) {
+            if (f < row.values.size())
+                row.values[f] = toFieldValue(fields[size_t(f)], row.values[f]);
+            else
+                row.values << QVariant();
+        }
+        rows.push_back(std::move(row.values));
+        const int percent = int(row.endOffset * 100 / size);
+        if (progress && percent != reported)
+            progress(reported = percent);
+    });
+    if (progress && reported != 100)
+        progress(100);
+    return rows;
 }
 
 }  // namespace vorlix::engine

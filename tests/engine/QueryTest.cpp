@@ -88,6 +88,28 @@ TEST_P(Queries, AggregatesAndExecSql) {
     EXPECT_EQ(sum.fieldByName("Total").asCurrency().toPlainString(), "9997.5");  // 1.5 * (200 + ... + 230)
 }
 
+// Values given with the run bind by position, a repeated name included, and the named values stay aside.
+TEST_P(Queries, ExecSqlWithValuesBindsThemInTextOrder) {
+    Query q(db());
+    q.setSql("INSERT INTO Customer (CustomerNo, CustomerName, Balance) VALUES (:v, :v, :v), (:v, :v, :v)");
+    q.setParam("v", "ignored");
+    EXPECT_EQ(q.execSql({"X1", "First", 1.5, "X2", QVariant(), 2.5}), 2);
+    Query read(db());
+    read.setSql("SELECT CustomerNo, CustomerName, Balance FROM Customer WHERE CustomerNo LIKE 'X%' "
+                "ORDER BY CustomerNo");
+    read.open();
+    EXPECT_EQ(column(read, "CustomerNo"), QStringList({"X1", "X2"}));
+    read.last();
+    EXPECT_TRUE(read.fieldByName("CustomerName").isNull());
+    EXPECT_EQ(read.fieldByName("Balance").asCurrency().toPlainString(), "2.5");
+    try {
+        q.execSql({"X3"});
+        ADD_FAILURE() << "ran with too few values";
+    } catch (const engine::EngineError& e) {
+        EXPECT_EQ(e.code(), engine::SqlError);
+    }
+}
+
 TEST_P(Queries, SelectIntoMemoryTableCreatesAndFillsIt) {
     Query q(db());
     q.setSql(

@@ -245,6 +245,18 @@ TEST_F(SqliteConnection, PreparedStatementsAreCachedAndRunAgain) {
     EXPECT_EQ(errorCode([&] { c->prepare(select).bind(1, "x"); }), SqlError);
 }
 
+// Statements that may change the schema make the connection read its catalogue again.
+TEST(MayChangeSchema, KnowsCreateDropAndAlterByTheirFirstWord) {
+    const std::pair<const char*, bool> cases[] = {
+        {"CREATE TABLE t (a INT)", true}, {"  \n drop table t", true},  {"Alter TABLE t ADD b INT", true},
+        {"CREATE", true},                 {"INSERT INTO dropped VALUES (1)", false},
+        {"CREATED_AT", false},            {"DROPS", false},             {"SELECT 'CREATE'", false},
+        {"", false},
+    };
+    for (const auto& [sql, changes] : cases)
+        EXPECT_EQ(mayChangeSchema(sql), changes) << sql;
+}
+
 TEST_F(SqliteConnection, MemoryTablesArePrivateAndDescribeThemselves) {
     auto a = open();
     auto b = open();

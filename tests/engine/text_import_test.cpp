@@ -141,6 +141,38 @@ TEST_P(TextImport, RowRefusedByTheTableRollsBackTheWholeImport) {
 
 VORLIX_BOTH_BACKENDS(TextImport);
 
+// The lines as a table of the fields would store them, nothing written: text
+// cut to its width, empty values and missing trailing fields Null, the last
+// line read without its line end.
+TEST(ReadDelimitedText, GivesEachLineInStoredFormWithoutATable) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("\"Longer than four\",3,12.5\r\n\n,,\nShort");
+    f.close();
+    const std::vector<engine::FieldDef> fields{
+        {"Name", FieldType::String, 4}, {"Qty", FieldType::Integer}, {"Amount", FieldType::Currency}};
+    std::vector<int> progress;
+    const auto rows = engine::readDelimitedText(path, ',', fields, [&](int p) { progress.push_back(p); });
+    ASSERT_EQ(rows.size(), 3u);
+    EXPECT_EQ(rows[0], QVariantList({"Long", qint64(3), QVariant::fromValue(Currency::fromUnits(125000))}));
+    EXPECT_EQ(rows[1], QVariantList({{}, {}, {}}));
+    EXPECT_EQ(rows[2], QVariantList({"Shor", {}, {}}));
+    EXPECT_EQ(progress.front(), 0);
+    EXPECT_EQ(progress.back(), 100);
+
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write("Ok,1\nBad,x1\n");
+    f.close();
+    try {
+        engine::readDelimitedText(path, ',', fields, {});
+        ADD_FAILURE();
+    } catch (const EngineError& e) {
+        EXPECT_EQ(e.message().toStdString(), "Line 2: invalid value \"x1\" for field Qty");
+    }
+}
+
 TEST(SplitDelimitedLine, SplitsOnTheDelimiterOutsideQuotes) {
     const std::pair<const char*, QStringList> cases[] = {
         {"a,b,c", {"a", "b", "c"}}, {"", {""}}, {",", {"", ""}}, {"\"x,y\",\"\"\"\",", {"x,y", "\"", ""}},

@@ -6,6 +6,7 @@
 
 #include <QFile>
 #include <QLineEdit>
+#include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
 
@@ -130,6 +131,22 @@ TEST_P(CustomerImportTest, DialogRefusesBadFileNamesAndEndsWithOkAfterTheImport)
     dialog.btnOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(customers(), "1 2001 Bolt - - 7 False False False True True");
+}
+
+// The bar follows the rows a thousandth of the way at a time and ends full.
+TEST_P(CustomerImportTest, DialogSetsTheBarAtMostAThousandTimesAPhaseAndEndsFull) {
+    QByteArray file;
+    for (int i = 1; i <= 3000; ++i)
+        file += "N" + QByteArray::number(i) + ",Name " + QByteArray::number(i) + "\n";
+    insert("CustCtl", {{"NextCustomerID", 10000}});
+    TfrmImportCustomers dialog;
+    int sets = 0;
+    QObject::connect(dialog.ProgressBar1, &QProgressBar::valueChanged, [&](int) { ++sets; });
+    dialog.editFileFrom->setText(writeFile(file));
+    dialog.btnOKClick();
+    EXPECT_EQ(dialog.ProgressBar1->maximum(), 3000);
+    EXPECT_EQ(dialog.ProgressBar1->value(), 3000);
+    EXPECT_LE(sets, 101 + 1001);  // the file's percent, then every third row
 }
 
 VORLIX_BOTH_BACKENDS(CustomerImportTest);

@@ -5,12 +5,13 @@
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/common/ImportStaging.h"
+#include "ledger/common/KeySet.h"
+#include "ledger/common/RowInserter.h"
 #include "shell/masters/ControlTable.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 
 #include <QLocale>
-#include <QSet>
 #include <cmath>
 #include <memory>
 #include <stdexcept>
@@ -40,24 +41,16 @@ engine::TableDef stagingTable() {
     return def;
 }
 
-// Reads the file through `staging`, which stays open while the import runs so
-// that a second import cannot drop it.
-std::vector<Line> readStaging(engine::Table& staging, const QString& path, const ledger::ImportObserver& observer) {
-    staging.exclusive = true;
-    staging.open();
-    staging.importTable(path, ',', {"ItemNo", "ItemDescription", "UnitPrice", "StandardCost"}, [&](int percent) {
+std::vector<Line> readLines(const ledger::ImportStaging& staging, const QString& path,
+                            const ledger::ImportObserver& observer) {
+    const std::vector<QVariantList> rows = staging.read(path, [&](int percent) {
         if (observer.progress)
             observer.progress(percent, 100);
     });
     std::vector<Line> lines;
-    lines.reserve(size_t(staging.recordCount()));
-    engine::Field& number = staging.fieldByName("ItemNo");
-    engine::Field& description = staging.fieldByName("ItemDescription");
-    engine::Field& price = staging.fieldByName("UnitPrice");
-    engine::Field& cost = staging.fieldByName("StandardCost");
-    // Found by key, the first line leads the cursor on by key rather than by position.
-    for (staging.findNearest({}); !staging.eof(); staging.next())
-        lines.push_back({number.asString(), description.asString(), price.asString(), cost.asString()});
+    lines.reserve(rows.size());
+    for (const QVariantList& row : rows)
+        lines.push_back({row[0].toString(), row[1].toString(), row[2].toString(), row[3].toString()});
     return lines;
 }
 
@@ -77,18 +70,17 @@ std::optional<qint64> takeItemIds(engine::Database& db, qint64 count) {
     return first;
 }
 
-// Writes items in batches through one prepared statement and knows which numbers are taken.
+// Writes items in batches, several per statement, and knows which numbers are taken.
 class ItemWriter {
 public:
-    ItemWriter(engine::Database& db, const ItemImport::Defaults& defaults) : db_(db), insert_(db) {
-        insert_.setSql(
-            "INSERT INTO Item (ItemID, ItemNo, ItemDescription, UnitPrice, StandardCost, Suspended, "
-            "SalesGLAccountID, COGSGLAccountID, InventoryGLAccountID, ItemTypeID) "
-            "VALUES (:id, :number, :description, :price, :cost, false, :sales, :cogs, :inventory, :type)");
-        insert_.setParam("sales", defaults.salesAccount);
-        insert_.setParam("cogs", defaults.cogsAccount);
-        insert_.setParam("inventory", defaults.inventoryAccount);
-        insert_.setParam("type", defaults.typeId);
+    ItemWriter(engine::Database& db, const ItemImport::Defaults& defaults)
+        : db_(db),
+          insert_(db, "Item", {"ItemID", "ItemNo", "ItemDescription", "UnitPrice", "StandardCost"},
+                  {{"Suspended", false},
+                   {"SalesGLAccountID", defaults.salesAccount},
+                   {"COGSGLAccountID", defaults.cogsAccount},
+                   {"InventoryGLAccountID", defaults.inventoryAccount},
+                   {"ItemTypeID", defaults.typeId}}) {
         engine::Query existing(db);
         existing.setSql("SELECT ItemNo FROM Item");
         existing.open();
@@ -101,12 +93,7 @@ public:
     void add(qint64 id, const Line& line, const QVariant& price, const QVariant& cost) {
         if (!tx_)
             tx_ = std::make_unique<engine::Transaction>(db_, QStringList{"Item"});
-        insert_.setParam("id", id);
-        insert_.setParam("number", line.number);
-        insert_.setParam("description", line.description);
-        insert_.setParam("price", price);
-        insert_.setParam("cost", cost);
-        insert_.execSql();
+        insert_.add({id, line.number, line.description, price, cost});
         numbers_.insert(line.number.toCaseFolded());
         ++written_;
         if (++batchRows_ >= kBatchRows)
@@ -114,6 +101,7 @@ public:
     }
 
     void commit() {
+        insert_.flush();
         if (tx_)
             tx_->commit();
         tx_.reset();
@@ -123,9 +111,9 @@ public:
 
 private:
     engine::Database& db_;
-    engine::Query insert_;
+    ledger::RowInserter insert_;
     std::unique_ptr<engine::Transaction> tx_;
-    QSet<QString> numbers_;
+    ledger::KeySet numbers_;
     qint64 written_ = 0;
     int batchRows_ = 0;
 };
@@ -180,10 +168,8 @@ qint64 ItemImport::run(const QString& path, const ledger::ImportObserver& observ
 
     const Defaults itemDefaults = defaults();
     status(_("Importing to memory"));
-    ledger::dropImportStaging(db_, kStagingTable, _("Import Items is already running."));
-    db_.createTable(stagingTable());
-    engine::Table staging(db_, kStagingTable);
-    const std::vector<Line> lines = readStaging(staging, path, observer);
+    ledger::ImportStaging staging(db_, stagingTable(), _("Import Items is already running."));
+    const std::vector<Line> lines = readLines(staging, path, observer);
 
     status(_("Importing to database"));
     const qint64 total = qint64(lines.size());
@@ -220,8 +206,7 @@ qint64 ItemImport::run(const QString& path, const ledger::ImportObserver& observ
         writer.add(id, line, *price, *cost);
     }
     writer.commit();
-    staging.close();
-    ledger::dropImportStaging(db_, kStagingTable, _("Import Items is already running."));
+    staging.finish();
     return writer.written();
 }
 

@@ -1,10 +1,10 @@
 // Import of items from comma-separated text (number, description, unit price,
-// standard cost; no header line). The file is read into the memory table
-// "\Memory\ItemImport" first, then each line with a number and a description
-// becomes an Item row of the first item type (in name order) with the
-// company's default accounts. A number that exists (any case) or an amount that
-// does not read as a number in the user's regional format asks whether to go on
-// (through ui::dialogs()).
+// standard cost; no header line). The file's lines are read into memory first,
+// the memory table "\Memory\ItemImport" held as the guard against a second
+// import; then each line with a number and a description becomes an Item row
+// of the first item type (in name order) with the company's default accounts.
+// A number that exists (any case) or an amount that does not read as a number
+// in the user's regional format asks whether to go on (through ui::dialogs()).
 //
 // The ids of all the lines are taken from "ItemCtl.DAT" in one exclusive open,
 // so that a large file does not open the control table once per item; ids of

@@ -2,6 +2,8 @@
 
 #include "ledger/accounts/AccountIds.h"
 #include "ledger/common/ImportStaging.h"
+#include "ledger/common/KeySet.h"
+#include "ledger/common/RowInserter.h"
 #include "engine/Database.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
@@ -10,7 +12,6 @@
 #include "ui/language/Translate.h"
 
 #include <QFileInfo>
-#include <QSet>
 #include <algorithm>
 #include <memory>
 #include <vector>
@@ -43,18 +44,20 @@ class AccountWriter {
 public:
     // `expected`: the accounts about to be added, so that the sets of taken
     // numbers and names are sized once.
-    AccountWriter(engine::Database& db, qint64 expected) : db_(db), table_(db, "GLAccnt"), insert_(db) {
+    AccountWriter(engine::Database& db, qint64 expected)
+        : db_(db), table_(db, "GLAccnt"),
+          insert_(db, "GLAccnt", {"GLAccountID", "GLAccount", "AccountName", "AccountType"},
+                  {{"RetainedEarnings", false}, {"Suspended", false}}) {
         table_.open();
-        insert_.setSql(
-            "INSERT INTO GLAccnt (GLAccountID, GLAccount, AccountName, AccountType, RetainedEarnings, Suspended) "
-            "VALUES (:id, :number, :name, :type, false, false)");
         numbers_.reserve(int(expected));
         names_.reserve(int(expected));
         engine::Query existing(db);
         existing.setSql("SELECT GLAccount, AccountName FROM GLAccnt");
         existing.open();
-        for (existing.first(); !existing.eof(); existing.next())
-            remember(existing.field(0).asString(), existing.field(1).asString().toCaseFolded());
+        for (existing.first(); !existing.eof(); existing.next()) {
+            numbers_.insert(existing.field(0).asString());
+            names_.insert(existing.field(1).asString().toCaseFolded());
+        }
     }
     ~AccountWriter() {
         try {
@@ -64,60 +67,70 @@ public:
         }
     }
 
-    bool taken(const Account& a) const { return numbers_.contains(a.number) || names_.contains(a.nameKey); }
+    // Takes the account's number and name; false, taking nothing, when either is taken already.
+    bool claim(const Account& a) {
+        if (!numbers_.insert(a.number))
+            return false;
+        if (!names_.insert(a.nameKey)) {
+            numbers_.remove(a.number);
+            return false;
+        }
+        return true;
+    }
 
-    // Queues the account into the open batch; writes the batch when it is full.
-    // Answers false when the user stopped the import over a duplicate.
+    // Queues the account (claimed) into the open batch; writes the batch when it
+    // is full. Answers false when the user stopped the import over a duplicate.
     bool add(const Account& a) {
         if (!tx_)
             tx_ = std::make_unique<engine::Transaction>(db_, QStringList{"GLAccnt"});
         batch_.push_back(a);
-        remember(a.number, a.nameKey);
-        try {
-            insert(a);
-        } catch (const engine::EngineError& e) {
-            if (e.code() != engine::KeyViolation)
-                throw;
-            // Someone else wrote a clashing row meanwhile: undo the batch and write it one by one.
-            tx_.reset();
-            return replayBatch();
-        }
+        lastId_ = std::max(lastId_, a.id);
+        if (!write([&] { return insert_.add({a.id, a.number, a.name, a.type}); }))
+            return false;
         if (int(batch_.size()) >= kBatchRows)
-            commit();
+            return commit();
         return true;
     }
 
     // Ends the open batch so that its accounts stay whatever happens next.
-    void commit() {
+    // False when the user stopped the import over a duplicate meanwhile.
+    bool commit() {
+        if (!write([&] { return insert_.flush(); }))
+            return false;
         if (tx_)
             tx_->commit();
         tx_.reset();
         batch_.clear();
+        batchWritten_ = 0;
+        return true;
     }
     qint64 written() const { return written_; }
     qint64 lastId() const { return lastId_; }
 
 private:
-    void remember(const QString& number, const QString& nameKey) {
-        numbers_.insert(number);
-        names_.insert(nameKey);
-    }
-
-    // One prepared statement for every account, without a cursor's edit buffer.
-    void insert(const Account& a) {
-        insert_.setParam("id", a.id);
-        insert_.setParam("number", a.number);
-        insert_.setParam("name", a.name);
-        insert_.setParam("type", a.type);
-        insert_.execSql();
-        ++written_;
-        lastId_ = std::max(lastId_, a.id);
+    // Runs an insert of queued accounts; false when the user stopped.
+    template <typename Insert>
+    bool write(const Insert& insert) {
+        try {
+            const qint64 rows = insert();
+            written_ += rows;
+            batchWritten_ += rows;
+            return true;
+        } catch (const engine::EngineError& e) {
+            if (e.code() != engine::KeyViolation)
+                throw;
+        }
+        // Someone else wrote a clashing row meanwhile: undo the batch and write it one by one.
+        insert_.discard();
+        tx_.reset();
+        written_ -= batchWritten_;
+        batchWritten_ = 0;
+        return replayBatch();
     }
 
     bool replayBatch() {
         std::vector<Account> pending;
         pending.swap(batch_);
-        written_ -= qint64(pending.size()) - 1;  // the failed insert was never counted
         for (Account& a : pending) {
             if (!insertAlone(a) &&
                 !askContinue(quotedAccount(a) + _(" was not imported ") +
@@ -132,7 +145,10 @@ private:
     bool insertAlone(Account& a) {
         for (int attempt = 0;; ++attempt) {
             try {
-                insert(a);
+                insert_.add({a.id, a.number, a.name, a.type});
+                insert_.flush();
+                ++written_;
+                lastId_ = std::max(lastId_, a.id);
                 return true;
             } catch (const engine::EngineError& e) {
                 if (e.code() != engine::KeyViolation || attempt == kIdRetries)
@@ -155,17 +171,14 @@ private:
 
     engine::Database& db_;
     engine::Table table_;  // held open while writing, as every writer of the chart does
-    engine::Query insert_;
+    RowInserter insert_;
     std::unique_ptr<engine::Transaction> tx_;
     std::vector<Account> batch_;
-    QSet<QString> numbers_, names_;
+    KeySet numbers_, names_;
     qint64 written_ = 0;
+    qint64 batchWritten_ = 0;  // rows of the open batch written so far
     qint64 lastId_ = 0;
 };
-
-void dropStaging(engine::Database& db) {
-    dropImportStaging(db, AccountImport::kStagingTable, _("Import GL Accounts is already running."));
-}
 
 engine::TableDef stagingTable() {
     engine::TableDef def;
@@ -198,57 +211,44 @@ qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
     const auto progress = [&](qint64 v, qint64 m) { if (observer.progress) observer.progress(v, m); };
 
     status(_("Importing to memory"));
-    dropStaging(db_);
-    db_.createTable(stagingTable());
-
-    engine::Table staging(db_, kStagingTable);
-    staging.exclusive = true;
-    staging.open();
-    staging.importTable(path, ',', {"GLAccount", "AccountName", "AccountType"},
-                        [&](int percent) { progress(percent, 100); });
+    ImportStaging staging(db_, stagingTable(), _("Import GL Accounts is already running."));
+    const std::vector<QVariantList> lines = staging.read(path, [&](int percent) { progress(percent, 100); });
 
     status(_("Importing to database"));
-    const qint64 total = staging.recordCount();
+    const qint64 total = qint64(lines.size());
     progress(0, total);
     AccountWriter writer(db_, total);
-    engine::Field& number = staging.fieldByName("GLAccount");
-    engine::Field& name = staging.fieldByName("AccountName");
-    engine::Field& code = staging.fieldByName("AccountType");
     qint64 nextId = 0;
     qint64 row = 0;
-    // Found by key, the first line leads the cursor on by key; first() would fetch
-    // each later page by its position, reading every line before it again.
-    for (staging.findNearest({}); !staging.eof(); staging.next()) {
+    for (const QVariantList& line : lines) {
         progress(++row, total);
-        Account a{number.asString(), name.asString()};
+        Account a{line[0].toString(), line[1].toString()};
         if (a.number.isEmpty() || a.name.isEmpty())
             continue;
-        const auto type = typeOfCode(code.asString());
+        const auto type = typeOfCode(line[2].toString());
         if (!type) {
-            writer.commit();
-            if (!askContinue(quotedAccount(a) + _(" type invalid. Not imported.") + "\r" +
+            if (!writer.commit() ||
+                !askContinue(quotedAccount(a) + _(" type invalid. Not imported.") + "\r" +
                              _("Account Type must be A (Asset), L (Liability), R (Revenue), E (Expense), or EQ (Equity).")))
                 return writer.written();
             continue;
         }
         a.type = *type;
         a.nameKey = a.name.toCaseFolded();
-        a.id = nextId == 0 ? nextAccountId(db_, ChartList{}) : nextId;
+        // A replayed batch may have taken fresh ids.
+        a.id = nextId == 0 ? nextAccountId(db_, ChartList{}) : std::max(nextId, writer.lastId() + 1);
         nextId = a.id + 1;
-        if (writer.taken(a)) {
-            writer.commit();
-            if (!askContinue(quotedAccount(a) + _(" was not imported ") +
-                             _("because account no. and/or name already exists.")))
+        if (!writer.claim(a)) {
+            if (!writer.commit() || !askContinue(quotedAccount(a) + _(" was not imported ") +
+                                                 _("because account no. and/or name already exists.")))
                 return writer.written();
             continue;
         }
         if (!writer.add(a))
             return writer.written();
-        nextId = std::max(nextId, writer.lastId() + 1);  // a replayed batch may have taken fresh ids
     }
     writer.commit();
-    staging.close();
-    dropStaging(db_);
+    staging.finish();
     return writer.written();
 }
 

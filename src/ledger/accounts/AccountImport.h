@@ -1,6 +1,7 @@
 // Import of main accounts from comma-separated text (number, name, type code;
-// no header line). The file is read into the memory table
-// "\Memory\GLAccountImport" first, then each line becomes a GLAccnt row. Lines
+// no header line). The file's lines are read into memory first, the memory
+// table "\Memory\GLAccountImport" held as the guard against a second import;
+// then each line becomes a GLAccnt row. Lines
 // with an empty number or name are skipped; an unknown type code or an account
 // whose number or name exists asks whether to go on (through ui::dialogs()).
 //

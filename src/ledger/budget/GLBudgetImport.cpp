@@ -5,7 +5,6 @@
 #include "ledger/common/ImportStaging.h"
 #include "engine/Database.h"
 #include "engine/Query.h"
-#include "engine/Table.h"
 #include "shell/services/TwoDigitYear.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
@@ -31,10 +30,6 @@ bool askContinue(const QString& text) {
 
 QString quoted(const QString& text) {
     return "'" + text + "'";
-}
-
-void dropStaging(engine::Database& db) {
-    dropImportStaging(db, GLBudgetImport::kStagingTable, _("Import Budget is already running."));
 }
 
 // Every column is kept whole as text: a value cut to a column width could
@@ -84,13 +79,11 @@ struct Resolution {
     QString refusal;
 };
 
-class StagedRows {
+// One line of the file.
+class StagedRow {
   public:
-    explicit StagedRows(engine::Table& staging) {
-        for (const QString& column : kColumns)
-            columns_.push_back(&staging.fieldByName(column));
-    }
-    QString text(int column) const { return columns_[column]->asString(); }
+    explicit StagedRow(const QVariantList& values) : values_(values) {}
+    QString text(int column) const { return values_[column].toString(); }
 
     // REQUIRES: the account column is neither empty nor the header's.
     Resolution resolve(const ChartIds& chart) const {
@@ -137,7 +130,7 @@ class StagedRows {
         return QVariant::fromValue(value);
     }
 
-    std::vector<engine::Field*> columns_;
+    const QVariantList& values_;
 };
 
 }  // namespace
@@ -163,28 +156,22 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
     };
 
     status(_("Importing to memory"));
-    dropStaging(db_);
-    db_.createTable(stagingTable());
-    engine::Table staging(db_, kStagingTable);
-    staging.exclusive = true;
-    staging.open();
-    staging.importTable(path, ',', kColumns, [&](int percent) { progress(percent, 100); });
+    ImportStaging staging(db_, stagingTable(), _("Import Budget is already running."));
+    const std::vector<QVariantList> lines = staging.read(path, [&](int percent) { progress(percent, 100); });
 
     status(_("Importing to database"));
-    const qint64 total = staging.recordCount();
+    const qint64 total = qint64(lines.size());
     progress(0, total);
     const ChartIds chart(db_);
     GLBudgetWriter writer(db_, askContinue);
-    const StagedRows rows(staging);
     qint64 done = 0;
-    // Found by key, the first line leads the cursor on by key; first() would fetch
-    // each later page by its position, reading every line before it again.
-    for (staging.findNearest({}); !staging.eof(); staging.next()) {
-        const QString number = rows.text(0);
+    for (const QVariantList& values : lines) {
+        const StagedRow row(values);
+        const QString number = row.text(0);
         if (!number.isEmpty() && number != "GLAccount") {
             Resolution resolution;
             try {
-                resolution = rows.resolve(chart);
+                resolution = row.resolve(chart);
             } catch (...) {
                 writer.commit();  // the lines before the bad one stay
                 throw;
@@ -193,16 +180,14 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
                 if (!writer.write(*resolution.line))
                     return writer.written();
             } else {
-                writer.commit();
-                if (!askContinue(resolution.refusal))
+                if (!writer.commit() || !askContinue(resolution.refusal))
                     return writer.written();
             }
         }
         progress(++done, total);
     }
     writer.commit();
-    staging.close();
-    dropStaging(db_);
+    staging.finish();
     return writer.written();
 }
 

@@ -1,7 +1,8 @@
 // Import of budgets from comma-separated text in the layout of the budget
 // export (24 columns: account and sub-account numbers, their names, the type,
-// year, opening balance, periods 1 to 12, total). The file is read into the
-// memory table "\Memory\GLBudgetImport" first; then each line replaces the
+// year, opening balance, periods 1 to 12, total). The file's lines are read
+// into memory first, the memory table "\Memory\GLBudgetImport" held as the
+// guard against a second import; then each line replaces the
 // thirteen amounts of the GLBudget row with its account, sub-accounts and
 // year, or inserts that row. An empty amount column empties the amount.
 //

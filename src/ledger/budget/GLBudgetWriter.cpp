@@ -27,6 +27,14 @@ QVariantList keyValues(const BudgetLine& line) {
     return {line.accountId, line.subAccountIds[0], line.subAccountIds[1], line.subAccountIds[2], line.year};
 }
 
+// The key fields, then the thirteen amounts, as insert() gives them.
+QStringList insertedFields() {
+    QStringList fields = glPeriodRowKeyFields();
+    for (int i = 0; i < kBudgetAmounts; ++i)
+        fields << budgetAmountField(i);
+    return fields;
+}
+
 QString idText(const QVariant& id) {
     return id.isNull() ? QString() : QString::number(id.toLongLong());
 }
@@ -38,12 +46,10 @@ QString BudgetLine::key() const {
 }
 
 GLBudgetWriter::GLBudgetWriter(engine::Database& db, std::function<bool(const QString&)> askContinue)
-    : db_(db), table_(db, "GLBudget"), askContinue_(std::move(askContinue)) {
+    : db_(db), table_(db, "GLBudget"), inserts_(db, "GLBudget", insertedFields(), {{"ActualBudget", "B"}}),
+      askContinue_(std::move(askContinue)) {
     table_.name = "tblGLBudget";
     table_.open();
-    for (const QString& name : glPeriodRowKeyFields())
-        keyFields_.push_back(&table_.fieldByName(name));
-    actualBudget_ = &table_.fieldByName("ActualBudget");
     for (int i = 0; i < kBudgetAmounts; ++i)
         amountFields_[i] = &table_.fieldByName(budgetAmountField(i));
     engine::Query keys(db);
@@ -72,29 +78,36 @@ bool GLBudgetWriter::write(const BudgetLine& line) {
     try {
         writeRow(line);
     } catch (const engine::EngineError&) {
-        // Undo the whole batch (a refused statement may have ended the transaction
-        // on the server) and write its lines one by one to find the one at fault.
-        table_.cancel();
-        tx_.reset();
-        return replayBatch();
+        return restartBatch(qint64(batch_.size()) - 1);  // the refused line was never counted
     }
     ++written_;
     if (int(batch_.size()) >= kBatchLines)
-        commit();
+        return commit();
     return true;
 }
 
-void GLBudgetWriter::commit() {
+bool GLBudgetWriter::commit() {
+    try {
+        inserts_.flush();
+    } catch (const engine::EngineError&) {
+        return restartBatch(qint64(batch_.size()));
+    }
     if (tx_)
         tx_->commit();
     tx_.reset();
     batch_.clear();
+    return true;
 }
 
-bool GLBudgetWriter::replayBatch() {
+// Undoes the whole batch (a refused statement may have ended the transaction
+// on the server) and writes its lines one by one to find the one at fault.
+bool GLBudgetWriter::restartBatch(qint64 counted) {
+    table_.cancel();
+    inserts_.discard();
+    tx_.reset();
+    written_ -= counted;
     std::vector<BudgetLine> pending;
     pending.swap(batch_);
-    written_ -= qint64(pending.size()) - 1;  // the refused line was never counted
     for (const BudgetLine& line : pending)
         if (!writeAlone(line))
             return false;
@@ -103,15 +116,19 @@ bool GLBudgetWriter::replayBatch() {
 
 // One line outside any batch; false when it is refused and the user stops.
 bool GLBudgetWriter::writeAlone(const BudgetLine& line) {
+    const bool budgeted = existing_.contains(line.key());
     try {
         try {
             writeRow(line);
+            inserts_.flush();
         } catch (const engine::EngineError& e) {
             table_.cancel();
-            if (e.code() != engine::KeyViolation || existing_.contains(line.key()))
+            inserts_.discard();
+            if (e.code() != engine::KeyViolation || budgeted)
                 throw;
             existing_.insert(line.key());  // another workstation added this budget meanwhile
             writeRow(line);
+            inserts_.flush();
         }
     } catch (const engine::EngineError& e) {
         table_.cancel();
@@ -132,6 +149,7 @@ void GLBudgetWriter::writeRow(const BudgetLine& line) {
 }
 
 void GLBudgetWriter::update(const BudgetLine& line) {
+    inserts_.flush();  // the row may be one of them
     if (!table_.locate(glPeriodRowKeyFields(), keyValues(line)))
         return insert(line);  // deleted by another workstation meanwhile
     table_.edit();
@@ -139,14 +157,13 @@ void GLBudgetWriter::update(const BudgetLine& line) {
     table_.post();
 }
 
+// Queued; written with the next rows, before any update and at the commit.
 void GLBudgetWriter::insert(const BudgetLine& line) {
-    table_.append();
-    const QVariantList key = keyValues(line);
-    for (int i = 0; i < key.size(); ++i)
-        keyFields_[i]->setValue(key[i]);
-    actualBudget_->setValue("B");
-    setAmounts(line);
-    table_.post();
+    QVariantList values = keyValues(line);
+    values.reserve(values.size() + kBudgetAmounts);
+    for (const QVariant& amount : line.amounts)
+        values << amount;
+    inserts_.add(std::move(values));
 }
 
 void GLBudgetWriter::setAmounts(const BudgetLine& line) {

@@ -3,18 +3,20 @@
 // amounts (taking its record lock), any other line becomes a new row with
 // ActualBudget "B". Key fields of an existing row never change.
 //
-// Lines go into the open batch, one transaction per batch. When the database
-// refuses a line, the batch is rolled back and its lines are written again
-// one at a time, each by itself; a line that is still refused asks the
-// question of `askContinue` with the engine's message. A new row that another
+// Lines go into the open batch, one transaction per batch; new rows are written
+// several per statement. When the database refuses a line, the batch is rolled
+// back and its lines are written again one at a time, each by itself; a line
+// that is still refused asks the question of `askContinue` with the engine's
+// message. A new row that another
 // workstation inserted meanwhile is updated instead.
 #pragma once
 
 #include "ledger/budget/GLBudgetFields.h"
+#include "ledger/common/KeySet.h"
+#include "ledger/common/RowInserter.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 
-#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <array>
@@ -44,29 +46,29 @@ class GLBudgetWriter {
     // the batch when it is full. False when the user stopped after a refusal.
     // Throws EngineError when a batch cannot be committed.
     bool write(const BudgetLine& line);
-    // Commits the open batch, if any, so that its lines stay whatever happens next.
-    void commit();
+    // Commits the open batch, if any, so that its lines stay whatever happens
+    // next. False when a line was refused and the user stopped.
+    bool commit();
     // Lines written, the open batch included.
     qint64 written() const { return written_; }
 
   private:
     void writeRow(const BudgetLine& line);
     bool writeAlone(const BudgetLine& line);
-    bool replayBatch();
+    bool restartBatch(qint64 counted);
     void update(const BudgetLine& line);
     void insert(const BudgetLine& line);
     void setAmounts(const BudgetLine& line);
     QString refusal(const BudgetLine& line, const engine::EngineError& error) const;
 
     engine::Database& db_;
-    engine::Table table_;
+    engine::Table table_;  // updates of budgeted rows
+    RowInserter inserts_;  // new rows
     std::function<bool(const QString&)> askContinue_;
-    std::vector<engine::Field*> keyFields_;  // GLAccountID .. GLYear
-    engine::Field* actualBudget_ = nullptr;
     std::array<engine::Field*, kBudgetAmounts> amountFields_{};  // OpeningBal, Amount1..12
     std::unique_ptr<engine::Transaction> tx_;
     std::vector<BudgetLine> batch_;
-    QSet<QString> existing_;  // keys of the rows in GLBudget
+    KeySet existing_;  // keys of the rows in GLBudget
     qint64 written_ = 0;
 };
 

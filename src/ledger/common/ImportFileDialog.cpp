@@ -17,6 +17,7 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QStatusBar>
+#include <algorithm>
 
 namespace vorlix::ledger {
 
@@ -65,8 +66,13 @@ void ImportFileDialog::btnSelectClick() {
 }
 
 void ImportFileDialog::showProgress(qint64 value, qint64 maximum) {
-    ProgressBar1->setMaximum(int(maximum));
-    ProgressBar1->setValue(int(value));
+    // The bar asks its style about every value it is given, which costs more
+    // than importing the line: it moves a thousandth of the way at a time.
+    if (maximum != ProgressBar1->maximum() || value == 0 || value == maximum ||
+        value - ProgressBar1->value() >= std::max<qint64>(1, maximum / 1000)) {
+        ProgressBar1->setMaximum(int(maximum));
+        ProgressBar1->setValue(int(value));
+    }
     // Repaint now and then, not per line: painting would cost more than the import.
     if (!sincePaint_.isValid() || sincePaint_.elapsed() > 100 || value == maximum) {
         QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);

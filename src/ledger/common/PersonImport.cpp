@@ -2,14 +2,14 @@
 
 #include "engine/Database.h"
 #include "engine/Query.h"
-#include "engine/Table.h"
 #include "engine/Transaction.h"
 #include "ledger/common/ImportStaging.h"
+#include "ledger/common/KeySet.h"
+#include "ledger/common/RowInserter.h"
 #include "shell/masters/ControlTable.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 
-#include <QSet>
 #include <array>
 #include <memory>
 #include <optional>
@@ -32,31 +32,26 @@ QStringList columnNames(const PersonImportKind& kind) {
             "ZipCode",        "Country",      "Contact",      "Phone",        "EMail", "WebPage"};
 }
 
-std::vector<Line> readStaging(engine::Database& db, engine::Table& staging, const PersonImportKind& kind,
-                              const QString& path, const ImportObserver& observer) {
+engine::TableDef stagingTable(const PersonImportKind& kind) {
     const QStringList columns = columnNames(kind);
     engine::TableDef def;
     def.name = kind.stagingTable;
     for (int c = 0; c < kColumns; ++c)
         def.str(columns[c], kStagingWidth[size_t(c)]);
-    db.createTable(def);
-    // Held open while the import runs, so that a second import cannot drop it.
-    staging.exclusive = true;
-    staging.open();
-    staging.importTable(path, ',', columns, [&](int percent) {
+    return def;
+}
+
+std::vector<Line> readLines(const ImportStaging& staging, const QString& path, const ImportObserver& observer) {
+    const std::vector<QVariantList> rows = staging.read(path, [&](int percent) {
         if (observer.progress)
             observer.progress(percent, 100);
     });
     std::vector<Line> lines;
-    lines.reserve(size_t(staging.recordCount()));
-    std::array<engine::Field*, kColumns> fields{};
-    for (int c = 0; c < kColumns; ++c)
-        fields[size_t(c)] = &staging.fieldByName(columns[c]);
-    // Found by key, the first line leads the cursor on by key rather than by position.
-    for (staging.findNearest({}); !staging.eof(); staging.next()) {
+    lines.reserve(rows.size());
+    for (const QVariantList& row : rows) {
         Line line;
         for (size_t c = 0; c < kColumns; ++c)
-            line[c] = fields[c]->asString().left(kFieldWidth[c]);
+            line[c] = row[int(c)].toString().left(kFieldWidth[c]);
         lines.push_back(std::move(line));
     }
     return lines;
@@ -66,10 +61,8 @@ std::vector<Line> readStaging(engine::Database& db, engine::Table& staging, cons
 class Writer {
   public:
     Writer(engine::Database& db, const PersonImportKind& kind, qint64 currencyId)
-        : db_(db), kind_(kind), insertOne_(db), insertMany_(db) {
-        fields_ << kind.idField << "CurrencyID" << columnNames(kind) << kind.fixedValues.keys();
-        prepare(insertOne_, 1, currencyId);
-        prepare(insertMany_, kRowsPerStatement, currencyId);
+        : db_(db), kind_(kind), insert_(db, kind.table, QStringList{kind.idField} << columnNames(kind),
+                                        fixedColumns(kind, currencyId)) {
         engine::Query existing(db);
         existing.setSql("SELECT " + kind.numberField + " FROM " + kind.table);
         existing.open();
@@ -80,17 +73,22 @@ class Writer {
     bool taken(const QString& number) const { return numbers_.contains(number.toCaseFolded()); }
 
     void add(qint64 id, const Line& line) {
-        pending_.push_back({id, line});
+        if (!tx_)
+            tx_ = std::make_unique<engine::Transaction>(db_, QStringList{kind_.table});
+        QVariantList values;
+        values.reserve(1 + kColumns);
+        values << id;
+        for (const QString& text : line)
+            values << (text.isEmpty() ? QVariant() : QVariant(text));
+        insert_.add(std::move(values));
         numbers_.insert(line[0].toCaseFolded());
         ++written_;
-        if (pending_.size() == size_t(kRowsPerStatement))
-            writePending();
         if (++batchRows_ >= kBatchRows)
             commit();
     }
 
     void commit() {
-        writePending();
+        insert_.flush();
         if (tx_)
             tx_->commit();
         tx_.reset();
@@ -99,67 +97,17 @@ class Writer {
     qint64 written() const { return written_; }
 
   private:
-    static constexpr int kRowsPerStatement = 25;
-
-    // "INSERT INTO T (fields) VALUES (...), (...)" with `rows` rows of
-    // parameters; the currency and the fixed values are bound here once.
-    void prepare(engine::Query& insert, int rows, qint64 currencyId) {
-        QStringList tuples;
-        for (int r = 0; r < rows; ++r) {
-            QStringList params;
-            for (int i = 0; i < fields_.size(); ++i)
-                params << ":" + paramName(r, i);
-            tuples << "(" + params.join(", ") + ")";
-        }
-        insert.setSql("INSERT INTO " + kind_.table + " (" + fields_.join(", ") + ") VALUES " +
-                      tuples.join(", "));
-        for (int r = 0; r < rows; ++r) {
-            insert.setParam(paramName(r, 1), currencyId);
-            int i = 2 + kColumns;
-            for (const QVariant& value : kind_.fixedValues)
-                insert.setParam(paramName(r, i++), value);
-        }
-    }
-    const QString& paramName(int row, int field) {
-        const size_t at = size_t(row) * size_t(fields_.size()) + size_t(field);
-        if (names_.size() <= at)
-            names_.resize(at + 1);
-        if (names_[at].isEmpty())
-            names_[at] = QStringLiteral("r%1_%2").arg(row).arg(field);
-        return names_[at];
-    }
-    void bindRow(engine::Query& insert, int row, qint64 id, const Line& line) {
-        insert.setParam(paramName(row, 0), id);
-        for (int c = 0; c < kColumns; ++c)
-            insert.setParam(paramName(row, 2 + c),
-                            line[size_t(c)].isEmpty() ? QVariant() : QVariant(line[size_t(c)]));
-    }
-    void writePending() {
-        if (pending_.empty())
-            return;
-        if (!tx_)
-            tx_ = std::make_unique<engine::Transaction>(db_, QStringList{kind_.table});
-        if (pending_.size() == size_t(kRowsPerStatement)) {
-            for (int r = 0; r < kRowsPerStatement; ++r)
-                bindRow(insertMany_, r, pending_[size_t(r)].first, pending_[size_t(r)].second);
-            insertMany_.execSql();
-        } else {
-            for (const auto& [id, line] : pending_) {
-                bindRow(insertOne_, 0, id, line);
-                insertOne_.execSql();
-            }
-        }
-        pending_.clear();
+    static QVariantMap fixedColumns(const PersonImportKind& kind, qint64 currencyId) {
+        QVariantMap fixed = kind.fixedValues;
+        fixed.insert("CurrencyID", currencyId);
+        return fixed;
     }
 
     engine::Database& db_;
     const PersonImportKind& kind_;
-    QStringList fields_;
-    std::vector<QString> names_;
-    engine::Query insertOne_, insertMany_;
-    std::vector<std::pair<qint64, Line>> pending_;
+    RowInserter insert_;
     std::unique_ptr<engine::Transaction> tx_;
-    QSet<QString> numbers_;
+    KeySet numbers_;
     qint64 written_ = 0;
     int batchRows_ = 0;
 };
@@ -202,9 +150,8 @@ qint64 PersonImport::run(const QString& path, const ImportObserver& observer) {
 
     const qint64 currencyId = defaultCurrency();
     status(_("Importing to memory"));
-    dropImportStaging(db_, kind_.stagingTable, kind_.running);
-    engine::Table staging(db_, kind_.stagingTable);
-    const std::vector<Line> lines = readStaging(db_, staging, kind_, path, observer);
+    ImportStaging staging(db_, stagingTable(kind_), kind_.running);
+    const std::vector<Line> lines = readLines(staging, path, observer);
 
     status(_("Importing to database"));
     const qint64 total = qint64(lines.size());
@@ -233,8 +180,7 @@ qint64 PersonImport::run(const QString& path, const ImportObserver& observer) {
         writer.add(id, line);
     }
     writer.commit();
-    staging.close();
-    dropImportStaging(db_, kind_.stagingTable, kind_.running);
+    staging.finish();
     return writer.written();
 }
 

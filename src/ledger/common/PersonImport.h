@@ -1,8 +1,9 @@
 // Import of customers or vendors from comma-separated text: number, name,
 // address lines 1 and 2, city, state, zip code, country, contact, phone,
-// e-mail and web page, no header line. The file is read into a memory table
-// first; each line with a number and a name then becomes a row of the target
-// table with an id from its control table and the company's default currency.
+// e-mail and web page, no header line. The file's lines are read into memory
+// first, a memory table held as the guard against a second import; each line
+// with a number and a name then becomes a row of the target table with an id
+// from its control table and the company's default currency.
 // A number that exists already (any case) asks whether to go on.
 //
 // The ids of all the lines are taken in one exclusive open of the control

@@ -109,6 +109,24 @@ TEST_P(AccountImportTest, IdTakenByAnotherUserIsRetriedNotReportedAsDuplicate) {
     EXPECT_EQ(company.dialogs().log().size(), 1);  // the bad type code only
 }
 
+// Accounts go several to a statement: a clash inside one rolls the batch back
+// and writes it again one by one, every line once.
+TEST_P(AccountImportTest, IdTakenInsideAStatementOfManyAccountsIsRetried) {
+    QByteArray file = "1000,Cash,A\n1001,Odd,Q\n";
+    for (int i = 2; i <= 29; ++i)
+        file += QByteArray::number(1000 + i) + ",Account " + QByteArray::number(i) + ",E\n";
+    company.dialogs().answer(ui::Answer::Yes);
+    const qint64 written = AccountImport(db()).run(writeFile(file), {{}, [&](qint64 v, qint64 max) {
+                                                                         if (max == 30 && v == 3)  // after the question
+                                                                             addAccount(10, "5000", "Other");
+                                                                     }});
+    EXPECT_EQ(written, 29);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLAccnt"), 30);
+    EXPECT_EQ(count("SELECT COUNT(DISTINCT GLAccountID) FROM GLAccnt"), 30);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLAccnt WHERE GLAccount = '1029' OR AccountName = 'Other'"), 2);
+    EXPECT_EQ(company.dialogs().log().size(), 1);  // the bad type code only
+}
+
 TEST_P(AccountImportTest, SecondImportWhileOneRunsIsRefused) {
     const QString path = writeFile("1000,Cash,A\n");
     engine::TableDef staging;
