@@ -16,6 +16,16 @@ void Statement::bindAll(const QVariantList& values) {
         bind(i, values[i]);
 }
 
+void Statement::runWithNext() {
+    try {
+        step();
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+}
+
 QString Connection::returningRowId(const QString& quotedRowIdColumn) const {
     return " RETURNING " + quotedRowIdColumn;
 }

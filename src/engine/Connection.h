@@ -36,6 +36,11 @@ public:
     virtual void bindAll(const QVariantList& values);
     // Runs the statement on the first call; true while a row is available. Throws EngineError.
     virtual bool step() = 0;
+    // Runs a statement whose result nobody reads together with the next one the
+    // connection sends, where that saves a round trip (else at once). Its error
+    // is thrown by the call that sends it; rowsAffected() is not known. The
+    // statement is left ready to be bound and run again.
+    virtual void runWithNext();
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;
     // The column's type as declared in the table when the result column is a plain

@@ -26,6 +26,11 @@ public:
     // Runs a statement without a result set (INSERT, UPDATE, DELETE, CREATE, DROP,
     // SELECT ... INTO); returns the rows affected.
     qint64 execSql();
+    // Runs an INSERT, UPDATE or DELETE together with the next statement sent to
+    // a server, saving a round trip (at once on a local company): for a statement
+    // that is followed by another at once, such as the next of a transaction. Its
+    // error is thrown by the call that sends it; rowsAffected() is -1.
+    void execSqlWithNext();
     qint64 rowsAffected() const;
 
     // The backend text of the current statement, for tests and error messages.

@@ -52,12 +52,14 @@ void LockRegistry::release(const LockKey& key, LockMode mode, const void* owner)
         return;
     --mine;
     int& total = exclusive ? entry.exclusiveTotal : entry.sharedTotal;
-    if (--total == 0 && reachesBackend(key))
-        connection_.unlock(key, mode);
+    const bool last = --total == 0;
     if (holder->second.shared == 0 && holder->second.exclusive == 0)
         entry.owners.erase(holder);
     if (entry.owners.empty())
         entries_.erase(it);
+    // Last: the backend may throw an error of a statement sent with the release.
+    if (last && reachesBackend(key))
+        connection_.unlock(key, mode);
 }
 
 bool LockRegistry::held(const LockKey& key) const {

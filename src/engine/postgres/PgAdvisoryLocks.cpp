@@ -25,7 +25,16 @@ void PgAdvisoryLocks::unlock(const LockKey& key, LockMode mode)
         pending_.emplace_back(key, mode);
         return;
     }
-    call(mode == LockMode::Shared ? "pg_advisory_unlock_shared" : "pg_advisory_unlock", key);
+    try {
+        call(mode == LockMode::Shared ? "pg_advisory_unlock_shared" : "pg_advisory_unlock", key);
+    } catch (const EngineError&) {
+        // A statement queued before the release failed. Inside a transaction it
+        // aborted the transaction, which refused the release: that waits for the
+        // rollback. Outside one the release ran after it.
+        if (link_.transactionFailed())
+            pending_.emplace_back(key, mode);
+        throw;
+    }
 }
 
 void PgAdvisoryLocks::releasePending()
