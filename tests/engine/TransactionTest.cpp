@@ -7,6 +7,7 @@
 #include "engine/Transaction.h"
 
 #include <functional>
+#include <optional>
 
 namespace vorlix::test {
 namespace {
@@ -165,6 +166,42 @@ TEST_P(Transactions, StatementsSentWithTheNextOneKeepTheTransactionAllOrNothing)
     EXPECT_EQ(rows("Keyed"), 2);
     EXPECT_TRUE(jv.locate({"ID"}, {5}, 0));
     EXPECT_EQ(jv.fieldByName("Text").asString(), "five again");
+}
+
+// A table closed with a failing statement still to send lets its table go,
+// inside a transaction (at the rollback) and outside one.
+TEST_P(Transactions, ATableClosedWithAFailingStatementStillToSendIsReleased) {
+    engine::TableDef keyed;
+    keyed.name = "Keyed";
+    keyed.add("ID", engine::FieldType::Integer, true).primary({"ID"});
+    db().createTable(keyed);
+    {
+        Table k(db(), "Keyed");
+        k.open();
+        k.appendRecord({1});
+    }
+    for (const bool inTransaction : {true, false}) {
+        SCOPED_TRACE(inTransaction);
+        std::optional<Transaction> tx;
+        if (inTransaction)
+            tx.emplace(db());
+        Table jv(db(), "JV");
+        jv.open();
+        Query q(db());
+        q.setSql("INSERT INTO Keyed (ID) VALUES (1)");
+        EXPECT_THROW(
+            {
+                q.execSqlWithNext();
+                jv.close();
+            },
+            engine::EngineError);
+        jv.close();
+        tx.reset();
+        EXPECT_FALSE(db().inTransaction());
+        Table exclusive(company().openAnother(), "JV");
+        exclusive.exclusive = true;
+        EXPECT_NO_THROW(exclusive.open());
+    }
 }
 
 VORLIX_BOTH_BACKENDS(Transactions);
