@@ -26,6 +26,11 @@ void Statement::runWithNext() {
     reset();
 }
 
+void Connection::tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal) {
+    if (!tryLock(key, mode))
+        throw refusal;
+}
+
 QString Connection::returningRowId(const QString& quotedRowIdColumn) const {
     return " RETURNING " + quotedRowIdColumn;
 }

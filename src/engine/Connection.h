@@ -119,6 +119,11 @@ public:
 
     // Locks between sessions (processes, workstations). Never wait; false when refused.
     virtual bool tryLock(const LockKey& key, LockMode mode) = 0;
+    // Asks for the lock together with the next statement sent, where that saves
+    // a round trip (else at once); a refusal is then `refusal` thrown by the call
+    // that sends it, and the caller releases the lock as after any error. For a
+    // table's open, whose next statement is its first read.
+    virtual void tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal);
     virtual void unlock(const LockKey& key, LockMode mode) = 0;
 
     // Maintenance.

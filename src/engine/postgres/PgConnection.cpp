@@ -153,6 +153,11 @@ QString PgConnection::orderTerm(const QString& quotedColumn, bool descending, bo
 
 bool PgConnection::tryLock(const LockKey& key, LockMode mode) { return locks_.tryLock(key, mode); }
 
+void PgConnection::tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal)
+{
+    locks_.tryLockWithNext(key, mode, refusal);
+}
+
 void PgConnection::unlock(const LockKey& key, LockMode mode) { locks_.unlock(key, mode); }
 
 QString PgConnection::existingPhysicalName(const QString& name)

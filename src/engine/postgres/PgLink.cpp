@@ -45,6 +45,14 @@ void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& p
     queued_.push_back({name, params, sqlForErrors});
 }
 
+void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
+{
+    Queued q{{}, {}, sql, refusal};
+    for (const QVariant& v : params)
+        q.params.push_back(toPgParam(v));
+    queued_.push_back(std::move(q));
+}
+
 void PgLink::dropQueuedTransaction()
 {
     queued_.clear();
@@ -59,9 +67,10 @@ void PgLink::flush()
 
 int PgLink::send(const Queued& q)
 {
-    if (q.name.isEmpty())
-        return PQsendQueryParams(conn_, q.sql.toUtf8().constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
     const ParamArrays arrays(q.params);
+    if (q.name.isEmpty())
+        return PQsendQueryParams(conn_, q.sql.toUtf8().constData(), int(q.params.size()), nullptr,
+                                 arrays.values.data(), nullptr, nullptr, 0);
     return PQsendQueryPrepared(conn_, q.name.constData(), int(q.params.size()), arrays.values.data(), nullptr,
                                nullptr, 0);
 }
@@ -79,17 +88,20 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
     if (PQenterPipelineMode(conn_) != 1)
         throw errorFromResult(conn_, nullptr, lastSql, spell_);
     std::vector<QString> sqls;
+    std::vector<const EngineError*> refusals;
     bool sent = true;
     const auto sync = [&] { sent = sent && (oneTransaction || PQpipelineSync(conn_) == 1); };
     for (const Queued& q : queued) {
         sent = sent && send(q) == 1;
         sync();
         sqls.push_back(q.sql);
+        refusals.push_back(q.refusal ? &*q.refusal : nullptr);
     }
     if (sendLast) {
         sent = sent && sendLast() == 1;
         sync();
         sqls.push_back(lastSql);
+        refusals.push_back(nullptr);
     }
     if (oneTransaction)
         sent = sent && PQpipelineSync(conn_) == 1;
@@ -108,6 +120,8 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         const ExecStatusType s = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && !firstError)
             firstError = errorFromResult(conn_, result.get(), sqls[i], spell_);
+        else if (refusals[i] && !firstError && !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
+            firstError = *refusals[i];
         if (i + 1 == sqls.size() && sendLast)
             last = std::move(result);
         if (oneTransaction && i + 1 < sqls.size())

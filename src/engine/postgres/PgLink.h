@@ -40,6 +40,8 @@ public:
     void queueBegin();
     // Queues a run of a prepared statement whose result is not wanted.
     void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors);
+    // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
+    void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
     bool hasQueued() const { return !queued_.empty(); }
     // True while the open transaction's BEGIN still waits in the queue.
     bool transactionUnsent() const { return beginQueued_; }
@@ -65,9 +67,10 @@ public:
 
 private:
     struct Queued {
-        QByteArray name;  // empty: `sql` is a statement without parameters
+        QByteArray name;  // empty: `sql` is run with `params` unprepared
         std::vector<PgParam> params;
         QString sql;
+        std::optional<EngineError> refusal;  // thrown when the answer is not true
     };
 
     PgResult checked(PGresult* result, const QString& sql);
