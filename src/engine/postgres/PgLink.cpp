@@ -120,7 +120,8 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         const ExecStatusType s = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && !firstError)
             firstError = errorFromResult(conn_, result.get(), sqls[i], spell_);
-        else if (refusals[i] && !firstError && !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
+        else if (refusals[i] && !firstError &&
+                 !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
             firstError = *refusals[i];
         if (i + 1 == sqls.size() && sendLast)
             last = std::move(result);

@@ -42,7 +42,6 @@ public:
     void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors);
     // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
     void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
-    bool hasQueued() const { return !queued_.empty(); }
     // True while the open transaction's BEGIN still waits in the queue.
     bool transactionUnsent() const { return beginQueued_; }
     bool hasQueuedAfterBegin() const { return beginQueued_ && queued_.size() > 1; }
@@ -74,8 +73,8 @@ private:
     };
 
     PgResult checked(PGresult* result, const QString& sql);
-    // Sends the queue, then (when given) one more command, each followed by a
-    // sync point; answers the last command's result. Throws the first error.
+    // Sends the queue, then (when given) one more command, in one round trip;
+    // answers the last command's result. Throws the first error.
     PgResult sendQueuedWith(const std::function<int()>& sendLast, const QString& lastSql);
     int send(const Queued& q);
 
