@@ -23,6 +23,21 @@ void Statement::bindAll(const QVariantList& values) {
         bind(i, values[i]);
 }
 
+void Statement::runWithNext() {
+    try {
+        step();
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+}
+
+void Connection::tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal) {
+    if (!tryLock(key, mode))
+        throw refusal;
+}
+
 QString Connection::returningRowId(const QString& quotedRowIdColumn) const {
     return " RETURNING " + quotedRowIdColumn;
 }

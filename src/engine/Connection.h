@@ -36,6 +36,11 @@ public:
     virtual void bindAll(const QVariantList& values);
     // Runs the statement on the first call; true while a row is available. Throws EngineError.
     virtual bool step() = 0;
+    // Runs a statement whose result nobody reads together with the next one the
+    // connection sends, where that saves a round trip (else at once). Its error
+    // is thrown by the call that sends it; rowsAffected() is not known. The
+    // statement is left ready to be bound and run again.
+    virtual void runWithNext();
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;
     // The column's type as declared in the table when the result column is a plain
@@ -114,6 +119,11 @@ public:
 
     // Locks between sessions (processes, workstations). Never wait; false when refused.
     virtual bool tryLock(const LockKey& key, LockMode mode) = 0;
+    // Asks for the lock together with the next statement sent, where that saves
+    // a round trip (else at once); a refusal is then `refusal` thrown by the call
+    // that sends it, and the caller releases the lock as after any error. For a
+    // table's open, whose next statement is its first read.
+    virtual void tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal);
     virtual void unlock(const LockKey& key, LockMode mode) = 0;
 
     // Maintenance.

@@ -118,6 +118,12 @@ bool Database::acquire(const LockKey& key, LockMode mode, const void* owner) {
     return connected() && locks_->acquire(key, mode, owner);
 }
 
+void Database::acquireWithNext(const LockKey& key, LockMode mode, const void* owner, const EngineError& refusal) {
+    if (!connected())
+        throw refusal;
+    locks_->acquireWithNext(key, mode, owner, refusal);
+}
+
 void Database::release(const LockKey& key, LockMode mode, const void* owner) {
     if (connected())
         locks_->release(key, mode, owner);

@@ -72,6 +72,8 @@ public:
     // that the backend lock is taken once. False when refused; throws
     // EngineError(LockFileLost) when company.lck was deleted or replaced.
     bool acquire(const LockKey& key, LockMode mode, const void* owner);
+    // acquire() with the backend asked together with the next statement; a refusal throws `refusal`.
+    void acquireWithNext(const LockKey& key, LockMode mode, const void* owner, const EngineError& refusal);
     void release(const LockKey& key, LockMode mode, const void* owner);
 
     // Maintenance of one table, and a consistent copy of the whole company.

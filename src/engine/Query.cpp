@@ -203,6 +203,18 @@ qint64 Query::runTranslated() {
     return q_->rowsAffected;
 }
 
+void Query::execSqlWithNext() {
+    q_->translate(database(), sql);
+    if (!q_->translation.intoMemoryTable.isEmpty() || mayChangeSchema(q_->translation.text)) {
+        execSql();
+        return;
+    }
+    Statement& st = database().connection().prepare(q_->translation.text);
+    st.bindAll(q_->values);
+    st.runWithNext();
+    q_->rowsAffected = -1;
+}
+
 qint64 Query::rowsAffected() const {
     return q_->rowsAffected;
 }

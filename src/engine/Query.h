@@ -31,6 +31,11 @@ public:
     // many rows binds them without a look-up by name. Throws
     // EngineError(SqlError) when the text has another number of parameters.
     qint64 execSql(const QVariantList& values);
+    // Runs an INSERT, UPDATE or DELETE together with the next statement sent to
+    // a server, saving a round trip (at once on a local company): for a statement
+    // that is followed by another at once, such as the next of a transaction. Its
+    // error is thrown by the call that sends it; rowsAffected() is -1.
+    void execSqlWithNext();
     qint64 rowsAffected() const;
 
     // The backend text of the current statement, for tests and error messages.

@@ -358,8 +358,9 @@ std::vector<FieldDef> Table::doOpen() {
         throw EngineError(TableNotFound, _("Table %1 does not exist").arg(t_->requestedName));
     t_->tableId = database().connection().tableId(def->name);
     t_->openMode = exclusive ? LockMode::Exclusive : LockMode::Shared;
-    if (!database().acquire(t_->key(LockKind::Open), t_->openMode, this))
-        throw EngineError(TableInUse, QString("Table %1 is in use").arg(def->name));
+    // The lock goes to a server with the open's first read.
+    database().acquireWithNext(t_->key(LockKind::Open), t_->openMode, this,
+                               EngineError(TableInUse, QString("Table %1 is in use").arg(def->name)));
     try {
         Connection& connection = database().connection();
         if (t_->closedSql && t_->closedOpening == database().openings() && t_->closedSql->def() == *def)

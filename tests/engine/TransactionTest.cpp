@@ -6,6 +6,9 @@
 #include "engine/Query.h"
 #include "engine/Transaction.h"
 
+#include <functional>
+#include <optional>
+
 namespace vorlix::test {
 namespace {
 
@@ -84,6 +87,121 @@ TEST_P(Transactions, CursorClosedAfterAFailedStatementReleasesItsTableAtRollback
     exclusive.exclusive = true;
     EXPECT_NO_THROW(exclusive.open());
     EXPECT_EQ(exclusive.recordCount(), 0);
+}
+
+// Statements sent with the next one (at once on SQLite): an error reaches the
+// caller from the call that sends it, and a transaction stays all or nothing.
+TEST_P(Transactions, StatementsSentWithTheNextOneKeepTheTransactionAllOrNothing) {
+    engine::TableDef keyed;
+    keyed.name = "Keyed";
+    keyed.add("ID", engine::FieldType::Integer, true).str("Text", 20).primary({"ID"});
+    db().createTable(keyed);
+    Table jv(db(), "Keyed");
+    jv.open();
+    Query q(db());
+    const auto queue = [&](const QString& sql) {
+        q.setSql(sql);
+        q.execSqlWithNext();
+    };
+    const auto codeOf = [](const std::function<void()>& action) {
+        try {
+            action();
+        } catch (const engine::EngineError& e) {
+            return e.code();
+        }
+        return 0;
+    };
+
+    // A failing one before a row appended and the commit, or as the last before the commit.
+    EXPECT_EQ(codeOf([&] {
+                  Transaction tx(db(), {"Keyed"});
+                  queue("INSERT INTO Keyed (ID, Text) VALUES (1, 'one')");
+                  queue("INSERT INTO Keyed (ID, Text) VALUES (1, 'again')");
+                  jv.appendRecord({2, "two"});
+                  tx.commit();
+              }),
+              engine::KeyViolation);
+    jv.cancel();
+    EXPECT_EQ(codeOf([&] {
+                  Transaction tx(db(), {"Keyed"});
+                  jv.appendRecord({3, "three"});
+                  queue("INSERT INTO Keyed (ID, Text) VALUES (3, 'again')");
+                  tx.commit();
+              }),
+              engine::KeyViolation);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(rows("Keyed"), 0);
+
+    {  // rolled back before anything was sent
+        Transaction tx(db(), {"Keyed"});
+        EXPECT_TRUE(db().inTransaction());
+        queue("INSERT INTO Keyed (ID, Text) VALUES (4, 'four')");
+        tx.rollback();
+    }
+    EXPECT_EQ(rows("Keyed"), 0);
+    {  // nothing in it
+        Transaction tx(db());
+        EXPECT_TRUE(db().inTransaction());
+        tx.commit();
+        EXPECT_FALSE(db().inTransaction());
+    }
+    {  // delete and insert queued, kept by the commit
+        Transaction tx(db(), {"Keyed"});
+        queue("INSERT INTO Keyed (ID, Text) VALUES (5, 'five')");
+        queue("DELETE FROM Keyed WHERE ID = 5");
+        queue("INSERT INTO Keyed (ID, Text) VALUES (5, 'five again')");
+        jv.appendRecord({6, "six"});
+        tx.commit();
+    }
+    EXPECT_EQ(rows("Keyed"), 2);
+
+    // Outside a transaction the error stops only the failing statement.
+    EXPECT_EQ(codeOf([&] {
+                  queue("INSERT INTO Keyed (ID, Text) VALUES (5, 'twice')");
+                  rows("Keyed");
+              }),
+              engine::KeyViolation);
+    EXPECT_FALSE(db().inTransaction());
+    jv.refresh();
+    EXPECT_EQ(rows("Keyed"), 2);
+    EXPECT_TRUE(jv.locate({"ID"}, {5}, 0));
+    EXPECT_EQ(jv.fieldByName("Text").asString(), "five again");
+}
+
+// A table closed with a failing statement still to send lets its table go,
+// inside a transaction (at the rollback) and outside one.
+TEST_P(Transactions, ATableClosedWithAFailingStatementStillToSendIsReleased) {
+    engine::TableDef keyed;
+    keyed.name = "Keyed";
+    keyed.add("ID", engine::FieldType::Integer, true).primary({"ID"});
+    db().createTable(keyed);
+    {
+        Table k(db(), "Keyed");
+        k.open();
+        k.appendRecord({1});
+    }
+    for (const bool inTransaction : {true, false}) {
+        SCOPED_TRACE(inTransaction);
+        std::optional<Transaction> tx;
+        if (inTransaction)
+            tx.emplace(db());
+        Table jv(db(), "JV");
+        jv.open();
+        Query q(db());
+        q.setSql("INSERT INTO Keyed (ID) VALUES (1)");
+        EXPECT_THROW(
+            {
+                q.execSqlWithNext();
+                jv.close();
+            },
+            engine::EngineError);
+        jv.close();
+        tx.reset();
+        EXPECT_FALSE(db().inTransaction());
+        Table exclusive(company().openAnother(), "JV");
+        exclusive.exclusive = true;
+        EXPECT_NO_THROW(exclusive.open());
+    }
 }
 
 VORLIX_BOTH_BACKENDS(Transactions);

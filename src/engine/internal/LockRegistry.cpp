@@ -15,13 +15,13 @@ bool LockRegistry::conflicts(const Entry& entry, LockMode mode, const void* owne
     return false;
 }
 
-bool LockRegistry::acquire(const LockKey& key, LockMode mode, const void* owner) {
+bool LockRegistry::take(const LockKey& key, LockMode mode, const void* owner, const std::function<bool()>& backend) {
     Entry& entry = entries_[tupleOf(key)];
     const bool exclusive = mode == LockMode::Exclusive;
     const bool firstOfMode = exclusive ? entry.exclusiveTotal == 0 : entry.sharedTotal == 0;
     bool refused = conflicts(entry, mode, owner);
     try {
-        refused = refused || (firstOfMode && reachesBackend(key) && !connection_.tryLock(key, mode));
+        refused = refused || (firstOfMode && reachesBackend(key) && !backend());
     } catch (...) {
         if (entry.owners.empty())
             entries_.erase(tupleOf(key));
@@ -38,6 +38,19 @@ bool LockRegistry::acquire(const LockKey& key, LockMode mode, const void* owner)
     return true;
 }
 
+bool LockRegistry::acquire(const LockKey& key, LockMode mode, const void* owner) {
+    return take(key, mode, owner, [&] { return connection_.tryLock(key, mode); });
+}
+
+void LockRegistry::acquireWithNext(const LockKey& key, LockMode mode, const void* owner, const EngineError& refusal) {
+    const bool taken = take(key, mode, owner, [&] {
+        connection_.tryLockWithNext(key, mode, refusal);
+        return true;
+    });
+    if (!taken)
+        throw refusal;
+}
+
 void LockRegistry::release(const LockKey& key, LockMode mode, const void* owner) {
     const auto it = entries_.find(tupleOf(key));
     if (it == entries_.end())
@@ -52,12 +65,14 @@ void LockRegistry::release(const LockKey& key, LockMode mode, const void* owner)
         return;
     --mine;
     int& total = exclusive ? entry.exclusiveTotal : entry.sharedTotal;
-    if (--total == 0 && reachesBackend(key))
-        connection_.unlock(key, mode);
+    const bool last = --total == 0;
     if (holder->second.shared == 0 && holder->second.exclusive == 0)
         entry.owners.erase(holder);
     if (entry.owners.empty())
         entries_.erase(it);
+    // Last: the backend may throw an error of a statement sent with the release.
+    if (last && reachesBackend(key))
+        connection_.unlock(key, mode);
 }
 
 bool LockRegistry::held(const LockKey& key) const {

@@ -6,6 +6,7 @@
 
 #include "../Connection.h"
 
+#include <functional>
 #include <map>
 #include <tuple>
 
@@ -18,6 +19,9 @@ class LockRegistry {
     // False when another owner of this Database, or another session, holds a
     // conflicting lock. Every successful acquire needs one release.
     bool acquire(const LockKey& key, LockMode mode, const void* owner);
+    // The same, with the backend asked together with the next statement
+    // (Connection::tryLockWithNext); a refusal throws `refusal`.
+    void acquireWithNext(const LockKey& key, LockMode mode, const void* owner, const EngineError& refusal);
     void release(const LockKey& key, LockMode mode, const void* owner);
     // True when any owner holds any lock on the key.
     bool held(const LockKey& key) const;
@@ -35,6 +39,9 @@ class LockRegistry {
     using KeyTuple = std::tuple<int, int, qint64>;
     static KeyTuple tupleOf(const LockKey& k) { return {k.tableId, int(k.kind), k.row}; }
     static bool conflicts(const Entry& entry, LockMode mode, const void* owner);
+    // Takes the lock when no owner conflicts and `backend` (asked for the first
+    // hold of the mode) agrees.
+    bool take(const LockKey& key, LockMode mode, const void* owner, const std::function<bool()>& backend);
     bool reachesBackend(const LockKey& key) const { return key.tableId >= 0; }
 
     Connection& connection_;

@@ -19,6 +19,8 @@ public:
 
     // False when another session holds a conflicting lock. Throws EngineError on server errors.
     bool tryLock(const LockKey& key, LockMode mode);
+    // Queues the request to go with the next statement; a refusal is `refusal` thrown by that call.
+    void tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal);
     // Releases one hold of a lock taken by tryLock. Inside a transaction that an
     // error aborted the server refuses every statement, so the release waits for
     // releasePending(), which the connection calls after the rollback.
@@ -27,6 +29,8 @@ public:
 
 private:
     bool call(const char* function, const LockKey& key);
+    static QString callSql(const char* function);
+    static QVariantList arguments(const LockKey& key);
 
     PgLink& link_;
     std::vector<std::pair<LockKey, LockMode>> pending_;

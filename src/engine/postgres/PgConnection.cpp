@@ -70,33 +70,51 @@ void PgConnection::forgetTablesAfterDdl(const QString& sql)
         session_->catalog.forget();
 }
 
+// BEGIN waits to go with the transaction's first statement, saving a round trip.
 void PgConnection::begin()
 {
     if (inTransaction())
         throw EngineError(InvalidState, QStringLiteral("A transaction is already active"));
-    exec("BEGIN");
+    session_->link.queueBegin();
 }
 
 void PgConnection::commit(bool)
 {
     if (!inTransaction())
         throw EngineError(InvalidState, QStringLiteral("No transaction is active"));
+    PgLink& link = session_->link;
+    if (link.transactionUnsent() && !link.hasQueuedAfterBegin()) {
+        link.dropQueuedTransaction();  // nothing of it reached the server
+        return;
+    }
     // COMMIT of a transaction that an error aborted rolls back and reports success.
-    if (session_->link.transactionFailed()) {
-        session_->catalog.forget();
-        exec("ROLLBACK");
-        locks_.releasePending();
+    if (link.transactionFailed()) {
+        rollback();
         throw EngineError(SqlError, QStringLiteral("The transaction was rolled back after an error"));
     }
-    exec("COMMIT");
+    try {
+        exec("COMMIT");
+    } catch (const EngineError&) {
+        // A statement queued to go with the COMMIT failed: the server rolled the transaction back.
+        if (link.inTransaction())
+            exec("ROLLBACK");
+        session_->catalog.forget();
+        locks_.releasePending();
+        throw;
+    }
 }
 
 void PgConnection::rollback()
 {
     // Tables made or dropped in the transaction are undone with it.
     session_->catalog.forget();
-    if (inTransaction())
-        exec("ROLLBACK");
+    if (inTransaction()) {
+        // What the transaction queued need not reach the server at all.
+        const bool sent = !session_->link.transactionUnsent();
+        session_->link.dropQueuedTransaction();
+        if (sent)
+            exec("ROLLBACK");
+    }
     locks_.releasePending();
 }
 
@@ -134,6 +152,11 @@ QString PgConnection::orderTerm(const QString& quotedColumn, bool descending, bo
 }
 
 bool PgConnection::tryLock(const LockKey& key, LockMode mode) { return locks_.tryLock(key, mode); }
+
+void PgConnection::tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal)
+{
+    locks_.tryLockWithNext(key, mode, refusal);
+}
 
 void PgConnection::unlock(const LockKey& key, LockMode mode) { locks_.unlock(key, mode); }
 

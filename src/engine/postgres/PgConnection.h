@@ -48,6 +48,7 @@ public:
     QString orderTerm(const QString& quotedColumn, bool descending, bool caseInsensitive) const override;
 
     bool tryLock(const LockKey& key, LockMode mode) override;
+    void tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal) override;
     void unlock(const LockKey& key, LockMode mode) override;
 
     bool verifyTable(const QString& name) override;

@@ -25,11 +25,120 @@ PgLink::~PgLink() { PQfinish(conn_); }
 
 bool PgLink::inTransaction() const
 {
+    if (beginQueued_)
+        return true;
     const PGTransactionStatusType s = PQtransactionStatus(conn_);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR;
 }
 
 bool PgLink::transactionFailed() const { return PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+
+void PgLink::queueBegin()
+{
+    flush();
+    beginQueued_ = true;
+    queued_.push_back({{}, {}, QStringLiteral("BEGIN")});
+}
+
+void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors)
+{
+    queued_.push_back({name, params, sqlForErrors});
+}
+
+void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
+{
+    Queued q{{}, {}, sql, refusal};
+    for (const QVariant& v : params)
+        q.params.push_back(toPgParam(v));
+    queued_.push_back(std::move(q));
+}
+
+void PgLink::dropQueuedTransaction()
+{
+    queued_.clear();
+    beginQueued_ = false;
+}
+
+void PgLink::flush()
+{
+    if (!queued_.empty())
+        sendQueuedWith(nullptr, {});
+}
+
+int PgLink::send(const Queued& q)
+{
+    const ParamArrays arrays(q.params);
+    if (q.name.isEmpty())
+        return PQsendQueryParams(conn_, q.sql.toUtf8().constData(), int(q.params.size()), nullptr,
+                                 arrays.values.data(), nullptr, nullptr, 0);
+    return PQsendQueryPrepared(conn_, q.name.constData(), int(q.params.size()), arrays.values.data(), nullptr,
+                               nullptr, 0);
+}
+
+PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QString& lastSql)
+{
+    // Inside a transaction the commands end with one sync point (one send): an
+    // error aborts the transaction and the commands after it. Outside one each
+    // gets its own, so that an error ends only its own command, as when the
+    // commands go one by one.
+    const bool oneTransaction = beginQueued_ || PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    const std::vector<Queued> queued = std::move(queued_);
+    queued_.clear();
+    beginQueued_ = false;
+    if (PQenterPipelineMode(conn_) != 1)
+        throw errorFromResult(conn_, nullptr, lastSql, spell_);
+    std::vector<QString> sqls;
+    std::vector<const EngineError*> refusals;
+    bool sent = true;
+    const auto sync = [&] { sent = sent && (oneTransaction || PQpipelineSync(conn_) == 1); };
+    for (const Queued& q : queued) {
+        sent = sent && send(q) == 1;
+        sync();
+        sqls.push_back(q.sql);
+        refusals.push_back(q.refusal ? &*q.refusal : nullptr);
+    }
+    if (sendLast) {
+        sent = sent && sendLast() == 1;
+        sync();
+        sqls.push_back(lastSql);
+        refusals.push_back(nullptr);
+    }
+    if (oneTransaction)
+        sent = sent && PQpipelineSync(conn_) == 1;
+    std::optional<EngineError> firstError;
+    PgResult last;
+    if (!sent)
+        firstError = errorFromResult(conn_, nullptr, lastSql, spell_);
+    for (size_t i = 0; sent && i < sqls.size(); ++i) {
+        PgResult result;
+        while (PGresult* r = PQgetResult(conn_)) {
+            if (result)
+                PQclear(r);
+            else
+                result.reset(r);
+        }
+        const ExecStatusType s = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && !firstError)
+            firstError = errorFromResult(conn_, result.get(), sqls[i], spell_);
+        else if (refusals[i] && !firstError &&
+                 !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
+            firstError = *refusals[i];
+        if (i + 1 == sqls.size() && sendLast)
+            last = std::move(result);
+        if (oneTransaction && i + 1 < sqls.size())
+            continue;
+        const PgResult syncResult(PQgetResult(conn_));
+        if (!syncResult || PQresultStatus(syncResult.get()) != PGRES_PIPELINE_SYNC) {
+            if (!firstError)
+                firstError = errorFromResult(conn_, nullptr, sqls[i], spell_);
+            break;
+        }
+    }
+    PQexitPipelineMode(conn_);
+    if (firstError)
+        throw *firstError;
+    return last;
+}
 
 PgResult PgLink::checked(PGresult* result, const QString& sql)
 {
@@ -40,7 +149,17 @@ PgResult PgLink::checked(PGresult* result, const QString& sql)
     throw errorFromResult(conn_, owned.get(), sql, spell_);
 }
 
-PgResult PgLink::exec(const QString& sql) { return checked(PQexec(conn_, sql.toUtf8().constData()), sql); }
+PgResult PgLink::exec(const QString& sql)
+{
+    const QByteArray text = sql.toUtf8();
+    // A pipeline takes one statement per command.
+    if (queued_.empty() || sql.contains(';')) {
+        flush();
+        return checked(PQexec(conn_, text.constData()), sql);
+    }
+    return sendQueuedWith(
+        [&] { return PQsendQueryParams(conn_, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0); }, sql);
+}
 
 PgResult PgLink::query(const QString& sql, const QVariantList& values)
 {
@@ -49,26 +168,46 @@ PgResult PgLink::query(const QString& sql, const QVariantList& values)
     for (const QVariant& v : values)
         params.push_back(toPgParam(v));
     const ParamArrays arrays(params);
-    return checked(PQexecParams(conn_, sql.toUtf8().constData(), int(params.size()), nullptr, arrays.values.data(),
-                                nullptr, nullptr, 0),
+    const QByteArray text = sql.toUtf8();
+    const auto run = [&] {
+        return PQsendQueryParams(conn_, text.constData(), int(params.size()), nullptr, arrays.values.data(), nullptr,
+                                 nullptr, 0);
+    };
+    if (!queued_.empty())
+        return sendQueuedWith(run, sql);
+    return checked(PQexecParams(conn_, text.constData(), int(params.size()), nullptr, arrays.values.data(), nullptr,
+                                nullptr, 0),
                    sql);
 }
 
 void PgLink::prepare(const QByteArray& name, const QString& sql)
 {
-    checked(PQprepare(conn_, name.constData(), sql.toUtf8().constData(), 0, nullptr), sql);
+    const QByteArray text = sql.toUtf8();
+    if (!queued_.empty()) {
+        sendQueuedWith([&] { return PQsendPrepare(conn_, name.constData(), text.constData(), 0, nullptr); }, sql);
+        return;
+    }
+    checked(PQprepare(conn_, name.constData(), text.constData(), 0, nullptr), sql);
 }
 
 PgResult PgLink::execPrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors)
 {
     const ParamArrays arrays(params);
+    if (!queued_.empty())
+        return sendQueuedWith(
+            [&] {
+                return PQsendQueryPrepared(conn_, name.constData(), int(params.size()), arrays.values.data(),
+                                           nullptr, nullptr, 0);
+            },
+            sqlForErrors);
     return checked(PQexecPrepared(conn_, name.constData(), int(params.size()), arrays.values.data(), nullptr, nullptr, 0),
                    sqlForErrors);
 }
 
 void PgLink::deallocate(const QByteArray& name)
 {
-    if (PQstatus(conn_) == CONNECTION_OK && !transactionFailed())
+    // Never from a destructor with statements queued: their errors belong to the next call.
+    if (PQstatus(conn_) == CONNECTION_OK && !transactionFailed() && queued_.empty())
         PgResult(PQexec(conn_, QByteArray("DEALLOCATE " + name).constData()));
 }
 

@@ -1,6 +1,10 @@
 // One libpq connection and the few ways this backend talks through it: simple
 // queries, parameterised queries, and named prepared statements. Every failure
 // is thrown as an EngineError mapped from the server's SQLSTATE.
+//
+// A transaction's BEGIN, and runs whose result nobody reads, wait in a queue and
+// go with the next statement in one round trip (libpq's pipeline mode); an error
+// of a queued statement is thrown by the call that sent it.
 #pragma once
 
 #include "PgErrors.h"
@@ -9,6 +13,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -26,8 +31,24 @@ public:
     PgLink& operator=(const PgLink&) = delete;
 
     PGconn* handle() const { return conn_; }
-    bool inTransaction() const;
+    bool inTransaction() const;      // also while its BEGIN waits in the queue
     bool transactionFailed() const;  // an error inside the open transaction aborted it
+
+    // Queues BEGIN, after sending what was queued before it (so that everything
+    // queued later belongs to the transaction). A transaction ended while its
+    // BEGIN still waits never reaches the server.
+    void queueBegin();
+    // Queues a run of a prepared statement whose result is not wanted.
+    void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors);
+    // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
+    void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
+    // True while the open transaction's BEGIN still waits in the queue.
+    bool transactionUnsent() const { return beginQueued_; }
+    bool hasQueuedAfterBegin() const { return beginQueued_ && queued_.size() > 1; }
+    // For a rollback: forgets what the open transaction queued, its BEGIN too when still queued.
+    void dropQueuedTransaction();
+    // Sends what waits in the queue. Throws the first error among it.
+    void flush();
 
     // Runs `sql` (one or more statements, no parameters). Throws EngineError.
     PgResult exec(const QString& sql);
@@ -44,10 +65,23 @@ public:
     void setFieldSpelling(FieldSpelling spell) { spell_ = std::move(spell); }
 
 private:
+    struct Queued {
+        QByteArray name;  // empty: `sql` is run with `params` unprepared
+        std::vector<PgParam> params;
+        QString sql;
+        std::optional<EngineError> refusal;  // thrown when the answer is not true
+    };
+
     PgResult checked(PGresult* result, const QString& sql);
+    // Sends the queue, then (when given) one more command, in one round trip;
+    // answers the last command's result. Throws the first error.
+    PgResult sendQueuedWith(const std::function<int()>& sendLast, const QString& lastSql);
+    int send(const Queued& q);
 
     PGconn* conn_;
     FieldSpelling spell_;
+    std::vector<Queued> queued_;
+    bool beginQueued_ = false;  // then BEGIN comes first in the queue
 };
 
 }  // namespace vorlix::engine::postgres

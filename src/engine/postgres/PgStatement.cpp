@@ -53,12 +53,20 @@ bool PgStatement::step()
     return row_ < PQntuples(result_.get());
 }
 
+void PgStatement::runWithNext()
+{
+    session().link.queuePrepared(name_, params_, sql_);
+    reset();
+    rowsAffected_ = -1;
+}
+
 const PGresult* PgStatement::metadata() const
 {
     if (result_)
         return result_.get();
     if (!description_) {
         PgLink& link = session().link;
+        link.flush();
         description_.reset(PQdescribePrepared(link.handle(), name_.constData()));
         if (!description_ || PQresultStatus(description_.get()) != PGRES_COMMAND_OK) {
             const PgResult failed = std::move(description_);

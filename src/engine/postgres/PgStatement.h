@@ -19,6 +19,7 @@ public:
 
     void bind(int index, const QVariant& value) override;
     bool step() override;
+    void runWithNext() override;
     int columnCount() const override;
     QString columnName(int i) const override;
     std::optional<FieldDef> columnDef(int i) const override;

@@ -6,6 +6,7 @@
 #include "engine/Query.h"
 #include "ui/language/Translate.h"
 
+#include <array>
 #include <map>
 #include <mutex>
 #include <set>
@@ -23,6 +24,10 @@ constexpr int kVoucherTextLength = 60;
 const char* const kUndoHint = N_("Make changes or press Esc to undo");
 const char* const kSubAccountNotFound[3] = {N_("Subaccount 1 not found..."), N_("Subaccount 2 not found..."),
                                             N_("Subaccount 3 not found...")};
+// Field names read for every line and every change of one (no text built each time).
+const char* const kSubAccountIds[3] = {"SubAccount1ID", "SubAccount2ID", "SubAccount3ID"};
+const char* const kSubAccountNames[3] = {"SubAccount1Name", "SubAccount2Name", "SubAccount3Name"};
+const char* const kSubAccountColumns[3] = {"SubAccount1", "SubAccount2", "SubAccount3"};
 
 QString withUndoHint(const QString& text) {
     return text + "\n" + _(kUndoHint);
@@ -161,9 +166,10 @@ void JVLines::prepareTable() {
     }
     const bool exists = db_.tableExists(tableName());
     if (exists && vouchersInTable_ < kVouchersPerTable) {
+        // Sent with the line table's opening, in one round trip.
         engine::Query q(db_);
         q.setSql("DELETE FROM \"" + tableName() + "\"");
-        q.execSql();
+        q.execSqlWithNext();
     } else {
         if (exists)
             db_.dropTable(tableName());
@@ -177,6 +183,7 @@ void JVLines::prepareTable() {
 // anew for each voucher, so a change made elsewhere shows from the next voucher
 // on, while within one the lines' repeated lookups are answered from memory.
 void JVLines::openLists() {
+    lastLineName_.reset();
     if (accounts_) {
         accounts_->forgetLookups();
         for (auto& list : subAccounts_)
@@ -211,9 +218,10 @@ void JVLines::addLineFields() {
 void JVLines::load() {
     engine::Query q(db_);
     const QString quoted = "\"" + tableName() + "\"";
+    // Both statements go with the refresh's read, in one round trip.
     q.setSql("DELETE FROM " + quoted + " WHERE JVID = :JVID");
     q.setParam("JVID", jvid_);
-    q.execSql();
+    q.execSqlWithNext();
     q.setSql("INSERT INTO " + quoted +
              " (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLAmount, LineDescription, "
              "Debit, Credit) "
@@ -221,7 +229,7 @@ void JVLines::load() {
              "IF (GLAmount>=0 THEN GLAmount ELSE Null), IF (GLAmount<0 THEN -GLAmount ELSE Null) "
              "FROM JVDet WHERE JVID = :JVID");
     q.setParam("JVID", jvid_);
-    q.execSql();
+    q.execSqlWithNext();
     table_->refresh();
     table_->first();
 }
@@ -333,9 +341,9 @@ void JVLines::lineBeforePost(Dataset& d) {
     if (accounts_->lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())
         throw JVLineError(withUndoHint(_("GL Account not found...")), "GLAccount");
     for (int i = 0; i < 3; ++i) {
-        const auto& sub = d.fieldByName(QString("SubAccount%1ID").arg(i + 1));
+        const auto& sub = d.fieldByName(kSubAccountIds[i]);
         if (!sub.isNull() && subAccounts_[i]->lookup({"SubAccountID"}, {sub.asInteger()}, "SubAccountID").isNull())
-            throw JVLineError(withUndoHint(_(kSubAccountNotFound[i])), QString("SubAccount%1").arg(i + 1));
+            throw JVLineError(withUndoHint(_(kSubAccountNotFound[i])), kSubAccountColumns[i]);
     }
     const QString header = headerDescription ? headerDescription() : QString();
     if (tooLong(header, d.fieldByName("LineDescription").asString()))
@@ -378,12 +386,20 @@ void JVLines::announceTotals() {
         totalsChanged();
 }
 
+// Run on every change of a line: the name of the accounts it last made is kept
+// (for the voucher, as the lookups it reads are).
 void JVLines::lineCalcFields(Dataset& d) {
-    QString name = d.fieldByName("AccountName").asString();
-    for (int i = 1; i <= 3; ++i)
-        if (!d.fieldByName(QString("SubAccount%1ID").arg(i)).isNull())
-            name += " - " + d.fieldByName(QString("SubAccount%1Name").arg(i)).asString();
-    d.fieldByName("AccountNamewSubs").setValue(name);
+    std::array<QVariant, 4> ids{d.fieldByName("GLAccountID").value()};
+    for (int i = 0; i < 3; ++i)
+        ids[i + 1] = d.fieldByName(kSubAccountIds[i]).value();
+    if (!lastLineName_ || lastLineName_->ids != ids) {
+        QString name = d.fieldByName("AccountName").asString();
+        for (int i = 0; i < 3; ++i)
+            if (!ids[i + 1].isNull())
+                name += " - " + d.fieldByName(kSubAccountNames[i]).asString();
+        lastLineName_ = LineName{ids, name};
+    }
+    d.fieldByName("AccountNamewSubs").setValue(lastLineName_->name);
 }
 
 void JVLines::appendLine(const JVLineValues& line) {

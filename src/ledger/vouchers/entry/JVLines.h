@@ -9,8 +9,10 @@
 #include "ledger/vouchers/entry/JVTotals.h"
 #include "engine/Table.h"
 
+#include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 
 namespace vorlix::ledger {
 
@@ -109,6 +111,11 @@ private:
     int instance_ = 0;
     int slot_ = 0;  // the line table's number, taken at the first open
     int vouchersInTable_ = 0;  // opened in the line table since it was made
+    struct LineName {
+        std::array<QVariant, 4> ids;  // GLAccountID, SubAccount1ID..SubAccount3ID
+        QString name;
+    };
+    std::optional<LineName> lastLineName_;  // AccountNamewSubs last made, for the voucher
     bool eventsAttached_ = true;
     bool droppingEmptyLine_ = false;
 };

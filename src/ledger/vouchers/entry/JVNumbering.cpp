@@ -54,12 +54,14 @@ JVNumbers takeNextJVNumbers(engine::Database& db) {
         return numbers;
     }
     // Held exclusively, the row read is the row written: one statement moves the
-    // counters on, without a record lock's round trips.
+    // counters on, without a record lock's round trips. It goes to a server with
+    // the table's release; closing here (not in the destructor) lets its error through.
     engine::Query move(db);
     move.setSql("UPDATE JVCtl SET NextJVID = :NextJVID, NextJVNumber = :NextJVNumber");
     move.setParam("NextJVID", numbers.jvid + 1);
     move.setParam("NextJVNumber", numbers.jvNumber + 1);
-    move.execSql();
+    move.execSqlWithNext();
+    ctl.close();
     return numbers;
 }
 

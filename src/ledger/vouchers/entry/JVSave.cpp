@@ -79,16 +79,17 @@ bool JVSave::checkHeader(const CompanyPeriods& company) {
 void JVSave::write() {
     const qint64 jvid = tblJV_.fieldByName("JVID").asInteger();
     engine::Transaction tx(db_, {"JV", "JVDet"});
+    // The lines go to the server with the header's insert, in one round trip.
     engine::Query q(db_);
     q.setSql("DELETE FROM JVDet WHERE JVID = :JVID");
     q.setParam("JVID", jvid);
-    q.execSql();
+    q.execSqlWithNext();
     q.setSql("INSERT INTO JVDet (JVID, Seq, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLAmount, "
              "LineDescription) SELECT JVID, SEQ, GLAccountID, SubAccount1ID, SubAccount2ID, SubAccount3ID, GLAmount, "
              "LineDescription FROM \"" +
              lines_.tableName() + "\" WHERE JVID = :JVID");
     q.setParam("JVID", jvid);
-    q.execSql();
+    q.execSqlWithNext();
     try {
         tblJV_.post();
     } catch (const engine::EngineError& e) {
