@@ -654,11 +654,19 @@ void Dataset::reopenRows() {
     notifyLayout();
 }
 
-void Dataset::moveToRow(const Row& row) {
+void Dataset::moveToRow(const Row& row, std::optional<std::vector<Row>> after) {
     impl_->checkBrowseMode(*this);
     impl_->setAnchor(row);
-    if (doFetchesByKey())
+    if (doFetchesByKey()) {
         impl_->startFrame(row);
+        if (after) {
+            Impl::KeyFrame& f = *impl_->frame;
+            f.atEnd = int(after->size()) < kKeyFramePage;
+            f.readAfter = true;
+            for (Row& r : *after)
+                f.rows.push_back(std::move(r));
+        }
+    }
     impl_->moveToAnchor(*this, row);
 }
 

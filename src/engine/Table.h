@@ -23,6 +23,11 @@ public:
     QString tableName() const;                    // canonical spelling once open
     const TableDef& definition() const;           // open only
     bool exclusive = false;
+    // Set before opening a read-only table to read only these fields, those of
+    // its indexes and the keys of its lookup fields: a picker or list over a
+    // wide table reads what it shows. The others are not fields of the open
+    // table (empty: every field).
+    QStringList readFields;
 
     // Order: "" is the primary index (or physical order when there is none).
     void setIndexName(const QString& indexName);

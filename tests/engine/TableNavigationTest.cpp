@@ -289,6 +289,83 @@ TEST_P(TableNavigation, WalkingByKeyReachesTheNullKeysOnce) {
     EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
 }
 
+// A search typed from the start of the order's leading field (a picker's find
+// box) reads the row found with the rows after it: the walk from it must agree
+// with the index order and the filter on every side, past that first page and
+// at the end of the set, and a prefix nothing starts leaves the cursor put.
+TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
+    Table t(db(), "Customer");
+    t.open();
+    for (int i = 0; i < 40; ++i)  // K00, k01, K02, ...: the case-insensitive order is the numbers'
+        t.appendRecord({QVariant(), QString("%1%2").arg(i % 2 ? 'k' : 'K').arg(i, 2, 10, QChar('0')),
+                        QVariant(), QVariant(), i % 3 == 0});
+    t.setIndexName("CustomerNo");
+    t.setFilter("Suspended <> true");
+    t.setFiltered(true);
+    const auto walk = [&t](bool forward, int steps) {
+        QStringList seen;
+        for (int i = 0; i < steps && !(forward ? t.eof() : t.bof()); ++i) {
+            forward ? t.next() : t.prior();
+            if (!(forward ? t.eof() : t.bof()))
+                seen << t.fieldByName("CustomerNo").asString();
+        }
+        return seen;
+    };
+    const int options = engine::LocatePartialKey | engine::LocateCaseInsensitive;
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"k1"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K10");
+    EXPECT_EQ(walk(true, 15), QStringList({"k11", "k13", "K14", "K16", "k17", "k19", "K20", "K22", "k23", "k25",
+                                           "K26", "K28", "k29", "k31", "K32"}));
+    EXPECT_EQ(walk(true, 10), QStringList({"K34", "k35", "k37", "K38"}));
+    EXPECT_TRUE(t.eof());
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"K2"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K20");
+    EXPECT_EQ(walk(false, 4), QStringList({"k19", "k17", "K16", "K14"}));
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {"k0z"}, options));  // rows lie beyond, none starts so
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {"k5"}, options));   // no row lies beyond
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K14");
+}
+
+// A read-only table asked for some fields reads those, its indexes' and its
+// lookup keys'; the others are not its fields, yet its filter and searches
+// may still name them. Writing through it is refused at opening.
+TEST_P(TableNavigation, TableReadingSomeFieldsOnly) {
+    Table all(db(), "Customer");
+    all.open();
+    appendRows(all, {{QVariant(), "B2", "Bob", 20.0, false}, {QVariant(), "A1", "Ann", 10.0, true}});
+    Table t(db(), "Customer");
+    t.readFields = {"customername"};
+    EXPECT_THROW(t.open(), EngineError);
+    EXPECT_FALSE(t.active());
+    t.readOnly = true;
+    t.setIndexName("CustomerNo");
+    t.open();
+    QStringList names;
+    for (int i = 0; i < t.fieldCount(); ++i)
+        names << t.field(i).name();
+    EXPECT_EQ(names, QStringList({"CustomerID", "CustomerNo", "CustomerName"}));
+    EXPECT_EQ(column(t, "CustomerName"), QStringList({"Ann", "Bob"}));
+    t.setFilter("Suspended <> true");
+    t.setFiltered(true);
+    EXPECT_EQ(column(t, "CustomerNo"), QStringList({"B2"}));
+    EXPECT_TRUE(t.locate({"Balance"}, {20.0}));
+    EXPECT_EQ(t.lookup({"CustomerNo"}, {"B2"}, "CustomerName").toString(), "Bob");
+    EXPECT_THROW(t.lookup({"CustomerNo"}, {"B2"}, "Balance"), EngineError);
+    t.close();
+    t.open();  // the statements taken up again read the same fields
+    EXPECT_EQ(t.fieldCount(), 3);
+    EXPECT_EQ(t.fieldByName("CustomerName").asString(), "Bob");
+
+    Table byName(db(), "Customer");
+    byName.readOnly = true;
+    byName.readFields = {"CustomerNo"};
+    byName.addLookupField({"Owner", engine::FieldType::String, 30}, {"Suspended"}, t, {"Suspended"},
+                          "CustomerName");
+    byName.open();
+    EXPECT_NE(byName.findField("Suspended"), nullptr);  // a lookup's key
+    EXPECT_EQ(byName.findField("Balance"), nullptr);
+}
+
 TEST_P(TableNavigation, LocateAndLookup) {
     Table t(db(), "Customer");
     t.open();

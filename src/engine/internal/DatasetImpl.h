@@ -14,8 +14,7 @@ namespace vorlix::engine {
 
 struct Dataset::Impl {
     static constexpr int kPageSize = 100;
-    // The first page each way around a row found by key: a picker's screenful.
-    static constexpr int kFramePageSize = 12;
+    static constexpr int kFramePageSize = kKeyFramePage;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
