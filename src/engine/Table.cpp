@@ -11,6 +11,7 @@
 #include "sql/Filter.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace vorlix::engine {
 
@@ -43,6 +44,12 @@ struct Table::Impl : DatasetObserver {
         void clear() {
             rows.clear();
             lastFields.clear();
+        }
+        static QString question(const QStringList& fields, const QVariantList& values) {
+            QString text = fields.join('\x1f');
+            for (const QVariant& v : values)
+                text += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+            return text;
         }
     } lookups;
 
@@ -314,9 +321,7 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     // The whole row is kept, so that lookups of other fields of it ask nothing.
     Impl::LookupCache& cache = t_->lookups;
     if (cache.lastFields.isEmpty() || cache.lastFields != fields || cache.lastValues != values) {
-        QString question = fields.join('\x1f');
-        for (const QVariant& v : values)
-            question += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+        const QString question = Impl::LookupCache::question(fields, values);
         auto known = cache.rows.constFind(question);
         if (known == cache.rows.cend()) {
             const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
@@ -327,6 +332,41 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
         cache.lastRow = *known;
     }
     return cache.lastRow.value(result);
+}
+
+void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
+    if (!active() || !cacheLookups)
+        return;
+    const TableDef& def = definition();
+    const FieldDef* f = def.field(field);
+    const bool integer = f && (f->type == FieldType::Integer || f->type == FieldType::Smallint ||
+                               f->type == FieldType::AutoInc);
+    const bool unique = f && std::any_of(def.indexes.begin(), def.indexes.end(), [f](const IndexDef& ix) {
+        return (ix.primary || ix.unique) && ix.fields.size() == 1 &&
+               ix.fields.front().compare(f->name, Qt::CaseInsensitive) == 0;
+    });
+    const int at = integer && unique ? t_->sql->readIndex(f->name) : -1;
+    if (at < 0)
+        return;
+    QHash<qint64, QString> asked;  // by stored key, the question lookup() will ask
+    for (const QVariant& key : keys) {
+        const QString question = Impl::LookupCache::question({field}, {key});
+        const QVariant stored = key.isNull() ? QVariant() : toFieldValue(*f, key);
+        if (!stored.isNull() && !t_->lookups.rows.contains(question))
+            asked.insert(stored.toLongLong(), question);
+    }
+    if (asked.size() < 2)
+        return;  // one is asked as lookup() asks it
+    QVariantList values;
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+        values << it.key();
+    std::vector<StoredRow> rows;
+    t_->sql->fetchIn(f->name, values, rows);
+    for (StoredRow& row : rows)
+        if (const qint64 key = row.values[at].toLongLong(); asked.contains(key))
+            t_->lookups.rows.insert(asked.take(key), std::move(row.values));
+    for (const QString& question : std::as_const(asked))
+        t_->lookups.rows.insert(question, QVariantList());  // none holds it
 }
 
 void Table::refresh() {

@@ -52,6 +52,10 @@ public:
     // put while one record is entered.
     bool cacheLookups = false;
     void forgetLookups();
+    // Reads into that memory, with one statement, the rows whose `field` holds
+    // each of `keys` not asked yet: the lookups of a page of rows. Only for an
+    // integer field with a unique index of its own (one row per key); nothing otherwise.
+    void cacheLookupRows(const QString& field, const QVariantList& keys);
 
     void refresh() override;
 

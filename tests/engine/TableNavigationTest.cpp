@@ -437,6 +437,43 @@ TEST_P(TableNavigation, CachedLookupsLastUntilWrittenThroughOrReopened) {
     EXPECT_EQ(balanceOf("Z9"), "91");
 }
 
+// The rows a page's cached lookup fields name are read with the page: a name
+// changed afterwards shows once the lookups are forgotten; a key no row holds
+// and a Null key show nothing.
+TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
+    engine::TableDef invoiceDef;
+    invoiceDef.name = "Invoice";
+    invoiceDef.add("InvoiceID", engine::FieldType::AutoInc)
+        .add("CustomerID", engine::FieldType::Integer)
+        .primary({"InvoiceID"});
+    db().createTable(invoiceDef);
+    Table customers(db(), "Customer");
+    customers.open();
+    appendRows(customers, {{QVariant(), "A1", "Ann"}, {QVariant(), "B2", "Bob"}});
+    const QVariant bob = customers.fieldByName("CustomerID").value();
+    customers.first();
+    const QVariant ann = customers.fieldByName("CustomerID").value();
+    Table invoices(db(), "Invoice");
+    invoices.open();
+    appendRows(invoices, {{QVariant(), ann}, {QVariant(), bob}, {QVariant(), 999}, {QVariant(), QVariant()}});
+    invoices.close();
+
+    Table names(db(), "Customer");
+    names.readOnly = true;
+    names.cacheLookups = true;
+    names.open();
+    invoices.addLookupField({"Name", engine::FieldType::String, 30}, {"CustomerID"}, names, {"CustomerID"},
+                            "CustomerName");
+    invoices.open();
+    ASSERT_TRUE(customers.locate({"CustomerNo"}, {"B2"}));
+    customers.edit();
+    customers.fieldByName("CustomerName").setValue("Robert");
+    customers.post();
+    EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Bob", "", ""}));
+    names.forgetLookups();
+    EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "", ""}));
+}
+
 TEST_P(TableNavigation, FiltersNarrowTheRowsWhileFiltered) {
     Table t(db(), "Customer");
     t.open();

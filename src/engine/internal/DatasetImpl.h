@@ -90,6 +90,7 @@ struct Dataset::Impl {
         if (row == windowStart + qint64(window.size()) && !window.empty()) {
             std::vector<Row> next;
             if (ds.doFetchAfter(window.back(), kPageSize, next)) {
+                readLookups(ds, next);
                 window = std::move(next);
                 windowStart = row;
                 windowAtEnd = int(window.size()) < kPageSize;
@@ -103,6 +104,7 @@ struct Dataset::Impl {
         const int size = window.empty() && row == 0 ? ds.doFirstPageSize() : kPageSize;
         window.clear();
         ds.doFetch(start, size, window);
+        readLookups(ds, window);
         windowStart = start;
         windowAtEnd = int(window.size()) < size;
         if (windowAtEnd && (!window.empty() || start == 0))
@@ -121,6 +123,9 @@ struct Dataset::Impl {
     void moveToAnchor(Dataset& ds, const Row& row);
 
     // Defined in Dataset.cpp.
+    // The rows a page's cached lookup fields name, read with one question per
+    // lookup table instead of one per row as a grid shows them.
+    void readLookups(Dataset& ds, const std::vector<Row>& rows);
     void requireActive(const Dataset& ds) const;
     void checkBrowseMode(Dataset& ds);     // posts a modified record, cancels an untouched one
     void moveTo(Dataset& ds, qint64 row);  // with scroll events and observers

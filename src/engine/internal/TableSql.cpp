@@ -160,6 +160,21 @@ bool TableSql::firstWithFollowing(const SqlCondition& seek, const SqlCondition& 
     return found;
 }
 
+void TableSql::fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const {
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << "?";
+    QVariantList bound;
+    const QString text =
+        "SELECT " + selectList() + " FROM " + table_ +
+        where({connection_.quoteIdentifier(field) + " IN (" + marks.join(", ") + ")", values}, bound);
+    Statement& st = connection_.prepare(text);
+    st.bindAll(bound);
+    while (st.step())
+        out.push_back(readRow(st));
+    st.reset();
+}
+
 std::optional<StoredRow> TableSql::byRowId(const QVariant& rowId) const {
     const QString text = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + rowIdColumn_ + " = ?";
     Statement& st = connection_.prepare(text);

@@ -54,6 +54,8 @@ class TableSql {
     bool firstWithFollowing(const SqlCondition& seek, const SqlCondition& match, int following,
                             std::vector<StoredRow>& out) const;
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
+    // The rows under the condition whose `field` holds one of `values` (stored form), in no order.
+    void fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const;
     qint64 positionOf(const StoredRow& row) const;                    // -1 when not under the condition
     bool contains(const StoredRow& row) const;                        // under the condition, still there
     // Up to `count` rows right after (before) `from` in the order, nearest first.
