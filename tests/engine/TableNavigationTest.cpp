@@ -5,6 +5,8 @@
 
 #include "engine/EngineError.h"
 
+#include <QDate>
+
 #include <tuple>
 #include <vector>
 
@@ -129,6 +131,35 @@ TEST_P(TableNavigation, CountAtMostAroundTheFirstPage) {
 // A cursor opened again reads the table as it is now: a memory table made
 // anew with other columns between its closing and its opening, and the
 // company closed and opened again.
+// Past the first page the count is asked on from its last row by key; in a
+// descending order the Null keys follow every other row, also when that last
+// row is one of them.
+TEST_P(TableNavigation, CountAtMostPastTheFirstPageInADescendingOrder) {
+    engine::TableDef dated;
+    dated.name = "Dated";
+    dated.add("DatedID", engine::FieldType::AutoInc)
+        .add("Day", engine::FieldType::Date)
+        .primary({"DatedID"})
+        .idx("DayDESC", {"Day"}, false, false, {true});
+    db().createTable(dated);
+    Table t(db(), "Dated");
+    t.setIndexName("DayDESC");
+    t.open();
+    // Rows with a day, rows without, the answer.
+    const std::vector<std::tuple<int, int, int>> cases{{30, 19, 49}, {30, 20, 50}, {60, 0, 50},
+                                                       {10, 39, 49}, {10, 40, 50}};
+    for (const auto& [days, nulls, expected] : cases) {
+        t.emptyTable();
+        for (int i = 0; i < days; ++i)
+            t.appendRecord({QVariant(), QDate(2024, 1, 1).addDays(i)});
+        for (int i = 0; i < nulls; ++i)
+            t.appendRecord({QVariant(), QVariant()});
+        t.close();
+        t.open();
+        EXPECT_EQ(t.countAtMost(50), expected) << days << " " << nulls;
+    }
+}
+
 TEST_P(TableNavigation, ReopenedCursorReadsTheTableAsItIsNow) {
     engine::TableDef work;
     work.name = "\\Memory\\Work";
