@@ -1,7 +1,10 @@
 // The customer picker over 100,000 customers: opened positioned on an id, then
 // a name typed key by key into the name box, each key answered through the
-// name index with the grid's first page read, against raw indexed
-// SELECT ... LIMIT statements that read the same rows.
+// name index with the screenful the picker shows read, against raw indexed
+// SELECT ... LIMIT statements that read the same rows. The picker shows the
+// row found at the foot of its screenful under the rows before it (the first
+// rows when fewer lie before), so the raw reads find the row with the rows
+// after it and read the rows before it.
 #include "BenchSupport.h"
 
 #include "engine/sqlite/UnicodeFunctions.h"
@@ -89,10 +92,11 @@ Customers& data() {
     return *customers;
 }
 
-// The grid's rows from the current one on, as the list paints them.
+// The grid's screenful as the picker paints it: the current row at its foot,
+// or the first rows when fewer lie before it.
 void readFirstPage(receivables::TfrmCustomerSearch& picker) {
     QAbstractItemModel* model = picker.DBGrid1->model();
-    const int first = std::max(picker.DBGrid1->currentIndex().row(), 0);
+    const int first = std::max(picker.DBGrid1->currentIndex().row() - (kPageRows - 1), 0);
     for (int r = first; r < std::min(first + kPageRows, model->rowCount()); ++r)
         for (int c = 0; c < model->columnCount(); ++c)
             benchmark::DoNotOptimize(model->data(model->index(r, c), Qt::DisplayRole));
@@ -115,27 +119,24 @@ void BM_PickerOpenAndType(benchmark::State& state) {
     }
 }
 
-// The same rows: the customer opened on, then each typed prefix's first page.
+// The same rows: for the customer opened on, then for each typed prefix, the
+// row found with the rows after it and the rows before it.
 void BM_RawIndexedPages(benchmark::State& state) {
     sqlite3* raw = data().raw;
-    sqlite3_stmt *byId = nullptr, *byName = nullptr;
-    const char* columns = "SELECT c.CustomerName, c.CustomerNo, t.TypeName, c.CustomerID, c.Suspended "
-                          "FROM Customer c LEFT JOIN CusType t ON t.CustomerTypeID = c.CustomerTypeID ";
-    check(sqlite3_prepare_v2(raw,
-                             (std::string(columns) +
-                              "WHERE c.CustomerName COLLATE VORLIX_NOCASE >= (SELECT CustomerName FROM Customer "
-                              "WHERE CustomerID = ?) COLLATE VORLIX_NOCASE ORDER BY c.CustomerName COLLATE VORLIX_NOCASE "
-                              "LIMIT 10")
-                                 .c_str(),
-                             -1, &byId, nullptr),
-          raw);
-    check(sqlite3_prepare_v2(raw,
-                             (std::string(columns) +
-                              "WHERE c.CustomerName COLLATE VORLIX_NOCASE >= ? ORDER BY c.CustomerName COLLATE VORLIX_NOCASE "
-                              "LIMIT 10")
-                                 .c_str(),
-                             -1, &byName, nullptr),
-          raw);
+    const std::string columns = "SELECT c.CustomerName, c.CustomerNo, t.TypeName, c.CustomerID, c.Suspended "
+                                "FROM Customer c LEFT JOIN CusType t ON t.CustomerTypeID = c.CustomerTypeID ";
+    const std::string byId =
+        "(SELECT CustomerName FROM Customer WHERE CustomerID = ?) COLLATE VORLIX_NOCASE ORDER BY c.CustomerName "
+        "COLLATE VORLIX_NOCASE";
+    const std::string byName = "? COLLATE VORLIX_NOCASE ORDER BY c.CustomerName COLLATE VORLIX_NOCASE";
+    const std::string name = "WHERE c.CustomerName COLLATE VORLIX_NOCASE ";
+    const std::string after = " LIMIT " + std::to_string(kPageRows);
+    const std::string before = " DESC LIMIT " + std::to_string(kPageRows - 1);
+    sqlite3_stmt* statements[4] = {};
+    const std::string texts[4] = {columns + name + ">= " + byId + after, columns + name + "< " + byId + before,
+                                  columns + name + ">= " + byName + after, columns + name + "< " + byName + before};
+    for (int i = 0; i < 4; ++i)
+        check(sqlite3_prepare_v2(raw, texts[i].c_str(), -1, &statements[i], nullptr), raw);
     const auto readAll = [](sqlite3_stmt* st) {
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int col = 0; col < 5; ++col)
@@ -143,17 +144,21 @@ void BM_RawIndexedPages(benchmark::State& state) {
         sqlite3_reset(st);
     };
     for (auto _ : state) {
-        sqlite3_bind_int(byId, 1, kOpenOn);
-        readAll(byId);
+        for (int i = 0; i < 2; ++i) {
+            sqlite3_bind_int(statements[i], 1, kOpenOn);
+            readAll(statements[i]);
+        }
         std::string prefix;
         for (const char* key = kTyped; *key; ++key) {
             prefix += *key;
-            sqlite3_bind_text(byName, 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
-            readAll(byName);
+            for (int i = 2; i < 4; ++i) {
+                sqlite3_bind_text(statements[i], 1, prefix.c_str(), -1, SQLITE_TRANSIENT);
+                readAll(statements[i]);
+            }
         }
     }
-    sqlite3_finalize(byId);
-    sqlite3_finalize(byName);
+    for (sqlite3_stmt* st : statements)
+        sqlite3_finalize(st);
 }
 
 }  // namespace

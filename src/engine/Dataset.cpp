@@ -3,6 +3,7 @@
 #include "Dataset.h"
 
 #include "Database.h"
+#include "Table.h"
 #include "internal/DatasetImpl.h"
 #include "platform/Gettext.h"
 
@@ -48,6 +49,7 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
         std::vector<Row> fetched;
         const int size = std::exchange(f.readAfter, true) ? kPageSize : kFramePageSize;
         ds.doFetchAfter(f.rows.back(), size, fetched);
+        readLookups(ds, fetched);
         f.atEnd = int(fetched.size()) < size;
         for (Row& r : fetched)
             f.rows.push_back(std::move(r));
@@ -56,6 +58,7 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
         std::vector<Row> fetched;  // nearest first
         const int size = std::exchange(f.readBefore, true) ? kPageSize : kFramePageSize;
         ds.doFetchBefore(f.rows.front(), size, fetched);
+        readLookups(ds, fetched);
         f.atStart = int(fetched.size()) < size;
         for (Row& r : fetched)
             f.rows.push_front(std::move(r));
@@ -63,6 +66,28 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
     }
     const qint64 at = distance - f.first;
     return at >= 0 && at < qint64(f.rows.size()) ? &f.rows[at] : nullptr;
+}
+
+void Dataset::Impl::readLookups(Dataset& ds, const std::vector<Row>& rows) {
+    if (rows.size() < 2)
+        return;
+    std::vector<std::pair<const Table*, QString>> read;  // several fields often look up one row
+    for (const auto& f : ds.fields_) {
+        if (f->kind() != FieldKind::Lookup || f->keyFields.size() != 1 || f->lookupKeyFields.size() != 1)
+            continue;
+        auto* table = dynamic_cast<Table*>(f->lookupDataset);
+        const Field* key = ds.findField(f->keyFields.front());
+        if (table == nullptr || !table->cacheLookups || key == nullptr || key->kind() != FieldKind::Data)
+            continue;
+        const std::pair<const Table*, QString> question{table, f->keyFields.front() + '\x1f' + f->lookupKeyFields.front()};
+        if (std::find(read.begin(), read.end(), question) != read.end())
+            continue;
+        read.push_back(question);
+        QVariantList keys;
+        for (const Row& r : rows)
+            keys << r.values.value(key->index());
+        table->cacheLookupRows(f->lookupKeyFields.front(), keys);
+    }
 }
 
 void Dataset::Impl::moveToAnchor(Dataset& ds, const Row& row) {
@@ -654,11 +679,19 @@ void Dataset::reopenRows() {
     notifyLayout();
 }
 
-void Dataset::moveToRow(const Row& row) {
+void Dataset::moveToRow(const Row& row, std::optional<std::vector<Row>> after) {
     impl_->checkBrowseMode(*this);
     impl_->setAnchor(row);
-    if (doFetchesByKey())
+    if (doFetchesByKey()) {
         impl_->startFrame(row);
+        if (after) {
+            Impl::KeyFrame& f = *impl_->frame;
+            f.atEnd = int(after->size()) < kKeyFramePage;
+            f.readAfter = true;
+            for (Row& r : *after)
+                f.rows.push_back(std::move(r));
+        }
+    }
     impl_->moveToAnchor(*this, row);
 }
 

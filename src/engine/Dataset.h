@@ -177,7 +177,11 @@ protected:
     // Is the row still there and within the set (filter, range)?
     virtual bool doContains(const Row& row) { return doPositionOf(row) >= 0; }
     // Makes `row` current without learning its position (scroll events run).
-    void moveToRow(const Row& row);
+    // `after`: the rows right after it, read with it, nearest first: up to
+    // kKeyFramePage of them, fewer only at the end of the set.
+    void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt);
+    // The first page read each way around a row found by key: a picker's screenful.
+    static constexpr int kKeyFramePage = 12;
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).
     virtual void doInitRecord(QVariantList& values) {}
     // Bulk reads from front to back (see SequentialRead): a dataset that pages

@@ -11,6 +11,7 @@
 #include "sql/Filter.h"
 
 #include <QHash>
+#include <algorithm>
 
 namespace vorlix::engine {
 
@@ -34,7 +35,23 @@ struct Table::Impl : DatasetObserver {
     SqlCondition filterCondition;
     Dataset* master = nullptr;
     QStringList masterFields;
-    QHash<QString, QVariantList> lookups;  // rows found by lookup() (empty: none) by question, while cacheLookups
+    // Rows found by lookup() (empty: none) by question, while cacheLookups;
+    // the last question answered apart, as a grid row asks it once per field.
+    struct LookupCache {
+        QHash<QString, QVariantList> rows;
+        QStringList lastFields;
+        QVariantList lastValues, lastRow;
+        void clear() {
+            rows.clear();
+            lastFields.clear();
+        }
+        static QString question(const QStringList& fields, const QVariantList& values) {
+            QString text = fields.join('\x1f');
+            for (const QVariant& v : values)
+                text += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+            return text;
+        }
+    } lookups;
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -142,6 +159,45 @@ struct Table::Impl : DatasetObserver {
         return SqlCondition::all(parts);
     }
 
+    // The fields read under readFields: those asked, the indexes' and the lookup keys'.
+    QStringList fieldsRead(const TableDef& def) const {
+        if (self.readFields.isEmpty())
+            return {};
+        if (!self.readOnly)
+            throw EngineError(InvalidState,
+                              QString("Table %1 reads some fields only and must be read-only").arg(def.name));
+        QStringList names = self.readFields;
+        for (const IndexDef& ix : def.indexes)
+            names += ix.fields;
+        for (const auto& f : self.fields())
+            if (f->kind() == FieldKind::Lookup)
+                names += f->keyFields;
+        names.removeDuplicates();
+        return names;
+    }
+
+    // For a search of the order's leading text field from its start: the
+    // lower bound from which the rows found lie in order, so that the row found
+    // and the rows after it are read together. SQLite only, where a collation
+    // puts a prefix before every text it starts (see matchCondition).
+    std::optional<SqlCondition> seekBound(const QStringList& fields, const QVariantList& values,
+                                          int options) const {
+        const Connection& c = sql->connection();
+        const KeyOrder& order = sql->indexOrder();
+        if (c.backend() != Backend::SQLite || fields.size() != 1 || !(options & LocatePartialKey) ||
+            order.terms.empty() || order.terms.front().descending)
+            return std::nullopt;
+        const FieldDef* f = sql->def().field(fields.front());
+        const QVariant v = f ? toFieldValue(*f, values.value(0)) : QVariant();
+        const KeyTerm& term = order.terms.front();
+        const QString column = c.quoteIdentifier(f ? f->name : QString());
+        const QString collate = options & LocateCaseInsensitive ? c.collateNoCase() : QString();
+        if (v.isNull() || (f->type != FieldType::String && f->type != FieldType::Memo) || term.column != column ||
+            term.compare != column + collate)
+            return std::nullopt;
+        return SqlCondition{term.compare + " >= ?", {v}};
+    }
+
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
 
     void moveToStored(const StoredRow& row) { self.moveToRow(toRow(row)); }
@@ -234,7 +290,18 @@ void Table::findNearest(const QVariantList& values) {
 bool Table::locate(const QStringList& fields, const QVariantList& values, int options) {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
-    const auto row = t_->sql->first(t_->matchCondition(fields, values, options));
+    const SqlCondition match = t_->matchCondition(fields, values, options);
+    if (const auto seek = t_->seekBound(fields, values, options)) {
+        std::vector<StoredRow> rows;
+        if (t_->sql->firstWithFollowing(*seek, match, kKeyFramePage, rows)) {
+            std::vector<Row> after;
+            for (std::size_t i = 1; i < rows.size(); ++i)
+                after.push_back(t_->toRow(rows[i]));
+            moveToRow(t_->toRow(rows.front()), std::move(after));
+            return true;
+        }
+    }
+    const auto row = t_->sql->first(match);
     if (!row)
         return false;
     t_->moveToStored(*row);
@@ -244,7 +311,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
 QVariant Table::lookup(const QStringList& fields, const QVariantList& values, const QString& resultField) {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
-    const int result = definition().fieldIndex(resultField);
+    const int result = t_->sql->readIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
     if (!cacheLookups) {
@@ -252,15 +319,54 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
         return row ? row->values[result] : QVariant();
     }
     // The whole row is kept, so that lookups of other fields of it ask nothing.
-    QString question = fields.join('\x1f');
-    for (const QVariant& v : values)
-        question += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
-    auto known = t_->lookups.constFind(question);
-    if (known == t_->lookups.cend()) {
-        const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
-        known = t_->lookups.insert(question, row ? row->values : QVariantList());
+    Impl::LookupCache& cache = t_->lookups;
+    if (cache.lastFields.isEmpty() || cache.lastFields != fields || cache.lastValues != values) {
+        const QString question = Impl::LookupCache::question(fields, values);
+        auto known = cache.rows.constFind(question);
+        if (known == cache.rows.cend()) {
+            const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
+            known = cache.rows.insert(question, row ? row->values : QVariantList());
+        }
+        cache.lastFields = fields;
+        cache.lastValues = values;
+        cache.lastRow = *known;
     }
-    return known->value(result);
+    return cache.lastRow.value(result);
+}
+
+void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
+    if (!active() || !cacheLookups)
+        return;
+    const TableDef& def = definition();
+    const FieldDef* f = def.field(field);
+    const bool integer = f && (f->type == FieldType::Integer || f->type == FieldType::Smallint ||
+                               f->type == FieldType::AutoInc);
+    const bool unique = f && std::any_of(def.indexes.begin(), def.indexes.end(), [f](const IndexDef& ix) {
+        return (ix.primary || ix.unique) && ix.fields.size() == 1 &&
+               ix.fields.front().compare(f->name, Qt::CaseInsensitive) == 0;
+    });
+    const int at = integer && unique ? t_->sql->readIndex(f->name) : -1;
+    if (at < 0)
+        return;
+    QHash<qint64, QString> asked;  // by stored key, the question lookup() will ask
+    for (const QVariant& key : keys) {
+        const QString question = Impl::LookupCache::question({field}, {key});
+        const QVariant stored = key.isNull() ? QVariant() : toFieldValue(*f, key);
+        if (!stored.isNull() && !t_->lookups.rows.contains(question))
+            asked.insert(stored.toLongLong(), question);
+    }
+    if (asked.size() < 2)
+        return;  // one is asked as lookup() asks it
+    QVariantList values;
+    for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+        values << it.key();
+    std::vector<StoredRow> rows;
+    t_->sql->fetchIn(f->name, values, rows);
+    for (StoredRow& row : rows)
+        if (const qint64 key = row.values[at].toLongLong(); asked.contains(key))
+            t_->lookups.rows.insert(asked.take(key), std::move(row.values));
+    for (const QString& question : std::as_const(asked))
+        t_->lookups.rows.insert(question, QVariantList());  // none holds it
 }
 
 void Table::refresh() {
@@ -363,10 +469,12 @@ std::vector<FieldDef> Table::doOpen() {
                                EngineError(TableInUse, QString("Table %1 is in use").arg(def->name)));
     try {
         Connection& connection = database().connection();
-        if (t_->closedSql && t_->closedOpening == database().openings() && t_->closedSql->def() == *def)
+        const QStringList read = t_->fieldsRead(*def);
+        if (t_->closedSql && t_->closedOpening == database().openings() && t_->closedSql->def() == *def &&
+            t_->closedSql->readFieldNames() == read)
             t_->sql.emplace(std::move(*t_->closedSql));
         else
-            t_->sql.emplace(connection, *def, t_->indexName);
+            t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
         t_->compileFilter();
         t_->applyCondition();
@@ -375,7 +483,7 @@ std::vector<FieldDef> Table::doOpen() {
         database().release(t_->key(LockKind::Open), t_->openMode, this);
         throw;
     }
-    return def->fields;
+    return t_->sql->readFields();
 }
 
 void Table::doClose() {

@@ -23,6 +23,11 @@ public:
     QString tableName() const;                    // canonical spelling once open
     const TableDef& definition() const;           // open only
     bool exclusive = false;
+    // Set before opening a read-only table to read only these fields, those of
+    // its indexes and the keys of its lookup fields: a picker or list over a
+    // wide table reads what it shows. The others are not fields of the open
+    // table (empty: every field).
+    QStringList readFields;
 
     // Order: "" is the primary index (or physical order when there is none).
     void setIndexName(const QString& indexName);
@@ -47,6 +52,10 @@ public:
     // put while one record is entered.
     bool cacheLookups = false;
     void forgetLookups();
+    // Reads into that memory, with one statement, the rows whose `field` holds
+    // each of `keys` not asked yet: the lookups of a page of rows. Only for an
+    // integer field with a unique index of its own (one row per key); nothing otherwise.
+    void cacheLookupRows(const QString& field, const QVariantList& keys);
 
     void refresh() override;
 

@@ -5,6 +5,8 @@
 
 #include "engine/EngineError.h"
 
+#include <QDate>
+
 #include <tuple>
 #include <vector>
 
@@ -129,6 +131,35 @@ TEST_P(TableNavigation, CountAtMostAroundTheFirstPage) {
 // A cursor opened again reads the table as it is now: a memory table made
 // anew with other columns between its closing and its opening, and the
 // company closed and opened again.
+// Past the first page the count is asked on from its last row by key; in a
+// descending order the Null keys follow every other row, also when that last
+// row is one of them.
+TEST_P(TableNavigation, CountAtMostPastTheFirstPageInADescendingOrder) {
+    engine::TableDef dated;
+    dated.name = "Dated";
+    dated.add("DatedID", engine::FieldType::AutoInc)
+        .add("Day", engine::FieldType::Date)
+        .primary({"DatedID"})
+        .idx("DayDESC", {"Day"}, false, false, {true});
+    db().createTable(dated);
+    Table t(db(), "Dated");
+    t.setIndexName("DayDESC");
+    t.open();
+    // Rows with a day, rows without, the answer.
+    const std::vector<std::tuple<int, int, int>> cases{{30, 19, 49}, {30, 20, 50}, {60, 0, 50},
+                                                       {10, 39, 49}, {10, 40, 50}};
+    for (const auto& [days, nulls, expected] : cases) {
+        t.emptyTable();
+        for (int i = 0; i < days; ++i)
+            t.appendRecord({QVariant(), QDate(2024, 1, 1).addDays(i)});
+        for (int i = 0; i < nulls; ++i)
+            t.appendRecord({QVariant(), QVariant()});
+        t.close();
+        t.open();
+        EXPECT_EQ(t.countAtMost(50), expected) << days << " " << nulls;
+    }
+}
+
 TEST_P(TableNavigation, ReopenedCursorReadsTheTableAsItIsNow) {
     engine::TableDef work;
     work.name = "\\Memory\\Work";
@@ -289,6 +320,83 @@ TEST_P(TableNavigation, WalkingByKeyReachesTheNullKeysOnce) {
     EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
 }
 
+// A search typed from the start of the order's leading field (a picker's find
+// box) reads the row found with the rows after it: the walk from it must agree
+// with the index order and the filter on every side, past that first page and
+// at the end of the set, and a prefix nothing starts leaves the cursor put.
+TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
+    Table t(db(), "Customer");
+    t.open();
+    for (int i = 0; i < 40; ++i)  // K00, k01, K02, ...: the case-insensitive order is the numbers'
+        t.appendRecord({QVariant(), QString("%1%2").arg(i % 2 ? 'k' : 'K').arg(i, 2, 10, QChar('0')),
+                        QVariant(), QVariant(), i % 3 == 0});
+    t.setIndexName("CustomerNo");
+    t.setFilter("Suspended <> true");
+    t.setFiltered(true);
+    const auto walk = [&t](bool forward, int steps) {
+        QStringList seen;
+        for (int i = 0; i < steps && !(forward ? t.eof() : t.bof()); ++i) {
+            forward ? t.next() : t.prior();
+            if (!(forward ? t.eof() : t.bof()))
+                seen << t.fieldByName("CustomerNo").asString();
+        }
+        return seen;
+    };
+    const int options = engine::LocatePartialKey | engine::LocateCaseInsensitive;
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"k1"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K10");
+    EXPECT_EQ(walk(true, 15), QStringList({"k11", "k13", "K14", "K16", "k17", "k19", "K20", "K22", "k23", "k25",
+                                           "K26", "K28", "k29", "k31", "K32"}));
+    EXPECT_EQ(walk(true, 10), QStringList({"K34", "k35", "k37", "K38"}));
+    EXPECT_TRUE(t.eof());
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"K2"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K20");
+    EXPECT_EQ(walk(false, 4), QStringList({"k19", "k17", "K16", "K14"}));
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {"k0z"}, options));  // rows lie beyond, none starts so
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {"k5"}, options));   // no row lies beyond
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K14");
+}
+
+// A read-only table asked for some fields reads those, its indexes' and its
+// lookup keys'; the others are not its fields, yet its filter and searches
+// may still name them. Writing through it is refused at opening.
+TEST_P(TableNavigation, TableReadingSomeFieldsOnly) {
+    Table all(db(), "Customer");
+    all.open();
+    appendRows(all, {{QVariant(), "B2", "Bob", 20.0, false}, {QVariant(), "A1", "Ann", 10.0, true}});
+    Table t(db(), "Customer");
+    t.readFields = {"customername"};
+    EXPECT_THROW(t.open(), EngineError);
+    EXPECT_FALSE(t.active());
+    t.readOnly = true;
+    t.setIndexName("CustomerNo");
+    t.open();
+    QStringList names;
+    for (int i = 0; i < t.fieldCount(); ++i)
+        names << t.field(i).name();
+    EXPECT_EQ(names, QStringList({"CustomerID", "CustomerNo", "CustomerName"}));
+    EXPECT_EQ(column(t, "CustomerName"), QStringList({"Ann", "Bob"}));
+    t.setFilter("Suspended <> true");
+    t.setFiltered(true);
+    EXPECT_EQ(column(t, "CustomerNo"), QStringList({"B2"}));
+    EXPECT_TRUE(t.locate({"Balance"}, {20.0}));
+    EXPECT_EQ(t.lookup({"CustomerNo"}, {"B2"}, "CustomerName").toString(), "Bob");
+    EXPECT_THROW(t.lookup({"CustomerNo"}, {"B2"}, "Balance"), EngineError);
+    t.close();
+    t.open();  // the statements taken up again read the same fields
+    EXPECT_EQ(t.fieldCount(), 3);
+    EXPECT_EQ(t.fieldByName("CustomerName").asString(), "Bob");
+
+    Table byName(db(), "Customer");
+    byName.readOnly = true;
+    byName.readFields = {"CustomerNo"};
+    byName.addLookupField({"Owner", engine::FieldType::String, 30}, {"Suspended"}, t, {"Suspended"},
+                          "CustomerName");
+    byName.open();
+    EXPECT_NE(byName.findField("Suspended"), nullptr);  // a lookup's key
+    EXPECT_EQ(byName.findField("Balance"), nullptr);
+}
+
 TEST_P(TableNavigation, LocateAndLookup) {
     Table t(db(), "Customer");
     t.open();
@@ -358,6 +466,43 @@ TEST_P(TableNavigation, CachedLookupsLastUntilWrittenThroughOrReopened) {
     t.close();
     t.open();
     EXPECT_EQ(balanceOf("Z9"), "91");
+}
+
+// The rows a page's cached lookup fields name are read with the page: a name
+// changed afterwards shows once the lookups are forgotten; a key no row holds
+// and a Null key show nothing.
+TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
+    engine::TableDef invoiceDef;
+    invoiceDef.name = "Invoice";
+    invoiceDef.add("InvoiceID", engine::FieldType::AutoInc)
+        .add("CustomerID", engine::FieldType::Integer)
+        .primary({"InvoiceID"});
+    db().createTable(invoiceDef);
+    Table customers(db(), "Customer");
+    customers.open();
+    appendRows(customers, {{QVariant(), "A1", "Ann"}, {QVariant(), "B2", "Bob"}});
+    const QVariant bob = customers.fieldByName("CustomerID").value();
+    customers.first();
+    const QVariant ann = customers.fieldByName("CustomerID").value();
+    Table invoices(db(), "Invoice");
+    invoices.open();
+    appendRows(invoices, {{QVariant(), ann}, {QVariant(), bob}, {QVariant(), 999}, {QVariant(), QVariant()}});
+    invoices.close();
+
+    Table names(db(), "Customer");
+    names.readOnly = true;
+    names.cacheLookups = true;
+    names.open();
+    invoices.addLookupField({"Name", engine::FieldType::String, 30}, {"CustomerID"}, names, {"CustomerID"},
+                            "CustomerName");
+    invoices.open();
+    ASSERT_TRUE(customers.locate({"CustomerNo"}, {"B2"}));
+    customers.edit();
+    customers.fieldByName("CustomerName").setValue("Robert");
+    customers.post();
+    EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Bob", "", ""}));
+    names.forgetLookups();
+    EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "", ""}));
 }
 
 TEST_P(TableNavigation, FiltersNarrowTheRowsWhileFiltered) {

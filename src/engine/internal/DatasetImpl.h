@@ -14,8 +14,7 @@ namespace vorlix::engine {
 
 struct Dataset::Impl {
     static constexpr int kPageSize = 100;
-    // The first page each way around a row found by key: a picker's screenful.
-    static constexpr int kFramePageSize = 12;
+    static constexpr int kFramePageSize = kKeyFramePage;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -91,6 +90,7 @@ struct Dataset::Impl {
         if (row == windowStart + qint64(window.size()) && !window.empty()) {
             std::vector<Row> next;
             if (ds.doFetchAfter(window.back(), kPageSize, next)) {
+                readLookups(ds, next);
                 window = std::move(next);
                 windowStart = row;
                 windowAtEnd = int(window.size()) < kPageSize;
@@ -104,6 +104,7 @@ struct Dataset::Impl {
         const int size = window.empty() && row == 0 ? ds.doFirstPageSize() : kPageSize;
         window.clear();
         ds.doFetch(start, size, window);
+        readLookups(ds, window);
         windowStart = start;
         windowAtEnd = int(window.size()) < size;
         if (windowAtEnd && (!window.empty() || start == 0))
@@ -122,6 +123,9 @@ struct Dataset::Impl {
     void moveToAnchor(Dataset& ds, const Row& row);
 
     // Defined in Dataset.cpp.
+    // The rows a page's cached lookup fields name, read with one question per
+    // lookup table instead of one per row as a grid shows them.
+    void readLookups(Dataset& ds, const std::vector<Row>& rows);
     void requireActive(const Dataset& ds) const;
     void checkBrowseMode(Dataset& ds);     // posts a modified record, cancels an untouched one
     void moveTo(Dataset& ds, qint64 row);  // with scroll events and observers

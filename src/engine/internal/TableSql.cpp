@@ -17,17 +17,29 @@ QVariant scalar(Statement& st, const QVariantList& values) {
 
 }  // namespace
 
-TableSql::TableSql(Connection& connection, TableDef def, const QString& indexName)
+TableSql::TableSql(Connection& connection, TableDef def, const QString& indexName, const QStringList& readFields)
     : connection_(connection),
       def_(std::move(def)),
       table_(connection.physicalName(def_.name)),
-      rowIdColumn_(connection.quoteIdentifier(connection.rowIdColumn(def_))) {
+      rowIdColumn_(connection.quoteIdentifier(connection.rowIdColumn(def_))),
+      readNames_(readFields) {
     QStringList columns;
-    for (const auto& f : def_.fields)
+    for (const auto& f : def_.fields) {
+        const bool read = readFields.isEmpty() || readFields.contains(f.name, Qt::CaseInsensitive);
+        readAt_.push_back(read ? int(readDefs_.size()) : -1);
+        if (!read)
+            continue;
+        readDefs_.push_back(f);
         columns << connection_.quoteIdentifier(f.name);
+    }
     columns << rowIdColumn_;
     selectList_ = columns.join(", ");
     buildOrder(def_.index(indexName));
+}
+
+int TableSql::readIndex(const QString& fieldName) const {
+    const int at = def_.fieldIndex(fieldName);
+    return at < 0 ? -1 : readAt_[at];
 }
 
 KeyOrder TableSql::fieldOrder(const QStringList& fields, bool caseInsensitive) const {
@@ -80,16 +92,16 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
 
 StoredRow TableSql::readRow(const Statement& st) const {
     StoredRow row;
-    row.values.reserve(qsizetype(def_.fields.size()));
-    for (int i = 0; i < int(def_.fields.size()); ++i) {
+    row.values.reserve(qsizetype(readDefs_.size()));
+    for (int i = 0; i < int(readDefs_.size()); ++i) {
         QVariant value = st.column(i);
         // Backends read a company table's columns in their fields' types: a
         // conversion only when that is not so.
-        if (value.isValid() && !inStoredForm(def_.fields[i], value))
-            value = readFieldValue(def_.fields[i], std::move(value));
+        if (value.isValid() && !inStoredForm(readDefs_[i], value))
+            value = readFieldValue(readDefs_[i], std::move(value));
         row.values.append(std::move(value));
     }
-    row.rowId = st.column(int(def_.fields.size())).toLongLong();
+    row.rowId = st.column(int(readDefs_.size())).toLongLong();
     return row;
 }
 
@@ -131,6 +143,38 @@ std::optional<StoredRow> TableSql::first(const SqlCondition& extra) const {
     return row;
 }
 
+bool TableSql::firstWithFollowing(const SqlCondition& seek, const SqlCondition& match, int following,
+                                  std::vector<StoredRow>& out) const {
+    QVariantList values = match.values;
+    const QString text = "SELECT " + selectList() + ", (" + match.text + ") FROM " + table_ + where(seek, values) +
+                         orderBy_ + " LIMIT ?";
+    Statement& st = connection_.prepare(text);
+    st.bindAll(values << qint64(following + 1));
+    const bool found = st.step() && st.column(int(readDefs_.size()) + 1).toBool();
+    if (found) {
+        do
+            out.push_back(readRow(st));
+        while (st.step());
+    }
+    st.reset();
+    return found;
+}
+
+void TableSql::fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const {
+    QStringList marks;
+    for (qsizetype i = 0; i < values.size(); ++i)
+        marks << "?";
+    QVariantList bound;
+    const QString text =
+        "SELECT " + selectList() + " FROM " + table_ +
+        where({connection_.quoteIdentifier(field) + " IN (" + marks.join(", ") + ")", values}, bound);
+    Statement& st = connection_.prepare(text);
+    st.bindAll(bound);
+    while (st.step())
+        out.push_back(readRow(st));
+    st.reset();
+}
+
 std::optional<StoredRow> TableSql::byRowId(const QVariant& rowId) const {
     const QString text = "SELECT " + selectList() + " FROM " + table_ + " WHERE " + rowIdColumn_ + " = ?";
     Statement& st = connection_.prepare(text);
@@ -145,7 +189,7 @@ std::optional<StoredRow> TableSql::byRowId(const QVariant& rowId) const {
 QVariantList TableSql::orderValues(const StoredRow& row) const {
     QVariantList values;
     for (const auto& name : orderFields_)
-        values << row.values.value(def_.fieldIndex(name));
+        values << row.values.value(readIndex(name));
     values << row.rowId.toLongLong();
     return values;
 }

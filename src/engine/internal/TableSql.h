@@ -19,9 +19,16 @@ struct StoredRow {
 class TableSql {
   public:
     // Ordered by the index of that name ("" the primary index, when there is one).
-    TableSql(Connection& connection, TableDef def, const QString& indexName = {});
+    // Reads return the fields named in `readFields` only, in the definition's
+    // order (empty: every field); such statements serve reading, never writing.
+    TableSql(Connection& connection, TableDef def, const QString& indexName = {},
+             const QStringList& readFields = {});
 
     const TableDef& def() const { return def_; }
+    // The fields a read row holds, one value each, in this order.
+    const std::vector<FieldDef>& readFields() const { return readDefs_; }
+    const QStringList& readFieldNames() const { return readNames_; }  // empty: every field
+    int readIndex(const QString& fieldName) const;                     // -1 when not read
     Connection& connection() const { return connection_; }
 
     // Order by `index` (nullptr: row id order); the row id always ends the order.
@@ -41,7 +48,14 @@ class TableSql {
     bool hasRowAt(qint64 position) const;  // reads the order's keys only
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
+    // The first row in order under `seek`, a lower bound on the order's first
+    // term, with up to `following` rows after it, in one statement; false (and
+    // nothing read) when that row does not satisfy `match`.
+    bool firstWithFollowing(const SqlCondition& seek, const SqlCondition& match, int following,
+                            std::vector<StoredRow>& out) const;
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
+    // The rows under the condition whose `field` holds one of `values` (stored form), in no order.
+    void fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const;
     qint64 positionOf(const StoredRow& row) const;                    // -1 when not under the condition
     bool contains(const StoredRow& row) const;                        // under the condition, still there
     // Up to `count` rows right after (before) `from` in the order, nearest first.
@@ -73,7 +87,10 @@ class TableSql {
     QString orderBy_;
     QString reverseOrderBy_;
     SqlCondition condition_;
-    QString selectList_;  // every field, then the row id
+    QString selectList_;  // the fields read, then the row id
+    QStringList readNames_;
+    std::vector<FieldDef> readDefs_;
+    std::vector<int> readAt_;  // by definition position: the position in a read row, -1 when not read
     // Texts built when first needed, kept rather than the statements: the
     // connection's cache may free a statement (the server's is bounded) and
     // prepares it again from its text. A paging read under the current index

@@ -15,6 +15,7 @@ void prepareInvoiceListTable(engine::Table& t, engine::Table& customers) {
     t.setIndexName(kInvoicesByDate);
     customers.readOnly = true;
     customers.cacheLookups = true;
+    customers.readFields = {"CustomerNo", "CustomerName", "Phone", "EMail"};  // what the list's columns show
     if (!customers.active())
         customers.open();
     t.addCalculatedField({"Age", FieldType::Integer, 0});

@@ -34,6 +34,8 @@ TfrmPartySearch::TfrmPartySearch(const PartySearchDescription& kind, QWidget* pa
     setWindowTitle(_(kind.caption));
     table.name = QString("tbl") + kind.table;
     table.readOnly = true;
+    // What the grid shows and the choice checks; the parties' other columns stay unread.
+    table.readFields = {kind.idField, kind.numberField, kind.nameField, "Suspended"};
     types_.readOnly = true;
     types_.cacheLookups = true;
     types_.open();
