@@ -1,7 +1,7 @@
 #include "charts/sales/SalesChartRequest.h"
 
 #include "engine/Query.h"
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 #include "sales/history/SalesHistoryQuery.h"
 #include "ui/language/Translate.h"
 
@@ -92,7 +92,7 @@ void applySalesFilters(const SalesChartRequest& r, std::initializer_list<SalesFi
                 line = label("Item: ", use.translatedFoot) + r.itemText;
                 break;
             case SalesFilter::Country:
-                where += " AND " + sales::countryCondition(s.country);
+                where += " AND " + shell::countryCondition(s.country);
                 line = label("Country: ", use.translatedFoot) + s.country;
                 break;
             case SalesFilter::Dates:

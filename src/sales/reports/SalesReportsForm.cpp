@@ -5,9 +5,9 @@
 #include "report/output/PreviewForm.h"
 #include "sales/reports/SalesReportCatalog.h"
 #include "sales/reports/SalesReportLaunch.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
-#include "sales/selection/SelectionParsing.h"
+#include "shell/services/SelectionParsing.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
@@ -121,7 +121,7 @@ void TfrmSalesReports::buildOptionsPage() {
     editGLYear->setMaxLength(4);
     for (QLineEdit* edit : {editGLPeriod, editGLYear})
         edit->installEventFilter(this);
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         date->skipReading = [this] { return btnCancel->hasFocus(); };
 
     const auto label = [this](const QString& caption) {
@@ -283,7 +283,7 @@ void TfrmSalesReports::reject() {
     for (QLineEdit* edit : {editGLPeriod, editGLYear})
         if (edit->hasFocus())
             showStoredValue(edit, true);
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus())
             date->dropTyping();
     QDialog::reject();
@@ -297,7 +297,7 @@ void TfrmSalesReports::previewReport() {
         readPeriodEdit();
     else if (editGLYear->hasFocus())
         readYearEdit();
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus())
             date->parse();
     for (QComboBox* combo : {controls->cboItemType, controls->cboItemSubtype, cboCurrency, controls->cboSalesman})
@@ -323,7 +323,7 @@ void TfrmSalesReports::previewReport() {
 void TfrmSalesReports::readPeriodEdit() {
     QString text = editGLPeriod->text();
     try {
-        glPeriod_ = ParsePeriodEdit(text);
+        glPeriod_ = shell::ParsePeriodEdit(text);
         editGLPeriod->setText(text);
     } catch (const std::exception&) {
         editGLPeriod->setText(text);
@@ -336,7 +336,7 @@ void TfrmSalesReports::readPeriodEdit() {
 void TfrmSalesReports::readYearEdit() {
     QString text = editGLYear->text();
     try {
-        glYear_ = ParseYearEdit(text);
+        glYear_ = shell::ParseYearEdit(text);
     } catch (const std::exception&) {
         editGLYear->setText(text);
         editGLYear->setFocus();
