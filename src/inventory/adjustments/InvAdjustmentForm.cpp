@@ -7,6 +7,7 @@
 #include "inventory/InventoryMasters.h"
 #include "inventory/common/ItemLineGrid.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/MasterListForm.h"
@@ -447,30 +448,10 @@ bool TfrmInvAdjustment::saveHeader() {
 }
 
 bool TfrmInvAdjustment::saveWork() {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblIAdjust, tblIAdjDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        const DatasetState line = tblIAdjDet.state();
-        if (line == DatasetState::Insert && !tblIAdjDet.modified())
-            tblIAdjDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblIAdjDet.post();
-        const DatasetState header = tblIAdjust.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblIAdjust.flushBuffers();
-        tblIAdjDet.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    if (headerSaved_ && onSaved) {
-        try {
-            onSaved(tblIAdjust.fieldByName("AdjustmentID").asInteger());
-        } catch (const std::exception&) {
-            // the list only repositions itself
-        }
-    }
+    if (headerSaved_)
+        ledger::tellListSaved(onSaved, tblIAdjust.fieldByName("AdjustmentID").asInteger());
     return true;
 }
 
@@ -487,15 +468,8 @@ bool TfrmInvAdjustment::btnOKClick(bool andNew) {
 }
 
 bool TfrmInvAdjustment::dropWork() {
-    const DatasetState line = tblIAdjDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblIAdjDet.cancel();
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
+    if (!ledger::undoLineChanges(tblIAdjDet, document))
         return false;
-    }
     dsIAdjust.cancel();
     return true;
 }

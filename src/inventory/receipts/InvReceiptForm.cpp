@@ -8,6 +8,7 @@
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "inventory/common/ItemLineGrid.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/MasterListForm.h"
@@ -511,33 +512,10 @@ bool TfrmInvReceipt::saveHeader() {
 }
 
 bool TfrmInvReceipt::saveWork() {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblIReceipt, tblIRecDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        // The line first, so that a receipt's only line counts in the header checks.
-        const DatasetState line = tblIRecDet.state();
-        if (line == DatasetState::Insert && !tblIRecDet.modified())
-            tblIRecDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblIRecDet.post();
-        const DatasetState header = tblIReceipt.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblIReceipt.flushBuffers();
-        tblIRecDet.flushBuffers();
-    } catch (const ui::SilentRefusal&) {
-        return false;
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    if (headerSaved_ && onSaved) {
-        try {
-            onSaved(tblIReceipt.fieldByName("ReceiptID").asInteger());
-        } catch (const std::exception&) {
-            // the list only repositions itself
-        }
-    }
+    if (headerSaved_)
+        ledger::tellListSaved(onSaved, tblIReceipt.fieldByName("ReceiptID").asInteger());
     return true;
 }
 
@@ -554,15 +532,8 @@ bool TfrmInvReceipt::btnOKClick(bool andNew) {
 }
 
 bool TfrmInvReceipt::dropWork() {
-    const DatasetState line = tblIRecDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblIRecDet.cancel();
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
+    if (!ledger::undoLineChanges(tblIRecDet, document))
         return false;
-    }
     dsIReceipt.cancel();
     return true;
 }

@@ -6,6 +6,7 @@
 #include "engine/Query.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "payables/invoiceposting/APInvoiceUnposting.h"
 #include "shell/Globals.h"
@@ -757,30 +758,10 @@ bool TfrmAPInvoice::saveHeader() {
 }
 
 bool TfrmAPInvoice::saveWork() {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblAPInv, tblAPInvDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        const DatasetState line = tblAPInvDet.state();
-        if (line == DatasetState::Insert && !tblAPInvDet.modified())
-            tblAPInvDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblAPInvDet.post();
-        const DatasetState header = tblAPInv.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblAPInv.flushBuffers();
-        tblAPInvDet.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    if (invoiceSaved_ && onSaved) {
-        try {
-            onSaved(tblAPInv.fieldByName("APInvoiceID").asInteger());
-        } catch (const std::exception&) {
-            // the list only repositions itself
-        }
-    }
+    if (invoiceSaved_)
+        ledger::tellListSaved(onSaved, tblAPInv.fieldByName("APInvoiceID").asInteger());
     return true;
 }
 
@@ -799,16 +780,7 @@ bool TfrmAPInvoice::btnOKClick(bool andNew) {
 
 bool TfrmAPInvoice::dropWork() {
     ui::WaitCursor wait;
-    const DatasetState line = tblAPInvDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblAPInvDet.cancel();
-    bool restored = true;
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        restored = false;
-    }
+    const bool restored = ledger::undoLineChanges(tblAPInvDet, document);
     dsAPInvDet.guarded([this] { tblAPInvDet.refresh(); });
     if (restored)
         dsAPInv.cancel();

@@ -4,6 +4,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
 #include "ledger/common/PaymentLinesPanel.h"
 #include "payables/common/PaidBy.h"
@@ -464,24 +465,7 @@ bool TfrmAPCheque::savePayment() {
 }
 
 bool TfrmAPCheque::saveWork() {
-    if (!DBGrid1->commitEditor())
-        return false;
-    try {
-        const DatasetState line = tblAPInvChq.state();
-        if (line == DatasetState::Insert && !tblAPInvChq.modified())
-            tblAPInvChq.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblAPInvChq.post();
-        const DatasetState s = tblAPCheq.state();
-        if ((s == DatasetState::Edit || s == DatasetState::Insert) && !savePayment())
-            return false;
-        tblAPCheq.flushBuffers();
-        tblAPInvChq.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    return true;
+    return ledger::saveDocumentWork(*DBGrid1, tblAPCheq, tblAPInvChq, [this] { return savePayment(); });
 }
 
 bool TfrmAPCheque::btnOKClick(bool andNew) {
@@ -499,16 +483,7 @@ bool TfrmAPCheque::btnOKClick(bool andNew) {
 
 bool TfrmAPCheque::dropWork() {
     ui::WaitCursor wait;
-    const DatasetState line = tblAPInvChq.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblAPInvChq.cancel();
-    bool restored = true;
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        restored = false;
-    }
+    const bool restored = ledger::undoLineChanges(tblAPInvChq, document);
     dsAPInvChq.guarded([this] { tblAPInvChq.refresh(); });
     // A failed write-back keeps the payment in edit: its total still matches the lines, and Cancel can be
     // repeated.

@@ -1,0 +1,40 @@
+// OK's save and Cancel's undo as every entry window of a lined document
+// (adjustments, receipts, AP and AR invoices, AP payments) runs them around
+// its own header checks: the line being typed settles first, the header
+// follows, and errors are shown here so the window only says what comes next.
+#pragma once
+
+#include <functional>
+
+namespace vorlix::engine {
+class Table;
+}
+
+namespace vorlix::ui {
+class DBGrid;
+}
+
+namespace vorlix::ledger {
+
+class LinedDocument;
+
+// The grid's open editor committed, the line being typed stored (an untouched
+// new line dropped), then `saveHeader` when the header is being edited or
+// inserted, then both tables' buffers written. False when the editor keeps
+// its text, `saveHeader` refuses (it shows its own message), a handler refused
+// silently, or an error was shown; true once everything is stored.
+bool saveDocumentWork(ui::DBGrid& grid, engine::Table& header, engine::Table& lines,
+                      const std::function<bool()>& saveHeader);
+
+// Cancel's work on the lines: the line being typed dropped and the stored
+// lines put back from the document's snapshot. False, with the error shown,
+// when the lines could not be written back (the header is then left alone so
+// Cancel can be repeated).
+bool undoLineChanges(engine::Table& lines, LinedDocument& document);
+
+// Tells the list window that opened the entry window about the saved document
+// `id`; nothing without a listener. Its errors are ignored: the list only
+// repositions itself.
+void tellListSaved(const std::function<void(qint64)>& onSaved, qint64 id);
+
+}  // namespace vorlix::ledger
