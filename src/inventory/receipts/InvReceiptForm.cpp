@@ -24,7 +24,6 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/ButtonPanel.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryClose.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -221,7 +220,7 @@ void TfrmInvReceipt::setUpTables() {
     tblIRecDet.beforeDelete = change;
     tblIRecDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("ReceiptID").setValue(document.id()); };
     tblIRecDet.beforePost = [this](engine::Dataset& t) {
-        if (btnCancel->hasFocus())
+        if (documentButtons.btnCancel->hasFocus())
             throw ui::SilentRefusal();  // Cancel follows
         if (const auto refusal = checkReceiptLine(t.database(), t.fieldByName("QtyReceived").value(),
                                                   t.fieldByName("ItemID").value(),
@@ -387,15 +386,9 @@ QWidget* TfrmInvReceipt::buildLines() {
 }
 
 QWidget* TfrmInvReceipt::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmInvReceipt::beginNewHeader() {

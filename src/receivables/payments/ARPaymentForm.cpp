@@ -17,7 +17,6 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -69,7 +68,7 @@ void TfrmARPayment::FormCreate() {
     lookUps.tblBank.refresh();
     payment.focus = [this](PaymentFocus focus) { controlAt(focus)->setFocus(); };
     payment.lines.focusColumn = [this](const QString& field) { focusColumn(field); };
-    payment.lines.cancelling = [this] { return btnCancel != nullptr && btnCancel->hasFocus(); };
+    payment.lines.cancelling = [this] { return documentButtons.btnCancel != nullptr && documentButtons.btnCancel->hasFocus(); };
     dsARPmt.setDataset(&payment.tblARPmt);
     dsARInvPmt.setDataset(&payment.lines.tblARInvPmt);
 
@@ -153,15 +152,9 @@ QWidget* TfrmARPayment::buildHeader() {
 }
 
 QWidget* TfrmARPayment::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmARPayment::startNew() {
