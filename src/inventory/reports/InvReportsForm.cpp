@@ -9,7 +9,6 @@
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -222,25 +221,21 @@ void TfrmInvReports::fillSubtypes() {
     cboItemSubtype->setCurrentIndex(-1);
 }
 
+ui::WizardPages TfrmInvReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmInvReports::showListPage() {
     ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmInvReports::showOptionsPage() {
     const InvReportEntry& entry = invReport(lboReports->currentRow());
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    const std::pair<QWidget*, bool> rows[] = {{rowPeriod_, entry.period},
-                                              {rowWarehouse_, entry.warehouse},
-                                              {rowItemType_, entry.typeAndSubtype},
-                                              {rowSubtype_, entry.typeAndSubtype}};
-    for (const auto& [row, offered] : rows) {
-        row->setVisible(offered);
-        row->setEnabled(offered);
-    }
-    lblReportTitle->setText(_(entry.listText));
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
+    ui::showWizardOptions(pages(), *lblReportTitle, _(entry.listText),
+                          {{rowPeriod_, entry.period},
+                           {rowWarehouse_, entry.warehouse},
+                           {rowItemType_, entry.typeAndSubtype},
+                           {rowSubtype_, entry.typeAndSubtype}});
     if (entry.period)
         editGLPeriod->setFocus();
     else if (entry.warehouse)
@@ -252,21 +247,11 @@ void TfrmInvReports::showOptionsPage() {
 }
 
 void TfrmInvReports::btnNextClick() {
-    try {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmInvReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmInvReports::btnCancelClick() {

@@ -11,6 +11,7 @@
 #pragma once
 
 #include "inventory/reports/InvReportCatalog.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QDate>
 #include <QDialog>
@@ -74,6 +75,7 @@ class TfrmInvReports : public QDialog {
     void fillSubtypes();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void previewReport();
     // Check and store the edit's text; on failure the edit has the focus and
     // the message has been shown.

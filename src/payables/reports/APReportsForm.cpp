@@ -15,7 +15,6 @@
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -250,25 +249,26 @@ APReport TfrmAPReports::chosen() const {
     return APReport(std::clamp(lboReports->currentRow(), 0, 5));
 }
 
+ui::WizardPages TfrmAPReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmAPReports::showListPage() {
     ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmAPReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    const std::pair<QWidget*, bool> rows[] = {
-        {rowAsOf_, shown.asOf},         {rowPeriod_, shown.period},     {rowFrom_, shown.period},
-        {rowTo_, shown.period},         {rowCurrency_, shown.currency}, {rowBank_, shown.bank},
-        {rowVendor_, shown.vendor},     {rowType_, shown.type},         {rowCountry_, shown.country}};
-    for (const auto& [row, offered] : rows) {
-        row->setVisible(offered);
-        row->setEnabled(offered);
-    }
-    lblReportTitle->setText(lboReports->currentItem()->text());
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
+    ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
+                          {{rowAsOf_, shown.asOf},
+                           {rowPeriod_, shown.period},
+                           {rowFrom_, shown.period},
+                           {rowTo_, shown.period},
+                           {rowCurrency_, shown.currency},
+                           {rowBank_, shown.bank},
+                           {rowVendor_, shown.vendor},
+                           {rowType_, shown.type},
+                           {rowCountry_, shown.country}});
     if (shown.asOf)
         editAsOfDate->setFocus();
     else if (shown.period)
@@ -278,19 +278,11 @@ void TfrmAPReports::showOptionsPage() {
 }
 
 void TfrmAPReports::btnNextClick() {
-    ui::guarded([this] {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    });
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmAPReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmAPReports::btnCancelClick() {

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "payables/reports/APReportSelection.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QDialog>
 #include <functional>
@@ -73,6 +74,7 @@ class TfrmAPReports : public QDialog {
     void FormShow();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void previewReport();
     APReport chosen() const;
     // Reads the period or year edit; on failure the edit has the focus, its

@@ -318,33 +318,26 @@ ARReport TfrmARReports::chosen() const {
     return ARReport(std::clamp(lboReports->currentRow(), 0, 4));
 }
 
+ui::WizardPages TfrmARReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmARReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmARReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    const std::pair<QWidget*, bool> rows[] = {
-        {rowAsOf_, shown.asOf},         {rowPeriod_, shown.period}, {rowRange_, shown.from},
-        {rowCurrency_, true},           {rowSalesman_, shown.salesman}, {rowCustomer_, true},
-        {rowMinimums_, shown.minimums}};
-    for (const auto& [row, offered] : rows) {
-        row->setVisible(offered);
-        row->setEnabled(offered);
-    }
-    for (QWidget* to : {static_cast<QWidget*>(lblDateTo_), static_cast<QWidget*>(editDateTo)}) {
-        to->setVisible(shown.range);
-        to->setEnabled(shown.range);
-    }
-    lblReportTitle->setText(lboReports->currentItem()->text());
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
+    ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
+                          {{rowAsOf_, shown.asOf},
+                           {rowPeriod_, shown.period},
+                           {rowRange_, shown.from},
+                           {lblDateTo_, shown.range},
+                           {editDateTo, shown.range},
+                           {rowCurrency_, true},
+                           {rowSalesman_, shown.salesman},
+                           {rowCustomer_, true},
+                           {rowMinimums_, shown.minimums}});
     if (shown.asOf)
         editAsOfDate->edit->setFocus();
     else
@@ -352,19 +345,11 @@ void TfrmARReports::showOptionsPage() {
 }
 
 void TfrmARReports::btnNextClick() {
-    ui::guarded([this] {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    });
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmARReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmARReports::btnCancelClick() {

@@ -7,6 +7,7 @@
 
 #include "engine/Currency.h"
 #include "receivables/reports/ARReportSelection.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QDialog>
 #include <functional>
@@ -73,6 +74,7 @@ class TfrmARReports : public QDialog {
     void FormShow();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void previewReport();
     ARReport chosen() const;
     // Reads one of the typed edits into its value; on failure the edit has

@@ -14,7 +14,6 @@
 #include "shell/lists/ListCombo.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -224,6 +223,10 @@ void TfrmSalesReports::FormShow() {
     lboReports->setCurrentRow(0);
 }
 
+ui::WizardPages TfrmSalesReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmSalesReports::showListPage() {
     ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
@@ -246,32 +249,18 @@ void TfrmSalesReports::placeRows(int report) {
 
 void TfrmSalesReports::showOptionsPage() {
     const int report = lboReports->currentRow();
-    PanelReports->hide();
-    btnBack->setEnabled(true);
     placeRows(report);
-    lblReportTitle->setText(_(salesReport(report).listText));
+    ui::showWizardOptions(pages(), *lblReportTitle, _(salesReport(report).listText), {});
     lblReportTitle->adjustSize();
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
     editGLPeriod->setFocus();
 }
 
 void TfrmSalesReports::btnNextClick() {
-    try {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmSalesReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmSalesReports::btnCancelClick() {
