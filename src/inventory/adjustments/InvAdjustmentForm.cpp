@@ -7,6 +7,7 @@
 #include "inventory/InventoryMasters.h"
 #include "inventory/common/ItemLineGrid.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/HeaderCheck.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -412,30 +413,13 @@ QWidget* TfrmInvAdjustment::controlAt(AdjustmentFocus focus) const {
 bool TfrmInvAdjustment::saveHeader() {
     dsIAdjust.updateRecord();
     const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
-    auto refusal = checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
-                                         warehouseExists, true);
-    if (refusal && refusal->warningOnly) {
-        if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
-            controlAt(refusal->focus)->setFocus();
-            return false;
-        }
-        refusal = checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
-                                        warehouseExists, false);
-    }
-    if (refusal) {
-        controlAt(refusal->focus)->setFocus();
-        ui::dialogs().error(refusal->message);
+    const auto check = [&](bool withWarnings) {
+        return checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
+                                     warehouseExists, withWarnings);
+    };
+    if (!ledger::headerCheckPassed(check, [this](AdjustmentFocus focus) { return controlAt(focus); }) ||
+        !ledger::postDocumentHeader(tblIAdjust, *editAdjDate, _("Adjustment ID already exists")))
         return false;
-    }
-    try {
-        tblIAdjust.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editAdjDate->setFocus();
-        ui::dialogs().error(_("Adjustment ID already exists"));
-        return false;
-    }
     headerSaved_ = true;
     return true;
 }

@@ -8,6 +8,7 @@
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "inventory/common/ItemLineGrid.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/HeaderCheck.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -475,31 +476,16 @@ bool TfrmInvReceipt::saveHeader() {
     };
     const auto vendorExists = [](qint64 id) { return exists("Vendor", "VendorID", id); };
     const auto warehouseExists = [](qint64 id) { return exists("Warehse", "WarehouseID", id); };
-    std::optional<ReceiptRefusal> refusal;
-    if (!tblIReceipt.fieldByName("Posted").asBoolean()) {
-        refusal = checkReceiptHeader(read(), company, vendorExists, warehouseExists, true);
-        if (refusal && refusal->warningOnly) {
-            if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
-                controlAt(refusal->focus)->setFocus();
-                return false;
-            }
-            refusal = checkReceiptHeader(read(), company, vendorExists, warehouseExists, false);
-        }
-    }
-    if (refusal) {
-        controlAt(refusal->focus)->setFocus();
-        ui::dialogs().error(refusal->message);
+    // A posted receipt is not checked again.
+    const bool posted = tblIReceipt.fieldByName("Posted").asBoolean();
+    const auto check = [&](bool withWarnings) -> std::optional<ReceiptRefusal> {
+        if (posted)
+            return std::nullopt;
+        return checkReceiptHeader(read(), company, vendorExists, warehouseExists, withWarnings);
+    };
+    if (!ledger::headerCheckPassed(check, [this](ReceiptFocus focus) { return controlAt(focus); }) ||
+        !ledger::postDocumentHeader(tblIReceipt, *editReceiptNo, _("Receipt no. must be unique")))
         return false;
-    }
-    try {
-        tblIReceipt.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editReceiptNo->setFocus();
-        ui::dialogs().error(_("Receipt no. must be unique"));
-        return false;
-    }
     headerSaved_ = true;
     return true;
 }

@@ -1,10 +1,13 @@
 #include "ledger/common/LinedDocumentWork.h"
 
+#include "engine/EngineError.h"
 #include "engine/Table.h"
 #include "ledger/common/LinedDocument.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+
+#include <QWidget>
 
 namespace vorlix::ledger {
 
@@ -36,6 +39,19 @@ bool saveDocumentWork(ui::DBGrid& grid, engine::Table& header, engine::Table& li
         return false;
     } catch (const std::exception& e) {
         ui::dialogs().error(ui::errorMessage(e));
+        return false;
+    }
+    return true;
+}
+
+bool postDocumentHeader(engine::Table& header, QWidget& keyControl, const QString& duplicateMessage) {
+    try {
+        header.post();
+    } catch (const engine::EngineError& e) {
+        if (e.code() != engine::KeyViolation)
+            throw;
+        keyControl.setFocus();
+        ui::dialogs().error(duplicateMessage);
         return false;
     }
     return true;

@@ -4,7 +4,10 @@
 // follows, and errors are shown here so the window only says what comes next.
 #pragma once
 
+#include <QString>
 #include <functional>
+
+class QWidget;
 
 namespace vorlix::engine {
 class Table;
@@ -25,6 +28,11 @@ class LinedDocument;
 // silently, or an error was shown; true once everything is stored.
 bool saveDocumentWork(ui::DBGrid& grid, engine::Table& header, engine::Table& lines,
                       const std::function<bool()>& saveHeader);
+
+// Posts the checked header. A header already stored under the same key: the
+// focus on `keyControl`, `duplicateMessage` shown, false. Other errors reach
+// the caller.
+bool postDocumentHeader(engine::Table& header, QWidget& keyControl, const QString& duplicateMessage);
 
 // Cancel's work on the lines: the line being typed dropped and the stored
 // lines put back from the document's snapshot. False, with the error shown,

@@ -737,15 +737,8 @@ bool TfrmAPInvoice::saveHeader() {
             answered = true;
         }
     }
-    try {
-        tblAPInv.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editInvoiceNo->setFocus();
-        ui::dialogs().error(_("Invoice no. already exists for this vendor"));
+    if (!ledger::postDocumentHeader(tblAPInv, *editInvoiceNo, _("Invoice no. already exists for this vendor")))
         return false;
-    }
     invoiceSaved_ = true;
     return true;
 }

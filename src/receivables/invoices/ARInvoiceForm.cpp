@@ -595,15 +595,8 @@ bool TfrmARInvoice::saveHeader() {
     dsARInv.updateRecord();
     if (!recomputeFromLines() || !runSaveChecks())
         return false;
-    try {
-        tblARInv.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editInvoiceNo->setFocus();
-        ui::dialogs().error(_("Invoice no. must be unique"));
+    if (!ledger::postDocumentHeader(tblARInv, *editInvoiceNo, _("Invoice no. must be unique")))
         return false;
-    }
     headerSaved_ = true;
     return true;
 }
