@@ -7,6 +7,7 @@
 #include "inventory/InventoryMasters.h"
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "inventory/common/ItemLineGrid.h"
+#include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/HeaderCheck.h"
 #include "ledger/common/LinedDocumentWork.h"
@@ -567,12 +568,7 @@ void TfrmInvReceipt::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // The grid shows eight lines at the first show; that size is kept for the panel's double-click.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted =
-        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    setDesignSize(
-        QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-              height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
     editReceiptNo->setFocus();
 }
 

@@ -5,6 +5,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/accounts/GLAccountsForm.h"
+#include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "ledger/inquiry/GLInquiry.h"
@@ -873,12 +874,7 @@ void TfrmAPInvoice::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // The grid shows six lines at the first show; that size is kept for the panel's double-click.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted =
-        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    setDesignSize(
-        QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-              height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
     editVendorName->setFocus();
 }
 
