@@ -434,15 +434,10 @@ bool TfrmInvAdjustment::saveWork() {
 }
 
 bool TfrmInvAdjustment::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewHeader()) {
-        finish();
-        return true;
-    }
-    editAdjDate->setFocus();
-    return true;
+    const auto carryOn = [this] { editAdjDate->setFocus(); };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmInvAdjustment::dropWork() {

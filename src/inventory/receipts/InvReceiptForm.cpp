@@ -500,15 +500,10 @@ bool TfrmInvReceipt::saveWork() {
 }
 
 bool TfrmInvReceipt::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewHeader()) {
-        finish();
-        return true;
-    }
-    editReceiptNo->setFocus();
-    return true;
+    const auto carryOn = [this] { editReceiptNo->setFocus(); };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmInvReceipt::dropWork() {

@@ -44,6 +44,17 @@ bool saveDocumentWork(ui::DBGrid& grid, engine::Table& header, engine::Table& li
     return true;
 }
 
+bool runDocumentOk(bool andNew, LinedDocument& document, const DocumentOkSteps& steps) {
+    if (!steps.save())
+        return false;
+    document.forgetSnapshot();
+    if (andNew && steps.beginNew())
+        steps.carryOn();
+    else
+        steps.finish();
+    return true;
+}
+
 bool postDocumentHeader(engine::Table& header, QWidget& keyControl, const QString& duplicateMessage) {
     try {
         header.post();

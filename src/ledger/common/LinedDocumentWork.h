@@ -29,6 +29,20 @@ class LinedDocument;
 bool saveDocumentWork(ui::DBGrid& grid, engine::Table& header, engine::Table& lines,
                       const std::function<bool()>& saveHeader);
 
+// The steps of OK and OK & New, each the window's own.
+struct DocumentOkSteps {
+    std::function<bool()> save;      // OK's save; false when refused (the message shown)
+    std::function<bool()> beginNew;  // a new document begun; false when none could be
+    std::function<void()> finish;    // the window closed without asking
+    std::function<void()> carryOn;   // the window made ready for the new document
+};
+
+// OK (`andNew` false) and OK & New: after the save the lines' snapshot is
+// forgotten; OK, or OK & New when no new document begins, closes the window,
+// otherwise the window carries on with the new one. False when the save
+// refused (the window stays as it was).
+bool runDocumentOk(bool andNew, LinedDocument& document, const DocumentOkSteps& steps);
+
 // Posts the checked header. A header already stored under the same key: the
 // focus on `keyControl`, `duplicateMessage` shown, false. Other errors reach
 // the caller.

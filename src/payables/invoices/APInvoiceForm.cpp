@@ -753,16 +753,13 @@ bool TfrmAPInvoice::saveWork() {
 }
 
 bool TfrmAPInvoice::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewHeader()) {
-        finish();
-        return true;
-    }
-    setWindowTitle(_("New Invoice"));
-    editVendorName->setFocus();
-    return true;
+    const auto carryOn = [this] {
+        setWindowTitle(_("New Invoice"));
+        editVendorName->setFocus();
+    };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmAPInvoice::dropWork() {

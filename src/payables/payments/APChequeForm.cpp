@@ -462,16 +462,13 @@ bool TfrmAPCheque::saveWork() {
 }
 
 bool TfrmAPCheque::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewPayment()) {
-        finish();
-        return true;
-    }
-    popOutstanding->setChecked(true);
-    editVendorName->setFocus();
-    return true;
+    const auto carryOn = [this] {
+        popOutstanding->setChecked(true);
+        editVendorName->setFocus();
+    };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmAPCheque::dropWork() {

@@ -2,6 +2,7 @@
 #include "receivables/payments/ARPaymentForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
 #include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/PaidBy.h"
@@ -297,16 +298,13 @@ bool TfrmARPayment::saveWork() {
 }
 
 bool TfrmARPayment::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    payment.lines.document.forgetSnapshot();
-    if (!andNew || !beginNewPayment()) {
-        finish();
-        return true;
-    }
-    popOutstanding->setChecked(true);
-    editCustomerName->setFocus();
-    return true;
+    const auto carryOn = [this] {
+        popOutstanding->setChecked(true);
+        editCustomerName->setFocus();
+    };
+    return ledger::runDocumentOk(
+        andNew, payment.lines.document,
+        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmARPayment::dropWork() {
