@@ -73,54 +73,24 @@ TfrmInvReports::TfrmInvReports(QWidget* parent) : QDialog(parent), preview(showP
     resize(ui::scaled(380, shell::ScreenScale), ui::scaled(330, shell::ScreenScale));
     ui::translateComponent(this);
     // The controls line up after the widest caption of the language.
-    int captionWidth = 0;
-    for (QLabel* label : optionLabels_)
-        captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (QLabel* label : optionLabels_)
-        label->setFixedWidth(captionWidth);
+    optionRows_.alignCaptions();
 }
 
 TfrmInvReports::~TfrmInvReports() = default;
 
 QWidget* TfrmInvReports::buildReportsPage() {
-    PanelReports = new QWidget(this);
-    PanelReports->setObjectName("PanelReports");
-    auto* heading = new QLabel("Choose a report.", PanelReports);
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
-    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList reports;  // translated with the window
     for (const InvReportEntry& entry : invReports())
-        lboReports->addItem(entry.listText);  // translated with the window
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    auto* layout = new QVBoxLayout(PanelReports);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(lboReports);
+        reports << entry.listText;
+    PanelReports = ui::makeWizardListPage(
+        *this, reports, [this] { btnNextClick(); }, lboReports);
     return PanelReports;
-}
-
-QWidget* TfrmInvReports::optionRow(const QString& caption, QWidget* control) {
-    auto* row = new QWidget(PanelOptions);
-    auto* label = new QLabel(caption, row);
-    label->setBuddy(control);
-    optionLabels_.push_back(label);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
-    layout->addWidget(control);
-    layout->addStretch();
-    return row;
 }
 
 QWidget* TfrmInvReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = new QLabel(PanelOptions);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblReportTitle->setFont(bold);
+    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
     auto combo = [this](const char* name) {
         auto* box = new QComboBox(PanelOptions);
@@ -150,10 +120,10 @@ QWidget* TfrmInvReports::buildOptionsPage() {
     periodLayout->addWidget(editGLPeriod);
     periodLayout->addWidget(editGLYear);
 
-    rowPeriod_ = optionRow(N_("Period:"), period);
-    rowWarehouse_ = optionRow(N_("Warehouse:"), cboWarehouse);
-    rowItemType_ = optionRow(N_("Item Type:"), cboItemType);
-    rowSubtype_ = optionRow(N_("Subtype:"), cboItemSubtype);
+    rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period, {});
+    rowWarehouse_ = optionRows_.add(*PanelOptions, N_("Warehouse:"), cboWarehouse, {});
+    rowItemType_ = optionRows_.add(*PanelOptions, N_("Item Type:"), cboItemType, {});
+    rowSubtype_ = optionRows_.add(*PanelOptions, N_("Subtype:"), cboItemSubtype, {});
     auto* layout = new QVBoxLayout(PanelOptions);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReportTitle);

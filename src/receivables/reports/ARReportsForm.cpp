@@ -159,55 +159,24 @@ TfrmARReports::TfrmARReports(QWidget* parent)
     layout->addLayout(buttons);
     resize(ui::scaled(420, shell::ScreenScale), ui::scaled(340, shell::ScreenScale));
     ui::translateComponent(this);
-    int captionWidth = 0;
-    for (QLabel* label : optionLabels_)
-        captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (QLabel* label : optionLabels_)
-        label->setFixedWidth(captionWidth);
+    optionRows_.alignCaptions();
 }
 
 TfrmARReports::~TfrmARReports() = default;
 
 QWidget* TfrmARReports::buildReportsPage() {
-    PanelReports = new QWidget(this);
-    PanelReports->setObjectName("PanelReports");
-    auto* heading = new QLabel("Choose a report.", PanelReports);
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
-    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const char* text : {N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
-                             N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")})
-        lboReports->addItem(text);  // translated with the window
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    auto* layout = new QVBoxLayout(PanelReports);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(lboReports);
+    // Translated with the window.
+    const QStringList reports{N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
+                              N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")};
+    PanelReports = ui::makeWizardListPage(
+        *this, reports, [this] { btnNextClick(); }, lboReports);
     return PanelReports;
-}
-
-QWidget* TfrmARReports::optionRow(const QString& caption, QWidget* control) {
-    auto* row = new QWidget(PanelOptions);
-    auto* label = new QLabel(caption, row);
-    label->setBuddy(control);
-    optionLabels_.push_back(label);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
-    layout->addWidget(control, 0, Qt::AlignLeft);
-    layout->addStretch();
-    return row;
 }
 
 QWidget* TfrmARReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = new QLabel(PanelOptions);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblReportTitle->setFont(bold);
+    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
     const auto dateEdit = [this](const char* name, const char* caption) {
         auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
@@ -273,13 +242,13 @@ QWidget* TfrmARReports::buildOptionsPage() {
     cboCurrency = combo("cboCurrency");
     cboSalesman = combo("cboSalesman");
 
-    rowAsOf_ = optionRow(N_("As of:"), editAsOfDate);
-    rowPeriod_ = optionRow(N_("Period:"), period);
-    rowRange_ = optionRow(N_("From:"), range);
-    rowCurrency_ = optionRow(N_("Currency:"), cboCurrency);
-    rowSalesman_ = optionRow(N_("Salesman:"), cboSalesman);
-    rowCustomer_ = optionRow(N_("Customer:"), editCustomer);
-    rowMinimums_ = optionRow(N_("Min Owing:"), minimums);
+    rowAsOf_ = optionRows_.add(*PanelOptions, N_("As of:"), editAsOfDate);
+    rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period);
+    rowRange_ = optionRows_.add(*PanelOptions, N_("From:"), range);
+    rowCurrency_ = optionRows_.add(*PanelOptions, N_("Currency:"), cboCurrency);
+    rowSalesman_ = optionRows_.add(*PanelOptions, N_("Salesman:"), cboSalesman);
+    rowCustomer_ = optionRows_.add(*PanelOptions, N_("Customer:"), editCustomer);
+    rowMinimums_ = optionRows_.add(*PanelOptions, N_("Min Owing:"), minimums);
     auto* layout = new QVBoxLayout(PanelOptions);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReportTitle);
