@@ -20,6 +20,7 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/PickerParts.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListBringUp.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -234,12 +235,7 @@ TfrmItems* TfrmItems::open(qint64 itemId) {
     if (!window)
         return nullptr;
     window->resetFilter();
-    if (window->isMinimized())
-        window->showNormal();
-    if (window->isVisible())
-        window->FormShow();
-    window->show();
-    window->raise();
+    ui::bringUpList(*window);
     if (!window->tblItem.locate({"ItemID"}, {itemId}))
         window->tblItem.first();
     return window;

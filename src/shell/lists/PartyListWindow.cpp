@@ -15,6 +15,7 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/PickerParts.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListBringUp.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -85,12 +86,7 @@ PartyListWindow* PartyListWindow::open(const PartyListKind& kind, qint64 partyId
     if (!window)
         return nullptr;
     window->resetFromMenu(true);
-    if (window->isMinimized())
-        window->showNormal();
-    if (window->isVisible())
-        window->FormShow();
-    window->show();
-    window->raise();
+    ui::bringUpList(*window);
     if (!window->tblParty.locate({kind.names.idField}, {partyId}))
         window->tblParty.first();
     return window;
