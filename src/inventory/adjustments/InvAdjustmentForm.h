@@ -103,7 +103,6 @@ class TfrmInvAdjustment : public ui::EntryWindow {
     ui::DBEdit* editAdjDescription;
     QLabel* lblPosted;
     ui::DBGrid* DBGrid1;
-    QMenu* popup;
     QPushButton *btnNew, *btnDelete;
     ui::DocumentButtons documentButtons{};
     std::unique_ptr<ItemLineGrid> lines_;

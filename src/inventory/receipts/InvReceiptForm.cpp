@@ -6,6 +6,7 @@
 #include "engine/Query.h"
 #include "inventory/InventoryMasters.h"
 #include "inventory/adjustments/AdjustmentRules.h"
+#include "inventory/common/ItemLineButtons.h"
 #include "inventory/common/ItemLineGrid.h"
 #include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/FiscalPeriods.h"
@@ -356,34 +357,11 @@ QWidget* TfrmInvReceipt::buildLines() {
     DBGrid1->setColumns(columns);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
 
-    btnNew = new QPushButton(_("New line"), panel);
-    btnNew->setObjectName("btnNew");
-    btnDelete = new QPushButton(_("Delete line"), panel);
-    btnDelete->setObjectName("btnDelete");
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-
-    popup = new QMenu(this);
-    popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    for (QAction* action : popup->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(action);
-    }
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!tblIReceipt.fieldByName("Posted").asBoolean())
-            popup->popup(DBGrid1->viewport()->mapToGlobal(at));
-    });
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(btnNew);
-    side->addWidget(btnDelete);
-    side->addStretch();
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(DBGrid1, 1);
-    row->addLayout(side);
+    const ItemLineButtons lineButtons = placeItemLineButtons(
+        *this, *panel, *DBGrid1, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
+        [this] { return !tblIReceipt.fieldByName("Posted").asBoolean(); });
+    btnNew = lineButtons.btnNew;
+    btnDelete = lineButtons.btnDelete;
     return panel;
 }
 

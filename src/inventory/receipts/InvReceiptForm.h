@@ -105,7 +105,6 @@ class TfrmInvReceipt : public ui::EntryWindow {
     ui::DBLookupComboBox* cboWarehouse;
     QLabel* lblPosted;
     ui::DBGrid* DBGrid1;
-    QMenu* popup;
     QPushButton *btnNew, *btnDelete;
     ui::DocumentButtons documentButtons{};
     std::unique_ptr<ItemLineGrid> lines_;
