@@ -171,8 +171,8 @@ void BM_CustomersListFirstPage(benchmark::State& state) {
     pageRows = list.DBGrid1->viewport()->height() / list.DBGrid1->verticalHeader()->defaultSectionSize() + 1;
     const QAbstractItemModel& model = *list.DBGrid1->model();
     for (auto _ : state) {
-        list.tblCustomer.close();
-        list.tblCustomer.open();
+        list.tblParty.close();
+        list.tblParty.open();
         for (int r = 0; r < std::min(pageRows, model.rowCount()); ++r)
             for (int c = 0; c < model.columnCount(); ++c)
                 benchmark::DoNotOptimize(model.data(model.index(r, c), Qt::DisplayRole));
@@ -198,7 +198,7 @@ void BM_CustomersExport(benchmark::State& state) {
                                        "CustomerName", "CustomerID",   "CBalance"};
     const QString path = scratch().filePath("export.csv");
     for (auto _ : state)
-        report::writeCsv(list.tblCustomer, shell::listExport(list.tblCustomer.database(), names), path);
+        report::writeCsv(list.tblParty, shell::listExport(list.tblParty.database(), names), path);
 }
 
 void BM_RawCustomersExport(benchmark::State& state) {

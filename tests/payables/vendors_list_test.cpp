@@ -53,8 +53,8 @@ class VendorsList : public PayablesTest {
         q.setSql("UPDATE Vendor SET Country = 'Côte d''Ivoire', Contact = 'Ann' WHERE VendorID = 3");
         q.execSql();
         insert("VBalance", {{"VendorID", 1}, {"Balance", 1234.5}});
-        list.tblVBalance.refresh();
-        list.tblVendor.refresh();
+        list.tblBalance.refresh();
+        list.tblParty.refresh();
     }
     void filterWith(const std::function<void(TfrmVendorsFilter&)>& choose) {
         company.dialogs().modalActing([&](QDialog& d) {
@@ -67,7 +67,7 @@ class VendorsList : public PayablesTest {
     }
     static void select(QComboBox* combo, qint64 id) { combo->setCurrentIndex(combo->findData(id)); }
     bool deletes(qint64 id) {
-        list.tblVendor.locate({"VendorID"}, {id});
+        list.tblParty.locate({"VendorID"}, {id});
         company.dialogs().answer(ui::Answer::Ok);
         list.mnuDeleteClick();
         return count(QStringLiteral("SELECT COUNT(*) FROM Vendor WHERE VendorID = %1").arg(id)) == 0;
@@ -85,21 +85,21 @@ TEST_P(VendorsList, FilterDialogBuildsTheFilterOnBothBackendsAndTheMenuResetsIt)
         f.optSuspendedNo->setChecked(true);
     });
     EXPECT_EQ(
-        list.tblVendor.filter(),
+        list.tblParty.filter(),
         "(VendorTypeID = 2) AND (CurrencyID = 1) AND (UPPER(Country) LIKE 'CAN%') AND (Suspended <> true)");
-    EXPECT_EQ(list.tblVendor.recordCount(), 1);
+    EXPECT_EQ(list.tblParty.recordCount(), 1);
     EXPECT_EQ(list.windowTitle(), "Vendors (Filtered)");
     filterWith([](TfrmVendorsFilter& f) {
         f.btnResetClick();
         f.editCountry->setText(QString::fromUtf8("Côte d'Ivoire"));
     });
-    EXPECT_EQ(list.tblVendor.recordCount(), 1);
-    EXPECT_EQ(list.tblVendor.fieldByName("VendorNo").asString(), "1003");
+    EXPECT_EQ(list.tblParty.recordCount(), 1);
+    EXPECT_EQ(list.tblParty.fieldByName("VendorNo").asString(), "1003");
     filterWith([](TfrmVendorsFilter& f) { f.btnResetClick(); });
-    EXPECT_FALSE(list.tblVendor.filtered());
+    EXPECT_FALSE(list.tblParty.filtered());
     filterWith([](TfrmVendorsFilter& f) { f.optSuspendedYes->setChecked(true); });
     list.resetFromMenu(true);
-    EXPECT_FALSE(list.tblVendor.filtered());
+    EXPECT_FALSE(list.tblParty.filtered());
     EXPECT_EQ(list.windowTitle(), "Vendors");
     EXPECT_TRUE(list.findChild<QToolButton*>("imgFilterOff")->isHidden());
     EXPECT_TRUE(list.frmVendorsFilter->optSuspendedAll->isChecked());
@@ -110,8 +110,8 @@ TEST_P(VendorsList, SortSwitchesTheBoldTitle) {
         return list.DBGrid1->model()->headerData(column, Qt::Horizontal, Qt::FontRole).value<QFont>().bold();
     };
     EXPECT_TRUE(bold(1));
-    list.mnuSortVendorNoClick();
-    EXPECT_EQ(list.tblVendor.indexName(), "VendorNo");
+    list.mnuSortNumberClick();
+    EXPECT_EQ(list.tblParty.indexName(), "VendorNo");
     EXPECT_TRUE(bold(0));
     EXPECT_FALSE(bold(1));
 }
@@ -138,11 +138,11 @@ TEST_P(VendorsList, DeleteRefusesVendorsWithDocumentsAndOtherwiseTakesEverything
     insert("VContact", {{"VendorID", 4}, {"FirstName", "Ann"}});
     insert("VContact", {{"VendorID", 4}, {"FirstName", "Bob"}});
     insert("VendGLAC", {{"VendorID", 4}, {"Seq", 1}, {"GLAccountID", 1}});
-    list.tblVendor.refresh();
+    list.tblParty.refresh();
     const char* rows =
         "SELECT (SELECT COUNT(*) FROM VBalance WHERE VendorID = 4) + (SELECT COUNT(*) FROM VContact "
         "WHERE VendorID = 4) + (SELECT COUNT(*) FROM VendGLAC WHERE VendorID = 4)";
-    list.tblVendor.locate({"VendorID"}, {4});
+    list.tblParty.locate({"VendorID"}, {4});
     EXPECT_THROW(
         shell::deleteWithDetails(db(), {"Vendor", "VendorID", {}, "VBalance", {"VContact", "VendGLAC"}}, 4,
                                  "1004", "Dyn", [] { throw std::runtime_error("failed half-way"); }),
@@ -167,9 +167,9 @@ TEST_P(VendorsList, FindHandsTheFilterToThePickerAndNamesAVendorOutsideTheList) 
 }
 
 TEST_P(VendorsList, ExportAndReportFollowTheList) {
-    list.mnuSortVendorNoClick();
+    list.mnuSortNumberClick();
     const QString path = dir.filePath("v.csv");
-    report::writeCsv(list.tblVendor,
+    report::writeCsv(list.tblParty,
                      shell::listExport(db(), {"Vendors", "Vendor no.", "Vendor name", "VendorNo",
                                               "VendorName", "VendorID", "VBalance"}),
                      path);
@@ -181,7 +181,7 @@ TEST_P(VendorsList, ExportAndReportFollowTheList) {
               "\"1002\",\"Bolt Co\",,,,\r\n"
               "\"1003\",\"Cog Inc\",\", Côte d'Ivoire\",,\"Ann\",\r\n");
     list.applyFilter("(CurrencyID = 1)");
-    TrptVendors report(list.tblVendor);
+    TrptVendors report(list.tblParty);
     report::ReportGenerator generator(report);
     generator.run();
     const QString page = generator.document().pageText(0);
@@ -201,7 +201,7 @@ TEST_P(VendorsList, DocumentViewsCallTheirOpenersWithTheVendor) {
             opened.emplace_back(kind, id);
             return ui::WindowRegistry::OpenResult::Shown;
         });
-    list.tblVendor.locate({"VendorID"}, {3});
+    list.tblParty.locate({"VendorID"}, {3});
     list.mnuReceiptsClick();
     list.mnuInvoicesClick();
     list.mnuChequesClick();

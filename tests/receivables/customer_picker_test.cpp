@@ -101,7 +101,7 @@ TEST_P(CustomerPicker, CustomersListButtonCancelsAndShowsTheListOnTheCustomer) {
     auto* list = TfrmCustomers::find();
     ASSERT_NE(list, nullptr);
     EXPECT_TRUE(list->isVisible());
-    EXPECT_EQ(list->tblCustomer.fieldByName("CustomerID").asInteger(), 10002);
+    EXPECT_EQ(list->tblParty.fieldByName("CustomerID").asInteger(), 10002);
     delete list;
 }
 

@@ -64,8 +64,8 @@ class CustomersList : public ReceivablesTest {
         customer(4, "1004", "Dyn d'Ivoire", "Côte d'Ivoire", "dyn@example.com", 1, false);
         insert("CBalance", {{"CustomerID", 1}, {"Balance", 1234.5}});
         insert("CBalance", {{"CustomerID", 3}, {"Balance", -20.0}});
-        list.tblCBalance.refresh();
-        list.tblCustomer.refresh();
+        list.tblBalance.refresh();
+        list.tblParty.refresh();
     }
     void customer(qint64 id, const QString& number, const QString& name, const QString& country,
                   const QString& email, qint64 currency, bool suspended) {
@@ -90,7 +90,7 @@ class CustomersList : public ReceivablesTest {
     static void select(QComboBox* combo, qint64 id) { combo->setCurrentIndex(combo->findData(id)); }
     QString exported(const report::CsvExport& layout) {
         const QString path = dir.filePath("out.csv");
-        report::writeCsv(list.tblCustomer, layout, path);
+        report::writeCsv(list.tblParty, layout, path);
         QFile f(path);
         f.open(QIODevice::ReadOnly);
         return QString::fromUtf8(f.readAll());
@@ -110,8 +110,8 @@ TEST_P(CustomersList, FilterDialogBuildsTheFilterAndCancelAndFilterOffRestore) {
         select(f.cboCurrency, 1);
         f.optSuspendedYes->setChecked(true);
     });
-    EXPECT_EQ(list.tblCustomer.filter(), "(CustomerTypeID = 2) AND (CurrencyID = 1) AND (Suspended = true)");
-    EXPECT_EQ(list.tblCustomer.recordCount(), 1);
+    EXPECT_EQ(list.tblParty.filter(), "(CustomerTypeID = 2) AND (CurrencyID = 1) AND (Suspended = true)");
+    EXPECT_EQ(list.tblParty.recordCount(), 1);
     EXPECT_EQ(list.windowTitle(), "Customers (Filtered)");
     EXPECT_FALSE(list.findChild<QToolButton*>("imgFilterOff")->isHidden());
 
@@ -124,25 +124,25 @@ TEST_P(CustomersList, FilterDialogBuildsTheFilterAndCancelAndFilterOffRestore) {
     EXPECT_EQ(filter.SelectedCustomerTypeID(), 2);
     EXPECT_EQ(filter.SelectedCurrencyID(), 1);
     EXPECT_TRUE(filter.optSuspendedYes->isChecked());
-    EXPECT_EQ(list.tblCustomer.recordCount(), 1) << "Cancel leaves the list alone";
+    EXPECT_EQ(list.tblParty.recordCount(), 1) << "Cancel leaves the list alone";
 
     filterWith([](TfrmCustomersFilter& f) {
         f.btnResetClick();
         f.editCountry->setText(QString::fromUtf8("côte d'i"));
     });
-    EXPECT_EQ(list.tblCustomer.recordCount(), 1) << "the doubled apostrophe filters on both backends";
-    EXPECT_EQ(list.tblCustomer.fieldByName("CustomerNo").asString(), "1004");
+    EXPECT_EQ(list.tblParty.recordCount(), 1) << "the doubled apostrophe filters on both backends";
+    EXPECT_EQ(list.tblParty.fieldByName("CustomerNo").asString(), "1004");
     filterWith([](TfrmCustomersFilter& f) { f.editCountry->setText("*ia"); });
-    EXPECT_EQ(list.tblCustomer.recordCount(), 1);
-    EXPECT_EQ(list.tblCustomer.fieldByName("Country").asString(), "Austria");
+    EXPECT_EQ(list.tblParty.recordCount(), 1);
+    EXPECT_EQ(list.tblParty.fieldByName("Country").asString(), "Austria");
 
     filterWith([](TfrmCustomersFilter& f) { f.btnResetClick(); });
-    EXPECT_FALSE(list.tblCustomer.filtered()) << "nothing chosen removes the filter";
+    EXPECT_FALSE(list.tblParty.filtered()) << "nothing chosen removes the filter";
     EXPECT_EQ(list.windowTitle(), "Customers");
 
     filterWith([](TfrmCustomersFilter& f) { select(f.cboCurrency, 2); });
     list.imgFilterOffClick();
-    EXPECT_FALSE(list.tblCustomer.filtered());
+    EXPECT_FALSE(list.tblParty.filtered());
     EXPECT_FALSE(list.mnuFilter->isChecked());
     EXPECT_TRUE(list.findChild<QToolButton*>("imgFilterOff")->isHidden());
     EXPECT_EQ(filter.SelectedCurrencyID(), 0) << "the filter-off picture resets the dialog";
@@ -154,7 +154,7 @@ TEST_P(CustomersList, DeleteRefusesInvoicedCustomersAndTakesBalanceAndContactsAl
     insert("CContact", {{"CustomerID", 3}, {"FirstName", "Bob"}});
     insert("CContact", {{"CustomerID", 2}, {"FirstName", "Cid"}});
     ui::ScriptedDialogs& dialogs = company.dialogs();
-    list.tblCustomer.locate({"CustomerID"}, {1});
+    list.tblParty.locate({"CustomerID"}, {1});
     dialogs.answer(ui::Answer::Ok);
     list.mnuDeleteClick();
     EXPECT_EQ(
@@ -163,14 +163,14 @@ TEST_P(CustomersList, DeleteRefusesInvoicedCustomersAndTakesBalanceAndContactsAl
                      "error: Unable to delete '1001: Acme Ltd.'...\rInvoice(s) exist for this customer"}));
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBalance WHERE CustomerID = 1"), 1);
 
-    list.tblCustomer.locate({"CustomerID"}, {3});
+    list.tblParty.locate({"CustomerID"}, {3});
     dialogs.answer(ui::Answer::Ok);
     list.mnuDeleteClick();
     EXPECT_EQ(count("SELECT COUNT(*) FROM Customer WHERE CustomerID = 3"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CBalance WHERE CustomerID = 3"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CContact WHERE CustomerID = 3"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM CContact"), 1);
-    EXPECT_EQ(list.tblCustomer.recordCount(), 3);
+    EXPECT_EQ(list.tblParty.recordCount(), 3);
 }
 
 TEST_P(CustomersList, ContactLockedByAnotherWorkstationLeavesEverythingInPlace) {
@@ -181,7 +181,7 @@ TEST_P(CustomersList, ContactLockedByAnotherWorkstationLeavesEverythingInPlace) 
     held.open();
     held.locate({"FirstName"}, {"Bob"});
     held.edit();
-    list.tblCustomer.locate({"CustomerID"}, {3});
+    list.tblParty.locate({"CustomerID"}, {3});
     company.dialogs().answer(ui::Answer::Ok);
     list.mnuDeleteClick();
     EXPECT_TRUE(company.dialogs().lastLine().startsWith("error: "))
@@ -193,7 +193,7 @@ TEST_P(CustomersList, ContactLockedByAnotherWorkstationLeavesEverythingInPlace) 
 }
 
 TEST_P(CustomersList, ExportsWriteTheListedRowsInOrderWithQuotedTextsAndBareBalances) {
-    list.mnuSortCustomerNoClick();
+    list.mnuSortNumberClick();
     EXPECT_EQ(exported(shell::listExport(db(), names())),
               "Customer no.,Name,Address,Phone,Contact,Balance\r\n"
               "\"1001\",\"Acme Ltd.\",\"1 Main St, Springfield, IL  62701, USA\",\"555-1234\",,1234.5\r\n"
@@ -211,14 +211,14 @@ TEST_P(CustomersList, ExportsWriteTheListedRowsInOrderWithQuotedTextsAndBareBala
 
 TEST_P(CustomersList, EmailAllCollectsTheListedAddressesAndCopyAddressTheCurrentOne) {
     list.applyFilter("(CurrencyID = 2)");
-    list.tblCustomer.last();
-    EXPECT_EQ(shell::listedValues(list.tblCustomer, "EMail"), QStringList{"cog@example.com"});
-    EXPECT_EQ(list.tblCustomer.fieldByName("CustomerID").asInteger(), 3) << "the list returns to its row";
+    list.tblParty.last();
+    EXPECT_EQ(shell::listedValues(list.tblParty, "EMail"), QStringList{"cog@example.com"});
+    EXPECT_EQ(list.tblParty.fieldByName("CustomerID").asInteger(), 3) << "the list returns to its row";
     list.applyFilter({});
-    EXPECT_EQ(shell::listedValues(list.tblCustomer, "EMail"),
+    EXPECT_EQ(shell::listedValues(list.tblParty, "EMail"),
               (QStringList{"acme@example.com", "cog@example.com", "dyn@example.com"}));
 
-    list.tblCustomer.locate({"CustomerID"}, {1});
+    list.tblParty.locate({"CustomerID"}, {1});
     list.mnuCopyAddressClick();
     EXPECT_EQ(QApplication::clipboard()->text(), "Acme Ltd.\r\n1 Main St\r\nSpringfield, IL  62701\r\nUSA");
 }
@@ -237,7 +237,7 @@ TEST_P(CustomersList, FindHandsTheFilterToThePickerAndNamesACustomerOutsideTheLi
     EXPECT_EQ(asked.firstKey, "c");
     EXPECT_EQ(asked.order, "CustomerName1");
     EXPECT_TRUE(asked.allowSuspended);
-    EXPECT_EQ(list.tblCustomer.fieldByName("CustomerID").asInteger(), 3);
+    EXPECT_EQ(list.tblParty.fieldByName("CustomerID").asInteger(), 3);
     answer = 1;
     list.btnFindClick();
     EXPECT_EQ(company.dialogs().lastLine(), "error: 'Acme Ltd.' not found in list");
@@ -252,7 +252,7 @@ TEST_P(CustomersList, PrintedListHoldsTheListedRowsAndLongNotesWrap) {
     notes.setSql("UPDATE Customer SET Notes = 'first line\r\nsecond line' WHERE CustomerID = 3");
     notes.execSql();
     list.applyFilter("(CurrencyID = 2)");
-    TrptCustomers report(list.tblCustomer);
+    TrptCustomers report(list.tblParty);
     report::ReportGenerator generator(report);
     generator.run();
     const QString page = generator.document().pageText(0);
@@ -286,7 +286,7 @@ TEST_P(CustomersList, InvoicesHandTheCurrentCustomerToTheInvoicesList) {
         w->setObjectName("frmARInvoices");
         return w;
     });
-    list.tblCustomer.locate({"CustomerID"}, {3});
+    list.tblParty.locate({"CustomerID"}, {3});
     list.mnuInvoicesClick();
     auto* invoices = dynamic_cast<FakeInvoices*>(ui::windowRegistry().find("frmARInvoices"));
     ASSERT_NE(invoices, nullptr);
@@ -298,7 +298,7 @@ TEST_P(CustomersList, InvoicesHandTheCurrentCustomerToTheInvoicesList) {
 
 TEST_P(CustomersList, PaymentsShowTheCurrentCustomersPaymentsList) {
     registerPaymentList();
-    list.tblCustomer.locate({"CustomerID"}, {3});
+    list.tblParty.locate({"CustomerID"}, {3});
     list.mnuPaymentsClick();
     std::unique_ptr<QWidget> payments(ui::windowRegistry().find("frmARPayments"));
     auto* shown = dynamic_cast<TfrmARPayments*>(payments.get());

@@ -13,7 +13,7 @@
 #include "sales/history/SalesHistoryForm.h"
 #include "sales/history/SalesHistoryQuery.h"
 #include "sales/history/SalesHistoryReport.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
 #include "shell/lists/ChoiceEdit.h"

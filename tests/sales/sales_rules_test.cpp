@@ -3,10 +3,10 @@
 // run on both backends.
 #include "sales_fixture.h"
 
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 #include "sales/common/SalesLineAmounts.h"
 #include "sales/history/SalesHistoryQuery.h"
-#include "sales/selection/SelectionParsing.h"
+#include "shell/services/SelectionParsing.h"
 #include "shell/Globals.h"
 
 #include <stdexcept>
@@ -23,11 +23,11 @@ TEST(CountryPattern, AsterisksBecomePercentSignsUpToFive) {
                                                          {"*a*b*c*d*", "%a%b%c%d%"},
                                                          {"x%", "x%"}};
     for (const auto& [text, pattern] : cases)
-        EXPECT_EQ(CountryPattern(text), pattern) << text;
-    EXPECT_EQ(countryCondition("*land*"), "(UPPER(Country) LIKE '%LAND%')");
-    EXPECT_EQ(countryCondition("u*s*a"), "(UPPER(Country) LIKE 'U%S%A%')");
-    EXPECT_EQ(countryCondition("ca***"), "(UPPER(Country) LIKE 'CA%%%')");
-    EXPECT_EQ(countryCondition("c\xc3\xb4te d'i"), "(UPPER(Country) LIKE 'C\xc3\xb4TE D''I%')");
+        EXPECT_EQ(shell::CountryPattern(text), pattern) << text;
+    EXPECT_EQ(shell::countryCondition("*land*"), "(UPPER(Country) LIKE '%LAND%')");
+    EXPECT_EQ(shell::countryCondition("u*s*a"), "(UPPER(Country) LIKE 'U%S%A%')");
+    EXPECT_EQ(shell::countryCondition("ca***"), "(UPPER(Country) LIKE 'CA%%%')");
+    EXPECT_EQ(shell::countryCondition("c\xc3\xb4te d'i"), "(UPPER(Country) LIKE 'C\xc3\xb4TE D''I%')");
 }
 
 TEST(SalesLineAmounts, RoundsPerLineAndConvertsOnlyAtARealRate) {
@@ -48,26 +48,26 @@ TEST(SalesLineAmounts, RoundsPerLineAndConvertsOnlyAtARealRate) {
 TEST(SelectionParsing, DatesTakeTwoDigitYearsAndTheEmptyMaskIsNoDate) {
     const QString format = shell::ShortDateFormat;
     shell::ShortDateFormat = "dd/MM/yyyy";
-    EXPECT_EQ(ParseDateEdit("04/03/75"), QDate(1975, 3, 4));
-    EXPECT_EQ(ParseDateEdit("04/03/50"), QDate(2050, 3, 4));
-    EXPECT_EQ(ParseDateEdit("04/03/00"), QDate(2000, 3, 4));
-    EXPECT_EQ(ParseDateEdit("29/02/00"), QDate(2000, 2, 29));
-    EXPECT_TRUE(ParseDateEdit("  /  /  ").isNull());
-    EXPECT_TRUE(ParseDateEdit("").isNull());
-    EXPECT_THROW(ParseDateEdit("31/02/21"), std::invalid_argument);
+    EXPECT_EQ(shell::ParseDateEdit("04/03/75"), QDate(1975, 3, 4));
+    EXPECT_EQ(shell::ParseDateEdit("04/03/50"), QDate(2050, 3, 4));
+    EXPECT_EQ(shell::ParseDateEdit("04/03/00"), QDate(2000, 3, 4));
+    EXPECT_EQ(shell::ParseDateEdit("29/02/00"), QDate(2000, 2, 29));
+    EXPECT_TRUE(shell::ParseDateEdit("  /  /  ").isNull());
+    EXPECT_TRUE(shell::ParseDateEdit("").isNull());
+    EXPECT_THROW(shell::ParseDateEdit("31/02/21"), std::invalid_argument);
     shell::ShortDateFormat = format;
 }
 
 TEST(SelectionParsing, PeriodsAndTwoDigitYears) {
     QString text = "03";
-    EXPECT_EQ(ParsePeriodEdit(text), 3);
+    EXPECT_EQ(shell::ParsePeriodEdit(text), 3);
     EXPECT_EQ(text, "03");
     text = "";
-    EXPECT_EQ(ParsePeriodEdit(text), 0);
+    EXPECT_EQ(shell::ParsePeriodEdit(text), 0);
     for (const char* refused : {"0", "13", "ab"}) {
         text = refused;
         try {
-            ParsePeriodEdit(text);
+            shell::ParsePeriodEdit(text);
             ADD_FAILURE() << refused;
         } catch (const std::runtime_error& e) {
             EXPECT_STREQ(e.what(), "Period must be between 1 and 12 if selected");
@@ -79,11 +79,11 @@ TEST(SelectionParsing, PeriodsAndTwoDigitYears) {
         {"49", 2049}, {"50", 1950}, {"", 0}, {"xy", 2000}, {"0", 2000}};
     for (const auto& [typed, year] : years) {
         text = typed;
-        EXPECT_EQ(ParseYearEdit(text), year) << typed;
+        EXPECT_EQ(shell::ParseYearEdit(text), year) << typed;
     }
     text = "100";
     try {
-        ParseYearEdit(text);
+        shell::ParseYearEdit(text);
         ADD_FAILURE();
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");

@@ -5,7 +5,7 @@
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryFilterForm.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
 #include "shell/lists/ChoiceEdit.h"
@@ -87,7 +87,7 @@ TEST_P(SelectionControls, TypingInTheCustomerEditOpensThePickerByNameWithThatKey
 }
 
 TEST_P(SelectionControls, DateKeysStepFromTodayReadTwoDigitYearsAndClearTheYearAndPeriod) {
-    SalesDateEdit& from = *controls().dateFrom;
+    shell::RangeDateEdit& from = *controls().dateFrom;
     from.today = [] { return QDate(2021, 6, 15); };
     dialog.year->setValue(2021);
     dialog.period->setValue(3);

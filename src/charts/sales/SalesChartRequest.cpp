@@ -2,7 +2,7 @@
 
 #include "engine/DisplayFormat.h"
 #include "engine/Query.h"
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 #include "sales/history/SalesHistoryQuery.h"
 #include "ui/language/Translate.h"
 
@@ -91,7 +91,7 @@ void applySalesFilters(const SalesChartRequest& r, std::initializer_list<SalesFi
                 line = label("Item: ", use.translatedFoot) + r.itemText;
                 break;
             case SalesFilter::Country:
-                where += " AND " + sales::countryCondition(s.country);
+                where += " AND " + shell::countryCondition(s.country);
                 line = label("Country: ", use.translatedFoot) + s.country;
                 break;
             case SalesFilter::Dates:

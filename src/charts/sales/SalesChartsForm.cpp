@@ -4,7 +4,7 @@
 #include "charts/sales/SalesPeriodChart.h"
 #include "charts/sales/SalesRankingChart.h"
 #include "report/output/PrinterCheck.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -124,7 +124,7 @@ QWidget* TfrmSalesCharts::buildOptionsPage() {
     grid->addLayout(titleRow, 0, 0, 1, 4);
 
     controls = new sales::SalesSelectionControls(*page);
-    for (sales::SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         date->skipReading = [this] { return btnCancel->hasFocus() || btnBack->hasFocus(); };
     int row = 1;
     const auto addRow = [&](const QString& caption, QWidget* input) {
@@ -233,7 +233,7 @@ void TfrmSalesCharts::btnBackClick() {
 }
 
 void TfrmSalesCharts::btnCancelClick() {
-    for (sales::SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus()) {
             date->dropTyping();
             btnCancel->setFocus();  // leaving the edit then reads nothing
@@ -332,7 +332,7 @@ void TfrmSalesCharts::preview() {
         ui::dialogs().error(report::noDefaultPrinterMessage());
         return;
     }
-    for (sales::SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus())
             date->parse();
     for (QComboBox* combo : {controls->cboSalesman, controls->cboItemType, controls->cboItemSubtype})

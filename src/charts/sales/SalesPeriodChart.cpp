@@ -4,7 +4,7 @@
 #include "charts/sales/SalesPeriods.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/language/Translate.h"
 
@@ -293,7 +293,7 @@ class PeriodChartBuild {
             if (name.isEmpty())
                 name = " ";
             slots.push_back({name, name != " " ? "AND (UPPER(C.Country) = " +
-                                                     sales::sqlLiteral(sales::upperAToZ(name)) + ")"
+                                                     shell::sqlLiteral(shell::upperAToZ(name)) + ")"
                                                : QString("AND (C.Country is null)")});
         }
         query_.close();

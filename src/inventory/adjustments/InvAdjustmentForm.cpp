@@ -5,8 +5,12 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/InventoryMasters.h"
+#include "inventory/common/ItemLineButtons.h"
 #include "inventory/common/ItemLineGrid.h"
+#include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/HeaderCheck.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/MasterListForm.h"
@@ -23,7 +27,6 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/ButtonPanel.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryClose.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -313,47 +316,18 @@ QWidget* TfrmInvAdjustment::buildLines() {
     DBGrid1->setColumns(columns);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
 
-    btnNew = new QPushButton(_("New line"), panel);
-    btnNew->setObjectName("btnNew");
-    btnDelete = new QPushButton(_("Delete line"), panel);
-    btnDelete->setObjectName("btnDelete");
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-
-    popup = new QMenu(this);
-    popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    for (QAction* action : popup->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(action);
-    }
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!tblIAdjust.fieldByName("Posted").asBoolean())
-            popup->popup(DBGrid1->viewport()->mapToGlobal(at));
-    });
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(btnNew);
-    side->addWidget(btnDelete);
-    side->addStretch();
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(DBGrid1, 1);
-    row->addLayout(side);
+    const ItemLineButtons lineButtons = placeItemLineButtons(
+        *this, *panel, *DBGrid1, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
+        [this] { return !tblIAdjust.fieldByName("Posted").asBoolean(); });
+    btnNew = lineButtons.btnNew;
+    btnDelete = lineButtons.btnDelete;
     return panel;
 }
 
 QWidget* TfrmInvAdjustment::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmInvAdjustment::beginNewHeader() {
@@ -418,84 +392,35 @@ QWidget* TfrmInvAdjustment::controlAt(AdjustmentFocus focus) const {
 bool TfrmInvAdjustment::saveHeader() {
     dsIAdjust.updateRecord();
     const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
-    auto refusal = checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
-                                         warehouseExists, true);
-    if (refusal && refusal->warningOnly) {
-        if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
-            controlAt(refusal->focus)->setFocus();
-            return false;
-        }
-        refusal = checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
-                                        warehouseExists, false);
-    }
-    if (refusal) {
-        controlAt(refusal->focus)->setFocus();
-        ui::dialogs().error(refusal->message);
+    const auto check = [&](bool withWarnings) {
+        return checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
+                                     warehouseExists, withWarnings);
+    };
+    if (!ledger::headerCheckPassed(check, [this](AdjustmentFocus focus) { return controlAt(focus); }) ||
+        !ledger::postDocumentHeader(tblIAdjust, *editAdjDate, _("Adjustment ID already exists")))
         return false;
-    }
-    try {
-        tblIAdjust.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editAdjDate->setFocus();
-        ui::dialogs().error(_("Adjustment ID already exists"));
-        return false;
-    }
     headerSaved_ = true;
     return true;
 }
 
 bool TfrmInvAdjustment::saveWork() {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblIAdjust, tblIAdjDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        const DatasetState line = tblIAdjDet.state();
-        if (line == DatasetState::Insert && !tblIAdjDet.modified())
-            tblIAdjDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblIAdjDet.post();
-        const DatasetState header = tblIAdjust.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblIAdjust.flushBuffers();
-        tblIAdjDet.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    if (headerSaved_ && onSaved) {
-        try {
-            onSaved(tblIAdjust.fieldByName("AdjustmentID").asInteger());
-        } catch (const std::exception&) {
-            // the list only repositions itself
-        }
-    }
+    if (headerSaved_)
+        ledger::tellListSaved(onSaved, tblIAdjust.fieldByName("AdjustmentID").asInteger());
     return true;
 }
 
 bool TfrmInvAdjustment::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewHeader()) {
-        finish();
-        return true;
-    }
-    editAdjDate->setFocus();
-    return true;
+    const auto carryOn = [this] { editAdjDate->setFocus(); };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmInvAdjustment::dropWork() {
-    const DatasetState line = tblIAdjDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblIAdjDet.cancel();
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
+    if (!ledger::undoLineChanges(tblIAdjDet, document))
         return false;
-    }
     dsIAdjust.cancel();
     return true;
 }
@@ -531,12 +456,7 @@ void TfrmInvAdjustment::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // The grid shows ten lines at the first show; that size is kept for the panel's double-click.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted =
-        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    setDesignSize(
-        QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-              height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
     editAdjDate->setFocus();
 }
 

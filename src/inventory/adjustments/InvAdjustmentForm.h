@@ -9,6 +9,7 @@
 #include "inventory/adjustments/AdjustmentRules.h"
 #include "ledger/common/LinedDocument.h"
 #include "ui/controls/DataSource.h"
+#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryWindow.h"
 
 #include <functional>
@@ -102,9 +103,8 @@ class TfrmInvAdjustment : public ui::EntryWindow {
     ui::DBEdit* editAdjDescription;
     QLabel* lblPosted;
     ui::DBGrid* DBGrid1;
-    QMenu* popup;
-    QPushButton *btnNew, *btnDelete, *btnOK, *btnOKNew, *btnCancel, *btnHelp;
-    QWidget* Panel2;
+    QPushButton *btnNew, *btnDelete;
+    ui::DocumentButtons documentButtons{};
     std::unique_ptr<ItemLineGrid> lines_;
     bool sized_ = false;
     bool headerSaved_ = false;

@@ -7,11 +7,10 @@
 #include "inventory/items/ItemSearchForm.h"
 #include "inventory/items/ItemsFilterForm.h"
 #include "inventory/items/ItemsReport.h"
-#include "report/output/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/ListWindowCommands.h"
 #include "shell/services/EditError.h"
-#include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -21,13 +20,13 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/PickerParts.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListBringUp.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QGuiApplication>
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -162,7 +161,7 @@ void TfrmItems::buildGrid() {
     DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
     DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
     DBGrid1->verticalHeader()->hide();
-    DBGrid1->installEventFilter(this);
+    ui::onTypedCharacter(*DBGrid1, [this](QChar typed) { btnFindClick(typed); });
     ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmItems::mnuEditClick);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -236,12 +235,7 @@ TfrmItems* TfrmItems::open(qint64 itemId) {
     if (!window)
         return nullptr;
     window->resetFilter();
-    if (window->isMinimized())
-        window->showNormal();
-    if (window->isVisible())
-        window->FormShow();
-    window->show();
-    window->raise();
+    ui::bringUpList(*window);
     if (!window->tblItem.locate({"ItemID"}, {itemId}))
         window->tblItem.first();
     return window;
@@ -339,34 +333,18 @@ void TfrmItems::btnFindClick(QChar firstKey) {
 }
 
 void TfrmItems::mnuImportClick() {
-    if (!shell::shell().HasAccess("Import", _("Import")))
-        return;
-    TfrmImportItems dialog(this);
-    if (ui::dialogs().runModal(dialog) == QDialog::Accepted)
+    if (shell::importAccepted([this] { return std::make_unique<TfrmImportItems>(this); }))
         mnuRefreshClick();
 }
 
 void TfrmItems::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    std::unique_ptr<TrptItems> report;
-    {
-        ui::WaitCursor wait;
-        report = std::make_unique<TrptItems>(tblItem);
-        report->pageSetup.paper = shell::paperIsA4() ? report::Paper::A4 : report::Paper::Letter;
-    }
-    auto* preview = new report::TfrmPreview;
-    preview->setAttribute(Qt::WA_DeleteOnClose);
-    preview->setQuickReport(std::move(report));
-    preview->show();
+    shell::previewListReport([this] { return std::make_unique<TrptItems>(tblItem); });
 }
 
 void TfrmItems::mnuFilterClick() {
-    mnuFilter->setChecked(tblItem.filtered());  // the tick follows the filter, not the click
     if (!frmItemsFilter)
         frmItemsFilter = new TfrmItemsFilter(*this);
-    ui::placeOver(*frmItemsFilter, *this);
-    ui::dialogs().runModal(*frmItemsFilter);
+    shell::runFilterDialog(*mnuFilter, tblItem.filtered(), *frmItemsFilter, *this);
 }
 
 void TfrmItems::imgFilterOffClick() {
@@ -396,18 +374,6 @@ void TfrmItems::showSavedItem(qint64 itemId) {
         tblItem.locate({"ItemID"}, {itemId});
     } catch (const std::exception&) {
     }
-}
-
-bool TfrmItems::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != DBGrid1 || event->type() != QEvent::KeyPress)
-        return false;
-    auto* key = static_cast<QKeyEvent*>(event);
-    const QString text = key->text();
-    if (text.size() != 1 || text[0].unicode() <= 27 || key->key() == Qt::Key_Delete ||
-        (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)))
-        return false;
-    btnFindClick(text[0]);
-    return true;
 }
 
 }  // namespace vorlix::inventory

@@ -6,8 +6,12 @@
 #include "engine/Query.h"
 #include "inventory/InventoryMasters.h"
 #include "inventory/adjustments/AdjustmentRules.h"
+#include "inventory/common/ItemLineButtons.h"
 #include "inventory/common/ItemLineGrid.h"
+#include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/HeaderCheck.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/MasterListForm.h"
@@ -23,7 +27,6 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/ButtonPanel.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryClose.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -220,7 +223,7 @@ void TfrmInvReceipt::setUpTables() {
     tblIRecDet.beforeDelete = change;
     tblIRecDet.onNewRecord = [this](engine::Dataset& t) { t.fieldByName("ReceiptID").setValue(document.id()); };
     tblIRecDet.beforePost = [this](engine::Dataset& t) {
-        if (btnCancel->hasFocus())
+        if (documentButtons.btnCancel->hasFocus())
             throw ui::SilentRefusal();  // Cancel follows
         if (const auto refusal = checkReceiptLine(t.database(), t.fieldByName("QtyReceived").value(),
                                                   t.fieldByName("ItemID").value(),
@@ -354,47 +357,18 @@ QWidget* TfrmInvReceipt::buildLines() {
     DBGrid1->setColumns(columns);
     connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
 
-    btnNew = new QPushButton(_("New line"), panel);
-    btnNew->setObjectName("btnNew");
-    btnDelete = new QPushButton(_("Delete line"), panel);
-    btnDelete->setObjectName("btnDelete");
-    connect(btnNew, &QPushButton::clicked, this, [this] { btnNewClick(); });
-    connect(btnDelete, &QPushButton::clicked, this, [this] { btnDeleteClick(); });
-
-    popup = new QMenu(this);
-    popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    for (QAction* action : popup->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(action);
-    }
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!tblIReceipt.fieldByName("Posted").asBoolean())
-            popup->popup(DBGrid1->viewport()->mapToGlobal(at));
-    });
-
-    auto* side = new QVBoxLayout;
-    side->addWidget(btnNew);
-    side->addWidget(btnDelete);
-    side->addStretch();
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    row->addWidget(DBGrid1, 1);
-    row->addLayout(side);
+    const ItemLineButtons lineButtons = placeItemLineButtons(
+        *this, *panel, *DBGrid1, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
+        [this] { return !tblIReceipt.fieldByName("Posted").asBoolean(); });
+    btnNew = lineButtons.btnNew;
+    btnDelete = lineButtons.btnDelete;
     return panel;
 }
 
 QWidget* TfrmInvReceipt::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmInvReceipt::beginNewHeader() {
@@ -481,88 +455,38 @@ bool TfrmInvReceipt::saveHeader() {
     };
     const auto vendorExists = [](qint64 id) { return exists("Vendor", "VendorID", id); };
     const auto warehouseExists = [](qint64 id) { return exists("Warehse", "WarehouseID", id); };
-    std::optional<ReceiptRefusal> refusal;
-    if (!tblIReceipt.fieldByName("Posted").asBoolean()) {
-        refusal = checkReceiptHeader(read(), company, vendorExists, warehouseExists, true);
-        if (refusal && refusal->warningOnly) {
-            if (ui::dialogs().okCancel(refusal->message, ui::Answer::Cancel, _("Warning")) != ui::Answer::Ok) {
-                controlAt(refusal->focus)->setFocus();
-                return false;
-            }
-            refusal = checkReceiptHeader(read(), company, vendorExists, warehouseExists, false);
-        }
-    }
-    if (refusal) {
-        controlAt(refusal->focus)->setFocus();
-        ui::dialogs().error(refusal->message);
+    // A posted receipt is not checked again.
+    const bool posted = tblIReceipt.fieldByName("Posted").asBoolean();
+    const auto check = [&](bool withWarnings) -> std::optional<ReceiptRefusal> {
+        if (posted)
+            return std::nullopt;
+        return checkReceiptHeader(read(), company, vendorExists, warehouseExists, withWarnings);
+    };
+    if (!ledger::headerCheckPassed(check, [this](ReceiptFocus focus) { return controlAt(focus); }) ||
+        !ledger::postDocumentHeader(tblIReceipt, *editReceiptNo, _("Receipt no. must be unique")))
         return false;
-    }
-    try {
-        tblIReceipt.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editReceiptNo->setFocus();
-        ui::dialogs().error(_("Receipt no. must be unique"));
-        return false;
-    }
     headerSaved_ = true;
     return true;
 }
 
 bool TfrmInvReceipt::saveWork() {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblIReceipt, tblIRecDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        // The line first, so that a receipt's only line counts in the header checks.
-        const DatasetState line = tblIRecDet.state();
-        if (line == DatasetState::Insert && !tblIRecDet.modified())
-            tblIRecDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblIRecDet.post();
-        const DatasetState header = tblIReceipt.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblIReceipt.flushBuffers();
-        tblIRecDet.flushBuffers();
-    } catch (const ui::SilentRefusal&) {
-        return false;
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    if (headerSaved_ && onSaved) {
-        try {
-            onSaved(tblIReceipt.fieldByName("ReceiptID").asInteger());
-        } catch (const std::exception&) {
-            // the list only repositions itself
-        }
-    }
+    if (headerSaved_)
+        ledger::tellListSaved(onSaved, tblIReceipt.fieldByName("ReceiptID").asInteger());
     return true;
 }
 
 bool TfrmInvReceipt::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewHeader()) {
-        finish();
-        return true;
-    }
-    editReceiptNo->setFocus();
-    return true;
+    const auto carryOn = [this] { editReceiptNo->setFocus(); };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmInvReceipt::dropWork() {
-    const DatasetState line = tblIRecDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblIRecDet.cancel();
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
+    if (!ledger::undoLineChanges(tblIRecDet, document))
         return false;
-    }
     dsIReceipt.cancel();
     return true;
 }
@@ -617,12 +541,7 @@ void TfrmInvReceipt::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // The grid shows eight lines at the first show; that size is kept for the panel's double-click.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted =
-        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    setDesignSize(
-        QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-              height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
     editReceiptNo->setFocus();
 }
 

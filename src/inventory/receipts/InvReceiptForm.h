@@ -9,6 +9,7 @@
 #include "inventory/receipts/ReceiptRules.h"
 #include "ledger/common/LinedDocument.h"
 #include "ui/controls/DataSource.h"
+#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryWindow.h"
 
 #include <functional>
@@ -104,9 +105,8 @@ class TfrmInvReceipt : public ui::EntryWindow {
     ui::DBLookupComboBox* cboWarehouse;
     QLabel* lblPosted;
     ui::DBGrid* DBGrid1;
-    QMenu* popup;
-    QPushButton *btnNew, *btnDelete, *btnOK, *btnOKNew, *btnCancel, *btnHelp;
-    QWidget* Panel2;
+    QPushButton *btnNew, *btnDelete;
+    ui::DocumentButtons documentButtons{};
     std::unique_ptr<ItemLineGrid> lines_;
     bool sized_ = false;
     bool headerSaved_ = false;

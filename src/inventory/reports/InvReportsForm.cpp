@@ -9,7 +9,6 @@
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -74,54 +73,24 @@ TfrmInvReports::TfrmInvReports(QWidget* parent) : QDialog(parent), preview(showP
     resize(ui::scaled(380, shell::ScreenScale), ui::scaled(330, shell::ScreenScale));
     ui::translateComponent(this);
     // The controls line up after the widest caption of the language.
-    int captionWidth = 0;
-    for (QLabel* label : optionLabels_)
-        captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (QLabel* label : optionLabels_)
-        label->setFixedWidth(captionWidth);
+    optionRows_.alignCaptions();
 }
 
 TfrmInvReports::~TfrmInvReports() = default;
 
 QWidget* TfrmInvReports::buildReportsPage() {
-    PanelReports = new QWidget(this);
-    PanelReports->setObjectName("PanelReports");
-    auto* heading = new QLabel("Choose a report.", PanelReports);
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
-    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
+    QStringList reports;  // translated with the window
     for (const InvReportEntry& entry : invReports())
-        lboReports->addItem(entry.listText);  // translated with the window
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    auto* layout = new QVBoxLayout(PanelReports);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(lboReports);
+        reports << entry.listText;
+    PanelReports = ui::makeWizardListPage(
+        *this, reports, [this] { btnNextClick(); }, lboReports);
     return PanelReports;
-}
-
-QWidget* TfrmInvReports::optionRow(const QString& caption, QWidget* control) {
-    auto* row = new QWidget(PanelOptions);
-    auto* label = new QLabel(caption, row);
-    label->setBuddy(control);
-    optionLabels_.push_back(label);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
-    layout->addWidget(control);
-    layout->addStretch();
-    return row;
 }
 
 QWidget* TfrmInvReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = new QLabel(PanelOptions);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblReportTitle->setFont(bold);
+    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
     auto combo = [this](const char* name) {
         auto* box = new QComboBox(PanelOptions);
@@ -151,10 +120,10 @@ QWidget* TfrmInvReports::buildOptionsPage() {
     periodLayout->addWidget(editGLPeriod);
     periodLayout->addWidget(editGLYear);
 
-    rowPeriod_ = optionRow(N_("Period:"), period);
-    rowWarehouse_ = optionRow(N_("Warehouse:"), cboWarehouse);
-    rowItemType_ = optionRow(N_("Item Type:"), cboItemType);
-    rowSubtype_ = optionRow(N_("Subtype:"), cboItemSubtype);
+    rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period, {});
+    rowWarehouse_ = optionRows_.add(*PanelOptions, N_("Warehouse:"), cboWarehouse, {});
+    rowItemType_ = optionRows_.add(*PanelOptions, N_("Item Type:"), cboItemType, {});
+    rowSubtype_ = optionRows_.add(*PanelOptions, N_("Subtype:"), cboItemSubtype, {});
     auto* layout = new QVBoxLayout(PanelOptions);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReportTitle);
@@ -222,25 +191,21 @@ void TfrmInvReports::fillSubtypes() {
     cboItemSubtype->setCurrentIndex(-1);
 }
 
+ui::WizardPages TfrmInvReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmInvReports::showListPage() {
     ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmInvReports::showOptionsPage() {
     const InvReportEntry& entry = invReport(lboReports->currentRow());
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    const std::pair<QWidget*, bool> rows[] = {{rowPeriod_, entry.period},
-                                              {rowWarehouse_, entry.warehouse},
-                                              {rowItemType_, entry.typeAndSubtype},
-                                              {rowSubtype_, entry.typeAndSubtype}};
-    for (const auto& [row, offered] : rows) {
-        row->setVisible(offered);
-        row->setEnabled(offered);
-    }
-    lblReportTitle->setText(_(entry.listText));
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
+    ui::showWizardOptions(pages(), *lblReportTitle, _(entry.listText),
+                          {{rowPeriod_, entry.period},
+                           {rowWarehouse_, entry.warehouse},
+                           {rowItemType_, entry.typeAndSubtype},
+                           {rowSubtype_, entry.typeAndSubtype}});
     if (entry.period)
         editGLPeriod->setFocus();
     else if (entry.warehouse)
@@ -252,21 +217,11 @@ void TfrmInvReports::showOptionsPage() {
 }
 
 void TfrmInvReports::btnNextClick() {
-    try {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmInvReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmInvReports::btnCancelClick() {

@@ -11,6 +11,8 @@
 #pragma once
 
 #include "inventory/reports/InvReportCatalog.h"
+#include "ui/windows/WizardButtons.h"
+#include "ui/windows/WizardPageParts.h"
 
 #include <QDate>
 #include <QDialog>
@@ -68,12 +70,12 @@ class TfrmInvReports : public QDialog {
   private:
     QWidget* buildReportsPage();
     QWidget* buildOptionsPage();
-    QWidget* optionRow(const QString& caption, QWidget* control);
     void FormShow();
     void fillLists();
     void fillSubtypes();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void previewReport();
     // Check and store the edit's text; on failure the edit has the focus and
     // the message has been shown.
@@ -87,7 +89,7 @@ class TfrmInvReports : public QDialog {
         QString name;
     };
     std::vector<Subtype> subtypes_;  // by name
-    std::vector<QLabel*> optionLabels_;
+    ui::WizardOptionRows optionRows_;
     QWidget *rowPeriod_ = nullptr, *rowWarehouse_ = nullptr, *rowItemType_ = nullptr, *rowSubtype_ = nullptr;
     int glPeriod_ = 1, glYear_ = 2000;
     bool closing_ = false;  // Escape or Cancel: the edits are not checked

@@ -5,7 +5,9 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/accounts/GLAccountsForm.h"
+#include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "payables/invoiceposting/APInvoiceUnposting.h"
 #include "shell/Globals.h"
@@ -23,7 +25,6 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/ButtonPanel.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -504,15 +505,9 @@ QWidget* TfrmAPInvoice::buildLines() {
 }
 
 QWidget* TfrmAPInvoice::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmAPInvoice::startNew() {
@@ -743,72 +738,33 @@ bool TfrmAPInvoice::saveHeader() {
             answered = true;
         }
     }
-    try {
-        tblAPInv.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editInvoiceNo->setFocus();
-        ui::dialogs().error(_("Invoice no. already exists for this vendor"));
+    if (!ledger::postDocumentHeader(tblAPInv, *editInvoiceNo, _("Invoice no. already exists for this vendor")))
         return false;
-    }
     invoiceSaved_ = true;
     return true;
 }
 
 bool TfrmAPInvoice::saveWork() {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblAPInv, tblAPInvDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        const DatasetState line = tblAPInvDet.state();
-        if (line == DatasetState::Insert && !tblAPInvDet.modified())
-            tblAPInvDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblAPInvDet.post();
-        const DatasetState header = tblAPInv.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblAPInv.flushBuffers();
-        tblAPInvDet.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    if (invoiceSaved_ && onSaved) {
-        try {
-            onSaved(tblAPInv.fieldByName("APInvoiceID").asInteger());
-        } catch (const std::exception&) {
-            // the list only repositions itself
-        }
-    }
+    if (invoiceSaved_)
+        ledger::tellListSaved(onSaved, tblAPInv.fieldByName("APInvoiceID").asInteger());
     return true;
 }
 
 bool TfrmAPInvoice::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewHeader()) {
-        finish();
-        return true;
-    }
-    setWindowTitle(_("New Invoice"));
-    editVendorName->setFocus();
-    return true;
+    const auto carryOn = [this] {
+        setWindowTitle(_("New Invoice"));
+        editVendorName->setFocus();
+    };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmAPInvoice::dropWork() {
     ui::WaitCursor wait;
-    const DatasetState line = tblAPInvDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblAPInvDet.cancel();
-    bool restored = true;
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        restored = false;
-    }
+    const bool restored = ledger::undoLineChanges(tblAPInvDet, document);
     dsAPInvDet.guarded([this] { tblAPInvDet.refresh(); });
     if (restored)
         dsAPInv.cancel();
@@ -915,12 +871,7 @@ void TfrmAPInvoice::showEvent(QShowEvent* event) {
         return;
     sized_ = true;
     // The grid shows six lines at the first show; that size is kept for the panel's double-click.
-    const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-    const int wanted =
-        DBGrid1->horizontalHeader()->height() + rowHeight * kGridLines + 2 * DBGrid1->frameWidth();
-    setDesignSize(
-        QSize(qMax(width(), DBGrid1->columnsWidth() + ui::scaled(160, shell::ScreenScale)),
-              height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height()));
+    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
     editVendorName->setFocus();
 }
 

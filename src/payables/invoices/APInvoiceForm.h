@@ -10,6 +10,7 @@
 #include "ledger/common/LinedDocument.h"
 #include "payables/invoices/APInvoiceRules.h"
 #include "ui/controls/DataSource.h"
+#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryWindow.h"
 
 #include <functional>
@@ -119,8 +120,8 @@ class TfrmAPInvoice : public ui::EntryWindow {
     shell::YearEdit* editGLYear;
     ui::DBGrid* DBGrid1;
     QMenu* popup;
-    QPushButton *btnNew, *btnDelete, *btnGLAccounts, *btnHistory, *btnOK, *btnOKNew, *btnCancel, *btnHelp;
-    QWidget* Panel2;
+    QPushButton *btnNew, *btnDelete, *btnGLAccounts, *btnHistory;
+    ui::DocumentButtons documentButtons{};
     engine::Currency oldLineAmount_;
     bool handlersAttached_ = true;
     bool sized_ = false;

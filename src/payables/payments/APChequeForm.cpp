@@ -4,6 +4,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
 #include "ledger/common/PaymentLinesPanel.h"
 #include "payables/common/PaidBy.h"
@@ -24,7 +25,6 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/ButtonPanel.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -232,15 +232,9 @@ QWidget* TfrmAPCheque::buildHeader() {
 }
 
 QWidget* TfrmAPCheque::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmAPCheque::startNew() {
@@ -464,51 +458,22 @@ bool TfrmAPCheque::savePayment() {
 }
 
 bool TfrmAPCheque::saveWork() {
-    if (!DBGrid1->commitEditor())
-        return false;
-    try {
-        const DatasetState line = tblAPInvChq.state();
-        if (line == DatasetState::Insert && !tblAPInvChq.modified())
-            tblAPInvChq.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblAPInvChq.post();
-        const DatasetState s = tblAPCheq.state();
-        if ((s == DatasetState::Edit || s == DatasetState::Insert) && !savePayment())
-            return false;
-        tblAPCheq.flushBuffers();
-        tblAPInvChq.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
-    return true;
+    return ledger::saveDocumentWork(*DBGrid1, tblAPCheq, tblAPInvChq, [this] { return savePayment(); });
 }
 
 bool TfrmAPCheque::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    document.forgetSnapshot();
-    if (!andNew || !beginNewPayment()) {
-        finish();
-        return true;
-    }
-    popOutstanding->setChecked(true);
-    editVendorName->setFocus();
-    return true;
+    const auto carryOn = [this] {
+        popOutstanding->setChecked(true);
+        editVendorName->setFocus();
+    };
+    return ledger::runDocumentOk(
+        andNew, document,
+        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmAPCheque::dropWork() {
     ui::WaitCursor wait;
-    const DatasetState line = tblAPInvChq.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblAPInvChq.cancel();
-    bool restored = true;
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        restored = false;
-    }
+    const bool restored = ledger::undoLineChanges(tblAPInvChq, document);
     dsAPInvChq.guarded([this] { tblAPInvChq.refresh(); });
     // A failed write-back keeps the payment in edit: its total still matches the lines, and Cancel can be
     // repeated.

@@ -11,6 +11,7 @@
 #include "payables/payments/APPaymentLineRules.h"
 #include "payables/payments/APPaymentRules.h"
 #include "ui/controls/DataSource.h"
+#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryWindow.h"
 
 class QCheckBox;
@@ -122,8 +123,7 @@ class TfrmAPCheque : public ui::EntryWindow {
     QPushButton *btnNew, *btnDelete, *btnInvoice;
     engine::Currency oldPaymentAmount_;
     int deletedSeq_ = 0;
-    QPushButton *btnOK, *btnOKNew, *btnCancel, *btnHelp;
-    QWidget* Panel2;
+    ui::DocumentButtons documentButtons{};
     bool PaymentSaved = false;
     bool sized_ = false;
     bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet

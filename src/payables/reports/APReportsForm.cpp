@@ -15,7 +15,6 @@
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -104,55 +103,24 @@ TfrmAPReports::TfrmAPReports(QWidget* parent)
     // Set after translating: the register's name is never translated.
     lboReports->item(4)->setText(chequeRegisterTitle());
     lboReports->item(5)->setText(QStringLiteral("Registro Factura Compra"));
-    int captionWidth = 0;
-    for (QLabel* label : optionLabels_)
-        captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (QLabel* label : optionLabels_)
-        label->setFixedWidth(captionWidth);
+    optionRows_.alignCaptions();
 }
 
 TfrmAPReports::~TfrmAPReports() = default;
 
 QWidget* TfrmAPReports::buildReportsPage() {
-    PanelReports = new QWidget(this);
-    PanelReports->setObjectName("PanelReports");
-    auto* heading = new QLabel("Choose a report.", PanelReports);
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
-    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const char* text : {"Open Payables", "Aged Payables", "Aged Payables Summary", "AP History",
-                             "Cheque Register", "Registro Factura Compra"})
-        lboReports->addItem(text);  // translated with the window
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    auto* layout = new QVBoxLayout(PanelReports);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(lboReports);
+    // Translated with the window.
+    const QStringList reports{"Open Payables", "Aged Payables",   "Aged Payables Summary",
+                              "AP History",    "Cheque Register", "Registro Factura Compra"};
+    PanelReports = ui::makeWizardListPage(
+        *this, reports, [this] { btnNextClick(); }, lboReports);
     return PanelReports;
-}
-
-QWidget* TfrmAPReports::optionRow(const QString& caption, QWidget* control) {
-    auto* row = new QWidget(PanelOptions);
-    auto* label = new QLabel(caption, row);
-    label->setBuddy(control);
-    optionLabels_.push_back(label);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
-    layout->addWidget(control, 0, Qt::AlignLeft);
-    layout->addStretch();
-    return row;
 }
 
 QWidget* TfrmAPReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = new QLabel(PanelOptions);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblReportTitle->setFont(bold);
+    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
     const auto dateEdit = [this](const char* name, const char* caption) {
         auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
@@ -205,15 +173,15 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     editCountry->setFixedWidth(ui::scaled(200, shell::ScreenScale));
     editCountry->setToolTip(_("Partial text OK: can for Canada"));
 
-    rowAsOf_ = optionRow(N_("As of:"), editAsOfDate);
-    rowPeriod_ = optionRow(N_("Period:"), period);
-    rowFrom_ = optionRow(N_("Date From:"), editDateFrom);
-    rowTo_ = optionRow(N_("Date To:"), editDateTo);
-    rowCurrency_ = optionRow(N_("Currency:"), cboCurrency);
-    rowBank_ = optionRow(N_("Bank:"), cboBank);
-    rowVendor_ = optionRow(N_("Vendor:"), editVendor);
-    rowType_ = optionRow(N_("Vendor Type:"), cboVendorType);
-    rowCountry_ = optionRow(N_("Country:"), editCountry);
+    rowAsOf_ = optionRows_.add(*PanelOptions, N_("As of:"), editAsOfDate);
+    rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period);
+    rowFrom_ = optionRows_.add(*PanelOptions, N_("Date From:"), editDateFrom);
+    rowTo_ = optionRows_.add(*PanelOptions, N_("Date To:"), editDateTo);
+    rowCurrency_ = optionRows_.add(*PanelOptions, N_("Currency:"), cboCurrency);
+    rowBank_ = optionRows_.add(*PanelOptions, N_("Bank:"), cboBank);
+    rowVendor_ = optionRows_.add(*PanelOptions, N_("Vendor:"), editVendor);
+    rowType_ = optionRows_.add(*PanelOptions, N_("Vendor Type:"), cboVendorType);
+    rowCountry_ = optionRows_.add(*PanelOptions, N_("Country:"), editCountry);
     auto* layout = new QVBoxLayout(PanelOptions);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReportTitle);
@@ -250,25 +218,26 @@ APReport TfrmAPReports::chosen() const {
     return APReport(std::clamp(lboReports->currentRow(), 0, 5));
 }
 
+ui::WizardPages TfrmAPReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmAPReports::showListPage() {
     ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmAPReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    const std::pair<QWidget*, bool> rows[] = {
-        {rowAsOf_, shown.asOf},         {rowPeriod_, shown.period},     {rowFrom_, shown.period},
-        {rowTo_, shown.period},         {rowCurrency_, shown.currency}, {rowBank_, shown.bank},
-        {rowVendor_, shown.vendor},     {rowType_, shown.type},         {rowCountry_, shown.country}};
-    for (const auto& [row, offered] : rows) {
-        row->setVisible(offered);
-        row->setEnabled(offered);
-    }
-    lblReportTitle->setText(lboReports->currentItem()->text());
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
+    ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
+                          {{rowAsOf_, shown.asOf},
+                           {rowPeriod_, shown.period},
+                           {rowFrom_, shown.period},
+                           {rowTo_, shown.period},
+                           {rowCurrency_, shown.currency},
+                           {rowBank_, shown.bank},
+                           {rowVendor_, shown.vendor},
+                           {rowType_, shown.type},
+                           {rowCountry_, shown.country}});
     if (shown.asOf)
         editAsOfDate->setFocus();
     else if (shown.period)
@@ -278,19 +247,11 @@ void TfrmAPReports::showOptionsPage() {
 }
 
 void TfrmAPReports::btnNextClick() {
-    ui::guarded([this] {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    });
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmAPReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmAPReports::btnCancelClick() {

@@ -6,6 +6,8 @@
 #pragma once
 
 #include "payables/reports/APReportSelection.h"
+#include "ui/windows/WizardButtons.h"
+#include "ui/windows/WizardPageParts.h"
 
 #include <QDialog>
 #include <functional>
@@ -69,10 +71,10 @@ class TfrmAPReports : public QDialog {
   private:
     QWidget* buildReportsPage();
     QWidget* buildOptionsPage();
-    QWidget* optionRow(const QString& caption, QWidget* control);
     void FormShow();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void previewReport();
     APReport chosen() const;
     // Reads the period or year edit; on failure the edit has the focus, its
@@ -81,7 +83,7 @@ class TfrmAPReports : public QDialog {
     void readYear();
     void showStoredValue(QLineEdit* edit);
 
-    std::vector<QLabel*> optionLabels_;
+    ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowFrom_ = nullptr, *rowTo_ = nullptr,
             *rowVendor_ = nullptr, *rowCurrency_ = nullptr, *rowBank_ = nullptr, *rowType_ = nullptr,
             *rowCountry_ = nullptr;

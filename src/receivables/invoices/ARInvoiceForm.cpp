@@ -6,6 +6,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "receivables/invoiceposting/InvoiceUnposting.h"
 #include "receivables/invoices/ARInvoicePOSPmtForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
@@ -594,37 +595,15 @@ bool TfrmARInvoice::saveHeader() {
     dsARInv.updateRecord();
     if (!recomputeFromLines() || !runSaveChecks())
         return false;
-    try {
-        tblARInv.post();
-    } catch (const engine::EngineError& e) {
-        if (e.code() != engine::KeyViolation)
-            throw;
-        editInvoiceNo->setFocus();
-        ui::dialogs().error(_("Invoice no. must be unique"));
+    if (!ledger::postDocumentHeader(tblARInv, *editInvoiceNo, _("Invoice no. must be unique")))
         return false;
-    }
     headerSaved_ = true;
     return true;
 }
 
 bool TfrmARInvoice::saveWork(SaveButton button) {
-    if (!DBGrid1->commitEditor())
+    if (!ledger::saveDocumentWork(*DBGrid1, tblARInv, tblARInvDet, [this] { return saveHeader(); }))
         return false;
-    try {
-        const DatasetState line = tblARInvDet.state();
-        if (line == DatasetState::Insert && !tblARInvDet.modified())
-            tblARInvDet.cancel();
-        else if (line == DatasetState::Edit || line == DatasetState::Insert)
-            tblARInvDet.post();
-        const DatasetState header = tblARInv.state();
-        if ((header == DatasetState::Edit || header == DatasetState::Insert) && !saveHeader())
-            return false;
-        tblARInv.flushBuffers();
-        tblARInvDet.flushBuffers();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        return false;
-    }
     afterSave(button);
     return true;
 }
@@ -659,15 +638,8 @@ bool TfrmARInvoice::btnOKClick(SaveButton button) {
 
 bool TfrmARInvoice::dropWork() {
     ui::WaitCursor wait;
-    const DatasetState line = tblARInvDet.state();
-    if (line == DatasetState::Edit || line == DatasetState::Insert)
-        tblARInvDet.cancel();
-    try {
-        document.restoreLines();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
+    if (!ledger::undoLineChanges(tblARInvDet, document))
         return false;
-    }
     tblARInvDet.refresh();
     dsARInv.cancel();
     return true;

@@ -2,6 +2,7 @@
 #include "receivables/payments/ARPaymentForm.h"
 
 #include "engine/Field.h"
+#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
 #include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/PaidBy.h"
@@ -17,7 +18,6 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
-#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QAbstractItemView>
@@ -69,7 +69,7 @@ void TfrmARPayment::FormCreate() {
     lookUps.tblBank.refresh();
     payment.focus = [this](PaymentFocus focus) { controlAt(focus)->setFocus(); };
     payment.lines.focusColumn = [this](const QString& field) { focusColumn(field); };
-    payment.lines.cancelling = [this] { return btnCancel != nullptr && btnCancel->hasFocus(); };
+    payment.lines.cancelling = [this] { return documentButtons.btnCancel != nullptr && documentButtons.btnCancel->hasFocus(); };
     dsARPmt.setDataset(&payment.tblARPmt);
     dsARInvPmt.setDataset(&payment.lines.tblARInvPmt);
 
@@ -153,15 +153,9 @@ QWidget* TfrmARPayment::buildHeader() {
 }
 
 QWidget* TfrmARPayment::buildButtons() {
-    const ui::DocumentButtons buttons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); },
-                [this] { Panel2DblClick(); }, kHelpContext});
-    btnOK = buttons.btnOK;
-    btnOKNew = buttons.btnOKNew;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
-    Panel2 = buttons.panel;
-    return Panel2;
+    documentButtons = ui::makeDocumentButtons(
+        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
+    return documentButtons.panel;
 }
 
 bool TfrmARPayment::startNew() {
@@ -304,16 +298,13 @@ bool TfrmARPayment::saveWork() {
 }
 
 bool TfrmARPayment::btnOKClick(bool andNew) {
-    if (!saveWork())
-        return false;
-    payment.lines.document.forgetSnapshot();
-    if (!andNew || !beginNewPayment()) {
-        finish();
-        return true;
-    }
-    popOutstanding->setChecked(true);
-    editCustomerName->setFocus();
-    return true;
+    const auto carryOn = [this] {
+        popOutstanding->setChecked(true);
+        editCustomerName->setFocus();
+    };
+    return ledger::runDocumentOk(
+        andNew, payment.lines.document,
+        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
 }
 
 bool TfrmARPayment::dropWork() {

@@ -8,6 +8,7 @@
 
 #include "receivables/payments/ARPaymentEntry.h"
 #include "ui/controls/DataSource.h"
+#include "ui/windows/DocumentButtons.h"
 #include "ui/windows/EntryWindow.h"
 
 class QComboBox;
@@ -102,8 +103,7 @@ class TfrmARPayment : public ui::EntryWindow {
     QMenu* popup;
     QAction* popOutstanding;
     QPushButton *btnNew, *btnDelete, *btnInvoice;
-    QPushButton *btnOK, *btnOKNew, *btnCancel, *btnHelp;
-    QWidget* Panel2;
+    ui::DocumentButtons documentButtons{};
     bool sized_ = false;
     bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet
 };

@@ -159,55 +159,24 @@ TfrmARReports::TfrmARReports(QWidget* parent)
     layout->addLayout(buttons);
     resize(ui::scaled(420, shell::ScreenScale), ui::scaled(340, shell::ScreenScale));
     ui::translateComponent(this);
-    int captionWidth = 0;
-    for (QLabel* label : optionLabels_)
-        captionWidth = std::max(captionWidth, label->sizeHint().width());
-    for (QLabel* label : optionLabels_)
-        label->setFixedWidth(captionWidth);
+    optionRows_.alignCaptions();
 }
 
 TfrmARReports::~TfrmARReports() = default;
 
 QWidget* TfrmARReports::buildReportsPage() {
-    PanelReports = new QWidget(this);
-    PanelReports->setObjectName("PanelReports");
-    auto* heading = new QLabel("Choose a report.", PanelReports);
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
-    lboReports->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (const char* text : {N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
-                             N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")})
-        lboReports->addItem(text);  // translated with the window
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    auto* layout = new QVBoxLayout(PanelReports);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(heading);
-    layout->addWidget(lboReports);
+    // Translated with the window.
+    const QStringList reports{N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
+                              N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")};
+    PanelReports = ui::makeWizardListPage(
+        *this, reports, [this] { btnNextClick(); }, lboReports);
     return PanelReports;
-}
-
-QWidget* TfrmARReports::optionRow(const QString& caption, QWidget* control) {
-    auto* row = new QWidget(PanelOptions);
-    auto* label = new QLabel(caption, row);
-    label->setBuddy(control);
-    optionLabels_.push_back(label);
-    auto* layout = new QHBoxLayout(row);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(label);
-    layout->addWidget(control, 0, Qt::AlignLeft);
-    layout->addStretch();
-    return row;
 }
 
 QWidget* TfrmARReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = new QLabel(PanelOptions);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    bold.setPointSize(bold.pointSize() + 2);
-    lblReportTitle->setFont(bold);
+    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
     const auto dateEdit = [this](const char* name, const char* caption) {
         auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
@@ -273,13 +242,13 @@ QWidget* TfrmARReports::buildOptionsPage() {
     cboCurrency = combo("cboCurrency");
     cboSalesman = combo("cboSalesman");
 
-    rowAsOf_ = optionRow(N_("As of:"), editAsOfDate);
-    rowPeriod_ = optionRow(N_("Period:"), period);
-    rowRange_ = optionRow(N_("From:"), range);
-    rowCurrency_ = optionRow(N_("Currency:"), cboCurrency);
-    rowSalesman_ = optionRow(N_("Salesman:"), cboSalesman);
-    rowCustomer_ = optionRow(N_("Customer:"), editCustomer);
-    rowMinimums_ = optionRow(N_("Min Owing:"), minimums);
+    rowAsOf_ = optionRows_.add(*PanelOptions, N_("As of:"), editAsOfDate);
+    rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period);
+    rowRange_ = optionRows_.add(*PanelOptions, N_("From:"), range);
+    rowCurrency_ = optionRows_.add(*PanelOptions, N_("Currency:"), cboCurrency);
+    rowSalesman_ = optionRows_.add(*PanelOptions, N_("Salesman:"), cboSalesman);
+    rowCustomer_ = optionRows_.add(*PanelOptions, N_("Customer:"), editCustomer);
+    rowMinimums_ = optionRows_.add(*PanelOptions, N_("Min Owing:"), minimums);
     auto* layout = new QVBoxLayout(PanelOptions);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(lblReportTitle);
@@ -318,33 +287,26 @@ ARReport TfrmARReports::chosen() const {
     return ARReport(std::clamp(lboReports->currentRow(), 0, 4));
 }
 
+ui::WizardPages TfrmARReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmARReports::showListPage() {
-    PanelOptions->hide();
-    PanelReports->show();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setFocus();
+    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
 
 void TfrmARReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    const std::pair<QWidget*, bool> rows[] = {
-        {rowAsOf_, shown.asOf},         {rowPeriod_, shown.period}, {rowRange_, shown.from},
-        {rowCurrency_, true},           {rowSalesman_, shown.salesman}, {rowCustomer_, true},
-        {rowMinimums_, shown.minimums}};
-    for (const auto& [row, offered] : rows) {
-        row->setVisible(offered);
-        row->setEnabled(offered);
-    }
-    for (QWidget* to : {static_cast<QWidget*>(lblDateTo_), static_cast<QWidget*>(editDateTo)}) {
-        to->setVisible(shown.range);
-        to->setEnabled(shown.range);
-    }
-    lblReportTitle->setText(lboReports->currentItem()->text());
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
+    ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
+                          {{rowAsOf_, shown.asOf},
+                           {rowPeriod_, shown.period},
+                           {rowRange_, shown.from},
+                           {lblDateTo_, shown.range},
+                           {editDateTo, shown.range},
+                           {rowCurrency_, true},
+                           {rowSalesman_, shown.salesman},
+                           {rowCustomer_, true},
+                           {rowMinimums_, shown.minimums}});
     if (shown.asOf)
         editAsOfDate->edit->setFocus();
     else
@@ -352,19 +314,11 @@ void TfrmARReports::showOptionsPage() {
 }
 
 void TfrmARReports::btnNextClick() {
-    ui::guarded([this] {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    });
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmARReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmARReports::btnCancelClick() {

@@ -7,6 +7,8 @@
 
 #include "engine/Currency.h"
 #include "receivables/reports/ARReportSelection.h"
+#include "ui/windows/WizardButtons.h"
+#include "ui/windows/WizardPageParts.h"
 
 #include <QDialog>
 #include <functional>
@@ -69,10 +71,10 @@ class TfrmARReports : public QDialog {
   private:
     QWidget* buildReportsPage();
     QWidget* buildOptionsPage();
-    QWidget* optionRow(const QString& caption, QWidget* control);
     void FormShow();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void previewReport();
     ARReport chosen() const;
     // Reads one of the typed edits into its value; on failure the edit has
@@ -80,7 +82,7 @@ class TfrmARReports : public QDialog {
     void readEdit(QLineEdit* edit);
     void showStoredValue(QLineEdit* edit);
 
-    std::vector<QLabel*> optionLabels_;
+    ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowRange_ = nullptr, *rowCurrency_ = nullptr,
             *rowSalesman_ = nullptr, *rowCustomer_ = nullptr, *rowMinimums_ = nullptr;
     QLabel* lblDateTo_ = nullptr;

@@ -2,7 +2,7 @@
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryForm.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "ui/dialogs/Dialogs.h"
@@ -56,7 +56,7 @@ TfrmSalesHistoryFilter::TfrmSalesHistoryFilter() : saved_(std::make_unique<Shown
         year->setAll();
         period->setAll();
     });
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         date->skipReading = [this] { return btnCancel->hasFocus() || btnReset->hasFocus(); };
 
     auto* grid = new QGridLayout;
@@ -150,7 +150,7 @@ void TfrmSalesHistoryFilter::btnOKClick() {
     // Enter fires OK without leaving the edit: what it holds is taken over first.
     if (!year->finishEditing() || !period->finishEditing())
         return;
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus())
             date->parse();
     ui::WaitCursor hourglass;

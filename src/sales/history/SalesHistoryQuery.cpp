@@ -2,7 +2,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 #include "sales/common/SalesLineAmounts.h"
 #include "shell/services/LookUpTexts.h"
 
@@ -149,7 +149,7 @@ QString SalesHistoryQuery::whereLine(const SalesSelection& s) {
     if (s.period)
         add(number("I.GLPeriod", *s.period));
     if (!s.invoiceNo.isEmpty())
-        add("(InvoiceNo = " + sqlLiteral(s.invoiceNo) + ")");
+        add("(InvoiceNo = " + shell::sqlLiteral(s.invoiceNo) + ")");
     if (s.dateFrom.isValid() && s.dateTo.isValid())
         add("(I.InvoiceDate BETWEEN :DateFrom AND :DateTo)");
     else if (s.dateFrom.isValid())
@@ -157,7 +157,7 @@ QString SalesHistoryQuery::whereLine(const SalesSelection& s) {
     else if (s.dateTo.isValid())
         add("(I.InvoiceDate <= :DateTo)");
     if (!s.country.isEmpty())
-        add(countryCondition(s.country));
+        add(shell::countryCondition(s.country));
     return where;
 }
 

@@ -1,6 +1,6 @@
 #include "sales/reports/SalesReportQuery.h"
 
-#include "sales/common/CountryPattern.h"
+#include "shell/services/CountryPattern.h"
 #include "sales/reports/SalesReportCatalog.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -102,7 +102,8 @@ SalesReportQuery SalesReportQuery::build(int report, const SalesReportChoice& c,
                 break;
             case SalesFilter::Country:
                 if (!c.country.isEmpty())
-                    condition = " AND " + countryCondition(c.country), caption = _("Country: ") + c.country;
+                    condition = " AND " + shell::countryCondition(c.country),
+                    caption = _("Country: ") + c.country;
                 break;
         }
         if (condition.isEmpty())

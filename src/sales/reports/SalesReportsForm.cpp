@@ -5,16 +5,15 @@
 #include "report/output/PreviewForm.h"
 #include "sales/reports/SalesReportCatalog.h"
 #include "sales/reports/SalesReportLaunch.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
-#include "sales/selection/SelectionParsing.h"
+#include "shell/services/SelectionParsing.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -121,7 +120,7 @@ void TfrmSalesReports::buildOptionsPage() {
     editGLYear->setMaxLength(4);
     for (QLineEdit* edit : {editGLPeriod, editGLYear})
         edit->installEventFilter(this);
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         date->skipReading = [this] { return btnCancel->hasFocus(); };
 
     const auto label = [this](const QString& caption) {
@@ -224,6 +223,10 @@ void TfrmSalesReports::FormShow() {
     lboReports->setCurrentRow(0);
 }
 
+ui::WizardPages TfrmSalesReports::pages() const {
+    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
+}
+
 void TfrmSalesReports::showListPage() {
     ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
 }
@@ -246,32 +249,18 @@ void TfrmSalesReports::placeRows(int report) {
 
 void TfrmSalesReports::showOptionsPage() {
     const int report = lboReports->currentRow();
-    PanelReports->hide();
-    btnBack->setEnabled(true);
     placeRows(report);
-    lblReportTitle->setText(_(salesReport(report).listText));
+    ui::showWizardOptions(pages(), *lblReportTitle, _(salesReport(report).listText), {});
     lblReportTitle->adjustSize();
-    btnNext->setText(_("&Preview"));
-    PanelOptions->show();
     editGLPeriod->setFocus();
 }
 
 void TfrmSalesReports::btnNextClick() {
-    try {
-        if (PanelReports->isVisible()) {
-            if (lboReports->currentRow() >= 0)
-                showOptionsPage();
-            return;
-        }
-        previewReport();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(QString::fromUtf8(e.what()));
-    }
+    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void TfrmSalesReports::btnBackClick() {
-    if (PanelOptions->isVisible())
-        showListPage();
+    ui::wizardBack(pages());
 }
 
 void TfrmSalesReports::btnCancelClick() {
@@ -283,7 +272,7 @@ void TfrmSalesReports::reject() {
     for (QLineEdit* edit : {editGLPeriod, editGLYear})
         if (edit->hasFocus())
             showStoredValue(edit, true);
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus())
             date->dropTyping();
     QDialog::reject();
@@ -297,7 +286,7 @@ void TfrmSalesReports::previewReport() {
         readPeriodEdit();
     else if (editGLYear->hasFocus())
         readYearEdit();
-    for (SalesDateEdit* date : {controls->dateFrom, controls->dateTo})
+    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         if (date->edit->hasFocus())
             date->parse();
     for (QComboBox* combo : {controls->cboItemType, controls->cboItemSubtype, cboCurrency, controls->cboSalesman})
@@ -323,7 +312,7 @@ void TfrmSalesReports::previewReport() {
 void TfrmSalesReports::readPeriodEdit() {
     QString text = editGLPeriod->text();
     try {
-        glPeriod_ = ParsePeriodEdit(text);
+        glPeriod_ = shell::ParsePeriodEdit(text);
         editGLPeriod->setText(text);
     } catch (const std::exception&) {
         editGLPeriod->setText(text);
@@ -336,7 +325,7 @@ void TfrmSalesReports::readPeriodEdit() {
 void TfrmSalesReports::readYearEdit() {
     QString text = editGLYear->text();
     try {
-        glYear_ = ParseYearEdit(text);
+        glYear_ = shell::ParseYearEdit(text);
     } catch (const std::exception&) {
         editGLYear->setText(text);
         editGLYear->setFocus();

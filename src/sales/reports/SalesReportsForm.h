@@ -11,6 +11,7 @@
 #pragma once
 
 #include "sales/reports/SalesReportChoice.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QDate>
 #include <QDialog>
@@ -75,6 +76,7 @@ class TfrmSalesReports : public QDialog {
     void FormShow();
     void showListPage();
     void showOptionsPage();
+    ui::WizardPages pages() const;
     void placeRows(int report);
     void previewReport();
     // Reads the edit into the stored period or year; on a refusal the edit

@@ -1,7 +1,7 @@
 #include "sales/selection/SalesSelectionControls.h"
 
 #include "engine/Query.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "shell/lists/ListCombo.h"
@@ -42,8 +42,8 @@ SalesSelectionControls::SalesSelectionControls(QWidget& dialog) : QObject(&dialo
     customer = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Customer, &dialog);
     item = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Item, &dialog);
     customer->allowSuspended = true;  // a suspended customer still has its sales
-    dateFrom = new SalesDateEdit("From", _("Date From"), &dialog);
-    dateTo = new SalesDateEdit("To", _("Date To"), &dialog);
+    dateFrom = new shell::RangeDateEdit("From", _("Date From"), &dialog);
+    dateTo = new shell::RangeDateEdit("To", _("Date To"), &dialog);
     editCountry = new QLineEdit(&dialog);
     editCountry->setObjectName("editCountry");
     editCountry->setToolTip(_("Partial text OK: can for Canada"));
@@ -51,8 +51,8 @@ SalesSelectionControls::SalesSelectionControls(QWidget& dialog) : QObject(&dialo
         combo->installEventFilter(this);
     // Choosing a type empties the subtype and offers that type's subtypes only.
     connect(cboItemType, &QComboBox::activated, this, [this] { fillSubtypes(); });
-    for (SalesDateEdit* date : {dateFrom, dateTo})
-        connect(date, &SalesDateEdit::typed, this, &SalesSelectionControls::datesTyped);
+    for (shell::RangeDateEdit* date : {dateFrom, dateTo})
+        connect(date, &shell::RangeDateEdit::typed, this, &SalesSelectionControls::datesTyped);
     fillLists();
 }
 
@@ -135,7 +135,7 @@ void SalesSelectionControls::restore(const Snapshot& shown) {
     customer->setChoice(shown.customerId, shown.customerText);
     item->setChoice(shown.itemId, shown.itemText);
     editCountry->setText(shown.country);
-    for (SalesDateEdit* date : {dateFrom, dateTo})
+    for (shell::RangeDateEdit* date : {dateFrom, dateTo})
         if (date->edit->hasFocus())
             date->dropTyping();
     dateFrom->setDate(shown.dateFrom);

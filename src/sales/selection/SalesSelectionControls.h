@@ -21,8 +21,6 @@ class RangeDateEdit;
 
 namespace vorlix::sales {
 
-using SalesDateEdit = shell::RangeDateEdit;
-
 class SalesSelectionControls : public QObject {
     Q_OBJECT
   public:
@@ -31,7 +29,7 @@ class SalesSelectionControls : public QObject {
 
     QComboBox *cboSalesman, *cboItemType, *cboItemSubtype;
     shell::ChoiceEdit *customer, *item;
-    SalesDateEdit *dateFrom, *dateTo;
+    shell::RangeDateEdit *dateFrom, *dateTo;
     QLineEdit* editCountry;
 
     qint64 SelectedSalesmanID() const;

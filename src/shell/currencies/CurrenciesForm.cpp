@@ -10,6 +10,7 @@
 #include "ui/windows/EventActions.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/ListBringUp.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
@@ -83,12 +84,7 @@ TfrmCurrencies* TfrmCurrencies::showOn(qint64 currencyId) {
         window = new TfrmCurrencies;
         ui::windowRegistry().add(window);
     }
-    if (window->isMinimized())
-        window->showNormal();
-    if (window->isVisible())
-        window->FormShow();
-    window->show();
-    window->raise();
+    ui::bringUpList(*window);
     window->locate(currencyId);
     QApplication::restoreOverrideCursor();
     return window;

@@ -10,6 +10,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/ListBringUp.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
@@ -101,12 +102,7 @@ TfrmMasterList* TfrmMasterList::showOn(const MasterDescription& master, qint64 i
     QApplication::restoreOverrideCursor();
     if (window == nullptr)
         return nullptr;
-    if (window->isMinimized())
-        window->showNormal();
-    if (window->isVisible())
-        window->FormShow();
-    window->show();
-    window->raise();
+    ui::bringUpList(*window);
     window->locate(id);
     return window;
 }

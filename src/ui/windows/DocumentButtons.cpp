@@ -3,6 +3,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/ButtonPanel.h"
+#include "ui/windows/EntryWindow.h"
 
 #include <QPushButton>
 
@@ -18,7 +19,7 @@ QPushButton* button(QWidget& window, const QString& text, const char* name) {
 
 }  // namespace
 
-DocumentButtons makeDocumentButtons(QWidget& window, const DocumentButtonActions& actions) {
+DocumentButtons makeDocumentButtons(EntryWindow& window, const DocumentButtonActions& actions) {
     DocumentButtons b{};
     b.btnOK = button(window, _("&OK"), "btnOK");
     b.btnOK->setDefault(true);
@@ -31,7 +32,8 @@ DocumentButtons makeDocumentButtons(QWidget& window, const DocumentButtonActions
     QObject::connect(b.btnHelp, &QPushButton::clicked, &window, [context = actions.helpContext] {
         dialogs().information(_("Help is not available (context %1).").arg(context));
     });
-    b.panel = makeButtonPanel({b.btnOK, b.btnOKNew, b.btnCancel, b.btnHelp}, actions.panelDoubleClick);
+    b.panel = makeButtonPanel({b.btnOK, b.btnOKNew, b.btnCancel, b.btnHelp},
+                              [&window] { window.Panel2DblClick(); });
     b.panel->setObjectName("Panel2");
     return b;
 }

@@ -1,8 +1,11 @@
 #include "ui/windows/WizardButtons.h"
 
+#include "ui/controls/DataSource.h"
 #include "ui/language/Translate.h"
 
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QListWidget>
 #include <QPushButton>
 
 namespace vorlix::ui {
@@ -37,6 +40,36 @@ void showWizardList(QPushButton* back, QPushButton* next, QWidget* listPage, QWi
     back->setEnabled(false);
     next->setText(_("&Next >"));
     list->setFocus();
+}
+
+void showWizardOptions(const WizardPages& pages, QLabel& titleLabel, const QString& title,
+                       std::initializer_list<std::pair<QWidget*, bool>> rows) {
+    pages.listPage->hide();
+    pages.back->setEnabled(true);
+    for (const auto& [row, offered] : rows) {
+        row->setVisible(offered);
+        row->setEnabled(offered);
+    }
+    titleLabel.setText(title);
+    pages.next->setText(_("&Preview"));
+    pages.optionsPage->show();
+}
+
+void wizardNext(const WizardPages& pages, const std::function<void()>& showOptions,
+                const std::function<void()>& preview) {
+    guarded([&] {
+        if (pages.listPage->isVisible()) {
+            if (pages.list->currentRow() >= 0)
+                showOptions();
+            return;
+        }
+        preview();
+    });
+}
+
+void wizardBack(const WizardPages& pages) {
+    if (pages.optionsPage->isVisible())
+        showWizardList(pages.back, pages.next, pages.listPage, pages.optionsPage, pages.list);
 }
 
 }  // namespace vorlix::ui

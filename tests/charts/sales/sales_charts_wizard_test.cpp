@@ -5,7 +5,7 @@
 #include "charts/SalesChartForm.h"
 #include "charts/sales/SalesChartsForm.h"
 #include "engine/Query.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "sales_chart_fixture.h"
 #include "shell/lists/ChoiceEdit.h"

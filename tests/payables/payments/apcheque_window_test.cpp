@@ -160,7 +160,7 @@ TEST_P(APChequeWindow, BankAndVendorsButtonsOpenTheListsOnThePayment) {
     auto* vendors = qobject_cast<TfrmVendors*>(ui::windowRegistry().find("frmVendors"));
     ASSERT_NE(vendors, nullptr);
     EXPECT_TRUE(vendors->isVisible());
-    EXPECT_EQ(vendors->tblVendor.fieldByName("VendorID").asInteger(), 1008);
+    EXPECT_EQ(vendors->tblParty.fieldByName("VendorID").asInteger(), 1008);
 }
 
 TEST_P(APChequeWindow, VoidClearsDateAndPeriodAndSavesOnlyTheChequeNumber) {

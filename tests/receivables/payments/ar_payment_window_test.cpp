@@ -255,7 +255,7 @@ TEST_P(ARPaymentWindow, ButtonsOpenTheListsAndTheInvoiceOfThePayment) {
     auto* customers = qobject_cast<TfrmCustomers*>(ui::windowRegistry().find("frmCustomers"));
     ASSERT_NE(customers, nullptr);
     EXPECT_TRUE(customers->isVisible());
-    EXPECT_EQ(customers->tblCustomer.fieldByName("CustomerID").asInteger(), 2);
+    EXPECT_EQ(customers->tblParty.fieldByName("CustomerID").asInteger(), 2);
 
     w->payment.tblARPmt.fieldByName("CustomerID").setValue(1);
     w->popInvoiceClick();  // no line: nothing to show

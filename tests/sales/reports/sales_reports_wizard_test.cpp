@@ -6,7 +6,7 @@
 #include "sales/SalesRegistration.h"
 #include "sales/reports/SalesReportsForm.h"
 #include "sales/sales_fixture.h"
-#include "sales/selection/SalesDateEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "ui/windows/WindowRegistry.h"
