@@ -15,6 +15,18 @@ namespace vorlix::report {
 struct ReportItem {
     enum class Kind { Text, Line, Rectangle, Ellipse, Image };
 
+    ReportItem() = default;
+    // A text item, made in place: a default font would first copy the application's.
+    ReportItem(const QRectF& rect, QString text, const QFont& font, Qt::Alignment alignment, const QColor& color,
+               std::optional<double> number, const QString& numberFormat)
+        : rect(rect), text(std::move(text)), font(font), alignment(alignment), number(number),
+          numberFormat(numberFormat), color(color) {}
+    // Moved, not copied, when a page's items grow: QFont's copy is not marked noexcept.
+    ReportItem(const ReportItem&) = default;
+    ReportItem(ReportItem&&) noexcept = default;
+    ReportItem& operator=(const ReportItem&) = default;
+    ReportItem& operator=(ReportItem&&) noexcept = default;
+
     Kind kind = Kind::Text;
     QRectF rect;  // a line runs from rect.topLeft() to rect.bottomRight()
 
