@@ -197,20 +197,25 @@ QString formatAbsoluteUnits(std::int64_t absUnits, const Section& s, const Forma
         first = int(std::size(digits));
     const int length = int(std::size(digits)) - first;
 
-    QString out;
-    out.reserve(s.prefix.size() + s.suffix.size() + 2 * (s.minInteger + length) + kept + 1);
-    out += s.prefix;
+    // Written straight into a string of the exact length: a report formats every amount it prints.
     const int width = std::max(length, s.minInteger);
+    const qsizetype separators = s.grouping && width > 0 ? (width - 1) / 3 : 0;
+    QString out(s.prefix.size() + width + separators * c.group.size() + (kept > 0 ? c.point.size() + kept : 0) +
+                    s.suffix.size(),
+                Qt::Uninitialized);
+    QChar* at = out.data();
+    const auto put = [&at](QStringView text) { at = std::copy(text.begin(), text.end(), at); };
+    put(s.prefix);
     for (int i = 0; i < width; ++i) {
         if (s.grouping && i > 0 && (width - i) % 3 == 0)
-            out += c.group;
-        out += QChar(i < width - length ? u'0' : digits[first + i - (width - length)]);
+            put(c.group);
+        *at++ = QChar(i < width - length ? u'0' : digits[first + i - (width - length)]);
     }
     if (kept > 0) {
-        out += c.point;
-        out += QStringView(decimals, kept);
+        put(c.point);
+        put(QStringView(decimals, kept));
     }
-    out += s.suffix;
+    put(s.suffix);
     return out;
 }
 
