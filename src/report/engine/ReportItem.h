@@ -37,11 +37,11 @@ struct ReportItem {
     std::optional<double> number;  // set when the text shows a number (sheets keep it numeric)
     QString numberFormat;          // the display format the text was made with
 
-    // Drawing.
-    QColor color = Qt::black;
+    // Drawing. Colours as constants: a report makes its items by the hundred thousand.
+    QColor color = QColor(0, 0, 0);    // black
     double penWidthMm = 0.2;
-    QColor fill = Qt::transparent;
-    QImage image;
+    QColor fill = QColor(0, 0, 0, 0);  // transparent
+    std::optional<QImage> image;       // image items only
 };
 
 }  // namespace vorlix::report
