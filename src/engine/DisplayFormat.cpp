@@ -9,6 +9,7 @@
 #include <QLocale>
 #include <QStringList>
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <iterator>
@@ -83,10 +84,17 @@ struct FormatCache {
     QString group, point;
     QHash<QString, NumberPattern> numbers;
     QHash<QString, QHash<qint64, QString>> dates;  // by pattern, then by Julian day
-    // The pattern used last of each kind, found again without hashing it: a
-    // column shows every cell in the same pattern.
-    QString lastNumber, lastDate;
-    const NumberPattern* lastNumberPattern = nullptr;
+    // The number patterns used last and the date pattern used last, found again
+    // without hashing them: a column shows every cell in the same pattern, and
+    // a report line shows a few. Kept until the next pattern is parsed (a hash
+    // insert may move the parsed ones).
+    struct RecentNumber {
+        QString pattern;
+        const NumberPattern* parsed = nullptr;
+    };
+    std::array<RecentNumber, 4> recentNumbers;
+    size_t nextRecent = 0;
+    QString lastDate;
     QHash<qint64, QString>* lastDates = nullptr;
     bool ready = false;
 };
@@ -103,7 +111,7 @@ FormatCache& cache() {
         c.point = now.decimalPoint();
         c.numbers.clear();
         c.dates.clear();
-        c.lastNumberPattern = nullptr;
+        c.recentNumbers = {};
         c.lastDates = nullptr;
         c.ready = true;
     }
@@ -111,14 +119,16 @@ FormatCache& cache() {
 }
 
 const NumberPattern& numberPattern(FormatCache& c, const QString& pattern) {
-    if (c.lastNumberPattern == nullptr || pattern != c.lastNumber) {
-        auto it = c.numbers.constFind(pattern);
-        if (it == c.numbers.constEnd())
-            it = c.numbers.insert(pattern, parseNumberPattern(pattern));
-        c.lastNumber = pattern;
-        c.lastNumberPattern = &*it;
+    for (const auto& recent : c.recentNumbers)
+        if (recent.parsed != nullptr && recent.pattern == pattern)
+            return *recent.parsed;
+    auto it = c.numbers.constFind(pattern);
+    if (it == c.numbers.constEnd()) {
+        it = c.numbers.insert(pattern, parseNumberPattern(pattern));
+        c.recentNumbers = {};
     }
-    return *c.lastNumberPattern;
+    c.recentNumbers[c.nextRecent++ % c.recentNumbers.size()] = {pattern, &*it};
+    return *it;
 }
 
 QHash<qint64, QString>& datesShown(FormatCache& c, const QString& pattern) {
@@ -197,20 +207,25 @@ QString formatAbsoluteUnits(std::int64_t absUnits, const Section& s, const Forma
         first = int(std::size(digits));
     const int length = int(std::size(digits)) - first;
 
-    QString out;
-    out.reserve(s.prefix.size() + s.suffix.size() + 2 * (s.minInteger + length) + kept + 1);
-    out += s.prefix;
+    // Written straight into a string of the exact length: a report formats every amount it prints.
     const int width = std::max(length, s.minInteger);
+    const qsizetype separators = s.grouping && width > 0 ? (width - 1) / 3 : 0;
+    QString out(s.prefix.size() + width + separators * c.group.size() + (kept > 0 ? c.point.size() + kept : 0) +
+                    s.suffix.size(),
+                Qt::Uninitialized);
+    QChar* at = out.data();
+    const auto put = [&at](QStringView text) { at = std::copy(text.begin(), text.end(), at); };
+    put(s.prefix);
     for (int i = 0; i < width; ++i) {
         if (s.grouping && i > 0 && (width - i) % 3 == 0)
-            out += c.group;
-        out += QChar(i < width - length ? u'0' : digits[first + i - (width - length)]);
+            put(c.group);
+        *at++ = QChar(i < width - length ? u'0' : digits[first + i - (width - length)]);
     }
     if (kept > 0) {
-        out += c.point;
-        out += QStringView(decimals, kept);
+        put(c.point);
+        put(QStringView(decimals, kept));
     }
-    out += s.suffix;
+    put(s.suffix);
     return out;
 }
 

@@ -142,7 +142,7 @@ void TrptFinancialStmt::buildPageFooter() {
 
 void TrptFinancialStmt::PrepareReport() {
     const ledger_reports::ColumnFormat format = columnFormatOf(ColumnFormat);
-    definition_ = readStatement(db_, StmtID, statementTables);
+    definition_ = readStatement(db_, StmtID, statementTables, RangesRead::Without);
 
     StatementAmounts::Options options;
     options.year = GLYear;

@@ -8,10 +8,11 @@ namespace vorlix::ledger_reports {
 namespace {
 
 // Which accounts each range covers, compared as the database orders account
-// numbers; a Null AccountTo covers AccountFrom alone.
-QString rangeJoin(const QString& rangesTable) {
-    return "FROM " + rangesTable +
-           " R INNER JOIN GLAccnt A ON A.GLAccount >= R.AccountFrom"
+// numbers; a Null AccountTo covers AccountFrom alone. `join` is "INNER" or
+// "LEFT OUTER" (ranges that cover no account kept).
+QString rangeJoin(const QString& rangesTable, const char* join = "INNER") {
+    return "FROM " + rangesTable + " R " + join +
+           " JOIN GLAccnt A ON A.GLAccount >= R.AccountFrom"
            " AND A.GLAccount <= COALESCE(R.AccountTo, R.AccountFrom) WHERE R.StmtID = :StmtID";
 }
 
@@ -36,9 +37,9 @@ StatementAmounts::StatementAmounts(engine::Database& db, const StatementDefiniti
       format_(columnFormatOf(options_.columnFormat)) {
     for (size_t type = 0; type < signRules_.size(); ++type)
         signRules_[type] = signRule(LineType(type), options_.columnFormat);
-    if (definition_.ranges.empty())
+    readRanges();
+    if (ranges_.isEmpty())
         return;
-    readRangeAccounts();
     actual_ = readLedger(options_.actualTable);
     if (usesBudget(format_))
         budget_ = readLedger(options_.budgetTable);
@@ -46,16 +47,30 @@ StatementAmounts::StatementAmounts(engine::Database& db, const StatementDefiniti
         readSubAccounts();
 }
 
-void StatementAmounts::readRangeAccounts() {
+void StatementAmounts::readRanges() {
     engine::Query query(db_);
-    query.sql = {"SELECT R.Seq, R.AccountFrom, A.GLAccountID, A.GLAccount, A.AccountName",
-                 rangeJoin(options_.rangesTable), "ORDER BY R.Seq, R.AccountFrom, A.GLAccount"};
+    query.sql = {"SELECT R.Seq, R.AccountFrom, R.AccountTo, R.SubAccount1ID, R.SubAccount2ID, R.SubAccount3ID,",
+                 "A.GLAccountID, A.GLAccount, A.AccountName",
+                 rangeJoin(options_.rangesTable, "LEFT OUTER"), "ORDER BY R.Seq, R.AccountFrom, A.GLAccount"};
     query.setParam("StmtID", definition_.stmtID);
     const engine::SequentialRead read(query);  // the first page from the read's cursor too
     query.open();
-    for (query.first(); !query.eof(); query.next())
-        rangeAccounts_[{int(query.field(0).asInteger()), query.field(1).asString()}].push_back(
-            {int(query.field(2).asInteger()), query.field(3).asString(), query.field(4).asString()});
+    for (query.first(); !query.eof(); query.next()) {
+        std::vector<RangeAccounts>& ranges = ranges_[int(query.field(0).asInteger())];
+        const QString from = query.field(1).asString();
+        if (ranges.empty() || ranges.back().range.accountFrom != from) {
+            AccountRange& range = ranges.emplace_back().range;
+            range.accountFrom = from;
+            range.accountTo = query.field(2).asString();
+            // A Null restriction reads as 0: any sub-account.
+            for (int list = 0; list < 3; ++list)
+                range.subAccountIDs[list] = int(query.field(3 + list).asInteger());
+        }
+        const engine::Field& id = query.field(6);
+        if (!id.isNull())
+            ranges.back().accounts.push_back(
+                {int(id.asInteger()), query.field(7).asString(), query.field(8).asString()});
+    }
 }
 
 StatementAmounts::Ledger StatementAmounts::readLedger(const QString& table) const {
@@ -120,13 +135,13 @@ LineFigures StatementAmounts::lineFigures(const StatementLine& line, int period,
 }
 
 void StatementAmounts::addLine(int seq, LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const {
-    for (const AccountRange& range : definition_.rangesOf(seq)) {
-        const auto found = rangeAccounts_.find({seq, range.accountFrom});
-        if (found == rangeAccounts_.end())
-            continue;
-        addRange(range, found->second, actual_, false, line, detail);
+    const auto found = ranges_.constFind(seq);
+    if (found == ranges_.constEnd())
+        return;
+    for (const RangeAccounts& range : *found) {
+        addRange(range.range, range.accounts, actual_, false, line, detail);
         if (usesBudget(format_))
-            addRange(range, found->second, budget_, true, line, detail);
+            addRange(range.range, range.accounts, budget_, true, line, detail);
     }
 }
 

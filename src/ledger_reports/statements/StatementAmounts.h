@@ -7,10 +7,12 @@
 //   StatementAmounts amounts(db, definition, options);   // reads the ledger
 //   LineFigures figures = amounts.lineFigures(line, period, periodTo);
 //
-// The accounts of every range and the ledger rows of those accounts are read
-// once, when the object is made, in three queries (four with a budget), so
-// that a statement of many lines costs no more than its ledger rows; every
-// line is then added from memory. Engine errors reach the caller.
+// The ranges with the accounts each covers and the ledger rows of those
+// accounts are read once, when the object is made, in two queries (three with
+// a budget), so that a statement of many lines costs no more than its ledger
+// rows; every line is then added from memory. The ranges come from
+// options.rangesTable, not from the definition, which may be read without
+// them. Engine errors reach the caller.
 #pragma once
 
 #include "ledger_reports/statements/StatementDefinition.h"
@@ -18,7 +20,6 @@
 
 #include <QHash>
 #include <array>
-#include <map>
 #include <optional>
 #include <vector>
 
@@ -55,7 +56,7 @@ class StatementAmounts {
         QString subAccountFilter;  // a condition on SubAccount1ID..3ID; empty: none
     };
 
-    // `definition` must outlive this object.
+    // `definition` (its lines and links) must outlive this object.
     StatementAmounts(engine::Database& db, const StatementDefinition& definition, Options options);
 
     LineFigures lineFigures(const StatementLine& line, int period, int periodTo) const;
@@ -73,9 +74,13 @@ class StatementAmounts {
     struct SubAccount {
         QString number, name;
     };
+    struct RangeAccounts {
+        AccountRange range;
+        std::vector<Account> accounts;  // in account-number order
+    };
     using Ledger = QHash<int, std::vector<LedgerRow>>;  // by GLAccountID, in year order
 
-    void readRangeAccounts();
+    void readRanges();
     Ledger readLedger(const QString& table) const;
     void readSubAccounts();
     void addLine(int seq, LedgerBlocks& line, std::vector<AccountDetailRecord>* detail) const;
@@ -89,7 +94,7 @@ class StatementAmounts {
     Options options_;
     ColumnFormat format_;
     std::array<SignRule, size_t(LineType::Unknown) + 1> signRules_;  // by line type, for the format
-    std::map<std::pair<int, QString>, std::vector<Account>> rangeAccounts_;  // by Seq and AccountFrom
+    QHash<int, std::vector<RangeAccounts>> ranges_;  // by Seq, in AccountFrom order
     Ledger actual_, budget_;
     QHash<int, SubAccount> subAccounts_[3];
 };

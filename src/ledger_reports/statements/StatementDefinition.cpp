@@ -33,7 +33,8 @@ const std::vector<int>& StatementDefinition::linesLinkedInto(int totalSeq) const
     return found == linkedLines.end() ? kNoLinks : found->second;
 }
 
-StatementDefinition readStatement(engine::Database& db, int stmtID, const StatementTables& tables) {
+StatementDefinition readStatement(engine::Database& db, int stmtID, const StatementTables& tables,
+                                  RangesRead withRanges) {
     StatementDefinition statement;
     statement.stmtID = stmtID;
 
@@ -48,21 +49,23 @@ StatementDefinition readStatement(engine::Database& db, int stmtID, const Statem
         statement.lines.push_back({intValue(lines, 0), intValue(lines, 1), intValue(lines, 2),
                                    lines.field(3).asString(), lines.field(4).asString()});
 
-    engine::Query ranges(db);
-    const engine::SequentialRead rangesRead(ranges);
-    openFor(ranges,
-            {"SELECT Seq, AccountFrom, AccountTo, SubAccount1ID, SubAccount2ID, SubAccount3ID FROM " +
-                 tables.ranges,
-             "WHERE StmtID = :StmtID", "ORDER BY Seq, AccountFrom"},
-            stmtID);
-    for (ranges.first(); !ranges.eof(); ranges.next()) {
-        AccountRange range;
-        range.accountFrom = ranges.field(1).asString();
-        range.accountTo = ranges.field(2).asString();
-        // A Null restriction reads as 0: any sub-account.
-        for (int list = 0; list < 3; ++list)
-            range.subAccountIDs[list] = intValue(ranges, 3 + list);
-        statement.ranges[intValue(ranges, 0)].push_back(range);
+    if (withRanges == RangesRead::With) {
+        engine::Query ranges(db);
+        const engine::SequentialRead rangesRead(ranges);
+        openFor(ranges,
+                {"SELECT Seq, AccountFrom, AccountTo, SubAccount1ID, SubAccount2ID, SubAccount3ID FROM " +
+                     tables.ranges,
+                 "WHERE StmtID = :StmtID", "ORDER BY Seq, AccountFrom"},
+                stmtID);
+        for (ranges.first(); !ranges.eof(); ranges.next()) {
+            AccountRange range;
+            range.accountFrom = ranges.field(1).asString();
+            range.accountTo = ranges.field(2).asString();
+            // A Null restriction reads as 0: any sub-account.
+            for (int list = 0; list < 3; ++list)
+                range.subAccountIDs[list] = intValue(ranges, 3 + list);
+            statement.ranges[intValue(ranges, 0)].push_back(range);
+        }
     }
 
     engine::Query links(db);

@@ -46,8 +46,13 @@ struct StatementDefinition {
     const std::vector<int>& linesLinkedInto(int totalSeq) const;
 };
 
+// Whether a definition is read with its ranges: StatementAmounts reads them
+// itself, together with the accounts they cover.
+enum class RangesRead { With, Without };
+
 // Reads statement `stmtID`; an unknown id gives an empty definition. Engine
 // errors (a missing memory table) reach the caller.
-StatementDefinition readStatement(engine::Database& db, int stmtID, const StatementTables& tables = {});
+StatementDefinition readStatement(engine::Database& db, int stmtID, const StatementTables& tables = {},
+                                  RangesRead ranges = RangesRead::With);
 
 }  // namespace vorlix::ledger_reports

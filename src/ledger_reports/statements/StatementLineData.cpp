@@ -1,5 +1,7 @@
 #include "ledger_reports/statements/StatementLineData.h"
 
+#include <array>
+
 namespace vorlix::ledger_reports {
 
 StatementLineData::StatementLineData(engine::Database& db, const StatementDefinition& definition,
@@ -50,20 +52,29 @@ void StatementLineData::calculate() {
 namespace {
 
 enum LineField { kLineHeading, kLineType, kStmtID, kSeq, kLineNo, kFirstValue };
-constexpr const char* kLineFields[kFirstValue] = {"LineHeading", "LineType", "StmtID", "Seq", "LineNo"};
+constexpr int kFieldCount = kFirstValue + kValueCount;
 
-const char* fieldName(int field) {
-    return field < kFirstValue ? kLineFields[field] : valueName(Value(field - kFirstValue));
+// Made once: asked for every printed amount, a name is compared by size first.
+const std::array<QString, kFieldCount>& fieldNames() {
+    static const auto names = [] {
+        constexpr const char* kLineFields[kFirstValue] = {"LineHeading", "LineType", "StmtID", "Seq", "LineNo"};
+        std::array<QString, kFieldCount> all;
+        for (int field = 0; field < kFieldCount; ++field)
+            all[size_t(field)] = QString::fromLatin1(field < kFirstValue ? kLineFields[field]
+                                                                         : valueName(Value(field - kFirstValue)));
+        return all;
+    }();
+    return names;
 }
 
-// Asked for every printed amount: the exact name first, without folding case.
+// The exact name first, without folding case.
 int fieldOf(const QString& name) {
-    constexpr int count = kFirstValue + kValueCount;
-    for (int field = 0; field < count; ++field)
-        if (name == QLatin1StringView(fieldName(field)))
+    const auto& names = fieldNames();
+    for (int field = 0; field < kFieldCount; ++field)
+        if (name == names[size_t(field)])
             return field;
-    for (int field = 0; field < count; ++field)
-        if (name.compare(QLatin1StringView(fieldName(field)), Qt::CaseInsensitive) == 0)
+    for (int field = 0; field < kFieldCount; ++field)
+        if (name.compare(names[size_t(field)], Qt::CaseInsensitive) == 0)
             return field;
     return -1;
 }

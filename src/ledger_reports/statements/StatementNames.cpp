@@ -2,6 +2,9 @@
 
 #include "ui/language/Translate.h"
 
+#include <array>
+#include <iterator>
+
 namespace vorlix::ledger_reports {
 
 namespace {
@@ -63,10 +66,29 @@ const char* englishName(ColumnFormat format) {
     return "";
 }
 
+namespace {
+
+// The line type names in the language of the run, translated once per language:
+// every printed line is recognised by them.
+const std::array<QString, std::size(kLineTypes)>& lineTypeNames() {
+    thread_local QString language;
+    thread_local std::array<QString, std::size(kLineTypes)> names;
+    const QString now = platform::currentLanguage();
+    if (names[0].isEmpty() || now != language) {
+        for (size_t i = 0; i < names.size(); ++i)
+            names[i] = _(englishName(kLineTypes[i]));
+        language = now;
+    }
+    return names;
+}
+
+}  // namespace
+
 LineType lineTypeOf(const QString& stored) {
-    for (LineType type : kLineTypes)
-        if (stored == _(englishName(type)))
-            return type;
+    const auto& names = lineTypeNames();
+    for (size_t i = 0; i < names.size(); ++i)
+        if (stored == names[i])
+            return kLineTypes[i];
     return LineType::Unknown;
 }
 

@@ -38,7 +38,7 @@ class ReportElement {
     virtual void bandDone() {}
 
   protected:
-    void addText(ReportPage& page, QPointF origin, const QString& text, std::optional<double> number = {},
+    void addText(ReportPage& page, QPointF origin, QString text, std::optional<double> number = {},
                  const QString& numberFormat = {}) const;
 };
 

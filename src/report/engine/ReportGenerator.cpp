@@ -139,7 +139,9 @@ double ReportGenerator::bodyBottom() const {
 }
 
 void ReportGenerator::startPage() {
-    document_.pages.emplace_back();
+    // Pages of a report are alike: room for as many items as the last one had.
+    const size_t lastItems = document_.pages.empty() ? 0 : document_.pages.back().items.size();
+    document_.pages.emplace_back().items.reserve(lastItems);
     context_.pageNumber = document_.pageCount();
     y_ = printable_.top();
     placingFixedBands_ = true;

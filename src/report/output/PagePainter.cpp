@@ -53,9 +53,11 @@ void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm) {
                 item.kind == ReportItem::Kind::Rectangle ? painter.drawRect(rect) : painter.drawEllipse(rect);
                 break;
             case ReportItem::Kind::Image: {
-                QSizeF size = item.image.size();
+                if (!item.image)
+                    break;
+                QSizeF size = item.image->size();
                 size.scale(rect.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(rect.topLeft(), size), item.image);
+                painter.drawImage(QRectF(rect.topLeft(), size), *item.image);
                 break;
             }
         }
