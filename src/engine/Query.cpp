@@ -8,6 +8,8 @@
 #include "internal/ResultColumns.h"
 #include "sql/TranslationCache.h"
 
+#include <algorithm>
+
 namespace vorlix::engine {
 
 struct Query::Impl {
@@ -40,12 +42,12 @@ struct Query::Impl {
     // shows meanwhile) is read by position and leaves the cursor where it is.
     void readOn(Connection& c, qint64 start, int count, std::vector<Row>& out) {
         if (cursor && start < cursorAt) {
-            auto rows = page(c, translation.text, start, count, false);
+            auto rows = resultPage(c, start, count, false);
             out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
             return;
         }
         if (!cursor) {
-            cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
+            cursor = c.prepareOwned(translation.text);
             cursor->bindAll(values);
             cursorAt = 0;
         }
@@ -59,7 +61,7 @@ struct Query::Impl {
     // Opens the cursor of a sequential read and reads its first `count` rows
     // with the result's layout; the read goes on from there.
     std::vector<Row> openCursor(Connection& c, int count) {
-        cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
+        cursor = c.prepareOwned(translation.text);
         cursor->bindAll(values);
         cursorAt = 0;
         std::vector<Row> rows;
@@ -90,9 +92,18 @@ struct Query::Impl {
             values << params.value(key(name));
     }
 
+    // The result's `count` rows from `start`: the statement itself takes the
+    // LIMIT where it can (a subquery costs SQLite a copy of every row).
+    std::vector<Row> resultPage(Connection& c, qint64 start, int count, bool describe) {
+        const auto& top = translation.top;
+        const int rows = top ? int(std::clamp<qint64>(*top - start, 0, count)) : count;
+        return page(c, translation.pageText, start, rows, describe);
+    }
+
     // Runs `select` for `count` rows from `start`, reading its layout when asked.
     std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe) {
-        Statement& st = c.prepare("SELECT * FROM (" + select + ") vorlix_q LIMIT ? OFFSET ?");
+        // On a line of its own: a comment ending the statement ends there.
+        Statement& st = c.prepare(select + "\nLIMIT ? OFFSET ?");
         st.bindAll(values + QVariantList{qint64(count), start});
         std::vector<Row> rows;
         rows.reserve(size_t(count));
@@ -144,7 +155,7 @@ qint64 Query::execSql() {
     QString statement = tr.text;
     if (!tr.intoMemoryTable.isEmpty()) {
         // The memory table takes the select's columns; an earlier one of that name is replaced.
-        q_->page(c, tr.selectForInto, 0, 1, true);
+        q_->page(c, "SELECT * FROM (" + tr.selectForInto + ") vorlix_q", 0, 1, true);
         TableDef def;
         def.name = "\\Memory\\" + tr.intoMemoryTable;
         def.fields = q_->columns.fields;
@@ -201,7 +212,7 @@ std::vector<FieldDef> Query::doOpen() {
             q_->rowsAtOpen = qint64(q_->firstPage.size());
         return q_->columns.fields;
     }
-    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, kOpeningRows + 1, true);
+    q_->firstPage = q_->resultPage(database().connection(), 0, kOpeningRows + 1, true);
     q_->rowsAtOpen.reset();
     if (int(q_->firstPage.size()) <= kOpeningRows)
         q_->rowsAtOpen = qint64(q_->firstPage.size());
@@ -253,7 +264,7 @@ void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
         }
         return;
     }
-    auto rows = q_->page(database().connection(), q_->translation.text, start, count, false);
+    auto rows = q_->resultPage(database().connection(), start, count, false);
     out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
 }
 
@@ -280,7 +291,7 @@ void Query::doUnlockRow(const Row&) {}
 
 // A result row's identity is its position, valid until the query is reopened.
 std::optional<Dataset::Row> Query::doReread(const Row& row) {
-    auto rows = q_->page(database().connection(), q_->translation.text, row.rowId.toLongLong(), 1, false);
+    auto rows = q_->resultPage(database().connection(), row.rowId.toLongLong(), 1, false);
     return rows.empty() ? std::nullopt : std::optional<Row>(rows.front());
 }
 

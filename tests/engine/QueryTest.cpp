@@ -262,6 +262,30 @@ TEST_P(Queries, AResultOfOneFirstPageEndsThereUntilRefreshed) {
     }
 }
 
+// Pages are read with the statement's own LIMIT where it takes one: a TOP
+// ending inside, at or past a page boundary keeps its count, and a comment
+// ending the statement leaves the page's LIMIT in force.
+TEST_P(Queries, PagesKeepTheStatementsEnd) {
+    const struct {
+        const char* end;
+        int rows;
+    } cases[] = {{"TOP 30", 30}, {"TOP 50", 50}, {"TOP 51", 51}, {"TOP 160", 160}, {"TOP 500", 230},
+                 {"-- newest last", 230}};
+    for (const auto& c : cases) {
+        Query q(db());
+        q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo" << c.end;
+        q.open();
+        const QStringList numbers = column(q, "CustomerNo");
+        ASSERT_EQ(numbers.size(), c.rows) << c.end;
+        EXPECT_EQ(numbers.back(), QString("C%1").arg(c.rows, 3, 10, QChar('0'))) << c.end;
+        EXPECT_EQ(q.recordCount(), c.rows) << c.end;
+        q.last();
+        EXPECT_EQ(q.fieldByName("CustomerNo").asString(), numbers.back()) << c.end;
+        engine::SequentialRead bulk(q);
+        EXPECT_EQ(column(q, "CustomerNo"), numbers) << c.end;
+    }
+}
+
 VORLIX_BOTH_BACKENDS(Queries);
 
 }  // namespace
