@@ -47,6 +47,8 @@ protected:
     qint64 doPositionOf(const Row& row) override;
     void doSequentialRead(bool on) override;
     bool doCountIsCheap() const override { return false; }
+    int doFirstPageSize() const override;
+    std::optional<bool> doHasRowAt(qint64 position) override;
 
 private:
     struct Impl;

@@ -208,7 +208,7 @@ TEST_P(Queries, SequentialReadGivesTheSameRowsAsPagedReading) {
 // A query opened inside a bulk read takes its first page from the read's
 // cursor: every row once and in order, whatever the size against that page.
 TEST_P(Queries, QueryOpenedInsideASequentialReadGivesEveryRowOnce) {
-    for (const int rows : {0, 49, 50, 51, 230}) {
+    for (const int rows : {0, 29, 30, 31, 49, 50, 51, 230}) {
         Query paged(db()), bulk(db());
         for (Query* q : {&paged, &bulk}) {
             q->sql << "SELECT CustomerNo FROM Customer WHERE CustomerNo <= :last ORDER BY CustomerNo";
@@ -244,7 +244,7 @@ TEST_P(Queries, SequentialReadSurvivesPositionalReadsInBetween) {
 // A result that fits the page read on opening ends there, also when it fills
 // that page exactly; a refresh counts the rows written since.
 TEST_P(Queries, AResultOfOneFirstPageEndsThereUntilRefreshed) {
-    for (const int rows : {49, 50, 51}) {
+    for (const int rows : {29, 30, 31, 49, 50, 51}) {
         Query q(db());
         q.sql << "SELECT CustomerNo FROM Customer WHERE CustomerNo <= :last ORDER BY CustomerNo";
         q.setParam("last", QString("C%1").arg(rows, 3, 10, QChar('0')));
