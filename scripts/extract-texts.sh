@@ -1,12 +1,13 @@
 #!/usr/bin/env bash
 # Extracts every text of src/ marked for the catalogue into the template given
 # as the only argument. The keywords name every function that takes an English
-# text to show: the translator, the Qt setters and constructors, and the
-# program's own menu, window and message builders.
+# text to show: the translator (C_ takes the sense of the text first, as its
+# context), the Qt setters and constructors, and the program's own menu, window
+# and message builders.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 keywords=(
-  _ N_
+  _ N_ C_:1c,2
   # Qt setters and constructors whose texts translateComponent translates.
   setText setWindowTitle setToolTip setTitle setPlaceholderText addAction addMenu addTab:2 addItem addRow
   addButton:2 QLabel QPushButton QCheckBox QRadioButton QGroupBox QAction QMenu:1

@@ -1,9 +1,8 @@
 #include "banks/BankLineTexts.h"
 
+#include "engine/DisplayFormat.h"
 #include "engine/Query.h"
 #include "ui/language/Translate.h"
-
-#include <QLocale>
 
 namespace vorlix::banks {
 
@@ -12,8 +11,8 @@ bool monthFirst(const QString& shortDateFormat) {
 }
 
 QString bankDateText(const QDate& date, bool monthFirst) {
-    // Month names in English whatever the desktop's language, as the dates of the program's lists.
-    return QLocale::c().toString(date, monthFirst ? "MMM d, yyyy" : "dd MMM yyyy");
+    // Month names of the program's language whatever the desktop's, as the dates of its lists.
+    return engine::formatDate(date, monthFirst ? "MMM d, yyyy" : "dd MMM yyyy");
 }
 
 QString paymentDepositText(const QString& source, const QString& description) {

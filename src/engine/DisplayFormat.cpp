@@ -261,10 +261,19 @@ QString formatDate(const QDate& date, const QString& pattern) {
         return *it;
     if (texts.size() >= kDatesKept)
         texts.clear();
+    // The default locale's order and separators, the language's month names.
     const QString text =
-        pattern.isEmpty() ? c.locale.toString(date, QLocale::ShortFormat) : c.dateLocale.toString(date, pattern);
+        c.dateLocale.toString(date, pattern.isEmpty() ? c.locale.dateFormat(QLocale::ShortFormat) : pattern);
     texts.insert(date.toJulianDay(), text);
     return text;
+}
+
+QString formatDateTime(const QDateTime& moment, const QString& pattern) {
+    if (!moment.isValid())
+        return {};
+    const FormatCache& c = cache();
+    return c.dateLocale.toString(moment,
+                                 pattern.isEmpty() ? c.locale.dateTimeFormat(QLocale::ShortFormat) : pattern);
 }
 
 }  // namespace vorlix::engine

@@ -8,6 +8,7 @@
 #include "Currency.h"
 
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 
 namespace vorlix::engine {
@@ -17,7 +18,10 @@ QString formatNumber(double value, const QString& pattern);
 // The same for an amount, rounded half away from zero from its exact units.
 QString formatMoney(Currency amount, const QString& pattern);
 
-// Formats `date` by a Qt date pattern, or the locale's short format when empty.
+// Formats `date` by a Qt date pattern, or the default locale's short format
+// when empty; month and day names are those of the program's language.
 QString formatDate(const QDate& date, const QString& pattern);
+// The same for a date and time ("Printed at" of a report's footer).
+QString formatDateTime(const QDateTime& moment, const QString& pattern);
 
 }  // namespace vorlix::engine

@@ -52,6 +52,16 @@ QString _(const QString& english) {
     return _(english.toUtf8().constData());
 }
 
+QString C_(const char* context, const char* english) {
+    if (english == nullptr || *english == '\0' || platform::currentLanguage() == "en")
+        return QString::fromUtf8(english);
+    // The catalogue keys an entry with a context as "context\004text"; gettext
+    // answers the key itself when there is no such entry.
+    const QByteArray key = QByteArray(context) + '\004' + english;
+    const char* found = dgettext(kDomain, key.constData());
+    return found == key.constData() ? QString::fromUtf8(english) : QString::fromUtf8(found);
+}
+
 namespace platform {
 
 QString localeFolder() {

@@ -17,6 +17,11 @@ namespace vorlix {
 // untranslated or the language is English.
 QString _(const char* english);
 QString _(const QString& english);
+// The catalogue's text for an English text in one of its senses, where one
+// English text needs two translations ("To: " ending a range, "To: " naming an
+// addressee): `context` names the sense and becomes the entry's msgctxt.
+// Untranslated, the English text itself.
+QString C_(const char* context, const char* english);
 
 namespace platform {
 

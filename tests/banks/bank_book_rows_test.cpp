@@ -5,6 +5,7 @@
 #include "banks/BankChoice.h"
 #include "banks/BankLineTexts.h"
 #include "banks/book/BankBookRows.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::banks {
 namespace {
@@ -69,6 +70,9 @@ TEST_P(BankBookRows, DateFormatFollowsTheFirstLetterOfTheShortFormat) {
                  {"", "05 Mar 2021"}};
     for (const auto& c : cases)
         EXPECT_EQ(bankDateText(QDate(2021, 3, 5), monthFirst(c.format)), c.shown) << c.format;
+    ui::setLanguage("es");
+    EXPECT_EQ(bankDateText(QDate(2021, 3, 5), false), "05 mar 2021");
+    ui::setLanguage("en");
 }
 
 TEST_P(BankBookRows, DefaultBankIsTheFirstByNameOfTheDefaultCurrency) {

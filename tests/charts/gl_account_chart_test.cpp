@@ -1,5 +1,7 @@
 // One account by period and by year, plain and with its budget, on both backends.
 #include "charts/gl/GLAccountChart.h"
+#include "charts/gl/GLIncomeChart.h"
+#include "engine/Query.h"
 #include "gl_fixture.h"
 
 namespace vorlix::charts {
@@ -102,6 +104,41 @@ TEST_P(GLAccountChartTest, BudgetLineStartsFromItsOwnOpeningBalance) {
     EXPECT_EQ(values(sub, 1), (std::vector<double>{1100, 1100}));
     EXPECT_EQ(sub.foot, QStringList({"A10  Account 10", "Sur", "1/2023 - 2/2023"}));
     EXPECT_EQ(sub.sql.filter("WHERE (B.GLAccountID = 10) AND (SubAccount2ID = 2)").size(), 1);
+}
+
+TEST_P(GLAccountChartTest, BudgetAndActualYearsStandApartOrTogether) {
+    actual(60, 2021, {{1, 100}}, {}, 1000);  // no budget this year
+    budget(60, 2023, {{2, 50}}, {}, 500);    // no actual this year; nothing at all in 2022
+    actual(60, 2024, {{1, 10}}, {}, 200);  // the same sums on both sides, over two rows each
+    actual(60, 2024, {{1, 5}}, {1, 0, 0});
+    budget(60, 2024, {{1, 10}}, {}, 200);
+    budget(60, 2024, {{1, 5}}, {1, 0, 0});
+    const GLChartRequest byYear = chart(GLChart::AccountByYear, 60, 1, {0, 2021, 0, 2024}, true);
+    const ChartContent c = buildGLAccountChart(db(), byYear);
+    EXPECT_EQ(values(c, 0), (std::vector<double>{0, 0, 550, 215}));   // budget
+    EXPECT_EQ(values(c, 1), (std::vector<double>{1100, 0, 0, 215}));  // actual
+    EXPECT_EQ(c.find(SeriesKind::Bar, 1)->points[3].label, "2024");
+
+    // The work table keeps this chart's rows, one per kind and year, after
+    // another budget chart with other columns and again after this one.
+    const auto workRows = [&] {
+        engine::Query q(db());
+        q.sql = {"SELECT ActualBudget, GLYear, OpeningBal, Amount1 FROM \"\\Memory\\GLActBud\"",
+                 "ORDER BY GLYear, ActualBudget"};
+        QStringList rows;
+        for (q.open(); !q.eof(); q.next())
+            rows << QString("%1 %2 %3 %4").arg(q.fieldByName("ActualBudget").asString())
+                        .arg(q.fieldByName("GLYear").asInteger())
+                        .arg(q.fieldByName("OpeningBal").asFloat())
+                        .arg(q.fieldByName("Amount1").asFloat());
+        return rows;
+    };
+    const QStringList expected{"A 2021 1000 100", "B 2023 500 0", "A 2024 200 15", "B 2024 200 15"};
+    EXPECT_EQ(workRows(), expected);
+    buildGLIncomeChart(db(), request(GLChart::IncomeByYear, 0, 2021, 0, 2024, true));
+    buildGLAccountChart(db(), byYear);
+    buildGLAccountChart(db(), byYear);
+    EXPECT_EQ(workRows(), expected);
 }
 
 VORLIX_BOTH_BACKENDS(GLAccountChartTest);

@@ -239,7 +239,7 @@ TEST_P(GLChartsWizardTest, SpanishRevenueAccountAndTopExpensesCharts) {
         return spanish.lastChart;
     };
     auto* revExp = chart(GLChart::RevExpByPeriod, false, "-glchart-revexp.png");
-    EXPECT_EQ(revExp->LineSeries[0]->name(), "Ingreso");
+    EXPECT_EQ(revExp->LineSeries[0]->name(), "Ingresos");  // as "Gastos", not the account type
     EXPECT_EQ(revExp->LineSeries[1]->at(0).y(), 1000);
     spanish.GLAccountID = 30;
     spanish.AccountType = 3;

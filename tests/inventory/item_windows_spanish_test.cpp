@@ -10,7 +10,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace vorlix::inventory {
 namespace {
@@ -36,6 +38,8 @@ TEST_P(ItemWindowsSpanish, TextsAreTranslatedAndNotCut) {
     EXPECT_EQ(filter.windowTitle(), "Filtro de artículos");
     EXPECT_EQ(import.windowTitle(), "Importar artículos");
     EXPECT_EQ(picker.btnItems->toolTip(), "Añadir o editar artículos");
+    EXPECT_EQ(filter.findChild<QGroupBox*>()->title(), "Suspendido");  // an item, not an account
+    EXPECT_EQ(filter.optSuspendedAll->text(), "Todos");
     const std::pair<QWidget*, const char*> windows[] = {
         {&picker, "picker"}, {&import, "import"}, {&list, "list"}, {&filter, "filter"}};
     for (const auto& [window, name] : windows) {

@@ -3,6 +3,7 @@
 // and the result validating clean.
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/accounts/AccountTypes.h"
 #include "ledger_reports/statements/StatementDefinition.h"
 #include "ledger_reports/designer/StatementLayouts.h"
 #include "ledger_reports/statements/StatementNames.h"
@@ -90,6 +91,23 @@ TEST_F(StatementLayoutsTest, WithoutRevenueAccountsTheHeadingIsFollowedByItsTota
     EXPECT_EQ(rows[0], std::make_pair(QString("Revenue"), QString("Heading")));
     EXPECT_EQ(rows[1], std::make_pair(QString("Total Revenue"), QString("Total Revenue")));
     EXPECT_EQ(rows.back(), std::make_pair(QString("Net Income"), QString("Total Revenue")));
+}
+
+// "Revenue" heads the revenue lines, a plural in Spanish as "Gastos" is, and
+// names an account type, a singular as "Gasto" is.
+TEST_F(StatementLayoutsTest, SpanishRevenueHeadingIsPluralTheAccountTypeSingular) {
+    account(1, "4000", "Ventas", 3);
+    account(2, "5000", "Alquiler", 4);
+    ui::setLanguage("es");
+    StatementHeader header{0, "Resultados", "Movimiento Neto: Simple"};
+    createIncomeStatement(db(), header);
+    const QString typeName = ledger::accountTypeName(ledger::Revenue);
+    ui::setLanguage("en");
+    const auto rows = headingsAndTypes();
+    ASSERT_GE(rows.size(), 5u);  // Revenue, Ventas, its total, a blank line, Expenses
+    EXPECT_EQ(rows[0].first, "Ingresos");
+    EXPECT_EQ(rows[4].first, "Gastos");
+    EXPECT_EQ(typeName, "Ingreso");
 }
 
 struct TitleCase {

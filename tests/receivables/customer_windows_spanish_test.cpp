@@ -8,6 +8,7 @@
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
 #include <QTabWidget>
@@ -50,8 +51,11 @@ TEST_P(CustomerWindowsSpanish, CaptionsTabsAndLabelsAreTranslated) {
         QApplication::processEvents();
         keep(*customer, "customer-" + QString::number(i));
     }
-    for (const char* text : {"N.º de cliente:", "Vendedor:", "Tipo de cliente:", "Imprimir extracto:", "Mensaje:"})
+    // "Otros" is a group of settings, "Otro" the country; "Suspendido" agrees with a customer.
+    for (const char* text :
+         {"N.º de cliente:", "Vendedor:", "Tipo de cliente:", "Imprimir extracto:", "Mensaje:", "Otros", "Condiciones"})
         EXPECT_TRUE(texts(*customer).contains(text)) << text;
+    EXPECT_EQ(customer->findChild<QCheckBox*>("chkSuspended")->text(), "Suspendido");
 
     TfrmCustomerSearch& picker = TfrmCustomerSearch::instance();
     picker.setWindowTitle(_("Customer"));

@@ -83,6 +83,8 @@ TEST_P(ReceivablesWindowsSpanish, CustomersListFilterAndImportAreTranslated) {
     QApplication::processEvents();
     EXPECT_EQ(list.windowTitle(), "Clientes");
     EXPECT_EQ(list.DBGrid1->model()->headerData(0, Qt::Horizontal).toString(), "N.º de cliente");
+    // An account's balance, not the word of a balance sheet's title.
+    EXPECT_EQ(list.DBGrid1->model()->headerData(5, Qt::Horizontal).toString(), "Saldo");
     EXPECT_EQ(list.mnuEmailAll->text(), "Enviar correo a &todos...");
     keep(list, "frmCustomers");
     company.dialogs().modalActing([](QDialog& d) {

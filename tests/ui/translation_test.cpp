@@ -23,7 +23,7 @@ using vorlix::platform::ProfileFile;
 namespace {
 
 class TranslationTest : public ::testing::Test {
-protected:
+  protected:
     void TearDown() override { ui::setLanguage("en"); }
 
     QString runWithLanguage(const char* language, const QStringList& catalogue) {
@@ -76,6 +76,20 @@ TEST_F(TranslationTest, UntranslatedAndEmptyTextsComeBackAsGiven) {
     ui::setLanguage("es");
     EXPECT_EQ(_("A text nobody translated"), "A text nobody translated");
     EXPECT_EQ(_(""), "");  // gettext would answer the catalogue header
+}
+
+// One English text, two senses: the context picks the translation, and a
+// context the catalogue lacks gives the English text, not the other sense's.
+TEST_F(TranslationTest, AContextPicksTheSenseOfAText) {
+    ui::setLanguage("es");
+    EXPECT_EQ(_("To: "), "Hasta: ");
+    EXPECT_EQ(vorlix::C_("e-mail addressee", "To: "), "Para: ");
+    EXPECT_EQ(vorlix::C_("customer payment", "Find Payment"), "Buscar cobro");
+    EXPECT_EQ(vorlix::C_("vendor payment", "Find Payment"), "Buscar pago");
+    EXPECT_EQ(vorlix::C_("a sense nobody wrote", "To: "), "To: ");
+    EXPECT_EQ(vorlix::C_("e-mail addressee", ""), "");
+    ui::setLanguage("en");
+    EXPECT_EQ(vorlix::C_("e-mail addressee", "To: "), "To: ");
 }
 
 // A window whose captions are catalogue texts, and data-bound names spelled like them.

@@ -3,6 +3,7 @@
 #include "charts/ChartMath.h"
 #include "charts/gl/GLChartFrame.h"
 #include "charts/gl/GLChartQueries.h"
+#include "charts/gl/GLWorkTable.h"
 #include "engine/Query.h"
 
 namespace vorlix::charts {
@@ -47,16 +48,18 @@ ChartContent buildGLAccountChart(engine::Database& db, const GLChartRequest& r) 
     c.title = glChartByYear(r.chart) ? QString::fromUtf8("Cuenta por Año") : QString("Cuenta por Periodo");
     c.foot = QStringList{r.accountNumber + "  " + r.accountName} + glFootLines(r);
 
-    // The ids are qualified: GLAccnt has a GLAccountID of its own.
+    // The ids are qualified: GLAccnt has a GLAccountID of its own. With the
+    // budget, both kinds come in one statement into the work table and are set
+    // side by side here.
     engine::Query query(db);
     const QString account = QString::number(r.accountId) + ")";
     if (r.budget) {
         const QString filter = glFilter(r, false);
-        query.sql = glBudgetWorkTableQuery(sumLines(), "WHERE (A.GLAccountID = " + account + filter,
-                                           "WHERE (B.GLAccountID = " + account + filter);
-        c.sql << query.sql;
-        query.execSql();
-        query.sql = glBudgetPivotQuery(true);
+        const QStringList select = glActualBudgetQuery(sumLines(), "WHERE (A.GLAccountID = " + account + filter,
+                                                       "WHERE (B.GLAccountID = " + account + filter);
+        c.sql << select;
+        fillGLWorkTable(db, select);
+        query.sql = glWorkTableRows();
     } else {
         query.sql = QStringList{"SELECT GLYear,"} + sumLines();
         query.sql << "FROM GLActual A LEFT OUTER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID"
@@ -64,8 +67,7 @@ ChartContent buildGLAccountChart(engine::Database& db, const GLChartRequest& r) 
                   << "ORDER BY GLYear";
     }
     c.sql << query.sql;
-    auto rows = r.budget ? readGLYearRows(query, {"Amount", "Bud"}, {"OpeningBal", "BudOpeningBal"})
-                         : readGLYearRows(query, {"Amount"}, {"OpeningBal"});
+    auto rows = r.budget ? readGLActualBudgetRows(query) : readGLYearRows(query, {"Amount"}, {"OpeningBal"});
     for (auto& row : rows) {
         row.columns[0] = glAccountPeriodValues(r.accountType, row.openingBalances[0], row.columns[0]);
         if (r.budget)

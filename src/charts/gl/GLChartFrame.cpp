@@ -164,9 +164,10 @@ void fillGLChart(ChartContent& c, const GLChartRequest& r, const std::vector<GLY
             for (double v : slotValues)
                 axis.include(v);
         }
+        const QString label = position.label();
         for (auto& s : c.series) {
             const size_t slot = s.kind == SeriesKind::Pie ? 0 : size_t(s.slot);
-            s.points.push_back({slot < slotValues.size() ? slotValues[slot] : 0.0, position.label()});
+            s.points.push_back({slot < slotValues.size() ? slotValues[slot] : 0.0, label});
         }
     }
     axis.finish(zeroPoints);

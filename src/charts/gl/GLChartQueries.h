@@ -1,6 +1,6 @@
-// The statement lines the GL charts share (the twelve period sums, and the
-// budget form's work table "\Memory\GLActBud" with its pivot) and the reading
-// of their one row per fiscal year.
+// The statement lines the GL charts share (the twelve period sums, the budget
+// form's actual and budget halves, the work table "\Memory\GLActBud" with its
+// pivot) and the reading of their one row per fiscal year.
 #pragma once
 
 #include "charts/gl/GLChartFrame.h"
@@ -20,13 +20,21 @@ QStringList glSumLines();
 // table: the sums of `sumLines` over the rows of each WHERE line.
 QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
                                    const QString& budgetWhere);
-// One row per year of the work table: Amount1..12 and Bud1..12, after
-// OpeningBal and BudOpeningBal when asked.
-QStringList glBudgetPivotQuery(bool openingBalances);
+// The same rows read in one statement.
+QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
+                                const QString& budgetWhere);
+// One row per year of the work table: Amount1..12 and Bud1..12.
+QStringList glBudgetPivotQuery();
 
 // Opens `query` and reads its rows: for each prefix the columns prefix1..prefix12,
 // then the single columns named in `openingBalances`.
 std::vector<GLYearRow> readGLYearRows(engine::Query& query, const QStringList& prefixes,
                                       const QStringList& openingBalances = {});
+// Opens `query` (the rows of glActualBudgetQuery with OpeningBal among its
+// sums, e.g. through the work table) and sets
+// its kinds side by side, as the work table's pivot does: one row per year, in
+// ascending order, with the columns and opening balances {actual, budget}; a
+// kind missing from a year reads as zeros.
+std::vector<GLYearRow> readGLActualBudgetRows(engine::Query& query);
 
 }  // namespace vorlix::charts

@@ -39,7 +39,7 @@ ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
         query.sql = glBudgetWorkTableQuery(glSumLines(), where, where);
         c.sql << query.sql;
         query.execSql();
-        query.sql = glBudgetPivotQuery(false);
+        query.sql = glBudgetPivotQuery();
     } else {
         query.sql = plainQuery(r);
     }

@@ -1,11 +1,10 @@
 #include "charts/sales/SalesChartRequest.h"
 
+#include "engine/DisplayFormat.h"
 #include "engine/Query.h"
 #include "sales/common/CountryPattern.h"
 #include "sales/history/SalesHistoryQuery.h"
 #include "ui/language/Translate.h"
-
-#include <QLocale>
 
 namespace vorlix::charts {
 
@@ -65,7 +64,7 @@ void applySalesFilters(const SalesChartRequest& r, std::initializer_list<SalesFi
     const auto id = [&where](const char* field, qint64 value) {
         where += QString(" AND (%1 = %2)").arg(field).arg(value);
     };
-    const auto date = [&r](const QDate& d) { return QLocale().toString(d, r.dateFormat); };
+    const auto date = [&r](const QDate& d) { return engine::formatDate(d, r.dateFormat); };
     for (const SalesFilterUse& use : uses) {
         if (!inForce(r, use.filter))
             continue;

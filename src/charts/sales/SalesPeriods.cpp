@@ -1,8 +1,7 @@
 #include "charts/sales/SalesPeriods.h"
 
 #include "charts/ChartMath.h"
-
-#include <QLocale>
+#include "engine/DisplayFormat.h"
 
 namespace vorlix::charts {
 
@@ -28,7 +27,7 @@ SalesPeriod nextPeriod(PeriodKind kind, const SalesPeriod& p) {
 QString periodLabel(PeriodKind kind, const SalesPeriod& p) {
     switch (kind) {
         case PeriodKind::Month:
-            return QLocale().toString(QDate(p.year, p.part, 1), "MMM yy");
+            return engine::formatDate(QDate(p.year, p.part, 1), "MMM yy");
         case PeriodKind::Quarter:
             return QString("Q%1 %2").arg(p.part).arg(p.year);
         case PeriodKind::Year:

@@ -37,7 +37,7 @@ TfrmInvAdjustmentsFilter::TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list) : Q
     cboWarehouse = new QComboBox(this);
     cboWarehouse->setObjectName("cboWarehouse");
     cboWarehouse->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 24);
-    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), rbYes, rbNo, rbAll);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), _("All"), rbYes, rbNo, rbAll);
 
     QDialogButtonBox* buttons = ui::makeFilterButtons(
         *this, _("Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },

@@ -5,7 +5,8 @@
 namespace vorlix::ledger {
 
 QStringList accountTypeNames() {
-    return {_("Asset"), _("Liability"), _("Revenue"), _("Expense"), _("Equity")};
+    // "Revenue" also heads a statement's revenue lines, a plural in Spanish.
+    return {_("Asset"), _("Liability"), C_("account type", "Revenue"), _("Expense"), _("Equity")};
 }
 
 QString accountTypeName(int type) {

@@ -38,17 +38,6 @@ QString SourceType(const QString& source, const QString& transType) {
     return shown == "AP Chq" ? QStringLiteral("AP Pmt") : shown;
 }
 
-QString accountTypeWord(int accountType) {
-    switch (accountType) {
-    case 1: return _("Asset");
-    case 2: return _("Liability");
-    case 3: return _("Revenue");
-    case 4: return _("Expense");
-    case 5: return _("Equity");
-    default: return {};
-    }
-}
-
 void setAccountCaptions(engine::Dataset& row) {
     AccountCaptionFields(row).set();
 }

@@ -22,8 +22,6 @@ QString AccountNamewSubs(const QString& name, const QString& sub1, const QString
 QString Periodppyyyy(int period, int year);
 // Source, a blank and the type ("GL JVR"); "AP Chq" shows as "AP Pmt".
 QString SourceType(const QString& source, const QString& transType);
-// "Asset" .. "Equity" for types 1..5 through the catalogue; empty for any other value.
-QString accountTypeWord(int accountType);
 
 // Sets the calculated fields GLAccountwSubs and AccountNamewSubs of the current
 // row from its GLAccount, AccountName, SubAccount1..3 and SubAccount1Name..3Name.

@@ -35,7 +35,7 @@ TfrmGLAccount::TfrmGLAccount(TfrmGLAccounts* accounts, QWidget* parent)
     };
     editGLAccount = bind(new ui::DBEdit, "GLAccount", "editGLAccount");
     chkSuspended = bind(new ui::DBCheckBox, "Suspended", "chkSuspended");
-    chkSuspended->setText(_("Suspended"));
+    chkSuspended->setText(C_("account", "Suspended"));
     chkSuspended->setToolTip(_("Check here to prevent further transactions from being entered"));
     editAccountName = bind(new ui::DBEdit, "AccountName", "editAccountName");
     radioAccountType = bind(new ui::DBRadioGroup, "AccountType", "radioAccountType");

@@ -29,7 +29,7 @@ TfrmGLAccountSub::TfrmGLAccountSub(int listNumber, TfrmGLAccounts* accounts, QWi
     chkSuspended->setObjectName("chkSuspended");
     chkSuspended->setDataSource(&dataSource());
     chkSuspended->setDataField("Suspended");
-    chkSuspended->setText(_("Suspended"));
+    chkSuspended->setText(C_("account", "Suspended"));
     chkSuspended->setToolTip(_("Check here to prevent further transactions from being entered"));
     editSubAccountName = new ui::DBEdit;
     editSubAccountName->setObjectName("editSubAccountName");

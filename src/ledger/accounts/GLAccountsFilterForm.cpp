@@ -26,11 +26,11 @@ TfrmGLAccountsFilter::TfrmGLAccountsFilter(TfrmGLAccounts& accounts, QWidget* pa
     cboAccountType->setCurrentIndex(-1);
     form->addRow(_("Type:"), cboAccountType);
 
-    auto* frame = new QGroupBox(_("Suspended"), this);
+    auto* frame = new QGroupBox(C_("account", "Suspended"), this);
     auto* radios = new QHBoxLayout(frame);
     optSuspendedYes = new QRadioButton(_("Yes"), frame);
     optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(_("All"), frame);
+    optSuspendedAll = new QRadioButton(C_("accounts", "All"), frame);
     for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
         radios->addWidget(r);
     optSuspendedAll->setChecked(true);

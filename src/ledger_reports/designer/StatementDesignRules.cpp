@@ -95,10 +95,11 @@ QString typeChangeRefusal(engine::Database& db, int stmtID, int seq, LineType fr
 
 QString headerRefusal(const QString& title, const QString& columnFormat) {
     const QString upperTitle = title.toUpper();
-    const auto names = [&](const char* word) { return upperTitle.contains(_(word).toUpper()); };
-    if (names(N_("Balance")) && isNetChangeFamily(columnFormat))
+    const auto names = [&](const QString& word) { return upperTitle.contains(word.toUpper()); };
+    // "Balance" here is the word of a balance sheet's title, not an account's balance.
+    if (names(C_("statement title", "Balance")) && isNetChangeFamily(columnFormat))
         return _("Format should be 'Balance' for a balance sheet");
-    if ((names(N_("Income")) || names(N_("Profit"))) && defaultsToBalanceSheet(columnFormat))
+    if ((names(_("Income")) || names(_("Profit"))) && defaultsToBalanceSheet(columnFormat))
         return _("Format should be 'Net Change' for an income statement");
     return {};
 }

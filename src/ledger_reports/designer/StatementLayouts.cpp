@@ -87,8 +87,8 @@ void detailPerAccount(LayoutWriter& writer, const std::vector<Account>& chart, i
         writer.detail(account->name, type, {account}, totals);
 }
 
-bool containsWord(const QString& text, const char* word) {
-    return text.contains(_(word), Qt::CaseInsensitive);
+bool containsWord(const QString& text, const QString& word) {
+    return text.contains(word, Qt::CaseInsensitive);
 }
 
 bool isBalanceFormat(const QString& columnFormat) {
@@ -119,7 +119,7 @@ bool defaultsToBalanceSheet(const QString& columnFormat) {
 }
 
 NextLine createIncomeStatement(engine::Database& db, StatementHeader& header) {
-    if (!containsWord(header.title, N_("Income")) && !containsWord(header.title, N_("Profit")))
+    if (!containsWord(header.title, _("Income")) && !containsWord(header.title, _("Profit")))
         header.title = _(N_("Income Statement"));
     if (!isNetChangeFamily(header.columnFormat))
         header.columnFormat = _(englishName(ColumnFormat::NetChangeSimple));
@@ -142,7 +142,7 @@ NextLine createIncomeStatement(engine::Database& db, StatementHeader& header) {
 
 NextLine createBalanceSheet(engine::Database& db, StatementHeader& header) {
     // A title already naming a balance sheet is kept, as the income layout keeps its own.
-    if (!containsWord(header.title, N_("Balance")))
+    if (!containsWord(header.title, C_("statement title", "Balance")))
         header.title = _(N_("Balance Sheet"));
     if (!isBalanceFormat(header.columnFormat))
         header.columnFormat = _(englishName(ColumnFormat::BalanceSimple));

@@ -2,6 +2,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/accounts/AccountTypes.h"
 #include "ledger_reports/statements/StatementDefinition.h"
 #include "ledger_reports/statements/StatementNames.h"
 #include "ui/language/Translate.h"
@@ -22,12 +23,6 @@ int coverCount(const StatementDefinition& statement, const QString& account) {
 
 }  // namespace
 
-QString accountTypeName(int accountType) {
-    static const char* const kNames[] = {N_("Asset"), N_("Liability"), N_("Revenue"), N_("Expense"),
-                                         N_("Equity")};
-    return accountType >= 1 && accountType <= 5 ? _(kNames[accountType - 1]) : QString();
-}
-
 StatementValidation validateStatement(engine::Database& db, int stmtID) {
     StatementValidation result;
     engine::Query header(db);
@@ -47,7 +42,8 @@ StatementValidation validateStatement(engine::Database& db, int stmtID) {
     for (accounts.first(); !accounts.eof(); accounts.next()) {
         const QString number = accounts.fieldByName("GLAccount").asString();
         const int type = int(accounts.fieldByName("AccountType").asInteger());
-        const ValidationEntry entry{number, accounts.fieldByName("AccountName").asString(), accountTypeName(type)};
+        const ValidationEntry entry{number, accounts.fieldByName("AccountName").asString(),
+                                    ledger::accountTypeName(type)};
         const bool balanceSheetType = type == 1 || type == 2 || type == 5;
         const int count = coverCount(statement, number);
         if (count >= 2)

@@ -29,9 +29,6 @@ struct StatementValidation {
     bool valid() const { return missing.empty() && moreThanOnce.empty() && typeDiscrepancy.empty(); }
 };
 
-// "Asset" .. "Equity" for account types 1 to 5, translated; empty otherwise.
-QString accountTypeName(int accountType);
-
 StatementValidation validateStatement(engine::Database& db, int stmtID);
 
 }  // namespace vorlix::ledger_reports

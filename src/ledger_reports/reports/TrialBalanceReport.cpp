@@ -1,6 +1,7 @@
 #include "ledger_reports/reports/TrialBalanceReport.h"
 
 #include "engine/Field.h"
+#include "ledger/accounts/AccountTypes.h"
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "ledger_reports/reports/GLReportFrame.h"
 #include "ledger_reports/reports/PeriodBuckets.h"
@@ -110,7 +111,8 @@ TrptTrialBalance::~TrptTrialBalance() = default;
 
 void TrptTrialBalance::qryGLAccntCalcFields(engine::Dataset& row) {
     ledger::setAccountCaptions(row);
-    row.fieldByName("AccountTypeName").setValue(ledger::accountTypeWord(int(row.fieldByName("AccountType").asInteger())));
+    row.fieldByName("AccountTypeName")
+        .setValue(ledger::accountTypeName(int(row.fieldByName("AccountType").asInteger())));
     const bool range = GLPeriodTo >= 1;
     const int last = range ? GLPeriodTo : GLPeriod;
     const engine::Currency change = bucketSum(row, GLPeriod, last);

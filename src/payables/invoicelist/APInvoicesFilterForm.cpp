@@ -31,7 +31,8 @@ TfrmAPInvoicesFilter::TfrmAPInvoicesFilter(TfrmAPInvoices& list) : QDialog(&list
     shell::fillIdCombo(*cboCurrency,
                        "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
 
-    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), optPostedYes, optPostedNo, optPostedAll);
+    QGroupBox* posted =
+        ui::makeYesNoAllBox(*this, _("Posted"), C_("invoices", "All"), optPostedYes, optPostedNo, optPostedAll);
     optPostedYes->setObjectName("optPostedYes");
     optPostedNo->setObjectName("optPostedNo");
     optPostedAll->setObjectName("optPostedAll");

@@ -18,7 +18,7 @@ namespace vorlix::payables {
 
 TfrmAPChequesFind::TfrmAPChequesFind(TfrmAPCheques& list) : QDialog(&list), list_(list) {
     setObjectName("frmAPChequesFind");
-    setWindowTitle(_("Find Payment"));
+    setWindowTitle(C_("vendor payment", "Find Payment"));
     editCheque = new QLineEdit(this);
     editCheque->setObjectName("editCheque");
     editVendor = new QLineEdit(this);
@@ -70,7 +70,7 @@ void TfrmAPChequesFind::btnOKClick() {
             return refuse(editCheque, _("Payment ") + quoted + _(" not found"));
     } else if (VendorID != 0) {
         if (!list_.findPayment({}, VendorID))
-            return refuse(editVendor, _("No payments found for ") + vendor);
+            return refuse(editVendor, C_("vendor payment", "No payments found for ") + vendor);
     }
     accept();
 }

@@ -1,17 +1,16 @@
 #include "payables/reports/APReportSelection.h"
 
+#include "engine/DisplayFormat.h"
 #include "shell/Globals.h"
 #include "shell/services/CountryPattern.h"
 #include "ui/language/Translate.h"
-
-#include <QLocale>
 
 namespace vorlix::payables {
 
 namespace {
 
 QString shortDate(const QDate& date) {
-    return QLocale::c().toString(date, "dd MMM yy");
+    return engine::formatDate(date, "dd MMM yy");
 }
 
 QString twoDigits(int n) {
@@ -100,7 +99,7 @@ QString payablesConditions(const APReportInputs& in) {
 
 QString asOfLabel(const QDate& asOf) {
     const bool monthFirst = shell::ShortDateFormat.startsWith('M', Qt::CaseInsensitive);
-    return _("As of ") + QLocale::c().toString(asOf, monthFirst ? "MMM d, yyyy" : "dd MMM yyyy");
+    return _("As of ") + engine::formatDate(asOf, monthFirst ? "MMM d, yyyy" : "dd MMM yyyy");
 }
 
 QString agedMaxChequeDateLine(const QDate& asOf) {

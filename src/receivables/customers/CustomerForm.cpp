@@ -38,7 +38,7 @@ ui::DBCheckBox* boundCheck(ui::DataSource& source, const char* name, const char*
     return check;
 }
 
-QGroupBox* group(const char* title, QFormLayout*& form) {
+QGroupBox* group(const QString& title, QFormLayout*& form) {
     auto* box = new QGroupBox(title);
     form = new QFormLayout(box);
     return box;
@@ -83,7 +83,7 @@ TfrmCustomer::~TfrmCustomer() {
 QWidget* TfrmCustomer::buildShipToTab() {
     auto* page = new QWidget;
     QFormLayout* form = nullptr;
-    QGroupBox* box = group(N_("Ship-to (if different)"), form);
+    QGroupBox* box = group(_("Ship-to (if different)"), form);
     form->addRow("Name:", ui::boundEdit(dsCustomer, "editShipToName", "ShipToName", 40));
     form->addRow("Address:", ui::boundEdit(dsCustomer, "editShipToAddressLine1", "ShipToAddressLine1", 35));
     form->addRow(QString(), ui::boundEdit(dsCustomer, "editShipToAddressLine2", "ShipToAddressLine2", 35));
@@ -113,7 +113,7 @@ ui::DBLookupComboBox* TfrmCustomer::lookupCombo(const char* name, const char* fi
 QWidget* TfrmCustomer::buildTermsTab() {
     auto* page = new QWidget;
     QFormLayout* terms = nullptr;
-    QGroupBox* termsBox = group(N_("Terms"), terms);
+    QGroupBox* termsBox = group(_("Terms"), terms);
     ui::DBEdit* editDiscPC = ui::boundEdit(dsCustomer, "editDiscPC", "DiscPC", 6);
     // xgettext:no-c-format
     editDiscPC->setToolTip("Discount % for prompt payment");
@@ -136,7 +136,7 @@ QWidget* TfrmCustomer::buildTermsTab() {
     terms->addRow("Credit limit:", ui::boundEdit(dsCustomer, "editCreditLimit", "CreditLimit", 14));
 
     QFormLayout* other = nullptr;
-    QGroupBox* otherBox = group(N_("Other"), other);
+    QGroupBox* otherBox = group(C_("group of settings", "Other"), other);
     shell::TdmLookUps& lookUps = shell::lookUps();
     cboCurrency = lookupCombo("cboCurrency", "CurrencyID", lookUps.dsCurrency, "CurrencyID", "CurrencyName");
     btnCurrency = ui::smallButton("btnCurrency", "...");
@@ -163,7 +163,7 @@ QWidget* TfrmCustomer::buildTaxTab() {
     auto* page = new QWidget;
     shell::TdmLookUps& lookUps = shell::lookUps();
     QFormLayout* taxes = nullptr;
-    QGroupBox* taxesBox = group(N_("Taxes"), taxes);
+    QGroupBox* taxesBox = group(_("Taxes"), taxes);
     cboTax1 = lookupCombo("cboTax1", "Tax1ID", lookUps.dsTax, "TaxID", "TaxName");
     btnTax1 = ui::smallButton("btnTax1", "...");
     taxes->addRow("Tax 1:", ui::rowOf({cboTax1, btnTax1}));
@@ -175,7 +175,7 @@ QWidget* TfrmCustomer::buildTaxTab() {
     taxes->addRow("Tax no./Business no.:", ui::boundEdit(dsCustomer, "editTaxNo", "TaxNo", 12));
 
     QFormLayout* other = nullptr;
-    QGroupBox* otherBox = group(N_("Other"), other);
+    QGroupBox* otherBox = group(C_("group of settings", "Other"), other);
     cboSalesman = lookupCombo("cboSalesman", "SalesmanID", lookUps.dsSalesman, "SalesmanID", "FullName");
     btnSalesman = ui::smallButton("btnSalesman", "...");
     other->addRow("Salesman:", ui::rowOf({cboSalesman, btnSalesman}));

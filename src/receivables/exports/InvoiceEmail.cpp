@@ -49,8 +49,8 @@ MailMessage invoiceMessage(const CompanyEmail& company, const QString& invoiceNo
 bool sendInvoicePdf(const MailServer& server, const MailMessage& message,
                     const shell::EmailPasswordCipher& cipher, ui::Dialogs& dialogs) {
     bool sent = false;
-    const QString question = _("Send email?") + "\n\n" + _("Subject: ") + message.subject + "\n" + _("To: ") +
-                             message.to;
+    const QString question = _("Send email?") + "\n\n" + _("Subject: ") + message.subject + "\n" +
+                             C_("e-mail addressee", "To: ") + message.to;
     if (dialogs.okCancel(question) == ui::Answer::Ok) {
         MailResult result;
         {

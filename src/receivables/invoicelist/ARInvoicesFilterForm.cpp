@@ -37,7 +37,8 @@ TfrmARInvoicesFilter::TfrmARInvoicesFilter(TfrmARInvoices& list) : QDialog(&list
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
 
-    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), optPostedYes, optPostedNo, optPostedAll);
+    QGroupBox* posted =
+        ui::makeYesNoAllBox(*this, _("Posted"), C_("invoices", "All"), optPostedYes, optPostedNo, optPostedAll);
     optPostedYes->setObjectName("optPostedYes");
     optPostedNo->setObjectName("optPostedNo");
     optPostedAll->setObjectName("optPostedAll");

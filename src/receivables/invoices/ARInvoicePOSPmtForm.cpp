@@ -38,7 +38,7 @@ TfrmARInvoicePOSPmt::TfrmARInvoicePOSPmt() {
     editPOSPmtAmount = new QLineEdit(this);
     editPOSPmtAmount->setObjectName("editPOSPmtAmount");
     editPOSPmtAmount->setAlignment(Qt::AlignRight);
-    auto* btnPayAll = new QPushButton(_("All"), this);
+    auto* btnPayAll = new QPushButton(C_("whole amount", "All"), this);
     btnPayAll->setObjectName("btnPayAll");
     connect(btnPayAll, &QPushButton::clicked, this, [this] { btnPayAllClick(); });
     lblCurrency = new QLabel(this);

@@ -42,7 +42,7 @@ TfrmARPaymentsFilter::TfrmARPaymentsFilter(TfrmARPayments& list) : QDialog(&list
         cboPaidBy->addItem(PaidByText(code, unitedStates));
     cboPaidBy->setCurrentIndex(-1);
 
-    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), rbYes, rbNo, rbAll);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), _("All"), rbYes, rbNo, rbAll);
     posted->setObjectName("rgPosted");
 
     QDialogButtonBox* buttons = ui::makeFilterButtons(

@@ -15,7 +15,7 @@ namespace vorlix::receivables {
 
 TfrmARPaymentsFind::TfrmARPaymentsFind(TfrmARPayments& list) : QDialog(&list), list_(list) {
     setObjectName("frmARPaymentsFind");
-    setWindowTitle(_("Find Payment"));
+    setWindowTitle(C_("customer payment", "Find Payment"));
     editReference = new QLineEdit(this);
     editReference->setObjectName("editReference");
     editReference->setMaxLength(8);
@@ -42,7 +42,7 @@ void TfrmARPaymentsFind::btnOKClick() {
     const QString name = "'" + editCustomer->text() + "'";
     if (reference.isEmpty()) {
         editCustomer->setFocus();
-        ui::dialogs().error(_("No payments found for ") + name);
+        ui::dialogs().error(C_("customer payment", "No payments found for ") + name);
         return;
     }
     editReference->setFocus();

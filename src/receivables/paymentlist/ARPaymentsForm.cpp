@@ -386,10 +386,10 @@ void TfrmARPayments::mnuDeleteClick() {
     if (!hasPayment())
         return;
     const QString reference = tblARPmt.fieldByName("ChequeNo").asString();
-    const QString question =
-        reference.isEmpty()
-            ? _("Delete payment for ") + "'" + tblARPmt.fieldByName("CustomerName").asString() + "'" + "?"
-            : _("Delete payment ") + "'" + reference + "'" + "?";
+    const QString question = reference.isEmpty()
+                                 ? C_("customer payment", "Delete payment for ") + "'" +
+                                       tblARPmt.fieldByName("CustomerName").asString() + "'" + "?"
+                                 : C_("customer payment", "Delete payment ") + "'" + reference + "'" + "?";
     if (ui::dialogs().okCancel(question) != ui::Answer::Ok)
         return;
     bool posted = false;
@@ -406,7 +406,7 @@ void TfrmARPayments::mnuDeleteClick() {
     if (!done || !posted)
         return;
     const QString offer =
-        _("Posted payments cannot be deleted...") + "\n\n" +
+        C_("customer payment", "Posted payments cannot be deleted...") + "\n\n" +
         _("To undo a payment after posting, you must \"reverse\" it (enter it again with the "
           "opposite amount).") +
         "\n" + _("menu Records | Copy -ve") + "\n\n" + _("Crear Pago de Reversion ahora?");

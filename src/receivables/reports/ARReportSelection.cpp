@@ -4,14 +4,12 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
-#include <QLocale>
-
 namespace vorlix::receivables {
 
 namespace {
 
 QString shortDate(const QDate& date) {
-    return QLocale::c().toString(date, "dd MMM yy");
+    return engine::formatDate(date, "dd MMM yy");
 }
 
 QString twoDigits(int n) {

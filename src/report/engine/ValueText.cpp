@@ -2,10 +2,8 @@
 
 #include "engine/Currency.h"
 #include "engine/DisplayFormat.h"
-#include "platform/Gettext.h"
 
 #include <QDateTime>
-#include <QLocale>
 
 namespace vorlix::report {
 
@@ -36,8 +34,7 @@ QString formatValue(const QVariant& value, const QString& format) {
     if (value.typeId() == QMetaType::QDate)
         return engine::formatDate(value.toDate(), format);
     if (value.typeId() == QMetaType::QDateTime)
-        return format.isEmpty() ? QLocale().toString(value.toDateTime(), QLocale::ShortFormat)
-                                : platform::languageLocale().toString(value.toDateTime(), format);
+        return engine::formatDateTime(value.toDateTime(), format);
     return value.toString();
 }
 

@@ -1,5 +1,6 @@
 #include "shell/services/CalendarForm.h"
 
+#include "engine/DisplayFormat.h"
 #include "shell/Globals.h"
 #include "ui/language/Translate.h"
 
@@ -7,7 +8,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
-#include <QLocale>
 #include <QPushButton>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -68,7 +68,7 @@ void TfrmCalendar::SetDate(const QDateTime& date) {
 
 void TfrmCalendar::Calendar1Change() {
     // "MMMM, yyyy" with the catalogue language's month names.
-    lblTitle->setText(QLocale(ui::currentLanguage()).toString(date_.date(), "MMMM, yyyy"));
+    lblTitle->setText(engine::formatDate(date_.date(), "MMMM, yyyy"));
 }
 
 void TfrmCalendar::showEvent(QShowEvent* event) {
@@ -78,7 +78,7 @@ void TfrmCalendar::showEvent(QShowEvent* event) {
 
 void TfrmCalendar::FormShow() {
     shownAt_ = now();
-    btnToday->setText(_("Today: ") + shownAt_.date().toString(ShortDateFormat));
+    btnToday->setText(_("Today: ") + engine::formatDate(shownAt_.date(), ShortDateFormat));
 }
 
 void TfrmCalendar::Calendar1Click(const QDate& day) {

@@ -1,5 +1,6 @@
 #include "shell/services/RangeDateEdit.h"
 
+#include "engine/DisplayFormat.h"
 #include "shell/services/SelectionParsing.h"
 #include "shell/Globals.h"
 #include "shell/services/CalendarForm.h"
@@ -55,7 +56,7 @@ void RangeDateEdit::setDate(const QDate& date) {
 
 void RangeDateEdit::showShort() {
     edit->setInputMask({});
-    edit->setText(date_.isValid() ? date_.toString("dd MMM yy") : QString());
+    edit->setText(engine::formatDate(date_, "dd MMM yy"));
 }
 
 void RangeDateEdit::enterEdit() {

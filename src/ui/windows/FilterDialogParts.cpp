@@ -24,12 +24,12 @@ QDialogButtonBox* makeFilterButtons(QDialog& dialog, const QString& resetText, s
     return buttons;
 }
 
-QGroupBox* makeYesNoAllBox(QWidget& parent, const QString& title, QRadioButton*& yes, QRadioButton*& no,
-                           QRadioButton*& all) {
+QGroupBox* makeYesNoAllBox(QWidget& parent, const QString& title, const QString& allText, QRadioButton*& yes,
+                           QRadioButton*& no, QRadioButton*& all) {
     auto* box = new QGroupBox(title, &parent);
     yes = new QRadioButton(_("Yes"), box);
     no = new QRadioButton(_("No"), box);
-    all = new QRadioButton(_("All"), box);
+    all = new QRadioButton(allText, box);
     all->setChecked(true);
     auto* row = new QHBoxLayout(box);
     for (QRadioButton* b : {yes, no, all})

@@ -17,9 +17,11 @@ namespace vorlix::ui {
 QDialogButtonBox* makeFilterButtons(QDialog& dialog, const QString& resetText, std::function<void()> ok,
                                     std::function<void()> cancel, std::function<void()> reset);
 
-// A group titled `title` of Yes / No / All in a row, All ticked.
-QGroupBox* makeYesNoAllBox(QWidget& parent, const QString& title, QRadioButton*& yes, QRadioButton*& no,
-                           QRadioButton*& all);
+// A group titled `title` of Yes / No / `allText` in a row, the last ticked.
+// `allText` is the caller's, as it agrees with the records listed where the
+// language has genders ("Todos" the payments, "Todas" the invoices).
+QGroupBox* makeYesNoAllBox(QWidget& parent, const QString& title, const QString& allText, QRadioButton*& yes,
+                           QRadioButton*& no, QRadioButton*& all);
 
 // The ticked one as `Choice`, any enum with Yes, No and All.
 template <class Choice>

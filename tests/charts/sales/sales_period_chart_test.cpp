@@ -2,6 +2,7 @@
 // their zero points, the axis, rounding, the top salesmen and countries.
 #include "charts/sales/SalesPeriodChart.h"
 #include "sales_chart_fixture.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::charts {
 namespace {
@@ -75,6 +76,11 @@ TEST_P(SalesPeriodChartTest, DatesExtendTheSeriesWithZeroPoints) {
     EXPECT_EQ(labels(c, SeriesKind::Line), (QStringList{"Nov 23", "Dec 23", "Jan 24"}));
     EXPECT_EQ(c.foot, QStringList{"01 Nov 2023 - 31 Jan 2024"});
     EXPECT_DOUBLE_EQ(c.axisMax, 330);
+    ui::setLanguage("es");
+    const ChartContent spanish = build(r);
+    ui::setLanguage("en");
+    EXPECT_EQ(labels(spanish, SeriesKind::Line), (QStringList{"nov 23", "dic 23", "ene 24"}));
+    EXPECT_EQ(spanish.foot, QStringList{"01 nov 2023 - 31 ene 2024"});
     // A From date after the To date: no rows, no zero points.
     r.selection.dateFrom = {2024, 3, 1};
     EXPECT_TRUE(build(r).find(SeriesKind::Line, 0)->points.empty());

@@ -11,10 +11,12 @@
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/language/Translate.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGroupBox>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QPushButton>
@@ -64,6 +66,18 @@ TEST_F(AccountWindows, FilterDialogBuildsTheListFilterAndCancelRestoresChoices) 
     filter.btnOKClick();
     EXPECT_FALSE(list.tblGLAccnt.filtered());
     EXPECT_EQ(list.windowTitle(), "GL Accounts");
+}
+
+// "Suspended" and "All" of accounts are feminine in Spanish; of items or parties they are not.
+TEST_F(AccountWindows, SpanishSuspendedAgreesWithTheAccount) {
+    ui::setLanguage("es");
+    ledger::TfrmGLAccounts list;
+    auto& filter = ledger::TfrmGLAccountsFilter::findOrCreate(list);
+    ledger::TfrmGLAccount entry(&list);
+    ui::setLanguage("en");
+    EXPECT_EQ(filter.findChild<QGroupBox*>()->title(), "Suspendida");
+    EXPECT_EQ(filter.optSuspendedAll->text(), "Todas");
+    EXPECT_EQ(entry.chkSuspended->text(), "Suspendida");
 }
 
 TEST_F(AccountWindows, SortedColumnTitleIsBoldAlsoOnSubAccountListsAndFirstShowFitsTwelveRows) {

@@ -4,6 +4,7 @@
 
 #include "engine/EngineError.h"
 #include "payables/paymentlist/APChequeDelete.h"
+#include "ui/language/Translate.h"
 
 namespace vorlix::payables {
 namespace {
@@ -32,7 +33,17 @@ TEST(APChequeDeleteQuestions, ReferenceOrVendorAndTheReversalOffer) {
     EXPECT_EQ(deletePaymentQuestion("1001", "Acme"), "Delete payment '1001'?");
     EXPECT_EQ(deletePaymentQuestion("", "Acme"), "Delete payment for 'Acme'?");
     EXPECT_TRUE(postedPaymentQuestion().startsWith("Posted payments cannot be deleted...\n\n"));
-    EXPECT_TRUE(postedPaymentQuestion().endsWith("menu Records | Copy -ve\n\nCrear Pago de Reversion ahora?"));
+    EXPECT_TRUE(
+        postedPaymentQuestion().endsWith("menu Records | Copy -ve\n\nCrear Pago de Reversion ahora?"));
+}
+
+// The receivables list shares these English texts for a customer's receipt ("cobro").
+TEST(APChequeDeleteQuestions, SpanishSpeaksOfAPaymentNotAReceipt) {
+    ui::setLanguage("es");
+    EXPECT_EQ(deletePaymentQuestion("1001", "Acme"), "¿Eliminar el pago '1001'?");
+    EXPECT_EQ(deletePaymentQuestion("", "Acme"), "¿Eliminar el pago a 'Acme'?");
+    EXPECT_TRUE(postedPaymentQuestion().startsWith("Los pagos contabilizados no se pueden eliminar...\n\n"));
+    ui::setLanguage("en");
 }
 
 }  // namespace

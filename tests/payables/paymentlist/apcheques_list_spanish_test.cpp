@@ -51,6 +51,7 @@ TEST_P(APChequesListSpanish, WindowsAreTranslatedAndNothingIsCut) {
     expectNothingCut(filter, "apchequesfilter");
     filter.hide();
     TfrmAPChequesFind& find = *l->findDialog();
+    EXPECT_EQ(find.windowTitle(), "Buscar pago");  // a payment to a vendor, never a receipt
     expectNothingCut(find, "apchequesfind");
     find.hide();
 }

@@ -3,6 +3,7 @@
 #include "payables/reports/APAging.h"
 #include "payables/reports/APReportSelection.h"
 #include "shell/Globals.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 
@@ -61,6 +62,19 @@ TEST(APReportLabels, AsOfLabelFollowsTheShortDateFormat) {
     EXPECT_EQ(asOfLabel(QDate(2024, 6, 30)), "As of 30 Jun 2024");
     shell::ShortDateFormat = "M/d/yyyy";
     EXPECT_EQ(asOfLabel(QDate(2024, 6, 30)), "As of Jun 30, 2024");
+    shell::ShortDateFormat = saved;
+}
+
+TEST(APReportLabels, DatesNameTheMonthInSpanish) {
+    const QString saved = shell::ShortDateFormat;
+    shell::ShortDateFormat = "dd/MM/yyyy";
+    ui::setLanguage("es");
+    EXPECT_EQ(asOfLabel(QDate(2024, 6, 30)), "Al 30 jun 2024");
+    APReportInputs in;
+    in.dateFrom = kMar1;
+    in.dateTo = kMar31;
+    EXPECT_EQ(periodLabel(in), "01 mar 24 - 31 mar 24");
+    ui::setLanguage("en");
     shell::ShortDateFormat = saved;
 }
 

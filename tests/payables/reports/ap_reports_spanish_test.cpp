@@ -61,6 +61,13 @@ TEST_P(APReportsSpanish, WizardAndReportsAreTranslated) {
         report::ReportGenerator generator(*rpt, QDateTime(QDate(2024, 7, 1), QTime(9, 30)));
         generator.run();
         EXPECT_TRUE(generator.document().pageText(0).startsWith(QString::fromUtf8(titles[number]))) << number;
+        // The as-of date, in the wizard and on the aging reports, names the month in Spanish.
+        if (!wizard.editAsOfDate->edit->hasFocus()) {  // a focused edit shows the typed form
+            EXPECT_EQ(wizard.editAsOfDate->edit->text(), "30 jun 24");
+        }
+        if (number == 1 || number == 2) {
+            EXPECT_TRUE(generator.document().pageText(0).contains("Al 30 jun 2024")) << number;
+        }
         if (!keep.isEmpty())
             report::writePdf(generator.document(), keep + QString("-report%1.pdf").arg(number));
     }

@@ -147,7 +147,7 @@ TEST_P(InvoiceEmail, QuestionsAndMessageInSpanish) {
     EXPECT_EQ(message.subject, "Factura 1234");
     EXPECT_TRUE(message.body.startsWith("Hola Acme Ltd.,\n\n"));
     EXPECT_EQ(company.dialogs().log(),
-              QStringList({"okCancel: ¿Enviar correo electrónico?\n\nAsunto: Factura 1234\nHasta: buyer@acme.example",
+              QStringList({"okCancel: ¿Enviar correo electrónico?\n\nAsunto: Factura 1234\nPara: buyer@acme.example",
                            "okCancel: ¿Eliminar el archivo PDF?"}));
 }
 

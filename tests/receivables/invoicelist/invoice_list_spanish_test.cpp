@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QMenuBar>
+#include <QRadioButton>
 
 namespace vorlix::receivables {
 namespace {
@@ -42,6 +43,7 @@ TEST_P(InvoiceListSpanish, WindowsShowTheirSpanishTexts) {
     TfrmARInvoicesFilter* filter = list.filterDialog();
     keep(*filter);
     EXPECT_EQ(filter->windowTitle(), "Filtro de facturas de CxC");
+    EXPECT_EQ(filter->optPostedAll->text(), "Todas");  // the invoices; the payments' filter says "Todos"
     TfrmARInvoicesFind* find = list.findDialog();
     keep(*find);
     EXPECT_EQ(find->windowTitle(), "Buscar factura");

@@ -14,6 +14,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLabel>
+#include <QRadioButton>
 
 namespace vorlix::receivables {
 namespace {
@@ -76,6 +77,7 @@ TEST_P(ARPaymentsSpanish, WindowsAreTranslatedAndNothingIsCut) {
     QApplication::processEvents();
     EXPECT_EQ(filter->windowTitle(), "Filtro de cobros AR");
     EXPECT_TRUE(uncut(*filter).contains("Pagado con:"));
+    EXPECT_EQ(filter->rbAll->text(), "Todos");
     keep(*filter, "arpaymentsfilter");
     filter->hide();
 

@@ -3,6 +3,7 @@
 #include "receivables/reports/ARReportSelection.h"
 #include "shell/Globals.h"
 #include "shell/services/SelectionParsing.h"
+#include "ui/language/Translate.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -146,6 +147,14 @@ TEST(ARReportSelection, HistoryLinesParametersAndCaptions) {
     EXPECT_EQ(s.invoices.line, "WHERE (I.Posted = true) AND (C.CurrencyID = 2) AND (I.CustomerID = 7)");
     EXPECT_EQ(s.payments.line, "WHERE (C.CurrencyID = 2) AND (P.CustomerID = 7)");
     EXPECT_EQ(arHistorySelectionCaption(in), "     Currency: Euros     Customer: Acme Ltd.");
+}
+
+TEST(ARReportSelection, HistoryCaptionNamesTheMonthInSpanish) {
+    ARReportInputs in;
+    in.dateFrom = kMar1;
+    ui::setLanguage("es");
+    EXPECT_EQ(arHistoryPeriodCaption(in), "Desde: 01 mar 25");
+    ui::setLanguage("en");
 }
 
 TEST(ARReportSelection, StatementsTakeAChosenCustomerWhateverItsStatementFlag) {

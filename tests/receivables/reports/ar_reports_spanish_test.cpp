@@ -63,6 +63,12 @@ TEST_P(ARReportsSpanish, WizardAndReportsAreTranslated) {
             EXPECT_TRUE(generator.document().pageText(0).startsWith("Historial CxC"));
         }
         EXPECT_FALSE(generator.document().pageText(0).contains("invoices")) << number;
+        // The as-of caption and the "Printed at" footer name months in Spanish.
+        const QString text = generator.document().pageText(0);
+        if (number < 2) {
+            EXPECT_TRUE(text.contains("Al 30 jun 2025")) << number;
+        }
+        EXPECT_FALSE(text.contains("Jun") || text.contains("Jul")) << number;
         if (!keep.isEmpty())
             report::writePdf(generator.document(), keep + QString("-report%1.pdf").arg(number));
     }

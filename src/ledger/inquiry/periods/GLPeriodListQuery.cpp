@@ -1,5 +1,6 @@
 #include "ledger/inquiry/periods/GLPeriodListQuery.h"
 
+#include "ledger/accounts/AccountTypes.h"
 #include "ledger/accounts/GLAccountCaptions.h"
 #include "report/output/CsvExport.h"
 #include "ledger/inquiry/periods/GLPeriodColumns.h"
@@ -138,7 +139,7 @@ QStringList glPeriodListExportLine(engine::Dataset& row) {
     QStringList line{quoted("GLAccount"),       quoted("SubAccount1"),    quoted("SubAccount2"),
                      quoted("SubAccount3"),     quoted("AccountName"),    quoted("SubAccount1Name"),
                      quoted("SubAccount2Name"), quoted("SubAccount3Name")};
-    line << accountTypeWord(int(row.fieldByName("AccountType").asInteger()));
+    line << accountTypeName(int(row.fieldByName("AccountType").asInteger()));
     line << report::csvInteger(row.fieldByName("GLYear"));
     line << report::csvAmount(row.fieldByName("OpeningBal"));
     for (int k = 1; k <= 12; ++k)

@@ -1,5 +1,6 @@
 #include "ledger/vouchers/list/JVsFilterForm.h"
 
+#include "engine/DisplayFormat.h"
 #include "ledger/vouchers/list/JVListSource.h"
 #include "ledger/vouchers/list/JVsForm.h"
 #include "shell/Globals.h"
@@ -134,7 +135,7 @@ void TfrmJVsFilter::showEvent(QShowEvent* event) {
 
 void TfrmJVsFilter::showDate(QLineEdit* edit) {
     const QDate value = valueOf(edit);
-    edit->setText(value.isValid() ? value.toString(listDateFormat(shell::ShortDateFormat)) : QString());
+    edit->setText(engine::formatDate(value, listDateFormat(shell::ShortDateFormat)));
 }
 
 bool TfrmJVsFilter::readDateEdit(QLineEdit* edit) {
