@@ -59,7 +59,7 @@ struct Query::Impl {
             return;
         }
         if (!cursor) {
-            cursor = c.prepareOwned(translation.text);
+            cursor = c.prepareOwned(cursorText());
             cursor->bindAll(values);
             cursorAt = 0;
         }
@@ -73,7 +73,7 @@ struct Query::Impl {
     // Opens the cursor of a sequential read and reads its first `count` rows
     // with the result's layout; the read goes on from there.
     std::vector<Row> openCursor(Connection& c, int count) {
-        cursor = c.prepareOwned(translation.text);
+        cursor = c.prepareOwned(cursorText());
         cursor->bindAll(values);
         cursorAt = 0;
         std::vector<Row> rows;
@@ -107,9 +107,17 @@ struct Query::Impl {
     // The result's `count` rows from `start`: the statement itself takes the
     // LIMIT where it can (a subquery costs SQLite a copy of every row).
     std::vector<Row> resultPage(Connection& c, qint64 start, int count, bool describe, int read = INT_MAX) {
+        if (translation.pageText.isEmpty())
+            return page(c, wrapped(translation.text), start, count, describe, read);
         const auto& top = translation.top;
         const int rows = top ? int(std::clamp<qint64>(*top - start, 0, count)) : count;
         return page(c, translation.pageText, start, rows, describe, read);
+    }
+
+    static QString wrapped(const QString& select) { return "SELECT * FROM (" + select + ") vorlix_q"; }
+    // The statement a sequential read steps through, wrapped as its pages are.
+    QString cursorText() const {
+        return translation.pageText.isEmpty() ? wrapped(translation.text) : translation.text;
     }
 
     // Runs `select` for `count` rows from `start`, reading its layout when
@@ -171,7 +179,7 @@ qint64 Query::execSql() {
     QString statement = tr.text;
     if (!tr.intoMemoryTable.isEmpty()) {
         // The memory table takes the select's columns; an earlier one of that name is replaced.
-        q_->page(c, "SELECT * FROM (" + tr.selectForInto + ") vorlix_q", 0, 1, true);
+        q_->page(c, Impl::wrapped(tr.selectForInto), 0, 1, true);
         TableDef def;
         def.name = "\\Memory\\" + tr.intoMemoryTable;
         def.fields = q_->columns.fields;

@@ -286,6 +286,19 @@ TEST_P(Queries, PagesKeepTheStatementsEnd) {
     }
 }
 
+// A compound column that is Null in its first member and a table column in
+// another takes that column's type, whatever the first row holds.
+TEST_P(Queries, ACompoundColumnTakesTheTypeOfATableColumnInIt) {
+    Query q(db());
+    q.sql << "SELECT CustomerNo, CAST(Null AS money) AS Balance FROM Customer WHERE CustomerNo = 'C001'"
+          << "UNION ALL SELECT CustomerNo, Balance FROM Customer WHERE CustomerNo = 'C002'"
+          << "ORDER BY 1";
+    q.open();
+    EXPECT_TRUE(q.fieldByName("Balance").isNull());
+    EXPECT_EQ(q.fieldByName("Balance").type(), engine::FieldType::Currency);
+    EXPECT_EQ(column(q, "CustomerNo"), QStringList({"C001", "C002"}));
+}
+
 VORLIX_BOTH_BACKENDS(Queries);
 
 }  // namespace

@@ -19,6 +19,11 @@ const QString kMemoryPrefix = QStringLiteral("\\Memory\\");
 
 // Fills the page form of a SELECT (see Translation::pageText).
 void setPageText(const NodeList& nodes, Translation& result) {
+    // A compound's columns are typed differently read directly than through a
+    // subquery: it keeps the subquery.
+    for (const SqlNode& node : nodes)
+        if (node.isWord("union") || node.isWord("intersect") || node.isWord("except"))
+            return;
     const size_t n = nodes.size();
     const bool endsInTop = n >= 2 && nodes[n - 1].kind == NodeKind::Number &&
                            nodes[n - 2].kind == NodeKind::Raw && nodes[n - 2].text == QLatin1String("LIMIT");

@@ -36,6 +36,7 @@ struct Translation {
     // A SELECT's text for "LIMIT n OFFSET m" appended, so that a page is read
     // without wrapping the statement in a subquery (SQLite copies every row of
     // one): the text without the LIMIT a trailing TOP became, and that TOP's count.
+    // Empty for a compound (UNION, INTERSECT, EXCEPT).
     QString pageText;
     std::optional<qint64> top;
     // SELECT ... INTO "\Memory\X": the core creates the memory table from the
