@@ -760,11 +760,12 @@ void Dataset::visitRow(qint64 row, const std::function<void()>& fn) {
     if (state_ != DatasetState::Browse)
         throw EngineError(InvalidState, "visitRow needs browse state");
     const qint64 saved = impl_->position(*this);
-    const auto savedCalc = impl_->calcValues;
+    // Moved aside, not copied: a grid visits every row it paints.
+    auto savedCalc = std::exchange(impl_->calcValues, {});
     impl_->pos = row;
     auto restore = [&] {
         impl_->pos = saved;
-        impl_->calcValues = savedCalc;
+        impl_->calcValues = std::move(savedCalc);
     };
     try {
         impl_->loadCurrent(*this);

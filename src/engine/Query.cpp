@@ -8,7 +8,19 @@
 #include "internal/ResultColumns.h"
 #include "sql/TranslationCache.h"
 
+#include <algorithm>
+#include <climits>
+
 namespace vorlix::engine {
+
+namespace {
+
+// The rows read on opening: about what a window shows at once.
+constexpr int kShownRows = 30;
+// The rows a grid announces at first (see DatasetTableModel).
+constexpr int kGridRows = 50;
+
+}  // namespace
 
 struct Query::Impl {
     QVariantMap params;  // keys in lower case
@@ -22,6 +34,8 @@ struct Query::Impl {
     // The number of rows when opening found the end of the set: later pages
     // past it are known to be empty without running the statement again.
     std::optional<qint64> rowsAtOpen;
+    qint64 rowsSeen = 0;  // rows opening found, read or stepped over
+    qint64 stepped = 0;   // rows the last page found, read or stepped over
     qint64 rowsAffected = 0;
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
@@ -42,12 +56,12 @@ struct Query::Impl {
     // shows meanwhile) is read by position and leaves the cursor where it is.
     void readOn(Connection& c, qint64 start, int count, std::vector<Row>& out) {
         if (cursor && start < cursorAt) {
-            auto rows = page(c, translation.text, start, count, false);
+            auto rows = resultPage(c, start, count, false);
             out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
             return;
         }
         if (!cursor) {
-            cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
+            cursor = c.prepareOwned(cursorText());
             cursor->bindAll(values);
             cursorAt = 0;
         }
@@ -61,7 +75,7 @@ struct Query::Impl {
     // Opens the cursor of a sequential read and reads its first `count` rows
     // with the result's layout; the read goes on from there.
     std::vector<Row> openCursor(Connection& c, int count) {
-        cursor = c.prepareOwned("SELECT * FROM (" + translation.text + ") vorlix_q");
+        cursor = c.prepareOwned(cursorText());
         cursor->bindAll(values);
         cursorAt = 0;
         std::vector<Row> rows;
@@ -102,18 +116,39 @@ struct Query::Impl {
             values << params.value(name);
     }
 
-    // Runs `select` for `count` rows from `start`, reading its layout when asked.
-    std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe) {
-        Statement& st = c.prepare("SELECT * FROM (" + select + ") vorlix_q LIMIT ? OFFSET ?");
+    // The result's `count` rows from `start`: the statement itself takes the
+    // LIMIT where it can (a subquery costs SQLite a copy of every row).
+    std::vector<Row> resultPage(Connection& c, qint64 start, int count, bool describe, int read = INT_MAX) {
+        if (translation.pageText.isEmpty())
+            return page(c, wrapped(translation.text), start, count, describe, read);
+        const auto& top = translation.top;
+        const int rows = top ? int(std::clamp<qint64>(*top - start, 0, count)) : count;
+        return page(c, translation.pageText, start, rows, describe, read);
+    }
+
+    static QString wrapped(const QString& select) { return "SELECT * FROM (" + select + ") vorlix_q"; }
+    // The statement a sequential read steps through, wrapped as its pages are.
+    QString cursorText() const {
+        return translation.pageText.isEmpty() ? wrapped(translation.text) : translation.text;
+    }
+
+    // Runs `select` for `count` rows from `start`, reading its layout when
+    // asked; rows after the first `read` are stepped over without reading them.
+    std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe,
+                          int read = INT_MAX) {
+        // On a line of its own: a comment ending the statement ends there.
+        Statement& st = c.prepare(select + "\nLIMIT ? OFFSET ?");
         st.bindAll(values + QVariantList{qint64(count), start});
         std::vector<Row> rows;
-        rows.reserve(size_t(count));
+        rows.reserve(size_t(std::min(count, read)));
+        stepped = 0;
         try {
             bool hasRow = st.step();
             if (describe)
                 columns = ResultColumns::describe(st, hasRow, knownFields);
-            for (qint64 at = start; hasRow; hasRow = st.step())
-                rows.push_back(Row{columns.read(st), at++});
+            for (; hasRow; hasRow = st.step(), ++stepped)
+                if (stepped < read)
+                    rows.push_back(Row{columns.read(st), start + stepped});
         } catch (...) {
             st.reset();
             throw;
@@ -170,7 +205,7 @@ qint64 Query::runTranslated() {
     QString statement = tr.text;
     if (!tr.intoMemoryTable.isEmpty()) {
         // The memory table takes the select's columns; an earlier one of that name is replaced.
-        q_->page(c, tr.selectForInto, 0, 1, true);
+        q_->page(c, Impl::wrapped(tr.selectForInto), 0, 1, true);
         TableDef def;
         def.name = "\\Memory\\" + tr.intoMemoryTable;
         def.fields = q_->columns.fields;
@@ -228,21 +263,21 @@ std::vector<FieldDef> Query::doOpen() {
     q_->translate(database(), sql);
     if (!q_->translation.returnsRows)
         throw EngineError(SqlError, "The statement does not return a result set");
-    // A dataset's first page and one row more, so that opening reads nothing
-    // twice and a set of exactly one page is known to end there.
-    constexpr int kOpeningRows = 50;
+    q_->rowsAtOpen.reset();
     if (q_->sequential) {
         // Opened inside a sequential read: the first page comes from the read's cursor.
-        q_->firstPage = q_->openCursor(database().connection(), kOpeningRows);
-        q_->rowsAtOpen.reset();
-        if (int(q_->firstPage.size()) < kOpeningRows)
-            q_->rowsAtOpen = qint64(q_->firstPage.size());
+        q_->firstPage = q_->openCursor(database().connection(), kShownRows);
+        q_->rowsSeen = qint64(q_->firstPage.size());
+        if (q_->rowsSeen < kShownRows)
+            q_->rowsAtOpen = q_->rowsSeen;
         return q_->columns.fields;
     }
-    q_->firstPage = q_->page(database().connection(), q_->translation.text, 0, kOpeningRows + 1, true);
-    q_->rowsAtOpen.reset();
-    if (int(q_->firstPage.size()) <= kOpeningRows)
-        q_->rowsAtOpen = qint64(q_->firstPage.size());
+    // The rows shown first are read; the rest of a grid's first rows and one
+    // more are only stepped over, so that a set ending there is known to.
+    q_->firstPage = q_->resultPage(database().connection(), 0, kGridRows + 1, true, kShownRows);
+    q_->rowsSeen = q_->stepped;
+    if (q_->rowsSeen <= kGridRows)
+        q_->rowsAtOpen = q_->rowsSeen;
     return q_->columns.fields;
 }
 
@@ -250,6 +285,7 @@ void Query::doClose() {
     q_->dropCursor();
     q_->firstPage.clear();
     q_->rowsAtOpen.reset();
+    q_->rowsSeen = 0;
     q_->columns = {};
 }
 
@@ -257,6 +293,7 @@ void Query::refresh() {
     // Rows written since opening count again.
     q_->firstPage.clear();
     q_->rowsAtOpen.reset();
+    q_->rowsSeen = 0;
     Dataset::refresh();
 }
 
@@ -274,7 +311,8 @@ qint64 Query::doCount() {
 void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
     if (q_->rowsAtOpen && start >= *q_->rowsAtOpen)
         return;
-    if (start == 0 && (int(q_->firstPage.size()) >= count || q_->rowsAtOpen) && !q_->firstPage.empty()) {
+    const qint64 opened = qint64(q_->firstPage.size());
+    if (start == 0 && opened > 0 && (opened >= count || q_->rowsAtOpen == opened)) {
         const int served = std::min(count, int(q_->firstPage.size()));
         out.insert(out.end(), std::make_move_iterator(q_->firstPage.begin()),
                    std::make_move_iterator(q_->firstPage.begin() + served));
@@ -291,8 +329,18 @@ void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
         }
         return;
     }
-    auto rows = q_->page(database().connection(), q_->translation.text, start, count, false);
+    auto rows = q_->resultPage(database().connection(), start, count, false);
     out.insert(out.end(), std::make_move_iterator(rows.begin()), std::make_move_iterator(rows.end()));
+}
+
+int Query::doFirstPageSize() const {
+    return kShownRows;
+}
+
+std::optional<bool> Query::doHasRowAt(qint64 position) {
+    if (q_->rowsAtOpen)
+        return position < *q_->rowsAtOpen;
+    return position < q_->rowsSeen ? std::optional<bool>(true) : std::nullopt;
 }
 
 void Query::doSequentialRead(bool on) {
@@ -318,7 +366,7 @@ void Query::doUnlockRow(const Row&) {}
 
 // A result row's identity is its position, valid until the query is reopened.
 std::optional<Dataset::Row> Query::doReread(const Row& row) {
-    auto rows = q_->page(database().connection(), q_->translation.text, row.rowId.toLongLong(), 1, false);
+    auto rows = q_->resultPage(database().connection(), row.rowId.toLongLong(), 1, false);
     return rows.empty() ? std::nullopt : std::optional<Row>(rows.front());
 }
 

@@ -57,6 +57,8 @@ protected:
     qint64 doPositionOf(const Row& row) override;
     void doSequentialRead(bool on) override;
     bool doCountIsCheap() const override { return false; }
+    int doFirstPageSize() const override;
+    std::optional<bool> doHasRowAt(qint64 position) override;
 
 private:
     qint64 runTranslated();  // runs the statement translated, with its values gathered

@@ -230,7 +230,7 @@ TEST_P(Queries, SequentialReadGivesTheSameRowsAsPagedReading) {
 // A query opened inside a bulk read takes its first page from the read's
 // cursor: every row once and in order, whatever the size against that page.
 TEST_P(Queries, QueryOpenedInsideASequentialReadGivesEveryRowOnce) {
-    for (const int rows : {0, 49, 50, 51, 230}) {
+    for (const int rows : {0, 29, 30, 31, 49, 50, 51, 230}) {
         Query paged(db()), bulk(db());
         for (Query* q : {&paged, &bulk}) {
             q->sql << "SELECT CustomerNo FROM Customer WHERE CustomerNo <= :last ORDER BY CustomerNo";
@@ -266,7 +266,7 @@ TEST_P(Queries, SequentialReadSurvivesPositionalReadsInBetween) {
 // A result that fits the page read on opening ends there, also when it fills
 // that page exactly; a refresh counts the rows written since.
 TEST_P(Queries, AResultOfOneFirstPageEndsThereUntilRefreshed) {
-    for (const int rows : {49, 50, 51}) {
+    for (const int rows : {29, 30, 31, 49, 50, 51}) {
         Query q(db());
         q.sql << "SELECT CustomerNo FROM Customer WHERE CustomerNo <= :last ORDER BY CustomerNo";
         q.setParam("last", QString("C%1").arg(rows, 3, 10, QChar('0')));
@@ -282,6 +282,43 @@ TEST_P(Queries, AResultOfOneFirstPageEndsThereUntilRefreshed) {
         ASSERT_TRUE(t.locate({"CustomerNo"}, {"C000"}));
         t.deleteRecord();
     }
+}
+
+// Pages are read with the statement's own LIMIT where it takes one: a TOP
+// ending inside, at or past a page boundary keeps its count, and a comment
+// ending the statement leaves the page's LIMIT in force.
+TEST_P(Queries, PagesKeepTheStatementsEnd) {
+    const struct {
+        const char* end;
+        int rows;
+    } cases[] = {{"TOP 30", 30}, {"TOP 50", 50}, {"TOP 51", 51}, {"TOP 160", 160}, {"TOP 500", 230},
+                 {"-- newest last", 230}};
+    for (const auto& c : cases) {
+        Query q(db());
+        q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo" << c.end;
+        q.open();
+        const QStringList numbers = column(q, "CustomerNo");
+        ASSERT_EQ(numbers.size(), c.rows) << c.end;
+        EXPECT_EQ(numbers.back(), QString("C%1").arg(c.rows, 3, 10, QChar('0'))) << c.end;
+        EXPECT_EQ(q.recordCount(), c.rows) << c.end;
+        q.last();
+        EXPECT_EQ(q.fieldByName("CustomerNo").asString(), numbers.back()) << c.end;
+        engine::SequentialRead bulk(q);
+        EXPECT_EQ(column(q, "CustomerNo"), numbers) << c.end;
+    }
+}
+
+// A compound column that is Null in its first member and a table column in
+// another takes that column's type, whatever the first row holds.
+TEST_P(Queries, ACompoundColumnTakesTheTypeOfATableColumnInIt) {
+    Query q(db());
+    q.sql << "SELECT CustomerNo, CAST(Null AS money) AS Balance FROM Customer WHERE CustomerNo = 'C001'"
+          << "UNION ALL SELECT CustomerNo, Balance FROM Customer WHERE CustomerNo = 'C002'"
+          << "ORDER BY 1";
+    q.open();
+    EXPECT_TRUE(q.fieldByName("Balance").isNull());
+    EXPECT_EQ(q.fieldByName("Balance").type(), engine::FieldType::Currency);
+    EXPECT_EQ(column(q, "CustomerNo"), QStringList({"C001", "C002"}));
 }
 
 VORLIX_BOTH_BACKENDS(Queries);

@@ -95,6 +95,32 @@ TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
     source.setDataset(nullptr);
 }
 
+// The grid keeps where each column's field is: a query opened again with its
+// fields in another order still shows every column's own field.
+TEST(DBGrid, ColumnsFollowTheirFieldsWhenTheQueryOpensOnAnotherLayout) {
+    vorlix::test::TestDatabase company{Backend::SQLite};
+    Database& db = company.db();
+    fillNumbers(db, 3);
+    Query numbers(db);
+    numbers.sql << "SELECT N, N * 10 AS Tens FROM Numbers ORDER BY N";
+    numbers.open();
+    ui::DataSource source;
+    source.setDataset(&numbers);
+    ui::DBGrid grid;
+    grid.setDataSource(&source);
+    grid.setColumns({{"Tens", "Tens", 40}, {"N", "N", 40}});
+    EXPECT_EQ(grid.model()->index(1, 0).data().toString(), "10");
+
+    numbers.disableControls();
+    numbers.close();
+    numbers.sql[0] = "SELECT N * 10 AS Tens, N FROM Numbers ORDER BY N";
+    numbers.open();
+    numbers.enableControls();
+    EXPECT_EQ(grid.model()->index(2, 0).data().toString(), "20");
+    EXPECT_EQ(grid.model()->index(2, 1).data().toString(), "2");
+    source.setDataset(nullptr);
+}
+
 // Ctrl+End reaches the last row even when the grid has announced only its
 // first ones; End alone stays on the row.
 TEST(DBGrid, CtrlEndGoesToTheLastRowNotYetAnnounced) {

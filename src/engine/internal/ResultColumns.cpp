@@ -29,6 +29,8 @@ FieldType typeOfValue(const QVariant& v) {
 }
 
 QString catalogueSpelling(const QString& name, const QStringList& known) {
+    if (known.contains(name))  // mostly spelled so: found without folding case
+        return name;
     for (const auto& k : known)
         if (k.compare(name, Qt::CaseInsensitive) == 0)
             return k;

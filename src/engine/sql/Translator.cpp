@@ -17,6 +17,21 @@ namespace {
 
 const QString kMemoryPrefix = QStringLiteral("\\Memory\\");
 
+// Fills the page form of a SELECT (see Translation::pageText).
+void setPageText(const NodeList& nodes, Translation& result) {
+    // A compound's columns are typed differently read directly than through a
+    // subquery: it keeps the subquery.
+    for (const SqlNode& node : nodes)
+        if (node.isWord("union") || node.isWord("intersect") || node.isWord("except"))
+            return;
+    const size_t n = nodes.size();
+    const bool endsInTop = n >= 2 && nodes[n - 1].kind == NodeKind::Number &&
+                           nodes[n - 2].kind == NodeKind::Raw && nodes[n - 2].text == QLatin1String("LIMIT");
+    if (endsInTop)
+        result.top = nodes[n - 1].text.toLongLong();
+    result.pageText = printNodes(NodeList(nodes.begin(), nodes.end() - (endsInTop ? 2 : 0)));
+}
+
 }  // namespace
 
 bool isMemoryTableName(const QString& name) {
@@ -51,6 +66,8 @@ Translation translate(const QString& sql, Backend backend, const ColumnTypeLooku
     if (into.isEmpty()) {
         result.text = printNodes(nodes, &result.paramNames);
         result.returnsRows = select == 0;
+        if (result.returnsRows)
+            setPageText(nodes, result);
         return result;
     }
     if (select != 0 || !isMemoryTableName(into))

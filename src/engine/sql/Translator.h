@@ -33,6 +33,12 @@ struct Translation {
     QString text;             // the backend statement, "?" placeholders
     QStringList paramNames;   // the name bound to each "?", in order (a name may repeat)
     bool returnsRows = false; // a SELECT without INTO
+    // A SELECT's text for "LIMIT n OFFSET m" appended, so that a page is read
+    // without wrapping the statement in a subquery (SQLite copies every row of
+    // one): the text without the LIMIT a trailing TOP became, and that TOP's count.
+    // Empty for a compound (UNION, INTERSECT, EXCEPT).
+    QString pageText;
+    std::optional<qint64> top;
     // SELECT ... INTO "\Memory\X": the core creates the memory table from the
     // select's columns (named here) and then runs `text`, an INSERT ... SELECT.
     QString intoMemoryTable;  // "X", empty when there is no INTO

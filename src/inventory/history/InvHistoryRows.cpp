@@ -1,5 +1,6 @@
 #include "inventory/history/InvHistoryRows.h"
 
+#include "engine/CalcFields.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/history/InvHistoryFilter.h"
@@ -7,6 +8,28 @@
 #include <QRegularExpression>
 
 namespace vorlix::inventory {
+
+namespace {
+
+// The calculated fields of a history row.
+class HistoryCalc {
+public:
+    explicit HistoryCalc(engine::Dataset& row)
+        : period_(row.fieldByName("GLPeriod")),
+          year_(row.fieldByName("GLYear")),
+          type_(row.fieldByName("TransType")),
+          periodText_(row.fieldByName("Periodppyyyy")),
+          typeText_(row.fieldByName("TypeText")) {}
+    void set() const {
+        periodText_.setValue(period_.asString() + "/" + year_.asString());
+        typeText_.setValue(inventoryTransTypeText(type_.asInteger()));
+    }
+
+private:
+    engine::Field &period_, &year_, &type_, &periodText_, &typeText_;
+};
+
+}  // namespace
 
 QStringList invHistorySql() {
     return {"SELECT H.*, I.ItemNo, I.ItemDescription, W.WarehouseName",
@@ -32,11 +55,7 @@ void prepareInvHistoryQuery(engine::Query& q, const QString& dateFormat) {
     q.readOnly = true;
     q.addCalculatedField({"Periodppyyyy", FieldType::String, 7});
     q.addCalculatedField({"TypeText", FieldType::String, 30});
-    q.onCalcFields = [](engine::Dataset& d) {
-        d.fieldByName("Periodppyyyy")
-            .setValue(d.fieldByName("GLPeriod").asString() + "/" + d.fieldByName("GLYear").asString());
-        d.fieldByName("TypeText").setValue(inventoryTransTypeText(d.fieldByName("TransType").asInteger()));
-    };
+    engine::calculateWithFieldsFoundOnce<HistoryCalc>(q);
     q.afterOpen = [dateFormat](engine::Dataset& d) {
         d.fieldByName("TransDate").displayFormat = dateFormat;
         d.fieldByName("UnitCost").displayFormat = "#,###,##0.00###;(#,###,##0.00###)";

@@ -62,9 +62,19 @@ engine::Dataset* DatasetTableModel::dataset() const {
 
 engine::Field* DatasetTableModel::fieldOf(int column) const {
     engine::Dataset* ds = dataset();
-    return ds != nullptr && column >= 0 && column < int(columns_.size())
-               ? ds->findField(columns_[column].fieldName)
-               : nullptr;
+    if (ds == nullptr || column < 0 || column >= int(columns_.size()))
+        return nullptr;
+    // Every cell painted asks: the field's place is kept, and checked by name
+    // since the dataset may have opened again with other fields meanwhile.
+    const QString& name = columns_[column].fieldName;
+    fieldAt_.resize(columns_.size(), -1);
+    int& at = fieldAt_[column];
+    if (at >= 0 && at < ds->fieldCount() && ds->field(at).name() == name)
+        return &ds->field(at);
+    engine::Field* found = ds->findField(name);
+    for (at = ds->fieldCount() - 1; at >= 0 && &ds->field(at) != found;)
+        --at;
+    return found;
 }
 
 // The model row of the record being inserted; -1 when not inserting. An

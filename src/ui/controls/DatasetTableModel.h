@@ -100,6 +100,7 @@ private:
     quint64 frame_ = 0;
     qint64 top_ = 0;
     mutable QHash<qint64, QStringList> cache_;
+    mutable std::vector<int> fieldAt_;  // each column's field by place in the dataset, -1 unknown
 };
 
 }  // namespace vorlix::ui

@@ -1,9 +1,9 @@
 #include "ledger/inquiry/history/GLHistoryQuery.h"
 
 #include "ledger/accounts/GLAccountCaptions.h"
+#include "engine/CalcFields.h"
 #include "engine/Query.h"
 
-#include <memory>
 #include <optional>
 
 namespace vorlix::ledger {
@@ -127,19 +127,7 @@ void prepareGLHistoryQuery(engine::Query& history, const QString& dateFormat, co
     addAccountCaptionFields(history);
     history.addCalculatedField({"Periodppyyyy", engine::FieldType::String, 7});
     history.addCalculatedField({"SourceType", engine::FieldType::String, 6});
-    // The data fields are made again on every open: found again after it.
-    auto calc = std::make_shared<std::optional<HistoryCalc>>();
-    const auto beforeOpen = history.beforeOpen;
-    history.beforeOpen = [beforeOpen, calc](engine::Dataset& ds) {
-        calc->reset();
-        if (beforeOpen)
-            beforeOpen(ds);
-    };
-    history.onCalcFields = [calc](engine::Dataset& row) {
-        if (!*calc)
-            calc->emplace(row);
-        (*calc)->set();
-    };
+    engine::calculateWithFieldsFoundOnce<HistoryCalc>(history);
     const auto afterOpen = history.afterOpen;
     history.afterOpen = [afterOpen, dateFormat, amountFormat](engine::Dataset& ds) {
         ds.fieldByName("TransDate").displayFormat = dateFormat;
