@@ -5,6 +5,7 @@
 
 #include "engine/Query.h"
 #include "support/company/LookUpsCompanyTest.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -47,11 +48,7 @@ class SalesTest : public LookUpsCompanyTest {
         line(102, 1, 1, 9, 9, 0);  // not posted
     }
     ~SalesTest() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
 
     void item(qint64 id, const QString& number, const QString& description, QVariant type,

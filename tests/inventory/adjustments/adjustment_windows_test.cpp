@@ -17,6 +17,7 @@
 #include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <QAbstractButton>
 
@@ -49,11 +50,7 @@ class AdjustmentWindows : public test::AdjustmentTest {
         registerAdjustments();
     }
     ~AdjustmentWindows() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void key(QWidget* target, int code, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {

@@ -4,6 +4,7 @@
 
 #include "../inventory_fixture.h"
 #include "inventory/InventoryRegistration.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QDate>
@@ -38,11 +39,7 @@ class InvHistoryTest : public InventoryTest {
         inventory::registerInventory();
     }
     ~InvHistoryTest() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
 
     void item(qint64 id, const QString& number, const QString& description, qint64 type) {

@@ -12,6 +12,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -39,11 +40,7 @@ class ReceiptWindow : public test::ReceiptTest {
         registerReceipts();
     }
     ~ReceiptWindow() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void fillHeader(TfrmInvReceipt& w) {

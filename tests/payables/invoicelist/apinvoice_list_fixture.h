@@ -6,6 +6,7 @@
 #include "../invoices/apinvoice_fixture.h"
 
 #include "payables/invoicelist/APInvoicesForm.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -27,12 +28,7 @@ class APInvoiceListTest : public APInvoiceTest {
         insert("APInvCtl", {{"NextInvoiceID", 100}});
     }
     ~APInvoiceListTest() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != list)
-                open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows(list);
         delete list;
     }
     // An invoice with its description, date and owing amount.

@@ -15,6 +15,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <sqlite3.h>
 
@@ -35,11 +36,7 @@ class APInvoiceWindow : public test::APInvoiceTest {
         addTermsVendor(1007, "1007", 0, 0, 0);
     }
     ~APInvoiceWindow() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
         shell::ScreenScale = 1.0;
     }
     static void key(QWidget* target, int code, const QString& text = {}, Qt::KeyboardModifiers mods = {}) {

@@ -10,6 +10,7 @@
 #include "payables/payments/APChequeForm.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -24,12 +25,7 @@ class APChequesList : public test::APPaymentTest {
   protected:
     APChequesList() { insert("APChqCtl", {{"NextChequeID", 100}}); }
     ~APChequesList() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (w != list && w->parentWidget() == nullptr)  // the list's menus go with it
-                open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows(list);
         delete list;
     }
     TfrmAPCheques& open() {

@@ -12,6 +12,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <sqlite3.h>
 
@@ -41,13 +42,7 @@ class APChequeWindow : public test::APInvoiceTest {
         });
     }
     ~APChequeWindow() override {
-        // The program's windows only: a combo's pop-up belongs to its combo.
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->inherits("QComboBoxPrivateContainer"))
-                open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
         shell::UserCountry = "unknown";
     }
     static TfrmAPCheque* newWindow() {

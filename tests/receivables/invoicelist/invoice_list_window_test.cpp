@@ -20,6 +20,7 @@
 #include "support/company/ScopedOpener.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -40,11 +41,7 @@ class InvoiceListWindow : public test::InvoiceListTest {
         registerInvoiceList();
     }
     ~InvoiceListWindow() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
     TfrmARInvoices& list() {
         auto* w = static_cast<TfrmARInvoices*>(ui::windowRegistry().findOrCreate("frmARInvoices"));

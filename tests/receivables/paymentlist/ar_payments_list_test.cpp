@@ -17,6 +17,7 @@
 #include "receivables/payments/ARPaymentForm.h"
 #include "report/engine/ReportGenerator.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <QAction>
 #include <QApplication>
@@ -64,12 +65,7 @@ class ARPaymentsListTest : public test::PaymentTest {
         addPayment(2, "CHQ1", 100, true, "2026-05-20", 2, 1);
     }
     ~ARPaymentsListTest() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->inherits("QComboBoxPrivateContainer"))
-                open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
     void addPayment(qint64 id, const QString& reference, double amount, bool posted, const char* date,
                     qint64 customer = 1, int paidBy = 2) {

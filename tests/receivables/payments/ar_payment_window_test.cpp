@@ -13,6 +13,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
+#include "support/company/OpenWindows.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -39,12 +40,7 @@ class ARPaymentWindow : public test::PaymentTest {
         });
     }
     ~ARPaymentWindow() override {
-        QList<QPointer<QWidget>> open;
-        for (QWidget* w : QApplication::topLevelWidgets())
-            if (!w->inherits("QComboBoxPrivateContainer"))
-                open << w;
-        for (const QPointer<QWidget>& w : open)
-            delete w.data();
+        test::deleteOpenWindows();
     }
     static TfrmARPayment* newWindow() {
         auto* w = new TfrmARPayment;
