@@ -1,5 +1,6 @@
 #include "payables/reports/OpenPayablesReport.h"
 
+#include "engine/CalcFields.h"
 #include "engine/Field.h"
 #include "payables/reports/APAging.h"
 #include "payables/reports/APReportFrame.h"
@@ -11,9 +12,6 @@
 #include "report/engine/ReportSum.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-
-#include <memory>
-#include <optional>
 
 namespace vorlix::payables {
 
@@ -28,6 +26,21 @@ constexpr const char* kSelect =
 
 constexpr double kOwingLeft = 139, kMoneyWidth = 18;
 
+// The owing amount in the home currency, from fields found once per open.
+class OwingDomesticCalc {
+  public:
+    explicit OwingDomesticCalc(engine::Dataset& row)
+        : owing_(row.fieldByName("Owing")),
+          rate_(row.fieldByName("ExchangeRate")),
+          domestic_(row.fieldByName("OwingDomestic")) {}
+    void set() { domestic_.setValue(QVariant::fromValue(domesticAmount(owing_.asCurrency(), rate_.asFloat()))); }
+
+  private:
+    engine::Field& owing_;
+    engine::Field& rate_;
+    engine::Field& domestic_;
+};
+
 }  // namespace
 
 TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAPInv(db), data_(qryAPInv, report::DatasetReportData::Read::Sequential) {
@@ -35,19 +48,7 @@ TrptOpenPayables::TrptOpenPayables(engine::Database& db, bool paperIsA4) : qryAP
     qryAPInv.name = "qryAPInv";
     qryAPInv.sql = {kSelect, "ORDER BY V.VendorName, V.VendorNo, I.InvoiceDate, I.InvoiceNo NOCASE"};
     qryAPInv.addCalculatedField({"OwingDomestic", engine::FieldType::Currency});
-    // The fields are made again on every open: found once after it.
-    struct Fields {
-        engine::Field *owing, *rate, *domestic;
-    };
-    auto fields = std::make_shared<std::optional<Fields>>();
-    qryAPInv.beforeOpen = [fields](engine::Dataset&) { fields->reset(); };
-    qryAPInv.onCalcFields = [fields](engine::Dataset& row) {
-        if (!*fields)
-            *fields = Fields{&row.fieldByName("Owing"), &row.fieldByName("ExchangeRate"),
-                             &row.fieldByName("OwingDomestic")};
-        const Fields& f = **fields;
-        f.domestic->setValue(QVariant::fromValue(domesticAmount(f.owing->asCurrency(), f.rate->asFloat())));
-    };
+    engine::calculateWithFieldsFoundOnce<OwingDomesticCalc>(qryAPInv);
     qryAPInv.afterOpen = [](engine::Dataset& ds) {
         for (const char* money : {"InvoiceAmount", "PaidAmount", "Owing", "DiscountAmount"})
             ds.fieldByName(money).displayFormat = ui::kAmountFormat;
