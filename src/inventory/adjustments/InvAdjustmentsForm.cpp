@@ -78,9 +78,7 @@ void TfrmInvAdjustments::FormCreate() {
     DBGrid1->setDataSource(&dsIAdjust);
     setupGrid();
     ui::translateComponent(this);
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
 }
 
 void TfrmInvAdjustments::setupGrid() {

@@ -172,9 +172,7 @@ void TfrmItems::buildGrid() {
 }
 
 void TfrmItems::placeOnScreen() {
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     const QWidget* main = ui::windowRegistry().find("frmVorlix");
     const QScreen* screen = QGuiApplication::primaryScreen();
     if (main && screen)

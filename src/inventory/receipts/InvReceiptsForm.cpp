@@ -95,9 +95,7 @@ void TfrmInvReceipts::FormCreate() {
     connect(&dsIReceipt, &ui::DataSource::scrolled, this, &TfrmInvReceipts::dsIReceiptDataChange);
     connect(&dsIReceipt, &ui::DataSource::layoutChanged, this, &TfrmInvReceipts::dsIReceiptDataChange);
     ui::translateComponent(this);
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     dsIReceiptDataChange();
 }
 

@@ -106,8 +106,7 @@ void TfrmAPInvoiceCheques::showEvent(QShowEvent* event) {
     const int gridHeight =
         DBGrid1->horizontalHeader()->height() + rowHeight * (kShownRows - 1) + 2 * DBGrid1->frameWidth();
     // The columns as the data has sized them, with room for the scroll bar and the margins.
-    const int gridWidth =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
+    const int gridWidth = DBGrid1->fittingWidth(shell::ScreenScale);
     resize(width() - DBGrid1->width() + gridWidth, height() - DBGrid1->height() + gridHeight);
 }
 

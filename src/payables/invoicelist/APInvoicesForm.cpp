@@ -133,9 +133,7 @@ void TfrmAPInvoices::FormCreate() {
     connect(&dsAPInv, &ui::DataSource::scrolled, this, &TfrmAPInvoices::dsAPInvDataChange);
     connect(&dsAPInv, &ui::DataSource::layoutChanged, this, &TfrmAPInvoices::dsAPInvDataChange);
     ui::translateComponent(this);
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     frame_->showSortColumn(ColDate);
     dsAPInvDataChange();
 }

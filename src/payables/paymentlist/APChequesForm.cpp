@@ -98,9 +98,7 @@ void TfrmAPCheques::FormCreate() {
     connect(&dsAPCheq, &ui::DataSource::scrolled, this, &TfrmAPCheques::dsAPCheqDataChange);
     connect(&dsAPCheq, &ui::DataSource::layoutChanged, this, &TfrmAPCheques::dsAPCheqDataChange);
     ui::translateComponent(this);
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     frame_->showSortColumn(ColDate);
     dsAPCheqDataChange();
 }

@@ -91,8 +91,7 @@ TfrmARInvoicePayments::TfrmARInvoicePayments(qint64 invoiceId, const QString& in
     ui::translateComponent(this);
     setWindowTitle(_("Payment(s) for invoice ") + invoiceNo);
     ui::windowRegistry().add(this);
-    resize(DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth(),
-           height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
 }
 
 TfrmARInvoicePayments::~TfrmARInvoicePayments() {

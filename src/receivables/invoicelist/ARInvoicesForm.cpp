@@ -91,9 +91,7 @@ void TfrmARInvoices::FormCreate() {
     connect(&dsARInv, &ui::DataSource::scrolled, this, &TfrmARInvoices::dsARInvDataChange);
     connect(&dsARInv, &ui::DataSource::layoutChanged, this, &TfrmARInvoices::dsARInvDataChange);
     ui::translateComponent(this);
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     frame_->showSortColumn(ColDate);
     showCaption();
     dsARInvDataChange();

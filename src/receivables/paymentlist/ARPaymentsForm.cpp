@@ -91,9 +91,7 @@ void TfrmARPayments::FormCreate() {
     connect(&dsARPmt, &ui::DataSource::scrolled, this, &TfrmARPayments::dsARPmtDataChange);
     connect(&dsARPmt, &ui::DataSource::layoutChanged, this, &TfrmARPayments::dsARPmtDataChange);
     ui::translateComponent(this);
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     frame_->showSortColumn(ColDate);
     dsARPmtDataChange();
 }

@@ -8,6 +8,7 @@
 #include <QMetaProperty>
 #include <QScrollBar>
 #include <algorithm>
+#include <cmath>
 
 namespace vorlix::ui {
 
@@ -101,6 +102,10 @@ int DBGrid::columnsWidth() const {
     for (int i = 0; i < columnCount(); ++i)
         width += columnWidth(i);
     return width;
+}
+
+int DBGrid::fittingWidth(double screenScale) const {
+    return columnCount() + int(std::lround(16 * screenScale)) + 5 + columnsWidth();
 }
 
 void DBGrid::selectCurrentRow() {

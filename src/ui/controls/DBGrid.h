@@ -28,6 +28,9 @@ public:
     // The columns' widths as shown: each at least its design width, its title's
     // and its widest value's (see ColumnWidth.h). Applied when the data opens.
     int columnsWidth() const;
+    // The width a list window's grid needs to show every column: the columns,
+    // a pixel of rule each, the scroll bar at `screenScale` and the frame.
+    int fittingWidth(double screenScale) const;
 
     // Writes the text of the cell being edited, if any, and closes its editor.
     // False when the field refused it: the message was shown and the editor

@@ -103,9 +103,7 @@ void TfrmJVs::FormCreate() {
     setupGrid();
     sortActions_[PeriodDesc]->setChecked(true);
 
-    const int width =
-        DBGrid1->columnCount() + int(std::lround(16 * shell::ScreenScale)) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
     if (QWidget* main = ui::windowRegistry().find("frmVorlix"))
         move(0, main->height());
 }
