@@ -172,14 +172,19 @@ protected:
     // (before) `from`, nearest first. False when the dataset cannot do it.
     virtual bool doFetchAfter(const Row& from, int count, std::vector<Row>& out) { return false; }
     virtual bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) { return false; }
+    // Both in one read where the dataset can (before nearest first); false when it cannot.
+    virtual bool doFetchAround(const Row& from, int count, std::vector<Row>& before, std::vector<Row>& after) {
+        return false;
+    }
     // True when doFetchAfter and doFetchBefore work.
     virtual bool doFetchesByKey() const { return false; }
     // Is the row still there and within the set (filter, range)?
     virtual bool doContains(const Row& row) { return doPositionOf(row) >= 0; }
     // Makes `row` current without learning its position (scroll events run).
-    // `after`: the rows right after it, read with it, nearest first: up to
-    // kKeyFramePage of them, fewer only at the end of the set.
-    void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt);
+    // `after` (`before`): the rows right after (before) it, read with it,
+    // nearest first: up to kKeyFramePage of them, fewer only at the end (start) of the set.
+    void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt,
+                   std::optional<std::vector<Row>> before = std::nullopt);
     // The first page read each way around a row found by key: a picker's screenful.
     static constexpr int kKeyFramePage = 12;
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).

@@ -11,6 +11,7 @@
 #include "sql/Filter.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 
 namespace vorlix::engine {
@@ -178,9 +179,10 @@ struct Table::Impl : DatasetObserver {
 
     // For a search of the order's leading text field from its start: the
     // lower bound from which the rows found lie in order, so that the row found
-    // and the rows after it are read together. SQLite only, where a collation
-    // puts a prefix before every text it starts (see matchCondition).
-    std::optional<SqlCondition> seekBound(const QStringList& fields, const QVariantList& values,
+    // and the rows around it are read together, and the rows under it (but the
+    // Nulls). SQLite only, where a collation puts a prefix before every text it
+    // starts (see matchCondition).
+    std::optional<std::pair<SqlCondition, SqlCondition>> seekBound(const QStringList& fields, const QVariantList& values,
                                           int options) const {
         const Connection& c = sql->connection();
         const KeyOrder& order = sql->indexOrder();
@@ -195,7 +197,7 @@ struct Table::Impl : DatasetObserver {
         if (v.isNull() || (f->type != FieldType::String && f->type != FieldType::Memo) || term.column != column ||
             term.compare != column + collate)
             return std::nullopt;
-        return SqlCondition{term.compare + " >= ?", {v}};
+        return std::make_pair(SqlCondition{term.compare + " >= ?", {v}}, SqlCondition{term.compare + " < ?", {v}});
     }
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
@@ -292,12 +294,14 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
     const SqlCondition match = t_->matchCondition(fields, values, options);
     if (const auto seek = t_->seekBound(fields, values, options)) {
-        std::vector<StoredRow> rows;
-        if (t_->sql->firstWithFollowing(*seek, match, kKeyFramePage, rows)) {
-            std::vector<Row> after;
+        std::vector<StoredRow> rows, above;
+        if (t_->sql->firstWithNeighbours(seek->first, seek->second, match, kKeyFramePage, rows, above)) {
+            std::vector<Row> after, before;
             for (std::size_t i = 1; i < rows.size(); ++i)
                 after.push_back(t_->toRow(rows[i]));
-            moveToRow(t_->toRow(rows.front()), std::move(after));
+            for (const StoredRow& row : above)
+                before.push_back(t_->toRow(row));
+            moveToRow(t_->toRow(rows.front()), std::move(after), std::move(before));
             return true;
         }
     }
@@ -339,24 +343,32 @@ void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
         return;
     const TableDef& def = definition();
     const FieldDef* f = def.field(field);
-    const bool integer = f && (f->type == FieldType::Integer || f->type == FieldType::Smallint ||
-                               f->type == FieldType::AutoInc);
-    const bool unique = f && std::any_of(def.indexes.begin(), def.indexes.end(), [f](const IndexDef& ix) {
-        return (ix.primary || ix.unique) && ix.fields.size() == 1 &&
-               ix.fields.front().compare(f->name, Qt::CaseInsensitive) == 0;
-    });
-    const int at = integer && unique ? t_->sql->readIndex(f->name) : -1;
-    if (at < 0)
+    if (f == nullptr ||
+        (f->type != FieldType::Integer && f->type != FieldType::Smallint && f->type != FieldType::AutoInc))
         return;
     QHash<qint64, QString> asked;  // by stored key, the question lookup() will ask
-    for (const QVariant& key : keys) {
+    QSet<qint64> seen;             // a page names a few keys many times: each is looked at once
+    for (qsizetype i = 0; i < keys.size(); ++i) {
+        const QVariant& key = keys[i];
+        if (key.isNull() || (i > 0 && key == keys[i - 1]))
+            continue;
+        const QVariant stored = toFieldValue(*f, key);
+        if (stored.isNull() || seen.contains(stored.toLongLong()))
+            continue;
+        seen.insert(stored.toLongLong());
         const QString question = Impl::LookupCache::question({field}, {key});
-        const QVariant stored = key.isNull() ? QVariant() : toFieldValue(*f, key);
-        if (!stored.isNull() && !t_->lookups.rows.contains(question))
+        if (!t_->lookups.rows.contains(question))
             asked.insert(stored.toLongLong(), question);
     }
     if (asked.size() < 2)
         return;  // one is asked as lookup() asks it
+    const bool unique = std::any_of(def.indexes.begin(), def.indexes.end(), [f](const IndexDef& ix) {
+        return (ix.primary || ix.unique) && ix.fields.size() == 1 &&
+               ix.fields.front().compare(f->name, Qt::CaseInsensitive) == 0;
+    });
+    const int at = unique ? t_->sql->readIndex(f->name) : -1;
+    if (at < 0)
+        return;
     QVariantList values;
     for (auto it = asked.cbegin(); it != asked.cend(); ++it)
         values << it.key();
@@ -563,6 +575,18 @@ bool Table::doFetchBefore(const Row& from, int count, std::vector<Row>& out) {
     t_->sql->fetchBefore(StoredRow{from.values, from.rowId}, count, rows);
     for (auto& r : rows)
         out.push_back(t_->toRow(r));
+    return true;
+}
+
+bool Table::doFetchAround(const Row& from, int count, std::vector<Row>& before, std::vector<Row>& after) {
+    if (t_->sql->connection().backend() != Backend::SQLite)
+        return false;
+    std::vector<StoredRow> above, below;
+    t_->sql->fetchAround(StoredRow{from.values, from.rowId}, count, above, below);
+    for (auto& r : above)
+        before.push_back(t_->toRow(r));
+    for (auto& r : below)
+        after.push_back(t_->toRow(r));
     return true;
 }
 

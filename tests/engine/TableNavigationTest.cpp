@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vorlix::test {
@@ -302,22 +303,26 @@ TEST_P(TableNavigation, WalkingFromARowFoundByKeyFollowsTheIndex) {
 }
 
 // Walking by key past the rows read first reaches the rows whose key is Null
-// (they sort first) and none twice.
+// (they sort first) and none twice, from a row found whole or by a typed
+// prefix (read with the rows around it).
 TEST_P(TableNavigation, WalkingByKeyReachesTheNullKeysOnce) {
     Table t(db(), "Customer");
     t.open();
     appendRows(t, {{QVariant(), "N1", QVariant()}, {QVariant(), "B1", "Beta"}, {QVariant(), "N2", QVariant()},
                    {QVariant(), "A1", "Alfa"}, {QVariant(), "C1", "Gamma"}});
     t.setIndexName("CustomerName");
-    ASSERT_TRUE(t.locate({"CustomerName"}, {"Beta"}));
-    QStringList walked;
-    for (t.prior(); !t.bof(); t.prior())
-        walked << t.fieldByName("CustomerNo").asString();
-    EXPECT_EQ(walked, QStringList({"A1", "N2", "N1"}));
-    walked.clear();
-    for (t.next(); !t.eof(); t.next())
-        walked << t.fieldByName("CustomerNo").asString();
-    EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
+    for (const auto& [name, options] : {std::pair<QString, int>{"Beta", 0}, {"Be", engine::LocatePartialKey}}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(t.locate({"CustomerName"}, {name}, options));
+        QStringList walked;
+        for (t.prior(); !t.bof(); t.prior())
+            walked << t.fieldByName("CustomerNo").asString();
+        EXPECT_EQ(walked, QStringList({"A1", "N2", "N1"}));
+        walked.clear();
+        for (t.next(); !t.eof(); t.next())
+            walked << t.fieldByName("CustomerNo").asString();
+        EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
+    }
 }
 
 // A search typed from the start of the order's leading field (a picker's find

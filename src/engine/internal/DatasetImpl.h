@@ -67,6 +67,8 @@ struct Dataset::Impl {
     void startFrame(const Row& row) { frame = KeyFrame{{row}, 0, 0, false, false, ++frameSerial, false, false}; }
     // The frame's row at `distance` from the row found, reading pages by key; nullptr past either end.
     const Row* frameRow(Dataset& ds, qint64 distance);
+    // Adds the rows read right after (before) the frame, nearest first: `size` were asked.
+    void extendFrame(std::vector<Row>&& rows, bool after, int size);
 
     void invalidate() {
         dropAnchor();
