@@ -326,9 +326,10 @@ TEST_P(TableNavigation, WalkingByKeyReachesTheNullKeysOnce) {
 }
 
 // A search typed from the start of the order's leading field (a picker's find
-// box) reads the row found with the rows after it: the walk from it must agree
-// with the index order and the filter on every side, past that first page and
-// at the end of the set, and a prefix nothing starts leaves the cursor put.
+// box) reads the row found with the rows around it, as a row found whole reads
+// both sides at once: the walk from it must agree with the index order and the
+// filter on every side, past that first page and at the end of the set, and a
+// prefix nothing starts leaves the cursor put.
 TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
     Table t(db(), "Customer");
     t.open();
@@ -357,9 +358,12 @@ TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
     ASSERT_TRUE(t.locate({"CustomerNo"}, {"K2"}, options));
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K20");
     EXPECT_EQ(walk(false, 4), QStringList({"k19", "k17", "K16", "K14"}));
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"K20"}));  // found whole: the rows on both sides read together
+    EXPECT_EQ(walk(false, 4), QStringList({"k19", "k17", "K16", "K14"}));
+    EXPECT_EQ(walk(true, 6), QStringList({"K16", "k17", "k19", "K20", "K22", "k23"}));
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"k0z"}, options));  // rows lie beyond, none starts so
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"k5"}, options));   // no row lies beyond
-    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K14");
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "k23");
 }
 
 // A read-only table asked for some fields reads those, its indexes' and its
