@@ -59,24 +59,24 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
     // below: both sides at once where the dataset can.
     if (distance < f.first && !f.readBefore && !f.readAfter) {
         std::vector<Row> before, after;
-        if (ds.doFetchAround(f.rows.front(), kFramePageSize, before, after)) {
+        if (ds.doFetchAround(f.rows.front(), ds.keyFramePage(), before, after)) {
             std::vector<Row> read = before;
             read.insert(read.end(), after.begin(), after.end());
             readLookups(ds, read);
-            extendFrame(std::move(before), false, kFramePageSize);
-            extendFrame(std::move(after), true, kFramePageSize);
+            extendFrame(std::move(before), false, ds.keyFramePage());
+            extendFrame(std::move(after), true, ds.keyFramePage());
         }
     }
     while (distance >= f.first + qint64(f.rows.size()) && !f.atEnd) {
         std::vector<Row> fetched;
-        const int size = f.readAfter ? kPageSize : kFramePageSize;
+        const int size = f.readAfter ? kPageSize : ds.keyFramePage();
         ds.doFetchAfter(f.rows.back(), size, fetched);
         readLookups(ds, fetched);
         extendFrame(std::move(fetched), true, size);
     }
     while (distance < f.first && !f.atStart) {
         std::vector<Row> fetched;  // nearest first
-        const int size = f.readBefore ? kPageSize : kFramePageSize;
+        const int size = f.readBefore ? kPageSize : ds.keyFramePage();
         ds.doFetchBefore(f.rows.front(), size, fetched);
         readLookups(ds, fetched);
         extendFrame(std::move(fetched), false, size);
@@ -708,9 +708,9 @@ void Dataset::moveToRow(const Row& row, std::optional<std::vector<Row>> after,
                 read.insert(read.end(), (*side)->begin(), (*side)->end());
         impl_->readLookups(*this, read);
         if (after)
-            impl_->extendFrame(std::move(*after), true, kKeyFramePage);
+            impl_->extendFrame(std::move(*after), true, keyFramePage());
         if (before)
-            impl_->extendFrame(std::move(*before), false, kKeyFramePage);
+            impl_->extendFrame(std::move(*before), false, keyFramePage());
     }
     impl_->moveToAnchor(*this, row);
 }

@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -135,6 +136,10 @@ public:
     // visitRow for the row at `distance`; false when there is none.
     bool visitKeyFrameRow(qint64 distance, const std::function<void()>& fn);
     void moveToKeyFrameRow(qint64 distance);  // no move when there is none
+    // The rows read first each way around a row found by key: what the grid
+    // over the dataset shows at once (the grid tells it as it is sized).
+    int keyFramePage() const { return keyFramePage_; }
+    void setKeyFramePage(int rows) { keyFramePage_ = std::max(rows, 1); }
 
     void addObserver(DatasetObserver* o);
     void removeObserver(DatasetObserver* o);
@@ -182,11 +187,9 @@ protected:
     virtual bool doContains(const Row& row) { return doPositionOf(row) >= 0; }
     // Makes `row` current without learning its position (scroll events run).
     // `after` (`before`): the rows right after (before) it, read with it,
-    // nearest first: up to kKeyFramePage of them, fewer only at the end (start) of the set.
+    // nearest first: up to keyFramePage() of them, fewer only at the end (start) of the set.
     void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt,
                    std::optional<std::vector<Row>> before = std::nullopt);
-    // The first page read each way around a row found by key: a picker's screenful.
-    static constexpr int kKeyFramePage = 12;
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).
     virtual void doInitRecord(QVariantList& values) {}
     // Bulk reads from front to back (see SequentialRead): a dataset that pages
@@ -224,6 +227,7 @@ private:
     bool modified_ = false;
     bool appending_ = false;
     int disableCount_ = 0;
+    int keyFramePage_ = 12;  // a picker's screenful until a grid tells
 };
 
 // While it lives, a dataset read from its first row to its last keeps its

@@ -295,7 +295,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
     const SqlCondition match = t_->matchCondition(fields, values, options);
     if (const auto seek = t_->seekBound(fields, values, options)) {
         std::vector<StoredRow> rows, above;
-        if (t_->sql->firstWithNeighbours(seek->first, seek->second, match, kKeyFramePage, rows, above)) {
+        if (t_->sql->firstWithNeighbours(seek->first, seek->second, match, keyFramePage(), rows, above)) {
             std::vector<Row> after, before;
             for (std::size_t i = 1; i < rows.size(); ++i)
                 after.push_back(t_->toRow(rows[i]));

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 
 namespace ui = vorlix::ui;
 using namespace vorlix::engine;
@@ -211,6 +212,32 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
     EXPECT_EQ(keyed.fieldByName("N").asInteger(), 2999);
     EXPECT_EQ(grid.currentIndex().row(), grid.model()->rowCount() - 1);
     EXPECT_EQ(shown(0), "2999");
+
+    // The rows read around a row found by key are the grid's screenful: a
+    // taller grid shows a row found at its foot with rows above it up to its top.
+    grid.resize(300, 800);
+    QApplication::processEvents();
+    ASSERT_TRUE(keyed.findKey({1000}));
+    const int rows = grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize();
+    ASSERT_GT(rows, 20);
+    EXPECT_GE(grid.currentIndex().row(), rows - 1);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(1000 - grid.currentIndex().row()));
+    EXPECT_EQ(grid.model()->index(grid.rowAt(0), 0).data().toString(), QString::number(1000 - (rows - 1)));
+
+    // The next row found (a typed search) shows at the foot the same way,
+    // wherever the grid was scrolled, selected alone, with its neighbours.
+    for (const int n : {2500, 1200, 5, 2998, 1700}) {
+        grid.verticalScrollBar()->setValue(3);
+        ASSERT_TRUE(keyed.findKey({n}));
+        const int at = grid.currentIndex().row();
+        EXPECT_EQ(shown(0), QString::number(n)) << n;
+        EXPECT_EQ(grid.rowAt(0), std::max(at - (rows - 1), 0)) << n;
+        EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(n - at)) << n;
+        EXPECT_EQ(grid.model()->index(grid.model()->rowCount() - 1, 0).data().toString(),
+                  QString::number(std::min(n + keyed.keyFramePage(), 2999)))
+            << n;
+        EXPECT_EQ(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(at, 0)}) << n;
+    }
     source.setDataset(nullptr);
 }
 

@@ -14,7 +14,6 @@ namespace vorlix::engine {
 
 struct Dataset::Impl {
     static constexpr int kPageSize = 100;
-    static constexpr int kFramePageSize = kKeyFramePage;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -35,7 +34,7 @@ struct Dataset::Impl {
         qint64 current = 0;  // the current row's distance from the row found
         bool atStart = false, atEnd = false;
         quint64 id = 0;
-        bool readAfter = false, readBefore = false;  // the first page each way is kFramePageSize
+        bool readAfter = false, readBefore = false;  // the first page each way is keyFramePage()
     };
     std::optional<KeyFrame> frame;
     quint64 frameSerial = 0;

@@ -31,6 +31,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
     });
     connect(model_, &DatasetTableModel::editRefused, this, [this] { refused_ = true; });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        tellRowsShown();
         applyColumnWidths();
         selectCurrentRow();
     });
@@ -152,6 +153,20 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     if (action == MoveEnd && (modifiers & Qt::ControlModifier))
         model_->fetchToEnd();
     return QTableView::moveCursor(action, modifiers);
+}
+
+void DBGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    rowsShown_ = (viewport()->height() + rowHeight - 1) / rowHeight;
+    tellRowsShown();
+}
+
+// A row found by key is read with a screenful of rows each way: this grid's.
+void DBGrid::tellRowsShown() {
+    DataSource* source = dataSource();
+    if (rowsShown_ > 0 && source != nullptr && source->dataset() != nullptr)
+        source->dataset()->setKeyFramePage(rowsShown_);
 }
 
 int DBGrid::rowsPerPage() const {

@@ -13,8 +13,6 @@ constexpr int kCacheRows = 2000;
 // Rows announced at first (a screenful, what the engine reads on opening); each
 // fetchMore announces four times as many.
 constexpr qint64 kFirstRows = 50;
-// Over a row found by key: the rows announced at first on each side of it.
-constexpr qint64 kFrameRows = 12;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -174,9 +172,10 @@ void DatasetTableModel::resetAll(bool keepRows) {
         cache_.clear();
         engine::Dataset* ds = dataset();
         frame_ = ds != nullptr ? ds->keyFrameId() : 0;
-        // Over a row found by key, a screenful before it is announced too.
-        top_ = frame_ != 0 ? -ds->keyFrameRows(-kFrameRows, kFrameRows) : 0;
-        limit_ = (frame_ != 0 ? kFrameRows : kFirstRows) - top_;
+        // Over a row found by key, a screenful (the rows read with it) is announced on each side.
+        const qint64 frameRows = frame_ != 0 ? ds->keyFramePage() : 0;
+        top_ = frame_ != 0 ? -ds->keyFrameRows(-frameRows, frameRows) : 0;
+        limit_ = (frame_ != 0 ? frameRows : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();
