@@ -214,7 +214,7 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
     EXPECT_EQ(shown(0), "2999");
 
     // The rows read around a row found by key are the grid's screenful: a
-    // taller grid shows a row found at its foot with rows above it up to its top.
+    // taller grid has rows above a row found up to its top.
     grid.resize(300, 800);
     QApplication::processEvents();
     ASSERT_TRUE(keyed.findKey({1000}));
@@ -222,19 +222,22 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
     ASSERT_GT(rows, 20);
     EXPECT_GE(grid.currentIndex().row(), rows - 1);
     EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(1000 - grid.currentIndex().row()));
-    EXPECT_EQ(grid.model()->index(grid.rowAt(0), 0).data().toString(), QString::number(1000 - (rows - 1)));
 
-    // The next row found (a typed search) shows at the foot the same way,
-    // wherever the grid was scrolled, selected alone, with its neighbours.
-    for (const int n : {2500, 1200, 5, 2998, 1700}) {
-        grid.verticalScrollBar()->setValue(3);
+    // The next row found (a typed search) shows among its neighbours, selected
+    // alone: the grid stays scrolled as it was (within the rows) when the row
+    // shows there, and scrolls the least that shows it otherwise.
+    for (const auto& [scrolled, n] : std::vector<std::pair<int, int>>{
+             {3, 2500}, {3, 1200}, {3, 5}, {3, 2998}, {0, 1700}, {10, 2200}, {1, 4}}) {
+        grid.verticalScrollBar()->setValue(scrolled);
         ASSERT_TRUE(keyed.findKey({n}));
         const int at = grid.currentIndex().row();
+        const int count = grid.model()->rowCount();
         EXPECT_EQ(shown(0), QString::number(n)) << n;
-        EXPECT_EQ(grid.rowAt(0), std::max(at - (rows - 1), 0)) << n;
+        const int kept = std::min(scrolled, count - rows);
+        EXPECT_EQ(grid.rowAt(0), at < kept ? at : at >= kept + rows ? at - rows + 1 : kept) << n;
         EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(n - at)) << n;
-        EXPECT_EQ(grid.model()->index(grid.model()->rowCount() - 1, 0).data().toString(),
-                  QString::number(std::min(n + keyed.keyFramePage(), 2999)))
+        EXPECT_EQ(grid.model()->index(count - 1, 0).data().toString(),
+                  QString::number(std::min(n + keyed.keyFramePage() - 1, 2999)))
             << n;
         EXPECT_EQ(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(at, 0)}) << n;
     }
