@@ -30,10 +30,25 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
             QMetaObject::invokeMethod(this, &DBGrid::revealRowsAbove, Qt::QueuedConnection);
     });
     connect(model_, &DatasetTableModel::editRefused, this, [this] { refused_ = true; });
+    // The row found shows, as after a reset.
+    connect(model_, &DatasetTableModel::frameMoved, this, [this] {
+        const int row = model_->currentRow();
+        if (row >= 0)
+            scrollTo(model_->index(row, std::max(currentIndex().column(), 0)));
+    });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         tellRowsShown();
         applyColumnWidths();
+        // The scroll range follows the new rows before the current one is
+        // scrolled to. Clamping the last scroll position into it puts it at the
+        // end, which the view takes for the user reaching the end (reading a
+        // batch of rows more): only the position the current row leaves counts.
+        model_->holdFetching(true);
+        executeDelayedItemsLayout();
+        model_->holdFetching(false);
         selectCurrentRow();
+        if (verticalScrollBar()->value() == verticalScrollBar()->maximum() && model_->canFetchMore({}))
+            model_->fetchMore({});
     });
     // A title translated or set in bold later widens its column when it no longer fits.
     connect(model_, &QAbstractItemModel::headerDataChanged, this,

@@ -128,9 +128,10 @@ void DatasetTableModel::followDataset() {
     engine::Dataset* ds = dataset();
     if (ds == nullptr || ds->state() != DatasetState::Browse)
         return;
-    if (ds->keyFrameId() != frame_)
-        resetAll();
-    else if (frame_ != 0)
+    if (ds->keyFrameId() != frame_) {
+        if (!moveFrame())
+            resetAll();
+    } else if (frame_ != 0)
         while (currentRow() < 0 && fetchBefore() > 0) {
         }
 }
@@ -163,6 +164,25 @@ int DatasetTableModel::currentRow() const {
 bool DatasetTableModel::editingRow(int row) const {
     engine::Dataset* ds = dataset();
     return ds != nullptr && ds->state() != DatasetState::Browse && row == currentRow();
+}
+
+// Each key typed in a picker finds a row again: when the new row has as many
+// rows announced on each side as the last one had, the rows change in place,
+// which costs far less than a reset and leaves the columns as they are.
+bool DatasetTableModel::moveFrame() {
+    engine::Dataset* ds = dataset();
+    if (frame_ == 0 || ds->keyFrameId() == 0 || count_ < 0)
+        return false;
+    const qint64 frameRows = ds->keyFramePage();
+    const qint64 top = -ds->keyFrameRows(-frameRows, frameRows);
+    if (top != top_ || frameRows - top != limit_ || ds->keyFrameRows(top, limit_) != count_)
+        return false;
+    frame_ = ds->keyFrameId();
+    cache_.clear();
+    if (count_ > 0)
+        Q_EMIT dataChanged(index(0, 0), index(int(count_) - 1, columnCount() - 1));
+    Q_EMIT frameMoved();
+    return true;
 }
 
 void DatasetTableModel::resetAll(bool keepRows) {
@@ -227,7 +247,7 @@ int DatasetTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && dataset() != nullptr && count_ >= 0 && count_ == limit_;
+    return !fetchHeld_ && !parent.isValid() && dataset() != nullptr && count_ >= 0 && count_ == limit_;
 }
 
 void DatasetTableModel::fetchMore(const QModelIndex& parent) {
