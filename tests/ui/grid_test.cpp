@@ -241,6 +241,23 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
             << n;
         EXPECT_EQ(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(at, 0)}) << n;
     }
+
+    // Scrolled far down the first rows, a row found by key reads no batch of
+    // rows more when the shorter range clamps the scroll position to its end
+    // (the row found then shows at the top, the last rows out of sight).
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    grid.resize(300, grid.height() - grid.viewport()->height() + 10 * rowHeight + rowHeight / 2);
+    QApplication::processEvents();
+    keyed.first();
+    for (int i = 0; i < 2; ++i) {  // the end reached reads more rows, the second time the end of those
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    ASSERT_GT(grid.verticalScrollBar()->value(), 2 * keyed.keyFramePage());
+    ASSERT_TRUE(keyed.findKey({1500}));
+    EXPECT_EQ(grid.model()->rowCount(), 2 * keyed.keyFramePage());
+    EXPECT_EQ(shown(0), "1500");
+    EXPECT_EQ(grid.rowAt(0), grid.currentIndex().row());
     source.setDataset(nullptr);
 }
 

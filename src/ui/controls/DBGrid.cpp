@@ -36,6 +36,7 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
         if (row >= 0)
             scrollTo(model_->index(row, std::max(currentIndex().column(), 0)));
     });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { model_->holdFetching(true); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
         tellRowsShown();
         applyColumnWidths();
@@ -43,7 +44,6 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
         // scrolled to. Clamping the last scroll position into it puts it at the
         // end, which the view takes for the user reaching the end (reading a
         // batch of rows more): only the position the current row leaves counts.
-        model_->holdFetching(true);
         executeDelayedItemsLayout();
         model_->holdFetching(false);
         selectCurrentRow();
