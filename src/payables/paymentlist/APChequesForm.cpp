@@ -43,7 +43,7 @@ constexpr const char* kByReference = "ChequeNo";
 }  // namespace
 
 TfrmAPCheques::TfrmAPCheques(QWidget* parent)
-    : DocumentListWindow("frmAPCheques", parent),
+    : PaymentListWindow("frmAPCheques", {kAPPaymentTables, "VendorID", "APCheque"}, parent),
       tblVendor(shell::shell().database(), "Vendor"),
       tblAPCheq(shell::shell().database(), "APCheq") {
     tblVendor.readOnly = true;
@@ -125,8 +125,7 @@ void TfrmAPCheques::buildMenus(QMenuBar& bar) {
 
     addRecordPopups();
     menus.popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
-    popReconciled = menus.popup("popReconciled", _("Reconciled"), &TfrmAPCheques::mnuReconciledClick);
-    popReconciled->setCheckable(true);
+    addReconciledPopup();
     menus.popup("popVendor", _("Vendor"), &TfrmAPCheques::mnuVendorClick);
     addContactPopups({"VendorName", "VendorPhone", "VendorEMail"});
 }
@@ -212,44 +211,6 @@ void TfrmAPCheques::mnuFindClick() {
     ui::runOverList(*findDialog(), *this);
 }
 
-bool TfrmAPCheques::hasPayment() {
-    return tblAPCheq.active() && !tblAPCheq.isEmpty() && !tblAPCheq.fieldByName("ChequeID").isNull();
-}
-
-qint64 TfrmAPCheques::currentId() {
-    return hasPayment() ? tblAPCheq.fieldByName("ChequeID").asInteger() : 0;
-}
-
-void TfrmAPCheques::showRow() {
-    const bool reconciled = hasPayment() && tblAPCheq.fieldByName("Reconciled").asBoolean();
-    mnuReconciled->setChecked(reconciled);
-    popReconciled->setChecked(reconciled);
-    showContacts();
-}
-
-bool TfrmAPCheques::findPayment(const QString& reference, qint64 vendorId) {
-    QStringList fields;
-    QVariantList values;
-    if (vendorId != 0) {
-        fields << "VendorID";
-        values << vendorId;
-    }
-    if (!reference.isEmpty()) {
-        fields << "ChequeNo";
-        values << reference;
-    }
-    if (fields.isEmpty())
-        return false;
-    bool found = false;
-    dsAPCheq.guarded([&] { found = tblAPCheq.locate(fields, values); });
-    return found;
-}
-
-void TfrmAPCheques::showEntry(TfrmAPCheque* window) {
-    if (window != nullptr)
-        window->show();
-}
-
 void TfrmAPCheques::mnuNewClick() {
     int result = QDialog::Rejected;
     dsAPCheq.guarded([&] { result = newAPPayments(*this); });
@@ -257,43 +218,13 @@ void TfrmAPCheques::mnuNewClick() {
         mnuRefreshClick();
 }
 
-void TfrmAPCheques::mnuEditClick() {
-    if (!hasPayment())
-        return mnuNewClick();
-    const qint64 id = currentId();
-    dsAPCheq.guarded([id] {
-        ui::WaitCursor hourglass;
-        ui::windowRegistry().openDocument("APCheque", id);
-    });
-}
-
 TfrmAPCheque* TfrmAPCheques::mnuCopyNegClick() {
-    if (!hasPayment())
-        return nullptr;
-    if (tblAPCheq.fieldByName("Void").asBoolean()) {
+    if (hasPayment() && tblAPCheq.fieldByName("Void").asBoolean()) {
         ui::dialogs().error(voidChequeReversalRefusal());
         return nullptr;
     }
-    const qint64 source = currentId();
-    TfrmAPCheque* window = nullptr;
-    dsAPCheq.guarded([&] {
-        ui::WaitCursor hourglass;
-        window = new TfrmAPCheque;
-        if (!window->startNew()) {
-            window = nullptr;  // cancelled numbering: the window closed itself
-            return;
-        }
-        try {
-            enterAPChequeReversal(*window, source);
-        } catch (...) {
-            window->btnCancelClick();
-            window = nullptr;
-            throw;
-        }
-        window->setWindowTitle(_("Nueva Pago (copiado en negativo)"));
-    });
-    showEntry(window);
-    return window;
+    return openReversal<TfrmAPCheque>(
+        [](TfrmAPCheque& window, qint64 source) { enterAPChequeReversal(window, source); });
 }
 
 void TfrmAPCheques::mnuDeleteClick() {
@@ -303,31 +234,8 @@ void TfrmAPCheques::mnuDeleteClick() {
                                                    tblAPCheq.fieldByName("VendorName").asString());
     if (ui::dialogs().okCancel(question) != ui::Answer::Ok)
         return;
-    bool posted = false;
-    const bool done = dsAPCheq.guarded([this, &posted] {
-        tblAPCheq.edit();  // another workstation editing it holds its record lock
-        posted = tblAPCheq.fieldByName("Posted").asBoolean();
-        const qint64 id = tblAPCheq.fieldByName("ChequeID").asInteger();
-        tblAPCheq.cancel();
-        if (posted)
-            return;
-        ledger::deleteUnpostedDocument(tblAPCheq.database(), kAPPaymentTables, id);
-        tblAPCheq.refresh();
-    });
-    if (done && posted && ui::dialogs().yesNo(postedPaymentQuestion()) == ui::Answer::Yes)
+    if (deleteUnlessPosted() && ui::dialogs().yesNo(postedPaymentQuestion()) == ui::Answer::Yes)
         mnuCopyNegClick();
-}
-
-void TfrmAPCheques::mnuReconciledClick() {
-    if (!hasPayment())
-        return showRow();
-    dsAPCheq.guarded([this] {
-        tblAPCheq.edit();
-        tblAPCheq.fieldByName("Reconciled").setValue(!tblAPCheq.fieldByName("Reconciled").asBoolean());
-        tblAPCheq.post();
-        tblAPCheq.flushBuffers();
-    });
-    showRow();
 }
 
 void TfrmAPCheques::mnuPrintClick() {

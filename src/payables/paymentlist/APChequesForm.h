@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "ledger/common/PaymentListWindow.h"
 #include "payables/paymentlist/APChequesListRules.h"
-#include "shell/lists/DocumentListWindow.h"
 #include "ui/controls/DataSource.h"
 
 namespace vorlix::payables {
@@ -16,7 +16,7 @@ class TfrmAPCheque;
 class TfrmAPChequesFilter;
 class TfrmAPChequesFind;
 
-class TfrmAPCheques : public shell::DocumentListWindow {
+class TfrmAPCheques : public ledger::PaymentListWindow {
     Q_OBJECT
   public:
     explicit TfrmAPCheques(QWidget* parent = nullptr);
@@ -26,13 +26,11 @@ class TfrmAPCheques : public shell::DocumentListWindow {
     engine::Table tblAPCheq;
     ui::DataSource dsAPCheq;
     QAction* mnuOutstanding = nullptr;  // ticked while only unreconciled payments show
-    QAction *mnuReconciled = nullptr, *popReconciled = nullptr;
 
     // The menu always brings every payment, without a filter; the order stays.
     void resetFromMenu(bool existed) override;
 
     void mnuNewClick() override;
-    void mnuEditClick() override;
     void mnuDeleteClick() override;
     // Copy -ve: the reversing payment in a new entry window, its header unsaved.
     // Answers the window, nullptr when nothing was opened.
@@ -40,7 +38,6 @@ class TfrmAPCheques : public shell::DocumentListWindow {
     void mnuPrintClick();
     void mnuPrintChequesClick();
     void mnuPostClick();
-    void mnuReconciledClick();
     void mnuOutstandingClick();
     void mnuVendorClick();
     void mnuRefreshClick() override;
@@ -55,9 +52,6 @@ class TfrmAPCheques : public shell::DocumentListWindow {
     const APChequesFilterChoice& filterChoice() const { return choice_; }
     // The vendor list's Payments: the filter with only `vendorId` chosen.
     void showVendorPayments(qint64 vendorId);
-    // Stands on the first listed payment with `reference` (exact) and, when
-    // not 0, of `vendorId`; false when there is none.
-    bool findPayment(const QString& reference, qint64 vendorId);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -65,14 +59,10 @@ class TfrmAPCheques : public shell::DocumentListWindow {
     void buildButtons() override;
     void setupGrid() override;
     void showCaption() override;
-    void showRow() override;
 
   private:
     // Applies the filter text and caption of the current view.
     void showView();
-    bool hasPayment();
-    qint64 currentId();
-    void showEntry(TfrmAPCheque* window);
 
     APChequesFilterChoice choice_;
     TfrmAPChequesFilter* filter_ = nullptr;

@@ -3,7 +3,6 @@
 
 #include "engine/Field.h"
 #include "ledger/common/PostingDialog.h"
-#include "ledger/common/UnpostedDocumentDelete.h"
 #include "receivables/paymentlist/ARPaymentsFilterForm.h"
 #include "receivables/paymentlist/ARPaymentsFindForm.h"
 #include "receivables/paymentlist/ARPaymentsReport.h"
@@ -40,7 +39,9 @@ enum Column { ColDate, ColPaidBy, ColReference, ColAmount, ColCustomerNo, ColNam
 }  // namespace
 
 TfrmARPayments::TfrmARPayments(QWidget* parent)
-    : DocumentListWindow("frmARPayments", parent), tblARPmt(shell::shell().database(), "ARPmt") {
+    : PaymentListWindow("frmARPayments", {{"ARPmt", "ARInvPmt", "PaymentID"}, "CustomerID", "ARPayment"},
+                        parent),
+      tblARPmt(shell::shell().database(), "ARPmt") {
     tblARPmt.name = "tblARPmt";
     prepareARPaymentListTable(tblARPmt);
     shell::installEditError(tblARPmt);
@@ -94,9 +95,7 @@ void TfrmARPayments::buildMenus(QMenuBar& bar) {
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
     menus.item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
-    mnuReconciled =
-        menus.item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
-    mnuReconciled->setCheckable(true);
+    addReconciledItem(records);
     QMenu* view = bar.addMenu(_("&View"));
     mnuOutstanding =
         menus.item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
@@ -114,8 +113,7 @@ void TfrmARPayments::buildMenus(QMenuBar& bar) {
 
     addRecordPopups();
     menus.popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
-    popReconciled = menus.popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
-    popReconciled->setCheckable(true);
+    addReconciledPopup();
     addContactPopups({"CustomerName", "CustomerPhone", "CustomerEMail"});
     menus.popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
 }
@@ -201,42 +199,6 @@ void TfrmARPayments::mnuOutstandingClick() {
     refilter();
 }
 
-bool TfrmARPayments::hasPayment() {
-    return tblARPmt.active() && !tblARPmt.isEmpty() && !tblARPmt.fieldByName("PaymentID").isNull();
-}
-
-qint64 TfrmARPayments::currentId() {
-    return hasPayment() ? tblARPmt.fieldByName("PaymentID").asInteger() : 0;
-}
-
-void TfrmARPayments::showRow() {
-    const bool reconciled = hasPayment() && tblARPmt.fieldByName("Reconciled").asBoolean();
-    mnuReconciled->setChecked(reconciled);
-    popReconciled->setChecked(reconciled);
-    showContacts();
-}
-
-bool TfrmARPayments::findPayment(const QString& reference, qint64 customerId) {
-    QStringList fields;
-    QVariantList values;
-    if (customerId != 0) {
-        fields << "CustomerID";
-        values << customerId;
-    }
-    if (!reference.isEmpty()) {
-        fields << "ChequeNo";
-        values << reference;
-    }
-    bool found = false;
-    dsARPmt.guarded([&] { found = tblARPmt.locate(fields, values); });
-    return found;
-}
-
-void TfrmARPayments::showEntry(TfrmARPayment* window) {
-    if (window != nullptr)
-        window->show();
-}
-
 void TfrmARPayments::mnuNewClick() {
     dsARPmt.guarded([this] {
         TfrmARPayment* window = nullptr;
@@ -246,43 +208,13 @@ void TfrmARPayments::mnuNewClick() {
             if (!window->startNew())
                 return;  // the numbering was cancelled; the window closed itself
         }
-        showEntry(window);
-    });
-}
-
-void TfrmARPayments::mnuEditClick() {
-    if (!hasPayment())
-        return mnuNewClick();
-    const qint64 id = currentId();
-    dsARPmt.guarded([this, id] {
-        ui::WaitCursor hourglass;
-        ui::windowRegistry().openDocument("ARPayment", id);
+        window->show();
     });
 }
 
 TfrmARPayment* TfrmARPayments::mnuCopyNegClick() {
-    if (!hasPayment())
-        return nullptr;
-    const qint64 source = currentId();
-    TfrmARPayment* window = nullptr;
-    dsARPmt.guarded([&] {
-        ui::WaitCursor hourglass;
-        window = new TfrmARPayment;
-        if (!window->startNew()) {
-            window = nullptr;  // cancelled numbering: the window closed itself
-            return;
-        }
-        try {
-            enterReversal(window->payment, source);
-        } catch (...) {
-            window->btnCancelClick();
-            window = nullptr;
-            throw;
-        }
-        window->setWindowTitle(_("Nueva Pago (copiado en negativo)"));
-    });
-    showEntry(window);
-    return window;
+    return openReversal<TfrmARPayment>(
+        [](TfrmARPayment& window, qint64 source) { enterReversal(window.payment, source); });
 }
 
 void TfrmARPayments::mnuDeleteClick() {
@@ -295,18 +227,7 @@ void TfrmARPayments::mnuDeleteClick() {
                                  : C_("customer payment", "Delete payment ") + "'" + reference + "'" + "?";
     if (ui::dialogs().okCancel(question) != ui::Answer::Ok)
         return;
-    bool posted = false;
-    const bool done = dsARPmt.guarded([this, &posted] {
-        tblARPmt.edit();  // another workstation editing it holds its record lock
-        posted = tblARPmt.fieldByName("Posted").asBoolean();
-        const qint64 id = tblARPmt.fieldByName("PaymentID").asInteger();
-        tblARPmt.cancel();
-        if (posted)
-            return;
-        ledger::deleteUnpostedDocument(tblARPmt.database(), {"ARPmt", "ARInvPmt", "PaymentID"}, id);
-        tblARPmt.refresh();
-    });
-    if (!done || !posted)
+    if (!deleteUnlessPosted())
         return;
     const QString offer =
         C_("customer payment", "Posted payments cannot be deleted...") + "\n\n" +
@@ -315,18 +236,6 @@ void TfrmARPayments::mnuDeleteClick() {
         "\n" + _("menu Records | Copy -ve") + "\n\n" + _("Crear Pago de Reversion ahora?");
     if (ui::dialogs().yesNo(offer) == ui::Answer::Yes)
         mnuCopyNegClick();
-}
-
-void TfrmARPayments::mnuReconciledClick() {
-    if (!hasPayment())
-        return showRow();
-    dsARPmt.guarded([this] {
-        tblARPmt.edit();
-        tblARPmt.fieldByName("Reconciled").setValue(!tblARPmt.fieldByName("Reconciled").asBoolean());
-        tblARPmt.post();
-        tblARPmt.flushBuffers();
-    });
-    showRow();
 }
 
 void TfrmARPayments::mnuPrintClick() {

@@ -6,8 +6,8 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "ledger/common/PaymentListWindow.h"
 #include "receivables/customers/CustomerDocumentsList.h"
-#include "shell/lists/DocumentListWindow.h"
 #include "ui/controls/DataSource.h"
 
 namespace vorlix::receivables {
@@ -16,7 +16,7 @@ class TfrmARPayment;
 class TfrmARPaymentsFilter;
 class TfrmARPaymentsFind;
 
-class TfrmARPayments : public shell::DocumentListWindow, public CustomerDocumentsList {
+class TfrmARPayments : public ledger::PaymentListWindow, public CustomerDocumentsList {
     Q_OBJECT
   public:
     explicit TfrmARPayments(QWidget* parent = nullptr);
@@ -25,20 +25,17 @@ class TfrmARPayments : public shell::DocumentListWindow, public CustomerDocument
     engine::Table tblARPmt;
     ui::DataSource dsARPmt;
     QAction* mnuOutstanding = nullptr;  // ticked while only unreconciled payments show
-    QAction *mnuReconciled = nullptr, *popReconciled = nullptr;
 
     void resetFromMenu(bool existed) override;
     void showCustomer(qint64 customerId, const QString& customerName) override;
 
     void mnuNewClick() override;
-    void mnuEditClick() override;
     void mnuDeleteClick() override;
     // Copy -ve: the reversing payment in a new entry window, its header unsaved.
     // Answers the window, nullptr when nothing was opened.
     TfrmARPayment* mnuCopyNegClick();
     void mnuPrintClick();
     void mnuPostClick();
-    void mnuReconciledClick();
     void mnuOutstandingClick();
     void mnuCustomerClick();
     void mnuRefreshClick() override;
@@ -47,9 +44,6 @@ class TfrmARPayments : public shell::DocumentListWindow, public CustomerDocument
     void mnuFindClick();
     TfrmARPaymentsFind* findDialog();
     TfrmARPaymentsFilter* filterDialog();
-    // Stands on the first listed payment with `reference` (exact, case-sensitive)
-    // and, when not 0, of `customerId`; false when there is none.
-    bool findPayment(const QString& reference, qint64 customerId);
     // Filters the list by the filter dialog's values when Filter is ticked, by
     // Outstanding alone otherwise; goes to the first payment and sets the caption.
     void refilter();
@@ -61,13 +55,8 @@ class TfrmARPayments : public shell::DocumentListWindow, public CustomerDocument
     void buildButtons() override;
     void setupGrid() override;
     void showCaption() override;
-    void showRow() override;
 
   private:
-    bool hasPayment();
-    qint64 currentId();
-    void showEntry(TfrmARPayment* window);
-
     TfrmARPaymentsFilter* filter_ = nullptr;
     TfrmARPaymentsFind* find_ = nullptr;
 };

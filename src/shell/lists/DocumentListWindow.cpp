@@ -75,6 +75,10 @@ void DocumentListWindow::FormShow() {
     showCaption();
 }
 
+bool DocumentListWindow::guarded(const std::function<void()>& action) {
+    return source_->guarded(action);
+}
+
 void DocumentListWindow::filterBy(const QString& filter) {
     source_->guarded([&] {
         if (filter.isEmpty()) {

@@ -109,6 +109,10 @@ class DocumentListWindow : public QWidget, public MenuWindow {
     void showContacts();
     bool hasRow() const;
 
+    // Runs `action` on the list's source: a failure is told and false answered.
+    bool guarded(const std::function<void()>& action);
+    engine::Table& listTable() { return *list_; }
+
     // Filters the list by `filter` ("": every row), then FormShow.
     void filterBy(const QString& filter);
 
