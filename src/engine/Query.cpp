@@ -19,6 +19,9 @@ namespace {
 constexpr int kShownRows = 30;
 // The rows a grid announces at first (see DatasetTableModel).
 constexpr int kGridRows = 50;
+// A grouped result up to this size is read whole on opening and its pages
+// served from it: running it again for a page would compute it whole again.
+constexpr int kWholeRows = 1000;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ struct Query::Impl {
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
+    std::vector<Row> whole;      // a grouped result's first rows, read while opening, kept until closed
     // The number of rows when opening found the end of the set: later pages
     // past it are known to be empty without running the statement again.
     std::optional<qint64> rowsAtOpen;
@@ -136,9 +140,12 @@ struct Query::Impl {
     // asked; rows after the first `read` are stepped over without reading them.
     std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe,
                           int read = INT_MAX) {
-        // On a line of its own: a comment ending the statement ends there.
-        Statement& st = c.prepare(select + "\nLIMIT ? OFFSET ?");
-        st.bindAll(values + QVariantList{qint64(count), start});
+        // On a line of its own: a comment ending the statement ends there. The
+        // first page's count is written out: a server plans a bound LIMIT for an
+        // unknown count and then plans the statement again on every run.
+        Statement& st = c.prepare(start == 0 ? select + "\nLIMIT " + QString::number(count)
+                                             : select + "\nLIMIT ? OFFSET ?");
+        st.bindAll(start == 0 ? values : values + QVariantList{qint64(count), start});
         std::vector<Row> rows;
         rows.reserve(size_t(std::min(count, read)));
         stepped = 0;
@@ -272,6 +279,13 @@ std::vector<FieldDef> Query::doOpen() {
             q_->rowsAtOpen = q_->rowsSeen;
         return q_->columns.fields;
     }
+    if (q_->translation.grouped) {
+        q_->whole = q_->resultPage(database().connection(), 0, kWholeRows + 1, true);
+        q_->rowsSeen = qint64(q_->whole.size());
+        if (q_->rowsSeen <= kWholeRows)
+            q_->rowsAtOpen = q_->rowsSeen;
+        return q_->columns.fields;
+    }
     // The rows shown first are read; the rest of a grid's first rows and one
     // more are only stepped over, so that a set ending there is known to.
     q_->firstPage = q_->resultPage(database().connection(), 0, kGridRows + 1, true, kShownRows);
@@ -284,6 +298,7 @@ std::vector<FieldDef> Query::doOpen() {
 void Query::doClose() {
     q_->dropCursor();
     q_->firstPage.clear();
+    q_->whole.clear();
     q_->rowsAtOpen.reset();
     q_->rowsSeen = 0;
     q_->columns = {};
@@ -292,6 +307,7 @@ void Query::doClose() {
 void Query::refresh() {
     // Rows written since opening count again.
     q_->firstPage.clear();
+    q_->whole.clear();
     q_->rowsAtOpen.reset();
     q_->rowsSeen = 0;
     Dataset::refresh();
@@ -311,6 +327,12 @@ qint64 Query::doCount() {
 void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
     if (q_->rowsAtOpen && start >= *q_->rowsAtOpen)
         return;
+    const qint64 held = qint64(q_->whole.size());
+    if (start < held && (start + count <= held || q_->rowsAtOpen)) {
+        const auto from = q_->whole.begin() + start;
+        out.insert(out.end(), from, from + std::min<qint64>(count, held - start));
+        return;
+    }
     const qint64 opened = qint64(q_->firstPage.size());
     if (start == 0 && opened > 0 && (opened >= count || q_->rowsAtOpen == opened)) {
         const int served = std::min(count, int(q_->firstPage.size()));

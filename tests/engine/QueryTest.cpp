@@ -7,6 +7,8 @@
 #include "engine/Query.h"
 #include "engine/Transaction.h"
 
+#include <algorithm>
+
 namespace vorlix::test {
 namespace {
 
@@ -305,6 +307,37 @@ TEST_P(Queries, PagesKeepTheStatementsEnd) {
         EXPECT_EQ(q.fieldByName("CustomerNo").asString(), numbers.back()) << c.end;
         engine::SequentialRead bulk(q);
         EXPECT_EQ(column(q, "CustomerNo"), numbers) << c.end;
+    }
+}
+
+// A grouped result is read whole on opening up to a size and in pages past
+// it: every row once and in order, with a TOP ending before, at and after that
+// size, walked from the start, from the middle and in a bulk read.
+TEST_P(Queries, GroupedResultsReadLikeAnyOther) {
+    const QString from = "FROM Customer A, Customer B WHERE B.CustomerNo <= 'C005'";  // 1,150 pairs
+    for (const char* top : {"TOP 999", "TOP 1000", "TOP 1001", "TOP 1002", ""}) {
+        Query plain(db()), grouped(db());
+        plain.sql << "SELECT A.CustomerNo, B.CustomerNo AS Other, A.Balance AS Total " + from
+                  << "ORDER BY A.CustomerNo DESC, Other" << top;
+        grouped.sql << "SELECT A.CustomerNo, B.CustomerNo AS Other, SUM(A.Balance) AS Total " + from
+                    << "GROUP BY A.CustomerNo, B.CustomerNo ORDER BY A.CustomerNo DESC, Other" << top;
+        plain.open();
+        grouped.open();
+        auto rows = [](Query& q, qint64 start) {
+            QStringList read;
+            for (q.setRecNo(start); !q.eof(); q.next())
+                read << q.fieldByName("CustomerNo").asString() + q.fieldByName("Other").asString() +
+                            q.fieldByName("Total").asCurrency().toPlainString();
+            return read;
+        };
+        const QStringList expected = rows(plain, 0);
+        ASSERT_EQ(expected.size(), *top ? std::min(1150, QString(top).mid(4).toInt()) : 1150) << top;
+        // Compared whole: a difference prints the case, not a thousand rows.
+        EXPECT_TRUE(rows(grouped, 0) == expected) << top;
+        EXPECT_TRUE(rows(grouped, 990) == expected.mid(990)) << top;
+        EXPECT_EQ(grouped.recordCount(), expected.size()) << top;
+        engine::SequentialRead bulk(grouped);
+        EXPECT_TRUE(rows(grouped, 0) == expected) << top;
     }
 }
 
