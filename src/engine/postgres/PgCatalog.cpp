@@ -121,7 +121,16 @@ int PgCatalog::id(const QString& name)
     return entry->id;
 }
 
-std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
+std::optional<FieldDef> PgCatalog::columnOfOid(Oid oid, int attribute)
+{
+    // Columns are created in definition order and never altered; the hidden row id comes last.
+    const std::optional<TableDef>& def = definitionOfOid(oid);
+    if (!def || attribute < 1 || attribute > int(def->fields.size()))
+        return std::nullopt;
+    return def->fields[attribute - 1];
+}
+
+const std::optional<TableDef>& PgCatalog::definitionOfOid(Oid oid)
 {
     if (const auto cached = byOid_.constFind(oid); cached != byOid_.cend())
         return *cached;
@@ -135,8 +144,7 @@ std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
         else if (relation.startsWith(kMemoryRelationPrefix))
             def = definition("\\Memory\\" + relation.mid(kMemoryRelationPrefix.size()));
     }
-    byOid_.insert(oid, def);
-    return def;
+    return *byOid_.insert(oid, def);
 }
 
 QString PgCatalog::fieldSpelling(const QString& relation, const QString& column)
