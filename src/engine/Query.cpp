@@ -388,6 +388,8 @@ void Query::doUnlockRow(const Row&) {}
 
 // A result row's identity is its position, valid until the query is reopened.
 std::optional<Dataset::Row> Query::doReread(const Row& row) {
+    if (const qint64 at = row.rowId.toLongLong(); at >= 0 && at < qint64(q_->whole.size()))
+        return q_->whole[size_t(at)];
     auto rows = q_->resultPage(database().connection(), row.rowId.toLongLong(), 1, false);
     return rows.empty() ? std::nullopt : std::optional<Row>(rows.front());
 }

@@ -323,11 +323,14 @@ TEST_P(Queries, GroupedResultsReadLikeAnyOther) {
                     << "GROUP BY A.CustomerNo, B.CustomerNo ORDER BY A.CustomerNo DESC, Other" << top;
         plain.open();
         grouped.open();
-        auto rows = [](Query& q, qint64 start) {
+        auto text = [](Query& q) {
+            return q.fieldByName("CustomerNo").asString() + q.fieldByName("Other").asString() +
+                   q.fieldByName("Total").asCurrency().toPlainString();
+        };
+        auto rows = [&text](Query& q, qint64 start) {
             QStringList read;
             for (q.setRecNo(start); !q.eof(); q.next())
-                read << q.fieldByName("CustomerNo").asString() + q.fieldByName("Other").asString() +
-                            q.fieldByName("Total").asCurrency().toPlainString();
+                read << text(q);
             return read;
         };
         const QStringList expected = rows(plain, 0);
@@ -336,6 +339,13 @@ TEST_P(Queries, GroupedResultsReadLikeAnyOther) {
         EXPECT_TRUE(rows(grouped, 0) == expected) << top;
         EXPECT_TRUE(rows(grouped, 990) == expected.mid(990)) << top;
         EXPECT_EQ(grouped.recordCount(), expected.size()) << top;
+        for (const qint64 at : {qint64(995), qint64(expected.size() - 1)}) {
+            grouped.setRecNo(at);
+            const engine::Bookmark mark = grouped.bookmark();
+            grouped.first();
+            grouped.gotoBookmark(mark);
+            EXPECT_EQ(text(grouped), expected[at]) << top << " " << at;
+        }
         engine::SequentialRead bulk(grouped);
         EXPECT_TRUE(rows(grouped, 0) == expected) << top;
     }
