@@ -121,16 +121,7 @@ int PgCatalog::id(const QString& name)
     return entry->id;
 }
 
-std::optional<FieldDef> PgCatalog::columnOfOid(Oid oid, int attribute)
-{
-    // Columns are created in definition order and never altered; the hidden row id comes last.
-    const std::optional<TableDef>& def = definitionOfOid(oid);
-    if (!def || attribute < 1 || attribute > int(def->fields.size()))
-        return std::nullopt;
-    return def->fields[attribute - 1];
-}
-
-const std::optional<TableDef>& PgCatalog::definitionOfOid(Oid oid)
+std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
 {
     if (const auto cached = byOid_.constFind(oid); cached != byOid_.cend())
         return *cached;
@@ -144,7 +135,21 @@ const std::optional<TableDef>& PgCatalog::definitionOfOid(Oid oid)
         else if (relation.startsWith(kMemoryRelationPrefix))
             def = definition("\\Memory\\" + relation.mid(kMemoryRelationPrefix.size()));
     }
-    return *byOid_.insert(oid, def);
+    byOid_.insert(oid, def);
+    return def;
+}
+
+std::optional<FieldDef> PgCatalog::columnOfOid(Oid oid, int attribute)
+{
+    auto known = byOid_.constFind(oid);
+    if (known == byOid_.cend()) {
+        definitionOfOid(oid);  // read and cached
+        known = byOid_.constFind(oid);
+    }
+    // Columns are created in definition order and never altered; the hidden row id comes last.
+    if (!*known || attribute < 1 || attribute > int((*known)->fields.size()))
+        return std::nullopt;
+    return (*known)->fields[attribute - 1];
 }
 
 QString PgCatalog::fieldSpelling(const QString& relation, const QString& column)

@@ -35,8 +35,10 @@ public:
     // Changes whenever definition() may answer differently for a table it knew.
     quint64 generation() const { return generation_; }
 
-    // Column `attribute` (from 1) of the table with this server OID (result
-    // columns), cached; nullopt for a column of no table known here.
+    // The definition of the table with this server OID (result columns), cached.
+    std::optional<TableDef> definitionOfOid(Oid oid);
+    // Its column `attribute` (from 1) without a copy of the table; nullopt for
+    // a column of no table known here.
     std::optional<FieldDef> columnOfOid(Oid oid, int attribute);
     // A column as its definition spells it; the column itself when unknown.
     QString fieldSpelling(const QString& relation, const QString& column);
@@ -49,8 +51,6 @@ private:
     };
 
     Oid memoryTableOid(const QString& name);  // InvalidOid when absent
-    // The definition of the table with this server OID, cached.
-    const std::optional<TableDef>& definitionOfOid(Oid oid);
     TableDef describeColumns(Oid oid, const QString& name);
     struct CatalogueEntry {
         int id = 0;
