@@ -201,6 +201,7 @@ TEST(Translator, MarksSelectsThatGroupTheirRows) {
         {"SELECT COUNT(DISTINCT A) AS N FROM T", false},
         {"SELECT A FROM T WHERE A IN (SELECT A FROM U GROUP BY A)", false},
         {"SELECT A FROM T ORDER BY A", false},
+        {"SELECT A FROM T WHERE A IS NOT DISTINCT FROM :a", false},
     };
     for (const auto& c : cases)
         for (Backend backend : {Backend::SQLite, Backend::PostgreSQL})

@@ -31,9 +31,10 @@ void setPageText(const NodeList& nodes, Translation& result) {
                            nodes[n - 2].kind == NodeKind::Raw && nodes[n - 2].text == QLatin1String("LIMIT");
     if (endsInTop)
         result.top = nodes[n - 1].text.toLongLong();
-    result.grouped = std::any_of(nodes.begin(), nodes.end(), [](const SqlNode& node) {
-        return node.isWord("group") || node.isWord("distinct");
-    });
+    result.grouped = (n > 1 && nodes[1].isWord("distinct")) ||
+                     std::adjacent_find(nodes.begin(), nodes.end(), [](const SqlNode& a, const SqlNode& b) {
+                         return a.isWord("group") && b.isWord("by");
+                     }) != nodes.end();
     result.pageText = printNodes(NodeList(nodes.begin(), nodes.end() - (endsInTop ? 2 : 0)));
 }
 

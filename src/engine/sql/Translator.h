@@ -39,7 +39,7 @@ struct Translation {
     // Empty for a compound (UNION, INTERSECT, EXCEPT).
     QString pageText;
     std::optional<qint64> top;
-    // A SELECT grouping its rows (GROUP BY or DISTINCT outside any
+    // A SELECT grouping its rows (SELECT DISTINCT, or GROUP BY outside any
     // parentheses): the backend computes the whole result before its first row.
     bool grouped = false;
     // SELECT ... INTO "\Memory\X": the core creates the memory table from the
