@@ -131,6 +131,14 @@ struct Query::Impl {
     }
 
     static QString wrapped(const QString& select) { return "SELECT * FROM (" + select + ") vorlix_q"; }
+    // Reads a grouped result for every page, whole when it has up to kWholeRows rows.
+    void readWhole(Connection& c, bool describe) {
+        whole = resultPage(c, 0, kWholeRows + 1, describe);
+        rowsSeen = qint64(whole.size());
+        if (rowsSeen <= kWholeRows)
+            rowsAtOpen = rowsSeen;
+    }
+
     // The statement a sequential read steps through, wrapped as its pages are.
     QString cursorText() const {
         return translation.pageText.isEmpty() ? wrapped(translation.text) : translation.text;
@@ -280,10 +288,7 @@ std::vector<FieldDef> Query::doOpen() {
         return q_->columns.fields;
     }
     if (q_->translation.grouped) {
-        q_->whole = q_->resultPage(database().connection(), 0, kWholeRows + 1, true);
-        q_->rowsSeen = qint64(q_->whole.size());
-        if (q_->rowsSeen <= kWholeRows)
-            q_->rowsAtOpen = q_->rowsSeen;
+        q_->readWhole(database().connection(), true);
         return q_->columns.fields;
     }
     // The rows shown first are read; the rest of a grid's first rows and one
@@ -310,6 +315,8 @@ void Query::refresh() {
     q_->whole.clear();
     q_->rowsAtOpen.reset();
     q_->rowsSeen = 0;
+    if (active() && q_->translation.grouped && !q_->sequential)
+        q_->readWhole(database().connection(), false);
     Dataset::refresh();
 }
 

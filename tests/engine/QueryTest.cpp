@@ -351,6 +351,20 @@ TEST_P(Queries, GroupedResultsReadLikeAnyOther) {
     }
 }
 
+// A refresh reads a grouped result again: a group added meanwhile shows.
+TEST_P(Queries, ARefreshedGroupedResultShowsGroupsAddedMeanwhile) {
+    Query q(db());
+    q.setSql("SELECT CustomerName, COUNT(*) AS N FROM Customer GROUP BY CustomerName ORDER BY CustomerName");
+    q.open();
+    EXPECT_EQ(column(q, "CustomerName"), QStringList({"Even", "Odd"}));
+    Table t(db(), "Customer");
+    t.open();
+    t.appendRecord({QVariant(), "C999", "Alone", 1.0});
+    q.refresh();
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(column(q, "CustomerName"), QStringList({"Alone", "Even", "Odd"}));
+}
+
 // A compound column that is Null in its first member and a table column in
 // another takes that column's type, whatever the first row holds.
 TEST_P(Queries, ACompoundColumnTakesTheTypeOfATableColumnInIt) {
