@@ -34,7 +34,7 @@ struct Query::Impl {
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
-    std::vector<Row> whole;      // a grouped result's first rows, read while opening, kept until closed
+    std::vector<Row> whole;      // a grouped result's first rows, read on opening and on refresh
     // The number of rows when opening found the end of the set: later pages
     // past it are known to be empty without running the statement again.
     std::optional<qint64> rowsAtOpen;
