@@ -507,6 +507,12 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
         out.push_back(t_->toRow(r));
 }
 
+int Table::doFirstPageSize() const {
+    // A server's round trip costs more than reading a grid's first rows with
+    // the first: there they come at once, and the grid asks nothing more.
+    return database().connection().backend() == Backend::PostgreSQL ? Dataset::doFirstPageSize() : 25;
+}
+
 std::optional<bool> Table::doHasRowAt(qint64 position) {
     return t_->sql->hasRowAt(position);
 }

@@ -121,9 +121,12 @@ void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const
     QVariantList values;
     const QString whereText = where({}, values);
     if (fetchText_.isEmpty())
-        fetchText_ = "SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ + " LIMIT ? OFFSET ?";
-    Statement& st = connection_.prepare(fetchText_);
-    st.bindAll(values << qint64(count) << start);
+        fetchText_ = "SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ + " LIMIT ";
+    // The first page's count written out: a server plans a bound LIMIT for an
+    // unknown count and then plans the statement again on every run.
+    Statement& st =
+        connection_.prepare(fetchText_ + (start == 0 ? QString::number(count) : QStringLiteral("? OFFSET ?")));
+    st.bindAll(start == 0 ? values : values << qint64(count) << start);
     out.reserve(out.size() + size_t(count));
     while (st.step())
         out.push_back(readRow(st));

@@ -139,6 +139,19 @@ std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
     return def;
 }
 
+std::optional<FieldDef> PgCatalog::columnOfOid(Oid oid, int attribute)
+{
+    auto known = byOid_.constFind(oid);
+    if (known == byOid_.cend()) {
+        definitionOfOid(oid);  // read and cached
+        known = byOid_.constFind(oid);
+    }
+    // Columns are created in definition order and never altered; the hidden row id comes last.
+    if (!*known || attribute < 1 || attribute > int((*known)->fields.size()))
+        return std::nullopt;
+    return (*known)->fields[attribute - 1];
+}
+
 QString PgCatalog::fieldSpelling(const QString& relation, const QString& column)
 {
     // Called while reporting an error: an aborted transaction allows no query.

@@ -37,6 +37,9 @@ public:
 
     // The definition of the table with this server OID (result columns), cached.
     std::optional<TableDef> definitionOfOid(Oid oid);
+    // Its column `attribute` (from 1) without a copy of the table; nullopt for
+    // a column of no table known here.
+    std::optional<FieldDef> columnOfOid(Oid oid, int attribute);
     // A column as its definition spells it; the column itself when unknown.
     QString fieldSpelling(const QString& relation, const QString& column);
 

@@ -92,11 +92,7 @@ std::optional<FieldDef> PgStatement::columnDef(int i) const
     const int attribute = PQftablecol(meta, i);
     if (table == InvalidOid || attribute <= 0)
         return std::nullopt;
-    const std::optional<TableDef> def = session().catalog.definitionOfOid(table);
-    // Columns are created in definition order and never altered; the hidden row id comes last.
-    if (!def || attribute > int(def->fields.size()))
-        return std::nullopt;
-    return def->fields[attribute - 1];
+    return session().catalog.columnOfOid(table, attribute);
 }
 
 std::optional<FieldType> PgStatement::declaredType(int i) const
