@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
@@ -15,7 +16,6 @@
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/SwallowAlt.h"
-#include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
@@ -154,19 +154,8 @@ void TfrmAPCheque::setUpTable() {
     tblAPCheq.open();
     shell::DateEdit::bindDateField(tblAPCheq.fieldByName("ChequeDate"));
     tblAPCheq.fieldByName("ChequeAmount").displayFormat = kMoneyFormat;
-    shell::bindTwoDigitYear(tblAPCheq.fieldByName("GLYear"), _("Period invalid..."));
-    tblAPCheq.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
-    tblAPCheq.fieldByName("ChequeDate").onChange = [this](engine::Field& f) {
-        if (!f.asDate().isValid())
-            return;
-        const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
-        const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(f.asDate(), company.yearEndMonth);
-        tblAPCheq.fieldByName("GLPeriod").setValue(period.period);
-        tblAPCheq.fieldByName("GLYear").setValue(period.year);
-    };
+    ledger::bindPeriodFields(tblAPCheq);
+    ledger::periodFollowsDate(tblAPCheq, "ChequeDate");
     tblAPCheq.fieldByName("VendorID").onValidate = [this](engine::Field&) {
         if (document.lineCount() > 0)
             throw std::runtime_error(
