@@ -41,7 +41,6 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     SuspendedChoice suspendedChoice() const;

@@ -3,15 +3,14 @@
 #include "payables/vendorlist/VendorsForm.h"
 #include "shell/lists/ListCombo.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace vorlix::payables {
 
@@ -23,7 +22,7 @@ TfrmVendorsFilter::TfrmVendorsFilter(TfrmVendors& vendors) : QDialog(&vendors), 
         auto* box = new QComboBox(this);
         box->setObjectName(name);
         box->setMinimumWidth(200);
-        box->installEventFilter(this);
+        ui::clearOnDelete(*box);
         return box;
     };
     cboVendorType = combo("cboVendorType");
@@ -35,24 +34,9 @@ TfrmVendorsFilter::TfrmVendorsFilter(TfrmVendors& vendors) : QDialog(&vendors), 
     form->addRow(_("Currency:"), cboCurrency);
     form->addRow(_("Country:"), editCountry);
 
-    auto* frame = new QGroupBox(_("Suspended"), this);
-    auto* radios = new QHBoxLayout(frame);
-    optSuspendedYes = new QRadioButton(_("Yes"), frame);
-    optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(_("All"), frame);
-    for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
-        radios->addWidget(r);
-    optSuspendedAll->setChecked(true);
-    form->addRow(frame);
-
-    auto* buttons = new QHBoxLayout;
-    btnOK = new QPushButton(_("OK"), this);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnReset = new QPushButton(_("&Reset"), this);
-    btnOK->setDefault(true);
-    for (QPushButton* b : {btnOK, btnCancel, btnReset})
-        buttons->addWidget(b);
-    form->addRow(buttons);
+    form->addRow(
+        ui::makeYesNoAllBox(*this, _("Suspended"), _("All"), optSuspendedYes, optSuspendedNo, optSuspendedAll));
+    form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
     connect(btnOK, &QPushButton::clicked, this, &TfrmVendorsFilter::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmVendorsFilter::btnCancelClick);
     connect(btnReset, &QPushButton::clicked, this, &TfrmVendorsFilter::btnResetClick);
@@ -67,9 +51,7 @@ qint64 TfrmVendorsFilter::SelectedCurrencyID() const {
 }
 
 VendorsFilterChoice TfrmVendorsFilter::choice() const {
-    const SuspendedChoice suspended = optSuspendedYes->isChecked()  ? SuspendedChoice::Yes
-                                      : optSuspendedNo->isChecked() ? SuspendedChoice::No
-                                                                    : SuspendedChoice::All;
+    const auto suspended = ui::yesNoAllOf<SuspendedChoice>(optSuspendedYes, optSuspendedNo);
     return {SelectedVendorTypeID(), SelectedCurrencyID(), editCountry->text(), suspended};
 }
 
@@ -77,10 +59,7 @@ void TfrmVendorsFilter::choose(const VendorsFilterChoice& choice) {
     shell::chooseId(*cboVendorType, choice.vendorTypeId);
     shell::chooseId(*cboCurrency, choice.currencyId);
     editCountry->setText(choice.country);
-    (choice.suspended == SuspendedChoice::Yes  ? optSuspendedYes
-     : choice.suspended == SuspendedChoice::No ? optSuspendedNo
-                                               : optSuspendedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(choice.suspended, optSuspendedYes, optSuspendedNo, optSuspendedAll);
 }
 
 void TfrmVendorsFilter::showEvent(QShowEvent* event) {
@@ -120,14 +99,6 @@ void TfrmVendorsFilter::btnResetClick() {
     choose({});
     if (isVisible())
         cboVendorType->setFocus();
-}
-
-bool TfrmVendorsFilter::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QComboBox*>(watched);
-    if (!box || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
-        return false;
-    box->setCurrentIndex(-1);
-    return true;
 }
 
 }  // namespace vorlix::payables

@@ -41,7 +41,6 @@ class TfrmVendorsFilter : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void choose(const VendorsFilterChoice& choice);

@@ -6,15 +6,14 @@
 #include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace vorlix::receivables {
 namespace {
@@ -42,7 +41,7 @@ TfrmCustomersFilter::TfrmCustomersFilter(TfrmCustomers& customers)
         auto* box = new QComboBox(this);
         box->setObjectName(name);
         box->setMinimumWidth(200);
-        box->installEventFilter(this);
+        ui::clearOnDelete(*box);
         return box;
     };
     cboSalesman = combo("cboSalesman");
@@ -56,24 +55,9 @@ TfrmCustomersFilter::TfrmCustomersFilter(TfrmCustomers& customers)
     form->addRow(_("Currency:"), cboCurrency);
     form->addRow(_("Country:"), editCountry);
 
-    auto* frame = new QGroupBox(_("Suspended"), this);
-    auto* radios = new QHBoxLayout(frame);
-    optSuspendedYes = new QRadioButton(_("Yes"), frame);
-    optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(_("All"), frame);
-    for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
-        radios->addWidget(r);
-    optSuspendedAll->setChecked(true);
-    form->addRow(frame);
-
-    auto* buttons = new QHBoxLayout;
-    btnOK = new QPushButton(_("OK"), this);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnReset = new QPushButton(_("&Reset"), this);
-    btnOK->setDefault(true);
-    for (QPushButton* b : {btnOK, btnCancel, btnReset})
-        buttons->addWidget(b);
-    form->addRow(buttons);
+    form->addRow(
+        ui::makeYesNoAllBox(*this, _("Suspended"), _("All"), optSuspendedYes, optSuspendedNo, optSuspendedAll));
+    form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
     connect(btnOK, &QPushButton::clicked, this, &TfrmCustomersFilter::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmCustomersFilter::btnCancelClick);
     connect(btnReset, &QPushButton::clicked, this, &TfrmCustomersFilter::btnResetClick);
@@ -92,9 +76,7 @@ qint64 TfrmCustomersFilter::SelectedCurrencyID() const {
 }
 
 CustomersFilterChoice TfrmCustomersFilter::choice() const {
-    const SuspendedChoice suspended = optSuspendedYes->isChecked()  ? SuspendedChoice::Yes
-                                      : optSuspendedNo->isChecked() ? SuspendedChoice::No
-                                                                    : SuspendedChoice::All;
+    const auto suspended = ui::yesNoAllOf<SuspendedChoice>(optSuspendedYes, optSuspendedNo);
     return {SelectedSalesmanID(), SelectedCustomerTypeID(), SelectedCurrencyID(), editCountry->text(),
             suspended};
 }
@@ -104,10 +86,7 @@ void TfrmCustomersFilter::choose(const CustomersFilterChoice& choice) {
     shell::chooseId(*cboCustomerType, choice.customerTypeId);
     shell::chooseId(*cboCurrency, choice.currencyId);
     editCountry->setText(choice.country);
-    (choice.suspended == SuspendedChoice::Yes  ? optSuspendedYes
-     : choice.suspended == SuspendedChoice::No ? optSuspendedNo
-                                               : optSuspendedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(choice.suspended, optSuspendedYes, optSuspendedNo, optSuspendedAll);
 }
 
 void TfrmCustomersFilter::showEvent(QShowEvent* event) {
@@ -148,14 +127,6 @@ void TfrmCustomersFilter::btnResetClick() {
     choose({});
     if (isVisible())
         cboSalesman->setFocus();
-}
-
-bool TfrmCustomersFilter::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QComboBox*>(watched);
-    if (!box || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
-        return false;
-    box->setCurrentIndex(-1);
-    return true;
 }
 
 }  // namespace vorlix::receivables

@@ -42,7 +42,6 @@ class TfrmCustomersFilter : public QDialog {
   protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     void choose(const CustomersFilterChoice& choice);
