@@ -13,8 +13,8 @@
 #include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
+#include "shell/services/ReportWizard.h"
 #include "shell/services/SelectionParsing.h"
-#include "shell/services/SwallowAlt.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -83,23 +83,13 @@ constexpr Inputs kInputs[] = {
 }  // namespace
 
 TfrmAPReports::TfrmAPReports(QWidget* parent)
-    : QDialog(parent), preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
-    setObjectName("frmAPReports");
+    : shell::ReportWizard(parent, "frmAPReports"),
+      preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
     setWindowTitle("AP Reports");
-    setModal(false);
-
-    const ui::WizardButtons wizard = ui::makeWizardButtons(
-        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
-    btnBack = wizard.btnBack;
-    btnNext = wizard.btnNext;
-    btnCancel = wizard.btnCancel;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildReportsPage());
-    layout->addWidget(buildOptionsPage());
-    layout->addLayout(wizard.bar);
-    resize(ui::scaled(400, shell::ScreenScale), ui::scaled(360, shell::ScreenScale));
-    ui::translateComponent(this);
+    // Translated with the window.
+    QWidget* listPage = buildListPage({"Open Payables", "Aged Payables", "Aged Payables Summary", "AP History",
+                                       "Cheque Register", "Registro Factura Compra"});
+    layOutPages(listPage, buildOptionsPage(), 400, 360);
     // Set after translating: the register's name is never translated.
     lboReports->item(4)->setText(chequeRegisterTitle());
     lboReports->item(5)->setText(QStringLiteral("Registro Factura Compra"));
@@ -107,15 +97,6 @@ TfrmAPReports::TfrmAPReports(QWidget* parent)
 }
 
 TfrmAPReports::~TfrmAPReports() = default;
-
-QWidget* TfrmAPReports::buildReportsPage() {
-    // Translated with the window.
-    const QStringList reports{"Open Payables", "Aged Payables",   "Aged Payables Summary",
-                              "AP History",    "Cheque Register", "Registro Factura Compra"};
-    PanelReports = ui::makeWizardListPage(
-        *this, reports, [this] { btnNextClick(); }, lboReports);
-    return PanelReports;
-}
 
 QWidget* TfrmAPReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
@@ -218,14 +199,6 @@ APReport TfrmAPReports::chosen() const {
     return APReport(std::clamp(lboReports->currentRow(), 0, 5));
 }
 
-ui::WizardPages TfrmAPReports::pages() const {
-    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
-}
-
-void TfrmAPReports::showListPage() {
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-}
-
 void TfrmAPReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
     ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
@@ -244,18 +217,6 @@ void TfrmAPReports::showOptionsPage() {
         editGLPeriod->setFocus();
     else
         cboCurrency->setFocus();
-}
-
-void TfrmAPReports::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
-}
-
-void TfrmAPReports::btnBackClick() {
-    ui::wizardBack(pages());
-}
-
-void TfrmAPReports::btnCancelClick() {
-    reject();
 }
 
 void TfrmAPReports::reject() {
@@ -380,12 +341,6 @@ bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmAPReports::keyPressEvent(QKeyEvent* event) {
-    if (shell::swallowAlt(event))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::payables

@@ -16,8 +16,8 @@
 #include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
+#include "shell/services/ReportWizard.h"
 #include "shell/services/SelectionParsing.h"
-#include "shell/services/SwallowAlt.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -128,50 +128,21 @@ std::unique_ptr<report::Report> history(const ARReportInputs& in) {
 }  // namespace
 
 TfrmARReports::TfrmARReports(QWidget* parent)
-    : QDialog(parent), preview([](std::unique_ptr<report::Report> rpt) {
+    : shell::ReportWizard(parent, "frmARReports"), preview([](std::unique_ptr<report::Report> rpt) {
           auto* window = new report::TfrmPreview();
           window->setQuickReport(std::move(rpt));
           window->show();
       }) {
-    setObjectName("frmARReports");
     setWindowTitle("AR Reports");
-    setModal(false);
-
-    btnBack = new QPushButton("< &Back", this);
-    btnBack->setObjectName("btnBack");
-    btnNext = new QPushButton("&Next >", this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, &TfrmARReports::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmARReports::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmARReports::btnCancelClick);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildReportsPage());
-    layout->addWidget(buildOptionsPage());
-    layout->addLayout(buttons);
-    resize(ui::scaled(420, shell::ScreenScale), ui::scaled(340, shell::ScreenScale));
-    ui::translateComponent(this);
+    // Translated with the window.
+    QWidget* listPage =
+        buildListPage({N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
+                       N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")});
+    layOutPages(listPage, buildOptionsPage(), 420, 340);
     optionRows_.alignCaptions();
 }
 
 TfrmARReports::~TfrmARReports() = default;
-
-QWidget* TfrmARReports::buildReportsPage() {
-    // Translated with the window.
-    const QStringList reports{N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
-                              N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")};
-    PanelReports = ui::makeWizardListPage(
-        *this, reports, [this] { btnNextClick(); }, lboReports);
-    return PanelReports;
-}
 
 QWidget* TfrmARReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
@@ -287,14 +258,6 @@ ARReport TfrmARReports::chosen() const {
     return ARReport(std::clamp(lboReports->currentRow(), 0, 4));
 }
 
-ui::WizardPages TfrmARReports::pages() const {
-    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
-}
-
-void TfrmARReports::showListPage() {
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-}
-
 void TfrmARReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
     ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
@@ -311,18 +274,6 @@ void TfrmARReports::showOptionsPage() {
         editAsOfDate->edit->setFocus();
     else
         editGLPeriod->setFocus();
-}
-
-void TfrmARReports::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
-}
-
-void TfrmARReports::btnBackClick() {
-    ui::wizardBack(pages());
-}
-
-void TfrmARReports::btnCancelClick() {
-    reject();
 }
 
 void TfrmARReports::reject() {
@@ -454,12 +405,6 @@ bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmARReports::keyPressEvent(QKeyEvent* event) {
-    if (shell::swallowAlt(event))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::receivables
