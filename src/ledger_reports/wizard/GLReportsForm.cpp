@@ -2,6 +2,7 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/inquiry/AccountChoiceEvents.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
 #include "ledger_reports/wizard/GLReportLaunch.h"
 #include "ledger_reports/wizard/StatementDelete.h"
@@ -425,33 +426,10 @@ bool TfrmGLReports::eventFilter(QObject* watched, QEvent* event) {
             leftForNext_ = lineEdit;
         else if (!validating_ && !leftWindow && next != btnCancel && next != btnBack)
             validate(lineEdit);
-    } else if (lineEdit && !periodEdit && event->type() == QEvent::MouseButtonPress) {
-        btnGLAccountClick();
+    } else if (ledger::accountChoiceEvent(
+                   watched, event, lineEdit && !periodEdit, [this](QChar key) { btnGLAccountClick(key); },
+                   [this] { setAccount(0, {}, {}); })) {
         return true;
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (auto* list = qobject_cast<ledger::GLFilterSubAccountList*>(watched); list && key.key() == Qt::Key_Delete) {
-            list->setSubAccountId(0);
-            return true;
-        }
-        if (lineEdit && !periodEdit) {
-            const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-            if (key.key() == Qt::Key_Escape)
-                return true;
-            if (key.key() == Qt::Key_Delete) {
-                setAccount(0, {}, {});
-                return true;
-            }
-            if (enter && (key.modifiers() & Qt::ControlModifier)) {
-                btnGLAccountClick();
-                return true;
-            }
-            const QString text = key.text();
-            if (text.size() == 1 && text[0].unicode() > 27 && text[0].unicode() != 127) {
-                btnGLAccountClick(text[0]);
-                return true;
-            }
-        }
     }
     return QWidget::eventFilter(watched, event);
 }
