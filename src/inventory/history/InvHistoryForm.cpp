@@ -8,8 +8,9 @@
 #include "ledger/vouchers/list/JVListSource.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/ReportPrinting.h"
+#include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/windows/EventActions.h"
@@ -208,31 +209,11 @@ void TfrmInvHistory::imgFilterOffClick() {
 }
 
 void TfrmInvHistory::mnuRefreshClick() {
-    ui::WaitCursor hourglass;
-    const engine::Bookmark here = qryIHist.bookmark();
-    qryIHist.close();
-    if (!dsIHist.guarded([this] { qryIHist.open(); }))
-        return;
-    try {
-        if (qryIHist.bookmarkValid(here))
-            qryIHist.gotoBookmark(here);
-    } catch (const std::exception&) {
-        // the row went away meanwhile: the first row stays current
-    }
+    ui::reopenKeepingRow(qryIHist, dsIHist);
 }
 
 void TfrmInvHistory::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsIHist.guarded([this] {
-        std::unique_ptr<TrptInvHistory> report;
-        {
-            ui::WaitCursor hourglass;
-            report = std::make_unique<TrptInvHistory>(shell::shell().database(), shell::paperIsA4());
-            report->openWith(qryIHist.sql);
-        }
-        TrptInvHistory::QuickReportPreview(std::move(report));
-    });
+    shell::previewReport<TrptInvHistory>(dsIHist, [this](TrptInvHistory& report) { report.openWith(qryIHist.sql); });
 }
 
 void TfrmInvHistory::mnuExportClick() {

@@ -9,8 +9,9 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/ModuleCommands.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/ReportPrinting.h"
+#include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/windows/EventActions.h"
@@ -235,31 +236,11 @@ void TfrmInvTotals::imgFilterOffClick() {
 }
 
 void TfrmInvTotals::mnuRefreshClick() {
-    ui::WaitCursor hourglass;
-    const engine::Bookmark here = qryIBalance.bookmark();
-    qryIBalance.close();
-    if (!dsIBalance.guarded([this] { qryIBalance.open(); }))
-        return;
-    try {
-        if (qryIBalance.bookmarkValid(here))
-            qryIBalance.gotoBookmark(here);
-    } catch (const std::exception&) {
-        // the line went away meanwhile: the first line stays current
-    }
+    ui::reopenKeepingRow(qryIBalance, dsIBalance);
 }
 
 void TfrmInvTotals::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsIBalance.guarded([this] {
-        std::unique_ptr<TrptInvTotals> report;
-        {
-            ui::WaitCursor hourglass;
-            report = std::make_unique<TrptInvTotals>(shell::shell().database(), shell::paperIsA4());
-            report->openWith(qryIBalance.sql);
-        }
-        TrptInvTotals::QuickReportPreview(std::move(report));
-    });
+    shell::previewReport<TrptInvTotals>(dsIBalance, [this](TrptInvTotals& report) { report.openWith(qryIBalance.sql); });
 }
 
 void TfrmInvTotals::mnuHistoryClick() {

@@ -6,8 +6,9 @@
 #include "sales/history/SalesHistoryReport.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/ReportPrinting.h"
+#include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -274,31 +275,11 @@ void TfrmSalesHistory::imgFilterOffClick() {
 
 void TfrmSalesHistory::mnuRefreshClick() {
     repaint();
-    ui::WaitCursor hourglass;
-    const engine::Bookmark here = qryARInvDet.active() ? qryARInvDet.bookmark() : engine::Bookmark();
-    qryARInvDet.close();
-    if (!dsARInvDet.guarded([this] { qryARInvDet.open(); }))
-        return;
-    try {
-        if (qryARInvDet.bookmarkValid(here))
-            qryARInvDet.gotoBookmark(here);
-    } catch (const std::exception&) {
-        // the row went away meanwhile: the first row stays current
-    }
+    ui::reopenKeepingRow(qryARInvDet, dsARInvDet);
 }
 
 void TfrmSalesHistory::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsARInvDet.guarded([this] {
-        std::unique_ptr<TrptSalesHistory> report;
-        {
-            ui::WaitCursor hourglass;
-            report = std::make_unique<TrptSalesHistory>(shell::shell().database(), shell::paperIsA4());
-            report->openWith(qryARInvDet);
-        }
-        TrptSalesHistory::QuickReportPreview(std::move(report));
-    });
+    shell::previewReport<TrptSalesHistory>(dsARInvDet, [this](TrptSalesHistory& report) { report.openWith(qryARInvDet); });
 }
 
 void TfrmSalesHistory::mnuExportClick() {
