@@ -169,6 +169,14 @@ void PaymentWindow::keyPressEvent(QKeyEvent* event) {
     ui::EntryWindow::keyPressEvent(event);
 }
 
+void PaymentWindow::btnNewClick() {
+    if (!DBGrid1->commitEditor())
+        return;
+    DBGrid1->setFocus();
+    if (lineSource().guarded([this] { lineTable().append(); }))
+        focusLinesColumn(*DBGrid1, "InvoiceNo");
+}
+
 void PaymentWindow::toFirstLine() {
     DBGrid1->setFocus();
     if (lineTable().state() == DatasetState::Browse)

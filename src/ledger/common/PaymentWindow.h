@@ -38,6 +38,7 @@ class PaymentWindow : public ui::EntryWindow {
 
     bool btnOKClick(bool andNew = false);  // false when refused (message shown)
     void btnCancelClick();
+    void btnNewClick();  // a new line at the end, on its invoice
     ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:

@@ -57,7 +57,6 @@ class TfrmAPCheque : public ledger::PaymentWindow {
     void chkVoidClick(bool ticked);
     QWidget* controlAt(PaymentFocus focus) const;
     // The invoice lines.
-    void btnNewClick();
     void btnDeleteClick();
     void popAutoCreateClick();
     void popInvoiceClick();

@@ -47,7 +47,6 @@ class TfrmARPayment : public ledger::PaymentWindow {
     void cboPaidByChange(int item);
     QWidget* controlAt(PaymentFocus focus) const;
     // The lines.
-    void btnNewClick();
     void btnDeleteClick();
     void popAutoCreateClick();
     void popInvoiceClick();
