@@ -13,7 +13,6 @@
 #include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
-#include "shell/services/ReportWizard.h"
 #include "shell/services/SelectionParsing.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
@@ -83,7 +82,7 @@ constexpr Inputs kInputs[] = {
 }  // namespace
 
 TfrmAPReports::TfrmAPReports(QWidget* parent)
-    : shell::ReportWizard(parent, "frmAPReports"),
+    : shell::DatedReportWizard(parent, "frmAPReports"),
       preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
     setWindowTitle("AP Reports");
     // Translated with the window.
@@ -103,19 +102,7 @@ QWidget* TfrmAPReports::buildOptionsPage() {
     PanelOptions->setObjectName("PanelOptions");
     lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
-    const auto dateEdit = [this](const char* name, const char* caption) {
-        auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
-        box->edit->setFixedWidth(ui::scaled(80, shell::ScreenScale));
-        box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
-        return box;
-    };
-    editAsOfDate = dateEdit("AsOf", "Report As Of Date");
-    editAsOfDate->edit->setObjectName("editAsOfDate");
-    editAsOfDate->button->setObjectName("btnAsOfDate");
-    editAsOfDate->required = true;
-    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
-    editDateFrom = dateEdit("From", "Date From");
-    editDateTo = dateEdit("To", "Date To");
+    buildDateEdits();
 
     editGLPeriod = new QLineEdit(PanelOptions);
     editGLPeriod->setObjectName("editGLPeriod");
@@ -127,8 +114,7 @@ QWidget* TfrmAPReports::buildOptionsPage() {
         edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
         edit->installEventFilter(this);
     }
-    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
-                                 [this] { glPeriod_ = glYear_ = 0; });
+    excludePeriodAndDates();
     auto* period = new QWidget(PanelOptions);
     auto* periodLayout = new QHBoxLayout(period);
     periodLayout->setContentsMargins(0, 0, 0, 0);
@@ -219,18 +205,6 @@ void TfrmAPReports::showOptionsPage() {
         cboCurrency->setFocus();
 }
 
-void TfrmAPReports::reject() {
-    closing_ = true;
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        if (edit->hasFocus())
-            showStoredValue(edit);
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        if (box->edit->hasFocus())
-            box->dropTyping();
-    QDialog::reject();
-    closing_ = false;
-}
-
 APReportInputs TfrmAPReports::inputs() const {
     const Inputs& shown = kInputs[int(chosen())];
     APReportInputs in;
@@ -317,10 +291,8 @@ void TfrmAPReports::showStoredValue(QLineEdit* edit) {
 }
 
 bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
-        ui::guarded([this] { editAsOfDate->openCalendar(); });
+    if (asOfDoubleClick(watched, event))
         return true;
-    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
     if (periodEdit && event->type() == QEvent::FocusIn) {

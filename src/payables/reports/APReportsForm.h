@@ -6,7 +6,7 @@
 #pragma once
 
 #include "payables/reports/APReportSelection.h"
-#include "shell/services/ReportWizard.h"
+#include "shell/services/DatedReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
 #include <functional>
@@ -29,7 +29,7 @@ namespace vorlix::payables {
 // "AP History", the cheque register, the purchase invoice register.
 enum class APReport { OpenPayables, Aged, AgedSummary, History, ChequeRegister, PurchaseRegister };
 
-class TfrmAPReports : public shell::ReportWizard {
+class TfrmAPReports : public shell::DatedReportWizard {
     Q_OBJECT
   public:
     explicit TfrmAPReports(QWidget* parent = nullptr);
@@ -43,17 +43,14 @@ class TfrmAPReports : public shell::ReportWizard {
     // Shows a prepared report (a new preview by default).
     std::function<void(std::unique_ptr<report::Report>)> preview;
 
-    shell::RangeDateEdit *editAsOfDate = nullptr, *editDateFrom = nullptr, *editDateTo = nullptr;
-    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr, *editCountry = nullptr;
+    QLineEdit* editCountry = nullptr;
     shell::ChoiceEdit* editVendor = nullptr;
     QComboBox *cboCurrency = nullptr, *cboBank = nullptr, *cboVendorType = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void showStoredValue(QLineEdit* edit) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  public Q_SLOTS:
-    void reject() override;  // Escape and Cancel
 
   private:
     QWidget* buildOptionsPage();
@@ -65,14 +62,11 @@ class TfrmAPReports : public shell::ReportWizard {
     // text selected, and the message is thrown.
     void readPeriod();
     void readYear();
-    void showStoredValue(QLineEdit* edit);
 
     ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowFrom_ = nullptr, *rowTo_ = nullptr,
             *rowVendor_ = nullptr, *rowCurrency_ = nullptr, *rowBank_ = nullptr, *rowType_ = nullptr,
             *rowCountry_ = nullptr;
-    int glPeriod_ = 0, glYear_ = 0;
-    bool closing_ = false;  // Escape or Cancel: the edits are not read
 };
 
 }  // namespace vorlix::payables

@@ -16,7 +16,6 @@
 #include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
-#include "shell/services/ReportWizard.h"
 #include "shell/services/SelectionParsing.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
@@ -128,7 +127,7 @@ std::unique_ptr<report::Report> history(const ARReportInputs& in) {
 }  // namespace
 
 TfrmARReports::TfrmARReports(QWidget* parent)
-    : shell::ReportWizard(parent, "frmARReports"), preview([](std::unique_ptr<report::Report> rpt) {
+    : shell::DatedReportWizard(parent, "frmARReports"), preview([](std::unique_ptr<report::Report> rpt) {
           auto* window = new report::TfrmPreview();
           window->setQuickReport(std::move(rpt));
           window->show();
@@ -149,19 +148,7 @@ QWidget* TfrmARReports::buildOptionsPage() {
     PanelOptions->setObjectName("PanelOptions");
     lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
-    const auto dateEdit = [this](const char* name, const char* caption) {
-        auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
-        box->edit->setFixedWidth(ui::scaled(80, shell::ScreenScale));
-        box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
-        return box;
-    };
-    editAsOfDate = dateEdit("AsOf", N_("Report As Of Date"));
-    editAsOfDate->edit->setObjectName("editAsOfDate");
-    editAsOfDate->button->setObjectName("btnAsOfDate");
-    editAsOfDate->required = true;
-    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
-    editDateFrom = dateEdit("From", N_("Date From"));
-    editDateTo = dateEdit("To", N_("Date To"));
+    buildDateEdits();
 
     const auto typedEdit = [this](const char* name, int maxLength, int width) {
         auto* edit = new QLineEdit(PanelOptions);
@@ -174,8 +161,7 @@ QWidget* TfrmARReports::buildOptionsPage() {
     };
     editGLPeriod = typedEdit("editGLPeriod", 2, 28);
     editGLYear = typedEdit("editGLYear", 4, 44);
-    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
-                                 [this] { glPeriod_ = glYear_ = 0; });
+    excludePeriodAndDates();
     editMinOwing = typedEdit("editMinOwing", 0, 90);
     editMinOwing->setAlignment(Qt::AlignRight);
     editMinDays = typedEdit("editMinDays", 0, 40);
@@ -276,18 +262,6 @@ void TfrmARReports::showOptionsPage() {
         editGLPeriod->setFocus();
 }
 
-void TfrmARReports::reject() {
-    closing_ = true;
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        if (edit->hasFocus())
-            showStoredValue(edit);
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        if (box->edit->hasFocus())
-            box->dropTyping();
-    QDialog::reject();
-    closing_ = false;
-}
-
 ARReportInputs TfrmARReports::inputs() const {
     const Inputs& shown = kInputs[int(chosen())];
     ARReportInputs in;
@@ -379,10 +353,8 @@ void TfrmARReports::showStoredValue(QLineEdit* edit) {
 }
 
 bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
-        ui::guarded([this] { editAsOfDate->openCalendar(); });
+    if (asOfDoubleClick(watched, event))
         return true;
-    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool typed = edit && edit != editAsOfDate->edit;
     if (typed && event->type() == QEvent::FocusIn) {

@@ -7,7 +7,7 @@
 
 #include "engine/Currency.h"
 #include "receivables/reports/ARReportSelection.h"
-#include "shell/services/ReportWizard.h"
+#include "shell/services/DatedReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
 #include <functional>
@@ -30,7 +30,7 @@ namespace vorlix::receivables {
 // The list, in order.
 enum class ARReport { Aged, AgedSummary, History, AccountHistory, UnpaidInvoices };
 
-class TfrmARReports : public shell::ReportWizard {
+class TfrmARReports : public shell::DatedReportWizard {
     Q_OBJECT
   public:
     explicit TfrmARReports(QWidget* parent = nullptr);
@@ -44,17 +44,14 @@ class TfrmARReports : public shell::ReportWizard {
     // Shows a prepared report (a new preview by default).
     std::function<void(std::unique_ptr<report::Report>)> preview;
 
-    shell::RangeDateEdit *editAsOfDate = nullptr, *editDateFrom = nullptr, *editDateTo = nullptr;
-    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr, *editMinOwing = nullptr, *editMinDays = nullptr;
+    QLineEdit *editMinOwing = nullptr, *editMinDays = nullptr;
     shell::ChoiceEdit* editCustomer = nullptr;
     QComboBox *cboCurrency = nullptr, *cboSalesman = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
+    void showStoredValue(QLineEdit* edit) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  public Q_SLOTS:
-    void reject() override;  // Escape and Cancel
 
   private:
     QWidget* buildOptionsPage();
@@ -65,15 +62,13 @@ class TfrmARReports : public shell::ReportWizard {
     // Reads one of the typed edits into its value; on failure the edit has
     // the focus, its text selected, and the message is thrown.
     void readEdit(QLineEdit* edit);
-    void showStoredValue(QLineEdit* edit);
 
     ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowRange_ = nullptr, *rowCurrency_ = nullptr,
             *rowSalesman_ = nullptr, *rowCustomer_ = nullptr, *rowMinimums_ = nullptr;
     QLabel* lblDateTo_ = nullptr;
-    int glPeriod_ = 0, glYear_ = 0, minDays_ = 0;
+    int minDays_ = 0;
     engine::Currency minOwing_;
-    bool closing_ = false;  // Escape or Cancel: the edits are not read
 };
 
 }  // namespace vorlix::receivables
