@@ -5,15 +5,6 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/language/Translate.h"
-#include "ui/windows/FilterDialogParts.h"
-
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QLineEdit>
-#include <QPushButton>
 
 namespace vorlix::receivables {
 namespace {
@@ -33,34 +24,13 @@ void fillSalesmen(QComboBox& combo) {
 }  // namespace
 
 TfrmCustomersFilter::TfrmCustomersFilter(TfrmCustomers& customers)
-    : QDialog(&customers), customers_(customers) {
-    setObjectName("frmCustomersFilter");
-    setWindowTitle(_("Customers Filter"));
-    auto* form = new QFormLayout(this);
-    const auto combo = [this](const char* name) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(name);
-        box->setMinimumWidth(200);
-        ui::clearOnDelete(*box);
-        return box;
-    };
-    cboSalesman = combo("cboSalesman");
-    cboCustomerType = combo("cboCustomerType");
-    cboCurrency = combo("cboCurrency");
-    editCountry = new QLineEdit(this);
-    editCountry->setObjectName("editCountry");
-    editCountry->setToolTip(_("Partial text OK: can for Canada"));
-    form->addRow(_("Salesman:"), cboSalesman);
-    form->addRow(_("Customer type:"), cboCustomerType);
-    form->addRow(_("Currency:"), cboCurrency);
-    form->addRow(_("Country:"), editCountry);
-
-    form->addRow(
-        ui::makeYesNoAllBox(*this, _("Suspended"), _("All"), optSuspendedYes, optSuspendedNo, optSuspendedAll));
-    form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCustomersFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmCustomersFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmCustomersFilter::btnResetClick);
+    : PartyFilterDialog(customers, "frmCustomersFilter", _("Customers Filter")), customers_(customers) {
+    const auto combos = buildRows({{"cboSalesman", _("Salesman:")},
+                                   {"cboCustomerType", _("Customer type:")},
+                                   {"cboCurrency", _("Currency:")}});
+    cboSalesman = combos[0];
+    cboCustomerType = combos[1];
+    cboCurrency = combos[2];
 }
 
 qint64 TfrmCustomersFilter::SelectedSalesmanID() const {
@@ -89,44 +59,17 @@ void TfrmCustomersFilter::choose(const CustomersFilterChoice& choice) {
     ui::tickYesNoAll(choice.suspended, optSuspendedYes, optSuspendedNo, optSuspendedAll);
 }
 
-void TfrmCustomersFilter::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TfrmCustomersFilter::FormShow() {
-    shown_ = choice();
-    // The lookups may have changed since the last showing.
+void TfrmCustomersFilter::fillLookups() {
     fillSalesmen(*cboSalesman);
     shell::fillIdCombo(*cboCustomerType,
                        "SELECT CustomerTypeID, TypeName FROM CusType ORDER BY UPPER(TypeName)");
     shell::fillIdCombo(*cboCurrency,
                        "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
-    choose(shown_);
-    cboSalesman->setFocus();
 }
 
-void TfrmCustomersFilter::btnOKClick() {
-    customers_.applyFilter(customersFilterText(choice()));
+void TfrmCustomersFilter::apply(const CustomersFilterChoice& choice) {
+    customers_.applyFilter(customersFilterText(choice));
     customers_.FormShow();
-    cboSalesman->setFocus();
-    accept();
-}
-
-void TfrmCustomersFilter::btnCancelClick() {
-    choose(shown_);
-    cboSalesman->setFocus();
-    QDialog::reject();
-}
-
-void TfrmCustomersFilter::reject() {
-    btnCancelClick();
-}
-
-void TfrmCustomersFilter::btnResetClick() {
-    choose({});
-    if (isVisible())
-        cboSalesman->setFocus();
 }
 
 }  // namespace vorlix::receivables
