@@ -15,6 +15,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/windows/EventActions.h"
 #include "ui/language/Formats.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -100,25 +101,20 @@ void TfrmInvHistory::setupGrid() {
 void TfrmInvHistory::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmInvHistory> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmInvHistory::mnuPrintClick);
-    item(file, "mnuExport", _("&Export..."), &TfrmInvHistory::mnuExportClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvHistory::mnuPrintClick);
+    menus.item(file, "mnuExport", _("&Export..."), &TfrmInvHistory::mnuExportClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvHistory::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvHistory::mnuFilterClick);
     mnuFilter->setCheckable(true);
-    item(view, "mnuSource", _("&Source"), &TfrmInvHistory::mnuSourceClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)
+    menus.item(view, "mnuSource", _("&Source"), &TfrmInvHistory::mnuSourceClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
+    menus.item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
          [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 

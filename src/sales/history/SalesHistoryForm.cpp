@@ -15,6 +15,7 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -111,19 +112,14 @@ void TfrmSalesHistory::setupGrid() {
 void TfrmSalesHistory::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmSalesHistory> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmSalesHistory::mnuPrintClick);
-    item(file, "mnuExport", _("&Export..."), &TfrmSalesHistory::mnuExportClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmSalesHistory::mnuPrintClick);
+    menus.item(file, "mnuExport", _("&Export..."), &TfrmSalesHistory::mnuExportClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmSalesHistory::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmSalesHistory::mnuFilterClick);
     mnuFilter->setCheckable(true);
 
     // Sort by: orders with two directions open a submenu; one radio group over all entries.
@@ -161,12 +157,12 @@ void TfrmSalesHistory::buildMenus() {
     sortItems[sort_]->setChecked(true);
     qobject_cast<QMenu*>(sortItems[sort_]->parent())->menuAction()->setChecked(true);  // Period
     view->addSeparator();
-    item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
+    menus.item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
     view->addSeparator();
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmSalesHistory::mnuRefreshClick)
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmSalesHistory::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
+    menus.item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
          [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
