@@ -13,11 +13,11 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>

@@ -50,7 +50,8 @@ const ledger::LinedDocumentLayout& TfrmInvAdjustment::layout() {
     return adjustment;
 }
 
-TfrmInvAdjustment::TfrmInvAdjustment(QWidget* parent) : ItemDocumentWindow(parent, layout(), "frmInvAdjustment") {
+TfrmInvAdjustment::TfrmInvAdjustment(QWidget* parent)
+    : ItemDocumentWindow(parent, layout(), "frmInvAdjustment") {
     FormCreate();
     ui::windowRegistry().add(this);
 }

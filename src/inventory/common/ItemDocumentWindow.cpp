@@ -50,8 +50,8 @@ ItemDocumentWindow::~ItemDocumentWindow() {
 std::optional<QVariantList> ItemDocumentWindow::storedHeaderFields(const ledger::LinedDocumentLayout& layout,
                                                                    qint64 id, const QStringList& fields) {
     engine::Query source(shell::shell().database());
-    source.sql = {
-        QString("SELECT %1 FROM %2 WHERE %3 = :ID").arg(fields.join(", "), layout.headerTable, layout.keyField)};
+    source.sql = {QString("SELECT %1 FROM %2 WHERE %3 = :ID")
+                      .arg(fields.join(", "), layout.headerTable, layout.keyField)};
     source.setParam("ID", id);
     source.open();
     if (source.isEmpty())
@@ -97,8 +97,8 @@ void ItemDocumentWindow::startNewHeader(qint64 id) {
 
 void ItemDocumentWindow::setUpLines(const std::function<void(engine::Dataset&)>& checkLine) {
     shell::TdmLookUps& lookUps = shell::lookUps();
-    tblLines.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem, {"ItemID"},
-                            "ItemNo");
+    tblLines.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem,
+                            {"ItemID"}, "ItemNo");
     tblLines.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"}, lookUps.tblItem,
                             {"ItemID"}, "ItemDescription");
     const auto change = [this](engine::Dataset&) { beforeLineChange(); };
@@ -141,9 +141,9 @@ QLabel* ItemDocumentWindow::makePostedLabel(QWidget* panel) {
     return lblPosted;
 }
 
-void ItemDocumentWindow::buildWindow(QWidget* header, const std::vector<ui::GridColumn>& columns, int helpContext,
-                                     QWidget& backTab, QWidget& firstControl, std::initializer_list<QWidget*> bold,
-                                     int gridLines) {
+void ItemDocumentWindow::buildWindow(QWidget* header, const std::vector<ui::GridColumn>& columns,
+                                     int helpContext, QWidget& backTab, QWidget& firstControl,
+                                     std::initializer_list<QWidget*> bold, int gridLines) {
     firstControl_ = &firstControl;
     gridLines_ = gridLines;
     auto* root = new QVBoxLayout(this);

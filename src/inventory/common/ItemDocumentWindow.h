@@ -129,8 +129,8 @@ class ItemDocumentWindow : public ui::EntryWindow {
     ui::DocumentButtons documentButtons{};
 
   private:
-    static std::optional<QVariantList> storedHeaderFields(const ledger::LinedDocumentLayout& layout, qint64 id,
-                                                          const QStringList& fields);
+    static std::optional<QVariantList> storedHeaderFields(const ledger::LinedDocumentLayout& layout,
+                                                          qint64 id, const QStringList& fields);
     bool fillCopy(qint64 id, const QStringList& fields, const QVariantList& values, const QString& caption);
     QWidget* buildLines(const std::vector<ui::GridColumn>& columns);
     void beforeLineChange();

@@ -4,8 +4,8 @@
 #include "inventory/history/ItemChoiceEdit.h"
 #include "inventory/items/ItemCombos.h"
 #include "ledger/inquiry/GLFilterNumberBox.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
 #include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 

@@ -13,12 +13,12 @@
 #include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
+#include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
 #include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
-#include "ui/language/Translate.h"
-#include "ui/dialogs/WaitCursor.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QHeaderView>
@@ -115,7 +115,7 @@ void TfrmInvHistory::buildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     menus.item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
 void TfrmInvHistory::buildButtonBar() {
@@ -209,7 +209,8 @@ void TfrmInvHistory::mnuRefreshClick() {
 }
 
 void TfrmInvHistory::mnuPrintClick() {
-    shell::previewReport<TrptInvHistory>(dsIHist, [this](TrptInvHistory& report) { report.openWith(qryIHist.sql); });
+    shell::previewReport<TrptInvHistory>(dsIHist,
+                                         [this](TrptInvHistory& report) { report.openWith(qryIHist.sql); });
 }
 
 void TfrmInvHistory::mnuExportClick() {

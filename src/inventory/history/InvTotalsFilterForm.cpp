@@ -3,8 +3,8 @@
 #include "inventory/history/InvTotalsForm.h"
 #include "inventory/history/ItemChoiceEdit.h"
 #include "inventory/items/ItemCombos.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
 #include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 

@@ -14,13 +14,13 @@
 #include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
+#include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/EventActions.h"
 #include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
-#include "ui/dialogs/WaitCursor.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
@@ -118,16 +118,18 @@ void TfrmInvTotals::buildMenus() {
     file->addSeparator();
     menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    menus.item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })->setShortcut(QKeySequence("Ctrl+F"));
+    menus.item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })
+        ->setShortcut(QKeySequence("Ctrl+F"));
     QMenu* view = bar->addMenu(_("&View"));
     mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvTotals::mnuFilterClick);
     mnuFilter->setCheckable(true);
     QMenu* sortMenu = view->addMenu(_("&Sort by"));
     sortMenu->setObjectName("mnuSortBy");
     auto* group = new QActionGroup(this);
-    sortItemNo_ = menus.item(sortMenu, "mnuSortItemno", _("&Item no."), [this] { sortBy(InvTotalsSort::ItemNo); });
+    sortItemNo_ =
+        menus.item(sortMenu, "mnuSortItemno", _("&Item no."), [this] { sortBy(InvTotalsSort::ItemNo); });
     sortDescription_ = menus.item(sortMenu, "mnuSortDescription", _("&Description"),
-                            [this] { sortBy(InvTotalsSort::Description); });
+                                  [this] { sortBy(InvTotalsSort::Description); });
     for (QAction* a : {sortItemNo_, sortDescription_}) {
         a->setCheckable(true);
         group->addAction(a);
@@ -138,7 +140,7 @@ void TfrmInvTotals::buildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     menus.item(help, "mnuInvTotalsHelp", _("Inventory Totals &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
 void TfrmInvTotals::buildButtonBar() {
@@ -236,7 +238,8 @@ void TfrmInvTotals::mnuRefreshClick() {
 }
 
 void TfrmInvTotals::mnuPrintClick() {
-    shell::previewReport<TrptInvTotals>(dsIBalance, [this](TrptInvTotals& report) { report.openWith(qryIBalance.sql); });
+    shell::previewReport<TrptInvTotals>(dsIBalance,
+                                        [this](TrptInvTotals& report) { report.openWith(qryIBalance.sql); });
 }
 
 void TfrmInvTotals::mnuHistoryClick() {

@@ -37,8 +37,8 @@ TfrmItemsFilter::TfrmItemsFilter(TfrmItems& items) : QDialog(&items), items_(ite
     form->addRow(_("Type:"), cboItemType);
     form->addRow(_("Sub:"), cboItemSubtype);
 
-    form->addRow(
-        ui::makeYesNoAllBox(*this, _("Suspended"), _("All"), optSuspendedYes, optSuspendedNo, optSuspendedAll));
+    form->addRow(ui::makeYesNoAllBox(*this, _("Suspended"), _("All"), optSuspendedYes, optSuspendedNo,
+                                     optSuspendedAll));
     form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
     connect(btnOK, &QPushButton::clicked, this, &TfrmItemsFilter::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmItemsFilter::btnCancelClick);

@@ -42,7 +42,7 @@ protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
 
-private:
+  private:
     SuspendedChoice suspendedChoice() const;
     void choose(qint64 typeId, qint64 subtypeId, SuspendedChoice suspended);
 

@@ -10,9 +10,9 @@
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/ReportWizard.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>

@@ -26,8 +26,8 @@ TfrmGLAccountsFilter::TfrmGLAccountsFilter(TfrmGLAccounts& accounts, QWidget* pa
     cboAccountType->setCurrentIndex(-1);
     form->addRow(_("Type:"), cboAccountType);
 
-    form->addRow(ui::makeYesNoAllBox(*this, C_("account", "Suspended"), C_("accounts", "All"), optSuspendedYes,
-                                     optSuspendedNo, optSuspendedAll));
+    form->addRow(ui::makeYesNoAllBox(*this, C_("account", "Suspended"), C_("accounts", "All"),
+                                     optSuspendedYes, optSuspendedNo, optSuspendedAll));
     form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
     connect(btnOK, &QPushButton::clicked, this, &TfrmGLAccountsFilter::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmGLAccountsFilter::btnCancelClick);

@@ -23,7 +23,8 @@ void periodFollowsDate(engine::Table& header, const char* dateField) {
     header.fieldByName(dateField).onChange = [&header](engine::Field& f) {
         if (!f.asDate().isValid())
             return;
-        const auto p = fiscalPeriodOf(f.asDate(), CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
+        const auto p =
+            fiscalPeriodOf(f.asDate(), CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
         header.fieldByName("GLPeriod").setValue(p.period);
         header.fieldByName("GLYear").setValue(p.year);
     };

@@ -7,8 +7,8 @@
 #include "ui/language/Translate.h"
 
 #include <QAbstractItemView>
-#include <QHash>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>

@@ -6,8 +6,8 @@
 
 namespace vorlix::ledger {
 
-bool accountChoiceEvent(QObject* watched, QEvent* event, bool accountEdit, const std::function<void(QChar)>& pick,
-                        const std::function<void()>& clear) {
+bool accountChoiceEvent(QObject* watched, QEvent* event, bool accountEdit,
+                        const std::function<void(QChar)>& pick, const std::function<void()>& clear) {
     if (accountEdit && event->type() == QEvent::MouseButtonPress) {
         pick({});
         return true;

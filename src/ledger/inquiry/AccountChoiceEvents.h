@@ -15,7 +15,7 @@ namespace vorlix::ledger {
 // no key, a typed character runs it with that key, Delete runs `clear` and
 // Escape is swallowed; Delete in a GLFilterSubAccountList empties it. True
 // when the event was handled here (the window's filter then returns true).
-bool accountChoiceEvent(QObject* watched, QEvent* event, bool accountEdit, const std::function<void(QChar)>& pick,
-                        const std::function<void()>& clear);
+bool accountChoiceEvent(QObject* watched, QEvent* event, bool accountEdit,
+                        const std::function<void(QChar)>& pick, const std::function<void()>& clear);
 
 }  // namespace vorlix::ledger

@@ -8,9 +8,9 @@
 #include "engine/Currency.h"
 #include "engine/Table.h"
 #include "ledger/common/LinedDocument.h"
+#include "ledger/common/PaymentWindow.h"
 #include "payables/payments/APPaymentLineRules.h"
 #include "payables/payments/APPaymentRules.h"
-#include "ledger/common/PaymentWindow.h"
 #include "ui/controls/DataSource.h"
 
 class QCheckBox;

@@ -86,8 +86,8 @@ TfrmAPReports::TfrmAPReports(QWidget* parent)
       preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
     setWindowTitle("AP Reports");
     // Translated with the window.
-    QWidget* listPage = buildListPage({"Open Payables", "Aged Payables", "Aged Payables Summary", "AP History",
-                                       "Cheque Register", "Registro Factura Compra"});
+    QWidget* listPage = buildListPage({"Open Payables", "Aged Payables", "Aged Payables Summary",
+                                       "AP History", "Cheque Register", "Registro Factura Compra"});
     layOutPages(listPage, buildOptionsPage(), 400, 360);
     // Set after translating: the register's name is never translated.
     lboReports->item(4)->setText(chequeRegisterTitle());

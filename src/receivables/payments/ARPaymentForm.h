@@ -6,8 +6,8 @@
 // "frmARPayment_1", ...), which is how posting knows one is open.
 #pragma once
 
-#include "receivables/payments/ARPaymentEntry.h"
 #include "ledger/common/PaymentWindow.h"
+#include "receivables/payments/ARPaymentEntry.h"
 #include "ui/controls/DataSource.h"
 
 class QComboBox;

@@ -2,9 +2,9 @@
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryForm.h"
-#include "shell/services/RangeDateEdit.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"

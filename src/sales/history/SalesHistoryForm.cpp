@@ -163,7 +163,7 @@ void TfrmSalesHistory::buildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     menus.item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
 void TfrmSalesHistory::buildButtonBar() {
@@ -275,7 +275,8 @@ void TfrmSalesHistory::mnuRefreshClick() {
 }
 
 void TfrmSalesHistory::mnuPrintClick() {
-    shell::previewReport<TrptSalesHistory>(dsARInvDet, [this](TrptSalesHistory& report) { report.openWith(qryARInvDet); });
+    shell::previewReport<TrptSalesHistory>(
+        dsARInvDet, [this](TrptSalesHistory& report) { report.openWith(qryARInvDet); });
 }
 
 void TfrmSalesHistory::mnuExportClick() {

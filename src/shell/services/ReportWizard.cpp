@@ -48,7 +48,8 @@ void ReportWizard::showListPage() {
 }
 
 void ReportWizard::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
+    ui::wizardNext(
+        pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
 }
 
 void ReportWizard::btnBackClick() {

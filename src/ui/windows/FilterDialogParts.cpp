@@ -56,8 +56,8 @@ QDialogButtonBox* makeFilterButtons(QDialog& dialog, const QString& resetText, s
     return buttons;
 }
 
-QDialogButtonBox* makeNamedFilterButtons(QDialog& dialog, std::function<void()> ok, std::function<void()> cancel,
-                                         std::function<void()> reset) {
+QDialogButtonBox* makeNamedFilterButtons(QDialog& dialog, std::function<void()> ok,
+                                         std::function<void()> cancel, std::function<void()> reset) {
     auto* buttons = new QDialogButtonBox(&dialog);
     QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
     QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
@@ -69,7 +69,8 @@ QDialogButtonBox* makeNamedFilterButtons(QDialog& dialog, std::function<void()> 
     return buttons;
 }
 
-QHBoxLayout* makeFilterButtonRow(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel, QPushButton*& reset) {
+QHBoxLayout* makeFilterButtonRow(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel,
+                                 QPushButton*& reset) {
     auto* buttons = new QHBoxLayout;
     ok = new QPushButton(_("OK"), &dialog);
     cancel = new QPushButton(_("Cancel"), &dialog);

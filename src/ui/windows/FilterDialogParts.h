@@ -23,12 +23,13 @@ QDialogButtonBox* makeFilterButtons(QDialog& dialog, const QString& resetText, s
                                     std::function<void()> cancel, std::function<void()> reset);
 
 // The same three named "btnReset", "btnOK", "btnCancel" and captioned "&Reset".
-QDialogButtonBox* makeNamedFilterButtons(QDialog& dialog, std::function<void()> ok, std::function<void()> cancel,
-                                         std::function<void()> reset);
+QDialogButtonBox* makeNamedFilterButtons(QDialog& dialog, std::function<void()> ok,
+                                         std::function<void()> cancel, std::function<void()> reset);
 
 // OK (the default button), Cancel and "&Reset" in a row of their own, left to
 // right; the caller connects them.
-QHBoxLayout* makeFilterButtonRow(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel, QPushButton*& reset);
+QHBoxLayout* makeFilterButtonRow(QDialog& dialog, QPushButton*& ok, QPushButton*& cancel,
+                                 QPushButton*& reset);
 
 // Delete in `combo` empties it (no item chosen), then runs `cleared` if given.
 void clearOnDelete(QComboBox& combo, std::function<void()> cleared = {});
