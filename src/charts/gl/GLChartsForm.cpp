@@ -9,6 +9,7 @@
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/AccountChoiceEvents.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
+#include "ledger/inquiry/GLWizardRows.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
@@ -106,23 +107,11 @@ QWidget* TfrmGLCharts::buildOptionsPage() {
     rankRow_ = {lblShowFrom, editShowFrom, lblShowTo, editShowTo};
     grid->addLayout(titleRow, 0, 0, 1, 2);
 
-    editGLPeriod = edit("editGLPeriod", 2, page);
-    editGLYear = edit("editGLYear", 4, page);
-    editGLPeriodTo = edit("editGLPeriodTo", 2, page);
-    editGLYearTo = edit("editGLYearTo", 4, page);
-    periodEdits_ = {editGLPeriod, editGLYear, editGLPeriodTo, editGLYearTo};
-    auto* periodRow = new QHBoxLayout;
-    periodRow->addWidget(editGLPeriod);
-    periodRow->addWidget(editGLYear);
-    periodRow->addSpacing(12);
-    periodRow->addWidget(new QLabel(_("To:"), page));
-    periodRow->addWidget(editGLPeriodTo);
-    periodRow->addWidget(editGLYearTo);
-    periodRow->addStretch();
-    grid->addWidget(new QLabel(_("Period:"), page), 1, 0);
-    grid->addLayout(periodRow, 1, 1);
-    for (QLineEdit* e : periodEdits_)
-        e->installEventFilter(this);
+    periodEdits_ = ledger::addPeriodRangeRow(*grid, 1, *page, *this);
+    editGLPeriod = periodEdits_[0];
+    editGLYear = periodEdits_[1];
+    editGLPeriodTo = periodEdits_[2];
+    editGLYearTo = periodEdits_[3];
 
     auto* accountPanel = new QWidget(page);
     auto* accountRow = new QHBoxLayout(accountPanel);
@@ -148,15 +137,7 @@ QWidget* TfrmGLCharts::buildOptionsPage() {
     grid->addWidget(accountPanel, 2, 1);
     accountRow_ = {lblGLAccount, accountPanel};
 
-    shell::TdmLookUps& lookups = shell::lookUps();
-    ui::DataSource* lists[3] = {lookups.dsGLAcSub1, lookups.dsGLAcSub2, lookups.dsGLAcSub3};
-    for (int i = 0; i < 3; ++i) {
-        auto* list = cboSubAccount[size_t(i)] = new ledger::GLFilterSubAccountList(*lists[i], page);
-        list->setObjectName(QString("cboSubAccount%1").arg(i + 1));
-        list->installEventFilter(this);
-        grid->addWidget(new QLabel(_("Subaccount %1:").arg(i + 1), page), 3 + i, 0);
-        grid->addWidget(list, 3 + i, 1, Qt::AlignLeft);
-    }
+    cboSubAccount = ledger::addSubAccountRows(*grid, 3, *page, *this);
     chkBudget = new QCheckBox(page);
     chkBudget->setObjectName("chkBudget");
     grid->addWidget(chkBudget, 6, 1);
