@@ -99,17 +99,9 @@ void ChartWizard::showEvent(QShowEvent* event) {
 }
 
 void ChartWizard::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            btnCancelClick();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            btnNextClick();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    if (!ui::wizardKey(
+            *event, [this] { btnCancelClick(); }, [this] { btnNextClick(); }))
+        QWidget::keyPressEvent(event);
 }
 
 }  // namespace vorlix::charts

@@ -367,19 +367,11 @@ void TfrmGLReports::btnCancelClick() {
 }
 
 void TfrmGLReports::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            btnCancelClick();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            btnNextClick();
-            return;
-        case Qt::Key_Alt:
-            return;  // alone, it would only move the focus to nothing
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    if (event->key() == Qt::Key_Alt)
+        return;  // alone, it would only move the focus to nothing
+    if (!ui::wizardKey(
+            *event, [this] { btnCancelClick(); }, [this] { btnNextClick(); }))
+        QWidget::keyPressEvent(event);
 }
 
 // The period and year edits show their stored value while focused and are
