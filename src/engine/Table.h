@@ -100,7 +100,7 @@ protected:
     // A count reads every row of the range: a grid announces pages instead.
     bool doCountIsCheap() const override { return false; }
     // A screenful; whether a set reaches further is asked without reading it.
-    int doFirstPageSize() const override { return 25; }
+    int doFirstPageSize() const override { return gridRows() > 0 ? gridRows() : 25; }
     std::optional<bool> doHasRowAt(qint64 position) override;
 
 private:

@@ -150,6 +150,14 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     return QTableView::moveCursor(action, modifiers);
 }
 
+bool DBGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+        model_->setRowsShown((viewport()->height() + rowHeight - 1) / rowHeight);
+    }
+    return QTableView::viewportEvent(event);
+}
+
 int DBGrid::rowsPerPage() const {
     return std::max(1, viewport()->height() / std::max(1, verticalHeader()->defaultSectionSize()));
 }

@@ -10,14 +10,14 @@ using engine::DatasetState;
 namespace {
 // Rows kept as text; beyond this the cache starts again, which only costs a refetch.
 constexpr int kCacheRows = 2000;
-// Rows announced at first (a screenful, what the engine reads on opening); each
-// fetchMore announces four times as many.
+// Rows announced at first until the view tells what it shows; each fetchMore
+// announces four times as many.
 constexpr qint64 kFirstRows = 50;
 // Over a row found by key: the rows announced at first on each side of it.
 constexpr qint64 kFrameRows = 12;
 }  // namespace
 
-DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
+DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent), firstRows_(kFirstRows) {}
 
 void DatasetTableModel::setDataSource(DataSource* source) {
     if (source_)
@@ -38,6 +38,17 @@ void DatasetTableModel::setDataSource(DataSource* source) {
         connect(source_, &DataSource::recordChanged, this, &DatasetTableModel::currentRecordChanged);
     }
     resetAll();
+}
+
+void DatasetTableModel::setRowsShown(int rows) {
+    firstRows_ = std::max(rows, 1) + 1;
+    tellGridRows();
+}
+
+// A dataset given to the source later, or reopened, reads its first page to the size told.
+void DatasetTableModel::tellGridRows() const {
+    if (firstRows_ != kFirstRows && source_ && source_->dataset())
+        source_->dataset()->setGridRows(int(firstRows_));
 }
 
 void DatasetTableModel::setColumns(std::vector<GridColumn> columns) {
@@ -168,6 +179,7 @@ bool DatasetTableModel::editingRow(int row) const {
 }
 
 void DatasetTableModel::resetAll(bool keepRows) {
+    tellGridRows();
     beginResetModel();
     count_ = -1;
     if (!keepRows) {
@@ -176,7 +188,7 @@ void DatasetTableModel::resetAll(bool keepRows) {
         frame_ = ds != nullptr ? ds->keyFrameId() : 0;
         // Over a row found by key, a screenful before it is announced too.
         top_ = frame_ != 0 ? -ds->keyFrameRows(-kFrameRows, kFrameRows) : 0;
-        limit_ = (frame_ != 0 ? kFrameRows : kFirstRows) - top_;
+        limit_ = (frame_ != 0 ? kFrameRows : firstRows_) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();
