@@ -15,6 +15,39 @@
 
 namespace vorlix::engine {
 
+namespace {
+
+// A lookup's question: fields and values, each value told apart by its type
+// and nullness as well, kept as asked rather than built into a text, since a
+// grid asks one for every row it shows.
+struct LookupQuestion {
+    QStringList fields;
+    QVariantList values;
+    bool operator==(const LookupQuestion& other) const {
+        if (fields != other.fields || values.size() != other.values.size())
+            return false;
+        for (qsizetype i = 0; i < values.size(); ++i) {
+            const QVariant &a = values[i], &b = other.values[i];
+            if (a.userType() != b.userType() || a.isNull() != b.isNull() || a != b)
+                return false;
+        }
+        return true;
+    }
+};
+
+size_t qHash(const LookupQuestion& q, size_t seed = 0) {
+    seed = qHashRange(q.fields.begin(), q.fields.end(), seed);
+    for (const QVariant& v : q.values) {
+        const bool integral = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
+                              v.typeId() == QMetaType::Short || v.typeId() == QMetaType::UInt ||
+                              v.typeId() == QMetaType::ULongLong;
+        seed = qHashMulti(seed, v.userType(), v.isNull(), integral ? ::qHash(v.toLongLong()) : ::qHash(v.toString()));
+    }
+    return seed;
+}
+
+}  // namespace
+
 struct Table::Impl : DatasetObserver {
     explicit Impl(Table& t) : self(t) {}
 
@@ -38,20 +71,23 @@ struct Table::Impl : DatasetObserver {
     // Rows found by lookup() (empty: none) by question, while cacheLookups;
     // the last question answered apart, as a grid row asks it once per field.
     struct LookupCache {
-        QHash<QString, QVariantList> rows;
+        QHash<LookupQuestion, QVariantList> rows;
         QStringList lastFields;
         QVariantList lastValues, lastRow;
         void clear() {
             rows.clear();
             lastFields.clear();
         }
-        static QString question(const QStringList& fields, const QVariantList& values) {
-            QString text = fields.join('\x1f');
-            for (const QVariant& v : values)
-                text += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
-            return text;
-        }
     } lookups;
+    // lookup()'s result fields' places in a read row while open: a grid asks
+    // for each of them row after row.
+    QHash<QString, int> resultAt;
+    int resultIndex(const QString& field) {
+        auto at = resultAt.constFind(field);
+        if (at == resultAt.cend())
+            at = resultAt.insert(field, sql->readIndex(field));
+        return *at;
+    }
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -311,7 +347,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
 QVariant Table::lookup(const QStringList& fields, const QVariantList& values, const QString& resultField) {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
-    const int result = t_->sql->readIndex(resultField);
+    const int result = t_->resultIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
     if (!cacheLookups) {
@@ -321,7 +357,7 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     // The whole row is kept, so that lookups of other fields of it ask nothing.
     Impl::LookupCache& cache = t_->lookups;
     if (cache.lastFields.isEmpty() || cache.lastFields != fields || cache.lastValues != values) {
-        const QString question = Impl::LookupCache::question(fields, values);
+        const LookupQuestion question{fields, values};
         auto known = cache.rows.constFind(question);
         if (known == cache.rows.cend()) {
             const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
@@ -348,9 +384,10 @@ void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
     const int at = integer && unique ? t_->sql->readIndex(f->name) : -1;
     if (at < 0)
         return;
-    QHash<qint64, QString> asked;  // by stored key, the question lookup() will ask
+    QHash<qint64, LookupQuestion> asked;  // by stored key, the question lookup() will ask
+    const QStringList fields{field};
     for (const QVariant& key : keys) {
-        const QString question = Impl::LookupCache::question({field}, {key});
+        LookupQuestion question{fields, {key}};
         const QVariant stored = key.isNull() ? QVariant() : toFieldValue(*f, key);
         if (!stored.isNull() && !t_->lookups.rows.contains(question))
             asked.insert(stored.toLongLong(), question);
@@ -365,7 +402,7 @@ void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
     for (StoredRow& row : rows)
         if (const qint64 key = row.values[at].toLongLong(); asked.contains(key))
             t_->lookups.rows.insert(asked.take(key), std::move(row.values));
-    for (const QString& question : std::as_const(asked))
+    for (const LookupQuestion& question : std::as_const(asked))
         t_->lookups.rows.insert(question, QVariantList());  // none holds it
 }
 
@@ -476,6 +513,7 @@ std::vector<FieldDef> Table::doOpen() {
         else
             t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
+        t_->resultAt.clear();
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {
