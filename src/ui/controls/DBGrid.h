@@ -8,8 +8,11 @@
 
 #include "ui/controls/DatasetTableModel.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QTableView>
+
+#include <optional>
 
 namespace vorlix::ui {
 
@@ -52,7 +55,8 @@ public:
     void rowChosen(const QModelIndex& current);
 
     DatasetTableModel* model_;
-    QStringList measuredFor_;  // the font and fields the column widths were measured for
+    std::optional<QStringList> measuredFor_;  // the fields the column widths were measured for
+    QFont measuredFont_;                      // and the font
     std::vector<int> measuredWidths_;
     bool measuredOpen_ = false;  // measured with the dataset open (its values' widths known)
     bool following_ = false;
