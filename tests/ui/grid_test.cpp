@@ -117,6 +117,7 @@ TEST(DBGrid, AShownGridReadsWhatItShowsAndTheRestAsItScrolls) {
     source.setDataset(&numbers);
     ui::DBGrid grid;
     grid.resize(300, 200);
+    grid.setColumns({{"N", {}, 60}});  // the titles stay while the table is closed
     grid.setDataSource(&source);
     grid.show();
     QApplication::processEvents();
@@ -130,6 +131,7 @@ TEST(DBGrid, AShownGridReadsWhatItShowsAndTheRestAsItScrolls) {
     numbers.open();
     QApplication::processEvents();
     EXPECT_EQ(grid.model()->rowCount(), shown + 1);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(grid.model()->index(shown, 0).data().toString(), QString::number(shown));
     grid.scrollToBottom();
     QApplication::processEvents();
@@ -146,7 +148,7 @@ TEST(DBGrid, AShownGridReadsWhatItShowsAndTheRestAsItScrolls) {
     Session session;
     Database memory(session);
     vorlix::test::CountingDataset rows(memory, 1'000'000);
-    grid.setColumns({{"RowNo", {}, 60}, {"Name", {}, 100}});  // the titles stay while it is closed
+    grid.setColumns({{"RowNo", {}, 60}, {"Name", {}, 100}});
     source.setDataset(&rows);
     QApplication::processEvents();
     rows.open();

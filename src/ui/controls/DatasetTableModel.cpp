@@ -31,8 +31,10 @@ void DatasetTableModel::setDataSource(DataSource* source) {
                 currentRecordChanged();
             } else if (state == DatasetState::Insert) {
                 resetAll(true);  // one row more; the stored rows are as they were
-            } else {
-                resetKeepingShownRows();  // opened, closed, a row posted or abandoned
+            } else if (state == DatasetState::Inactive || !emptied_) {
+                // Closed, a row posted or abandoned. Opened over no rows shown,
+                // the layout change that follows at once shows the rows.
+                resetKeepingShownRows();
             }
         });
         connect(source_, &DataSource::recordChanged, this, &DatasetTableModel::currentRecordChanged);
@@ -197,6 +199,7 @@ void DatasetTableModel::resetAll(bool keepRows) {
                 if (ds->field(i).visible)
                     columns_.push_back({ds->field(i).name(), {}, 0});
     }
+    emptied_ = dataset() == nullptr;
     endResetModel();
 }
 
@@ -205,6 +208,11 @@ void DatasetTableModel::resetAll(bool keepRows) {
 // shown (those nearest the current one) are read again at once, so that they
 // still show while the new record is typed.
 void DatasetTableModel::resetKeepingShownRows() {
+    // A closed dataset tells its state, then its layout: shown empty once is enough.
+    if (emptied_ && dataset() == nullptr) {
+        tellGridRows();  // a dataset given to the source meanwhile
+        return;
+    }
     QList<qint64> shown = cache_.keys();
     const quint64 frame = frame_;
     resetAll();

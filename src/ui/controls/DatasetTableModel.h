@@ -103,6 +103,7 @@ private:
     mutable qint64 count_ = -1;
     qint64 limit_ = 0;  // rows announced so far at most
     qint64 firstRows_;  // announced at first
+    bool emptied_ = false;  // the last reset found no open dataset: no rows
     quint64 frame_ = 0;
     qint64 top_ = 0;
     mutable QHash<qint64, QStringList> cache_;
