@@ -41,7 +41,8 @@ size_t qHash(const LookupQuestion& q, size_t seed = 0) {
         const bool integral = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
                               v.typeId() == QMetaType::Short || v.typeId() == QMetaType::UInt ||
                               v.typeId() == QMetaType::ULongLong;
-        seed = qHashMulti(seed, v.userType(), v.isNull(), integral ? ::qHash(v.toLongLong()) : ::qHash(v.toString()));
+        const size_t value = integral ? ::qHash(v.toLongLong()) : ::qHash(v.toString());
+        seed = qHashMulti(seed, v.userType(), v.isNull(), value);
     }
     return seed;
 }

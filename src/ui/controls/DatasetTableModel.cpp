@@ -17,7 +17,7 @@ constexpr qint64 kFirstRows = 50;
 constexpr qint64 kFrameRows = 12;
 }  // namespace
 
-DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent), firstRows_(kFirstRows) {}
+DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
 
 void DatasetTableModel::setDataSource(DataSource* source) {
     if (source_)
@@ -49,7 +49,7 @@ void DatasetTableModel::setRowsShown(int rows) {
 
 // A dataset given to the source later, or reopened, reads its first page to the size told.
 void DatasetTableModel::tellGridRows() const {
-    if (firstRows_ != kFirstRows && source_ && source_->dataset())
+    if (firstRows_ > 0 && source_ && source_->dataset())
         source_->dataset()->setGridRows(int(firstRows_));
 }
 
@@ -190,7 +190,7 @@ void DatasetTableModel::resetAll(bool keepRows) {
         frame_ = ds != nullptr ? ds->keyFrameId() : 0;
         // Over a row found by key, a screenful before it is announced too.
         top_ = frame_ != 0 ? -ds->keyFrameRows(-kFrameRows, kFrameRows) : 0;
-        limit_ = (frame_ != 0 ? kFrameRows : firstRows_) - top_;
+        limit_ = (frame_ != 0 ? kFrameRows : firstRows_ > 0 ? firstRows_ : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();

@@ -101,8 +101,8 @@ private:
     qint64 countFrom(qint64 limit) const;
 
     mutable qint64 count_ = -1;
-    qint64 limit_ = 0;  // rows announced so far at most
-    qint64 firstRows_;  // announced at first
+    qint64 limit_ = 0;      // rows announced so far at most
+    qint64 firstRows_ = 0;  // announced at first; 0 until the view tells what it shows
     bool emptied_ = false;  // the last reset found no open dataset: no rows
     quint64 frame_ = 0;
     qint64 top_ = 0;
