@@ -12,42 +12,9 @@
 
 #include <QHash>
 #include <algorithm>
+#include <charconv>
 
 namespace vorlix::engine {
-
-namespace {
-
-// A lookup's question: fields and values, each value told apart by its type
-// and nullness as well, kept as asked rather than built into a text, since a
-// grid asks one for every row it shows.
-struct LookupQuestion {
-    QStringList fields;
-    QVariantList values;
-    bool operator==(const LookupQuestion& other) const {
-        if (fields != other.fields || values.size() != other.values.size())
-            return false;
-        for (qsizetype i = 0; i < values.size(); ++i) {
-            const QVariant &a = values[i], &b = other.values[i];
-            if (a.userType() != b.userType() || a.isNull() != b.isNull() || a != b)
-                return false;
-        }
-        return true;
-    }
-};
-
-size_t qHash(const LookupQuestion& q, size_t seed = 0) {
-    seed = qHashRange(q.fields.begin(), q.fields.end(), seed);
-    for (const QVariant& v : q.values) {
-        const bool integral = v.typeId() == QMetaType::Int || v.typeId() == QMetaType::LongLong ||
-                              v.typeId() == QMetaType::Short || v.typeId() == QMetaType::UInt ||
-                              v.typeId() == QMetaType::ULongLong;
-        const size_t value = integral ? ::qHash(v.toLongLong()) : ::qHash(v.toString());
-        seed = qHashMulti(seed, v.userType(), v.isNull(), value);
-    }
-    return seed;
-}
-
-}  // namespace
 
 struct Table::Impl : DatasetObserver {
     explicit Impl(Table& t) : self(t) {}
@@ -72,12 +39,41 @@ struct Table::Impl : DatasetObserver {
     // Rows found by lookup() (empty: none) by question, while cacheLookups;
     // the last question answered apart, as a grid row asks it once per field.
     struct LookupCache {
-        QHash<LookupQuestion, QVariantList> rows;
+        QHash<QString, QVariantList> rows;
         QStringList lastFields;
         QVariantList lastValues, lastRow;
         void clear() {
             rows.clear();
             lastFields.clear();
+        }
+        // Built for every row a grid shows: whole numbers are written without
+        // a string of their own, as QString::number would write them.
+        static QString question(const QStringList& fields, const QVariantList& values) {
+            QString text;
+            text.reserve(64);
+            const auto appendNumber = [&text](qint64 n) {
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                text += QLatin1StringView(digits, end - digits);
+            };
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                if (i > 0)
+                    text += QChar(0x1f);
+                text += fields[i];
+            }
+            for (const QVariant& v : values) {
+                text += QChar(0x1e);
+                appendNumber(v.userType());
+                text += QChar(':');
+                const int type = v.typeId();
+                const bool whole =
+                    type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short;
+                if (whole && !v.isNull())
+                    appendNumber(v.toLongLong());
+                else
+                    text += v.toString();
+            }
+            return text;
         }
     } lookups;
     // lookup()'s result fields' places in a read row while open: a grid asks
@@ -358,7 +354,7 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     // The whole row is kept, so that lookups of other fields of it ask nothing.
     Impl::LookupCache& cache = t_->lookups;
     if (cache.lastFields.isEmpty() || cache.lastFields != fields || cache.lastValues != values) {
-        const LookupQuestion question{fields, values};
+        const QString question = Impl::LookupCache::question(fields, values);
         auto known = cache.rows.constFind(question);
         if (known == cache.rows.cend()) {
             const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
@@ -385,10 +381,9 @@ void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
     const int at = integer && unique ? t_->sql->readIndex(f->name) : -1;
     if (at < 0)
         return;
-    QHash<qint64, LookupQuestion> asked;  // by stored key, the question lookup() will ask
-    const QStringList fields{field};
+    QHash<qint64, QString> asked;  // by stored key, the question lookup() will ask
     for (const QVariant& key : keys) {
-        LookupQuestion question{fields, {key}};
+        const QString question = Impl::LookupCache::question({field}, {key});
         const QVariant stored = key.isNull() ? QVariant() : toFieldValue(*f, key);
         if (!stored.isNull() && !t_->lookups.rows.contains(question))
             asked.insert(stored.toLongLong(), question);
@@ -403,7 +398,7 @@ void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
     for (StoredRow& row : rows)
         if (const qint64 key = row.values[at].toLongLong(); asked.contains(key))
             t_->lookups.rows.insert(asked.take(key), std::move(row.values));
-    for (const LookupQuestion& question : std::as_const(asked))
+    for (const QString& question : std::as_const(asked))
         t_->lookups.rows.insert(question, QVariantList());  // none holds it
 }
 
