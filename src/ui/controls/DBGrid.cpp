@@ -70,7 +70,7 @@ void DBGrid::applyColumnWidths() {
     QStringList measuring;
     for (const GridColumn& column : columns())
         measuring << column.fieldName;
-    if (measuring != measuredFor_ || font() != measuredFont_ || (open && !measuredOpen_)) {
+    if (measuredFor_ != measuring || font() != measuredFont_ || (open && !measuredOpen_)) {
         measuredFor_ = measuring;
         measuredFont_ = font();
         measuredOpen_ = open;

@@ -11,7 +11,6 @@
 #include <QFont>
 #include <QPointer>
 #include <QTableView>
-
 #include <optional>
 
 namespace vorlix::ui {
@@ -55,8 +54,9 @@ public:
     void rowChosen(const QModelIndex& current);
 
     DatasetTableModel* model_;
-    std::optional<QStringList> measuredFor_;  // the fields the column widths were measured for
-    QFont measuredFont_;                      // and the font
+    // The fields and font the column widths were measured for; none after a change of columns.
+    std::optional<QStringList> measuredFor_;
+    QFont measuredFont_;
     std::vector<int> measuredWidths_;
     bool measuredOpen_ = false;  // measured with the dataset open (its values' widths known)
     bool following_ = false;
