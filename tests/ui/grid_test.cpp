@@ -133,6 +133,12 @@ TEST(DBGrid, AShownGridReadsWhatItShowsAndTheRestAsItScrolls) {
     EXPECT_EQ(grid.model()->rowCount(), shown + 1);
     EXPECT_EQ(grid.currentIndex().row(), 0);
     EXPECT_EQ(grid.model()->index(shown, 0).data().toString(), QString::number(shown));
+    grid.setFocus();
+    for (int page = 0; page < 3; ++page) {
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &pageDown);
+    }
+    EXPECT_GT(numbers.fieldByName("N").asInteger(), 2 * shown);  // past the rows announced at first
     grid.scrollToBottom();
     QApplication::processEvents();
     EXPECT_GT(grid.model()->rowCount(), shown + 1);
