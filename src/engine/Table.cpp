@@ -12,6 +12,7 @@
 
 #include <QHash>
 #include <algorithm>
+#include <charconv>
 
 namespace vorlix::engine {
 
@@ -45,13 +46,45 @@ struct Table::Impl : DatasetObserver {
             rows.clear();
             lastFields.clear();
         }
+        // Built for every row a grid shows: whole numbers are written without
+        // a string of their own, as QString::number would write them.
         static QString question(const QStringList& fields, const QVariantList& values) {
-            QString text = fields.join('\x1f');
-            for (const QVariant& v : values)
-                text += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+            QString text;
+            text.reserve(64);
+            const auto appendNumber = [&text](qint64 n) {
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                text += QLatin1StringView(digits, end - digits);
+            };
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                if (i > 0)
+                    text += QChar(0x1f);
+                text += fields[i];
+            }
+            for (const QVariant& v : values) {
+                text += QChar(0x1e);
+                appendNumber(v.userType());
+                text += QChar(':');
+                const int type = v.typeId();
+                const bool whole =
+                    type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short;
+                if (whole && !v.isNull())
+                    appendNumber(v.toLongLong());
+                else
+                    text += v.toString();
+            }
             return text;
         }
     } lookups;
+    // lookup()'s result fields' places in a read row while open: a grid asks
+    // for each of them row after row.
+    QHash<QString, int> resultAt;
+    int resultIndex(const QString& field) {
+        auto at = resultAt.constFind(field);
+        if (at == resultAt.cend())
+            at = resultAt.insert(field, sql->readIndex(field));
+        return *at;
+    }
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -311,7 +344,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
 QVariant Table::lookup(const QStringList& fields, const QVariantList& values, const QString& resultField) {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
-    const int result = t_->sql->readIndex(resultField);
+    const int result = t_->resultIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
     if (!cacheLookups) {
@@ -476,6 +509,7 @@ std::vector<FieldDef> Table::doOpen() {
         else
             t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
+        t_->resultAt.clear();
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {
@@ -508,8 +542,11 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
 }
 
 int Table::doFirstPageSize() const {
-    // A server's round trip costs more than reading a grid's first rows with
-    // the first: there they come at once, and the grid asks nothing more.
+    // A shown grid says how many rows it needs. Otherwise a server's round trip
+    // costs more than reading a grid's first rows with the first: there they
+    // come at once, and the grid asks nothing more.
+    if (gridRows() > 0)
+        return gridRows();
     return database().connection().backend() == Backend::PostgreSQL ? Dataset::doFirstPageSize() : 25;
 }
 

@@ -51,14 +51,14 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
 void DBGrid::setDataSource(DataSource* source) {
     if (DataSource* old = model_->dataSource())
         disconnect(old, nullptr, this, nullptr);
-    measuredFor_.clear();
+    measuredFor_.reset();
     model_->setDataSource(source);
     if (source != nullptr)
         connect(source, &DataSource::scrolled, this, &DBGrid::selectCurrentRow);
 }
 
 void DBGrid::setColumns(std::vector<GridColumn> columns) {
-    measuredFor_.clear();
+    measuredFor_.reset();
     model_->setColumns(std::move(columns));
 }
 
@@ -67,11 +67,12 @@ void DBGrid::applyColumnWidths() {
     // A dataset reopened (a new order, a typed search, a refresh) keeps its columns: measured once for
     // them and the font, again once the dataset first opens, never while it is closed for a moment.
     const bool open = dataset != nullptr && dataset->active();
-    QStringList measuring{font().key()};
+    QStringList measuring;
     for (const GridColumn& column : columns())
         measuring << column.fieldName;
-    if (measuring != measuredFor_ || (open && !measuredOpen_)) {
+    if (measuredFor_ != measuring || font() != measuredFont_ || (open && !measuredOpen_)) {
         measuredFor_ = measuring;
+        measuredFont_ = font();
         measuredOpen_ = open;
         measuredWidths_.clear();
         for (int i = 0; i < columnCount(); ++i)
@@ -148,6 +149,14 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     if (action == MoveEnd && (modifiers & Qt::ControlModifier))
         model_->fetchToEnd();
     return QTableView::moveCursor(action, modifiers);
+}
+
+bool DBGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize) {
+        const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+        model_->setRowsShown((viewport()->height() + rowHeight - 1) / rowHeight);
+    }
+    return QTableView::viewportEvent(event);
 }
 
 int DBGrid::rowsPerPage() const {

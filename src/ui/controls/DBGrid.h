@@ -8,8 +8,10 @@
 
 #include "ui/controls/DatasetTableModel.h"
 
+#include <QFont>
 #include <QPointer>
 #include <QTableView>
+#include <optional>
 
 namespace vorlix::ui {
 
@@ -38,6 +40,7 @@ public:
     bool commitEditor();
 
   protected:
+    bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -51,7 +54,9 @@ public:
     void rowChosen(const QModelIndex& current);
 
     DatasetTableModel* model_;
-    QStringList measuredFor_;  // the font and fields the column widths were measured for
+    // The fields and font the column widths were measured for; none after a change of columns.
+    std::optional<QStringList> measuredFor_;
+    QFont measuredFont_;
     std::vector<int> measuredWidths_;
     bool measuredOpen_ = false;  // measured with the dataset open (its values' widths known)
     bool following_ = false;
