@@ -41,9 +41,33 @@ struct Table::Impl : DatasetObserver {
         QHash<QString, QVariantList> rows;
         QStringList lastFields;
         QVariantList lastValues, lastRow;
+        // The keys last asked by one field, oldest first; after renew() the
+        // first lookup not known asks them again with its own, in one statement.
+        static constexpr int kRecentKeys = 63;
+        QString recentField;
+        QVariantList recent;
+        bool renewing = false;
         void clear() {
             rows.clear();
             lastFields.clear();
+            recent.clear();
+            renewing = false;
+        }
+        void renew() {
+            rows.clear();
+            lastFields.clear();
+            renewing = !recent.isEmpty();
+        }
+        void noteAsked(const QString& field, const QVariant& key) {
+            if (field != recentField) {
+                recentField = field;
+                recent.clear();
+            }
+            const auto same = [&key](const QVariant& v) { return v.userType() == key.userType() && v == key; };
+            recent.removeIf(same);
+            recent.append(key);
+            if (recent.size() > kRecentKeys)
+                recent.removeFirst();
         }
         static QString question(const QStringList& fields, const QVariantList& values) {
             QString text = fields.join('\x1f');
@@ -323,10 +347,17 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     if (cache.lastFields.isEmpty() || cache.lastFields != fields || cache.lastValues != values) {
         const QString question = Impl::LookupCache::question(fields, values);
         auto known = cache.rows.constFind(question);
+        if (known == cache.rows.cend() && cache.renewing && fields.size() == 1 && fields.front() == cache.recentField) {
+            cache.renewing = false;
+            cacheLookupRows(cache.recentField, cache.recent + values);
+            known = cache.rows.constFind(question);
+        }
         if (known == cache.rows.cend()) {
             const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
             known = cache.rows.insert(question, row ? row->values : QVariantList());
         }
+        if (fields.size() == 1)
+            cache.noteAsked(fields.front(), values.front());
         cache.lastFields = fields;
         cache.lastValues = values;
         cache.lastRow = *known;
@@ -360,6 +391,9 @@ void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
     QVariantList values;
     for (auto it = asked.cbegin(); it != asked.cend(); ++it)
         values << it.key();
+    // Padded to a power of two with the last key: a few statement texts serve any number of keys.
+    for (qsizetype n = values.size(); (n & (n - 1)) != 0; ++n)
+        values << values.last();
     std::vector<StoredRow> rows;
     t_->sql->fetchIn(f->name, values, rows);
     for (StoredRow& row : rows)
@@ -376,6 +410,10 @@ void Table::refresh() {
 
 void Table::forgetLookups() {
     t_->lookups.clear();
+}
+
+void Table::renewLookups() {
+    t_->lookups.renew();
 }
 
 void Table::setFilter(const QString& expression) {

@@ -52,6 +52,10 @@ public:
     // put while one record is entered.
     bool cacheLookups = false;
     void forgetLookups();
+    // As forgetLookups(), but the keys last asked by one field (up to 63) are
+    // asked again, all in one statement, by the first lookup that follows and
+    // is not known: a list kept open across records reads its rows anew once per record.
+    void renewLookups();
     // Reads into that memory, with one statement, the rows whose `field` holds
     // each of `keys` not asked yet: the lookups of a page of rows. Only for an
     // integer field with a unique index of its own (one row per key); nothing otherwise.

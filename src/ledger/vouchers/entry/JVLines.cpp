@@ -182,12 +182,14 @@ void JVLines::prepareTable() {
 // The account lists stay open while the window lives; their lookups are asked
 // anew for each voucher, so a change made elsewhere shows from the next voucher
 // on, while within one the lines' repeated lookups are answered from memory.
+// The accounts of the last vouchers are asked again together with the voucher's
+// first account, in one statement per list.
 void JVLines::openLists() {
     lastLineName_.reset();
     if (accounts_) {
-        accounts_->forgetLookups();
+        accounts_->renewLookups();
         for (auto& list : subAccounts_)
-            list->forgetLookups();
+            list->renewLookups();
         return;
     }
     accounts_ = std::make_unique<engine::Table>(db_, "GLAccnt");
