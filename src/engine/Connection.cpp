@@ -33,6 +33,24 @@ void Statement::runWithNext() {
     reset();
 }
 
+std::shared_ptr<const RowsAhead> Statement::runAhead() {
+    auto ahead = std::make_shared<RowsAhead>();
+    try {
+        while (step()) {
+            QVariantList row;
+            for (int i = 0; i < columnCount(); ++i)
+                row << column(i);
+            ahead->rows.push_back(std::move(row));
+        }
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+    ahead->arrived = true;
+    return ahead;
+}
+
 void Connection::tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal) {
     if (!tryLock(key, mode))
         throw refusal;
@@ -44,6 +62,10 @@ QString Connection::returningRowId(const QString& quotedRowIdColumn) const {
 
 qint64 Connection::insertedRowId() const {
     throw EngineError(InvalidState, "This backend reports new row ids through RETURNING");
+}
+
+std::optional<qint64> Connection::ownRowId(const QString&) {
+    return std::nullopt;
 }
 
 }  // namespace vorlix::engine

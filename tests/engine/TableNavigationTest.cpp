@@ -505,8 +505,9 @@ TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
     EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "", ""}));
 }
 
-// Renewed lookups answer as the rows stand at the first lookup after the
-// renewal: keys asked before come back changed or gone, with a key never asked.
+// Renewed lookups answer as the rows stood when the renewal read them, with
+// the next statement sent or else the first lookup: keys asked before come
+// back changed or gone, with a key never asked.
 TEST_P(TableNavigation, RenewedLookupsShowWhatChangedElsewhere) {
     Table customers(db(), "Customer");
     customers.open();
@@ -534,8 +535,17 @@ TEST_P(TableNavigation, RenewedLookupsShowWhatChangedElsewhere) {
     EXPECT_EQ(name(ids[1]).toString(), "Robert");
     EXPECT_TRUE(name(ids[0]).isNull());
     EXPECT_TRUE(name(999).isNull());
+
     names.renewLookups();
+    customers.refresh();
+    ASSERT_TRUE(customers.locate({"CustomerNo"}, {"B2"}));
+    customers.edit();
+    customers.fieldByName("CustomerName").setValue("Bobby");
+    customers.post();
     EXPECT_EQ(name(ids[1]).toString(), "Robert");
+    EXPECT_EQ(name(ids[2]).toString(), "Cid");
+    names.renewLookups();
+    EXPECT_EQ(name(ids[1]).toString(), "Bobby");
 }
 
 TEST_P(TableNavigation, FiltersNarrowTheRowsWhileFiltered) {

@@ -142,6 +142,13 @@ QString PgConnection::rowIdColumn(const TableDef& def) const
     return kRowIdColumn;
 }
 
+std::optional<qint64> PgConnection::ownRowId(const QString& table)
+{
+    if (!session_->catalog.madeHere(table))
+        return std::nullopt;
+    return nextOwnRowId_++;
+}
+
 QString PgConnection::quoteIdentifier(const QString& name) const { return quoteName(name); }
 
 QString PgConnection::collateNoCase() const { return QStringLiteral(" COLLATE %1").arg(kNoCaseCollation); }

@@ -17,6 +17,17 @@ struct ParamArrays {
     }
 };
 
+void keepRows(const PGresult* result, RowsAhead& ahead)
+{
+    for (int row = 0; row < PQntuples(result); ++row) {
+        QVariantList values;
+        for (int column = 0; column < PQnfields(result); ++column)
+            values << fromPgValue(result, row, column);
+        ahead.rows.push_back(std::move(values));
+    }
+    ahead.arrived = true;
+}
+
 }  // namespace
 
 PgLink::PgLink(PGconn* conn) : conn_(conn) {}
@@ -40,9 +51,10 @@ void PgLink::queueBegin()
     queued_.push_back({{}, {}, QStringLiteral("BEGIN")});
 }
 
-void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors)
+void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
+                           std::shared_ptr<RowsAhead> ahead)
 {
-    queued_.push_back({name, params, sqlForErrors});
+    queued_.push_back({name, params, sqlForErrors, {}, std::move(ahead)});
 }
 
 void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
@@ -89,6 +101,7 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         throw errorFromResult(conn_, nullptr, lastSql, spell_);
     std::vector<QString> sqls;
     std::vector<const EngineError*> refusals;
+    std::vector<RowsAhead*> aheads;
     bool sent = true;
     const auto sync = [&] { sent = sent && (oneTransaction || PQpipelineSync(conn_) == 1); };
     for (const Queued& q : queued) {
@@ -96,12 +109,14 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         sync();
         sqls.push_back(q.sql);
         refusals.push_back(q.refusal ? &*q.refusal : nullptr);
+        aheads.push_back(q.ahead.get());
     }
     if (sendLast) {
         sent = sent && sendLast() == 1;
         sync();
         sqls.push_back(lastSql);
         refusals.push_back(nullptr);
+        aheads.push_back(nullptr);
     }
     if (oneTransaction)
         sent = sent && PQpipelineSync(conn_) == 1;
@@ -123,6 +138,8 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         else if (refusals[i] && !firstError &&
                  !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
             firstError = *refusals[i];
+        else if (aheads[i] && s == PGRES_TUPLES_OK)
+            keepRows(result.get(), *aheads[i]);
         if (i + 1 == sqls.size() && sendLast)
             last = std::move(result);
         if (oneTransaction && i + 1 < sqls.size())

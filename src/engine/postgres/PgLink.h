@@ -10,10 +10,13 @@
 #include "PgErrors.h"
 #include "PgResult.h"
 
+#include "../Connection.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -38,8 +41,10 @@ public:
     // queued later belongs to the transaction). A transaction ended while its
     // BEGIN still waits never reaches the server.
     void queueBegin();
-    // Queues a run of a prepared statement whose result is not wanted.
-    void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors);
+    // Queues a run of a prepared statement whose result is not wanted, or is
+    // kept in `ahead` when it arrives.
+    void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
+                       std::shared_ptr<RowsAhead> ahead = nullptr);
     // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
     void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
     // True while the open transaction's BEGIN still waits in the queue.
@@ -70,6 +75,7 @@ private:
         std::vector<PgParam> params;
         QString sql;
         std::optional<EngineError> refusal;  // thrown when the answer is not true
+        std::shared_ptr<RowsAhead> ahead;    // takes the rows answered
     };
 
     PgResult checked(PGresult* result, const QString& sql);

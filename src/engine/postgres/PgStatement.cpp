@@ -60,6 +60,15 @@ void PgStatement::runWithNext()
     rowsAffected_ = -1;
 }
 
+std::shared_ptr<const RowsAhead> PgStatement::runAhead()
+{
+    auto ahead = std::make_shared<RowsAhead>();
+    session().link.queuePrepared(name_, params_, sql_, ahead);
+    reset();
+    rowsAffected_ = -1;
+    return ahead;
+}
+
 const PGresult* PgStatement::metadata() const
 {
     if (result_)

@@ -20,6 +20,7 @@ public:
     void bind(int index, const QVariant& value) override;
     bool step() override;
     void runWithNext() override;
+    std::shared_ptr<const RowsAhead> runAhead() override;
     int columnCount() const override;
     QString columnName(int i) const override;
     std::optional<FieldDef> columnDef(int i) const override;
