@@ -23,7 +23,7 @@ void Statement::bindAll(const QVariantList& values) {
         bind(i, values[i]);
 }
 
-void Statement::runWithNext() {
+void Statement::runWithNext(bool) {
     try {
         step();
     } catch (...) {

@@ -46,9 +46,12 @@ public:
     // connection sends, where that saves a round trip (else at once). Its error
     // is thrown by the call that sends it; rowsAffected() is not known. The
     // statement is left ready to be bound and run again.
-    virtual void runWithNext();
-    // As runWithNext(), for a statement whose rows are wanted later: they are
-    // in the answer once it has arrived (at once where nothing is saved).
+    // `together`: outside a transaction it stands or falls with the statements
+    // queued right after it that run together too, and the server answers
+    // them at once (else each is answered, and fails, on its own).
+    virtual void runWithNext(bool together = false);
+    // As runWithNext(true), for a statement whose rows are wanted later: they
+    // are in the answer once it has arrived (at once where nothing is saved).
     virtual std::shared_ptr<const RowsAhead> runAhead();
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;

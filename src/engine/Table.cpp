@@ -47,7 +47,12 @@ struct Table::Impl : DatasetObserver {
         // saves a round trip, else with the first lookup not known.
         static constexpr int kRecentKeys = 63;
         QString recentField;
-        QVariantList recent;
+        int recentAt = -1;  // its read column; -1: its lookups are not renewed
+        struct Recent {
+            qint64 key;  // stored form
+            QString question;
+        };
+        QList<Recent> recent;
         bool renewing = false;
         struct Ahead {
             std::shared_ptr<const RowsAhead> rows;
@@ -68,16 +73,19 @@ struct Table::Impl : DatasetObserver {
             renewing = !recent.isEmpty();
             ahead.reset();
         }
-        void noteAsked(const QString& field, const QVariant& key) {
-            if (field != recentField) {
-                recentField = field;
-                recent.clear();
-            }
-            const auto same = [&key](const QVariant& v) { return v.userType() == key.userType() && v == key; };
-            recent.removeIf(same);
-            recent.append(key);
+        void noteAsked(qint64 key, const QString& question) {
+            recent.removeIf([&](const Recent& r) { return r.key == key && r.question == question; });
+            recent.append({key, question});
             if (recent.size() > kRecentKeys)
                 recent.removeFirst();
+        }
+        // By stored key, the questions of the recent keys not known.
+        QHash<qint64, QString> unaskedRecent() const {
+            QHash<qint64, QString> asked;
+            for (const Recent& r : recent)
+                if (!rows.contains(r.question))
+                    asked.insert(r.key, r.question);
+            return asked;
         }
         static QString question(const QStringList& fields, const QVariantList& values) {
             QString text = fields.join('\x1f');
@@ -112,14 +120,33 @@ struct Table::Impl : DatasetObserver {
         }
         return asked;
     }
-    // Padded to a power of two with the last key: a few statement texts serve any number of keys.
+    // Padded to a multiple of eight with the last key: a few statement texts serve any number of keys.
     static QVariantList paddedKeys(const QHash<qint64, QString>& asked) {
         QVariantList values;
         for (auto it = asked.cbegin(); it != asked.cend(); ++it)
             values << it.key();
-        for (qsizetype n = values.size(); n > 0 && (n & (n - 1)) != 0; ++n)
+        while (values.size() % 8 != 0)
             values << values.last();
         return values;
+    }
+    // Keeps `key` of a lookup by `field` among the recent ones.
+    void noteAsked(const QString& field, const QVariant& key, const QString& question) {
+        LookupCache& cache = lookups;
+        if (field != cache.recentField) {
+            cache.recentField = field;
+            cache.recentAt = lookupKeyColumn(field);
+            cache.recent.clear();
+        }
+        if (cache.recentAt < 0 || key.isNull())
+            return;
+        QVariant stored;
+        try {
+            stored = toFieldValue(sql->readFields()[size_t(cache.recentAt)], key);
+        } catch (const EngineError&) {
+            return;  // a key the field cannot hold: nothing to read again
+        }
+        if (!stored.isNull())
+            cache.noteAsked(stored.toLongLong(), question);
     }
     void keepLookupRows(std::vector<StoredRow>& rows, int at, QHash<qint64, QString> asked) {
         for (StoredRow& row : rows)
@@ -139,8 +166,12 @@ struct Table::Impl : DatasetObserver {
             for (const QVariantList& columns : ahead->rows->rows)
                 rows.push_back(sql->rowOf(columns));
             keepLookupRows(rows, ahead->at, std::move(ahead->asked));
-        } else if (fields.size() == 1 && fields.front() == lookups.recentField) {
-            self.cacheLookupRows(lookups.recentField, lookups.recent + values);
+        } else if (fields.size() == 1 && fields.front() == lookups.recentField && lookups.recentAt >= 0) {
+            QHash<qint64, QString> asked = lookups.unaskedRecent();
+            asked.insert(unaskedKeys(lookups.recentAt, fields.front(), values));
+            std::vector<StoredRow> rows;
+            sql->fetchIn(sql->readFields()[size_t(lookups.recentAt)].name, paddedKeys(asked), rows);
+            keepLookupRows(rows, lookups.recentAt, std::move(asked));
         }
     }
 
@@ -423,7 +454,7 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
             known = cache.rows.insert(question, row ? row->values : QVariantList());
         }
         if (fields.size() == 1)
-            cache.noteAsked(fields.front(), values.front());
+            t_->noteAsked(fields.front(), values.front(), question);
         cache.lastFields = fields;
         cache.lastValues = values;
         cache.lastRow = *known;
@@ -459,10 +490,10 @@ void Table::renewLookups() {
     cache.renew();
     if (!cache.renewing || !active())
         return;
-    const int at = t_->lookupKeyColumn(cache.recentField);
+    const int at = cache.recentAt;
     if (at < 0)
         return;
-    QHash<qint64, QString> asked = t_->unaskedKeys(at, cache.recentField, cache.recent);
+    QHash<qint64, QString> asked = cache.unaskedRecent();
     const QVariantList keys = Impl::paddedKeys(asked);
     if (!keys.isEmpty())
         cache.ahead = Impl::LookupCache::Ahead{

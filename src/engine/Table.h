@@ -31,7 +31,8 @@ public:
     // Set by the owner of a memory table with a primary index whose appended
     // rows it numbers itself, so that they never break a unique key: on a server
     // each insert then goes with the next statement sent instead of waiting for
-    // its answer (an error is thrown by that call). A local database inserts at once.
+    // its answer (an error is thrown by that call, and the inserts queued one
+    // after another stand or fall together). A local database inserts at once.
     bool insertsWithNext = false;
 
     // Order: "" is the primary index (or physical order when there is none).

@@ -317,7 +317,7 @@ StoredRow TableSql::insertWithNext(const QVariantList& values, qint64 rowId) con
     for (int i = 0; i < fields; ++i)
         st.bind(i, i < values.size() ? values.at(i) : null);
     st.bind(fields, rowId);
-    st.runWithNext();
+    st.runWithNext(true);
     return StoredRow{values, rowId};
 }
 

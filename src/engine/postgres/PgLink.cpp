@@ -52,9 +52,9 @@ void PgLink::queueBegin()
 }
 
 void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
-                           std::shared_ptr<RowsAhead> ahead)
+                           std::shared_ptr<RowsAhead> ahead, bool together)
 {
-    queued_.push_back({name, params, sqlForErrors, {}, std::move(ahead)});
+    queued_.push_back({name, params, sqlForErrors, {}, std::move(ahead), together});
 }
 
 void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
@@ -92,7 +92,7 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
     // Inside a transaction the commands end with one sync point (one send): an
     // error aborts the transaction and the commands after it. Outside one each
     // gets its own, so that an error ends only its own command, as when the
-    // commands go one by one.
+    // commands go one by one; runs queued together share theirs.
     const bool oneTransaction = beginQueued_ || PQtransactionStatus(conn_) == PQTRANS_INTRANS;
     const std::vector<Queued> queued = std::move(queued_);
     queued_.clear();
@@ -102,18 +102,23 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
     std::vector<QString> sqls;
     std::vector<const EngineError*> refusals;
     std::vector<RowsAhead*> aheads;
+    std::vector<bool> synced;  // a sync point follows the command
     bool sent = true;
-    const auto sync = [&] { sent = sent && (oneTransaction || PQpipelineSync(conn_) == 1); };
-    for (const Queued& q : queued) {
+    const auto sync = [&](bool shared) {
+        synced.push_back(!oneTransaction && !shared);
+        sent = sent && (!synced.back() || PQpipelineSync(conn_) == 1);
+    };
+    for (size_t i = 0; i < queued.size(); ++i) {
+        const Queued& q = queued[i];
         sent = sent && send(q) == 1;
-        sync();
+        sync(q.together && i + 1 < queued.size() && queued[i + 1].together);
         sqls.push_back(q.sql);
         refusals.push_back(q.refusal ? &*q.refusal : nullptr);
         aheads.push_back(q.ahead.get());
     }
     if (sendLast) {
         sent = sent && sendLast() == 1;
-        sync();
+        sync(false);
         sqls.push_back(lastSql);
         refusals.push_back(nullptr);
         aheads.push_back(nullptr);
@@ -142,7 +147,7 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
             keepRows(result.get(), *aheads[i]);
         if (i + 1 == sqls.size() && sendLast)
             last = std::move(result);
-        if (oneTransaction && i + 1 < sqls.size())
+        if (oneTransaction ? i + 1 < sqls.size() : !synced[i])
             continue;
         const PgResult syncResult(PQgetResult(conn_));
         if (!syncResult || PQresultStatus(syncResult.get()) != PGRES_PIPELINE_SYNC) {

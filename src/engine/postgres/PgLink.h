@@ -42,9 +42,10 @@ public:
     // BEGIN still waits never reaches the server.
     void queueBegin();
     // Queues a run of a prepared statement whose result is not wanted, or is
-    // kept in `ahead` when it arrives.
+    // kept in `ahead` when it arrives. Outside a transaction, runs queued
+    // `together` one after another share one sync point: one answer, one outcome.
     void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
-                       std::shared_ptr<RowsAhead> ahead = nullptr);
+                       std::shared_ptr<RowsAhead> ahead = nullptr, bool together = false);
     // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
     void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
     // True while the open transaction's BEGIN still waits in the queue.
@@ -76,6 +77,7 @@ private:
         QString sql;
         std::optional<EngineError> refusal;  // thrown when the answer is not true
         std::shared_ptr<RowsAhead> ahead;    // takes the rows answered
+        bool together = false;
     };
 
     PgResult checked(PGresult* result, const QString& sql);
