@@ -87,6 +87,13 @@ void PgConnection::commit(bool)
         link.dropQueuedTransaction();  // nothing of it reached the server
         return;
     }
+    // An error of what was queued before the transaction must not come with its COMMIT.
+    try {
+        link.flushBeforeBegin();
+    } catch (const EngineError&) {
+        rollback();
+        throw;
+    }
     // COMMIT of a transaction that an error aborted rolls back and reports success.
     if (link.transactionFailed()) {
         rollback();

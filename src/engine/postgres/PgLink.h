@@ -38,8 +38,9 @@ public:
     bool transactionFailed() const;  // an error inside the open transaction aborted it
 
     // Queues BEGIN, after sending what was queued before it (so that everything
-    // queued later belongs to the transaction). A transaction ended while its
-    // BEGIN still waits never reaches the server.
+    // queued later belongs to the transaction); runs queued together wait and
+    // go first, outside the transaction. A transaction ended while its BEGIN
+    // still waits never reaches the server.
     void queueBegin();
     // Queues a run of a prepared statement whose result is not wanted, or is
     // kept in `ahead` when it arrives. Outside a transaction, runs queued
@@ -50,7 +51,10 @@ public:
     void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
     // True while the open transaction's BEGIN still waits in the queue.
     bool transactionUnsent() const { return beginQueued_; }
-    bool hasQueuedAfterBegin() const { return beginQueued_ && queued_.size() > 1; }
+    bool hasQueuedAfterBegin() const { return beginQueued_ && queued_.size() > beginAt_ + 1; }
+    // Sends the runs queued before a waiting BEGIN, so that the transaction's
+    // outcome is never sent together with their errors.
+    void flushBeforeBegin();
     // For a rollback: forgets what the open transaction queued, its BEGIN too when still queued.
     void dropQueuedTransaction();
     // Sends what waits in the queue. Throws the first error among it.
@@ -89,7 +93,8 @@ private:
     PGconn* conn_;
     FieldSpelling spell_;
     std::vector<Queued> queued_;
-    bool beginQueued_ = false;  // then BEGIN comes first in the queue
+    bool beginQueued_ = false;  // then BEGIN waits in the queue at beginAt_
+    size_t beginAt_ = 0;
 };
 
 }  // namespace vorlix::engine::postgres
