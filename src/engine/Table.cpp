@@ -63,6 +63,8 @@ struct Table::Impl : DatasetObserver {
         void clear() {
             rows.clear();
             lastFields.clear();
+            recentField.clear();  // the table may open next with other read columns
+            recentAt = -1;
             recent.clear();
             renewing = false;
             ahead.reset();
