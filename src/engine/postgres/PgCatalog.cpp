@@ -48,7 +48,8 @@ QString PgCatalog::physicalName(const QString& name)
 
 void PgCatalog::create(const TableDef& def)
 {
-    const QStringList ddl = createTableStatements(def, physicalName(def.name), relationName(def.name));
+    const QStringList ddl = createTableStatements(def, physicalName(def.name), relationName(def.name),
+                                                  sql::isMemoryTableName(def.name));
     ++generation_;
     byOid_.clear();
     if (sql::isMemoryTableName(def.name)) {
@@ -119,6 +120,15 @@ int PgCatalog::id(const QString& name)
     if (entry == nullptr)
         notFound(name);
     return entry->id;
+}
+
+bool PgCatalog::madeHere(const QString& name)
+{
+    if (!sql::isMemoryTableName(name))
+        return false;
+    const Oid oid = memoryTableOid(name);
+    const auto made = memoryTables_.constFind(memoryKey(name));
+    return oid != InvalidOid && made != memoryTables_.cend() && made->oid == oid;
 }
 
 std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)

@@ -27,6 +27,8 @@ public:
     QStringList names();
     std::optional<TableDef> definition(const QString& name);
     int id(const QString& name);  // memory tables: negative ids of this connection
+    // A memory table made by create() and still the one made: its row ids may be given by the session.
+    bool madeHere(const QString& name);
 
     // Has what this session remembers of the tables (the company tables' definitions
     // and ids, the memory tables made by create()) read from the server again at

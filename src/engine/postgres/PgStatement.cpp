@@ -53,11 +53,20 @@ bool PgStatement::step()
     return row_ < PQntuples(result_.get());
 }
 
-void PgStatement::runWithNext()
+void PgStatement::runWithNext(bool together)
 {
-    session().link.queuePrepared(name_, params_, sql_);
+    session().link.queuePrepared(name_, params_, sql_, nullptr, together);
     reset();
     rowsAffected_ = -1;
+}
+
+std::shared_ptr<const RowsAhead> PgStatement::runAhead()
+{
+    auto ahead = std::make_shared<RowsAhead>();
+    session().link.queuePrepared(name_, params_, sql_, ahead, true);
+    reset();
+    rowsAffected_ = -1;
+    return ahead;
 }
 
 const PGresult* PgStatement::metadata() const
