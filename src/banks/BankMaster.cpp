@@ -7,6 +7,7 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
+#include "shell/masters/NamedMaster.h"
 #include "shell/ShellContext.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/language/Translate.h"
@@ -86,17 +87,12 @@ void addCurrencyName(engine::Dataset& banks) {
 }
 
 MasterDescription makeBank() {
-    MasterDescription m;
-    m.table = "Bank";
-    m.idField = "BankID";
-    m.nameField = "BankName";
-    m.nameIndex = "BankName1";
+    MasterDescription m = shell::namedMaster("Bank", "BankID", "BankName");
     m.nameCaption = N_("Bank Name");
     m.listCaption = kListCaption;
     m.entryCaption = N_("Bank");
     m.newCaption = N_("New Bank");
     m.uniqueMessage = N_("Bank Name must be unique");
-    m.nameLabel = N_("Name:");
     m.nameWidth = 40;
     m.listWindow = "frmBanks";
     m.entryWindow = "frmBank";
