@@ -11,7 +11,7 @@
 #include "shell/masters/MasterListForm.h"
 #include "shell/ShellContext.h"
 #include "ui/windows/EntryClose.h"
-#include "ui/windows/ButtonPanel.h"
+#include "ui/windows/PagedEntryFoot.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBLookupComboBox.h"
@@ -129,19 +129,13 @@ TfrmItem::TfrmItem(QWidget* parent)
     PageControl1->addTab(buildGeneralTab(), "General");
     PageControl1->addTab(buildAccountsTab(), "GL Accounts");
     PageControl1->addTab(buildNotesTab(), "Notes");
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmItem::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmItem::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmItem::btnHelpClick);
+    const ui::PagedEntryButtons buttons =
+        ui::addPagedEntryFoot(*this, PageControl1,
+                              {[this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnHelpClick(); },
+                               [this] { Panel2DblClick(); }});
+    btnOK = buttons.btnOK;
+    btnCancel = buttons.btnCancel;
+    btnHelp = buttons.btnHelp;
     for (QWidget* w : findChildren<QLineEdit*>())
         makeBold(w);
     for (QWidget* w : findChildren<QComboBox*>())

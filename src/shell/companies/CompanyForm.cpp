@@ -13,7 +13,7 @@
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/windows/EntryClose.h"
-#include "ui/windows/ButtonPanel.h"
+#include "ui/windows/PagedEntryFoot.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBImage.h"
@@ -176,19 +176,13 @@ void TfrmCompany::buildWindow() {
     PageControl1->addTab(buildNotesTab(), "Notes");
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmCompany::PageControl1Change);
 
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCompany::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmCompany::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmCompany::btnHelpClick);
+    const ui::PagedEntryButtons buttons =
+        ui::addPagedEntryFoot(*this, PageControl1,
+                              {[this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnHelpClick(); },
+                               [this] { Panel2DblClick(); }});
+    btnOK = buttons.btnOK;
+    btnCancel = buttons.btnCancel;
+    btnHelp = buttons.btnHelp;
 }
 
 QWidget* TfrmCompany::buildGeneralTab() {
