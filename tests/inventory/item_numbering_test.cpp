@@ -11,15 +11,8 @@ using test::InventoryTest;
 
 class ItemNumbering : public InventoryTest {
   protected:
-    void setCounters(QVariant nextNo, QVariant nextId) {
-        insert("ItemCtl", {{"NextItemNo", nextNo}, {"NextItemID", nextId}});
-    }
-    std::pair<qint64, qint64> counters() {
-        engine::Table t(db(), "ItemCtl");
-        t.open();
-        EXPECT_EQ(t.recordCount(), 1);
-        return {t.fieldByName("NextItemNo").asInteger(), t.fieldByName("NextItemID").asInteger()};
-    }
+    static constexpr test::CounterRow kItemCtl{"ItemCtl", "NextItemNo", "NextItemID"};
+    std::pair<qint64, qint64> counters() { return numberingCounters(kItemCtl); }
 };
 
 TEST_P(ItemNumbering, CountersGiveNumberAndIdThenAdvance) {
@@ -34,10 +27,7 @@ TEST_P(ItemNumbering, CountersGiveNumberAndIdThenAdvance) {
         {10'000'000, 0, "10000000", 10000},
     };
     for (const Case& c : cases) {
-        engine::Query del(db());
-        del.setSql("DELETE FROM ItemCtl");
-        del.execSql();
-        setCounters(c.nextNo, c.nextId);
+        setNumbering(kItemCtl, c.nextNo, c.nextId);
         const auto numbers = takeItemNumbers(db());
         ASSERT_TRUE(numbers);
         EXPECT_EQ(numbers->itemNo, c.itemNo) << c.nextNo.toLongLong();

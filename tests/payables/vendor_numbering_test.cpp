@@ -11,12 +11,8 @@ using test::PayablesTest;
 
 class VendorNumbering : public PayablesTest {
   protected:
-    std::pair<qint64, qint64> counters() {
-        engine::Table t(db(), "VendCtl");
-        t.open();
-        EXPECT_EQ(t.recordCount(), 1);
-        return {t.fieldByName("NextVendorNo").asInteger(), t.fieldByName("NextVendorID").asInteger()};
-    }
+    static constexpr test::CounterRow kVendCtl{"VendCtl", "NextVendorNo", "NextVendorID"};
+    std::pair<qint64, qint64> counters() { return numberingCounters(kVendCtl); }
 };
 
 TEST_P(VendorNumbering, EmptyControlTableGivesTheFirstNumbersAndItsRow) {
@@ -39,10 +35,7 @@ TEST_P(VendorNumbering, NumberRestartsOutsideItsRangeAndIdStartsFromZero) {
         {10'000'000, 0, "10000000", 10000},
     };
     for (const Case& c : cases) {
-        engine::Query del(db());
-        del.setSql("DELETE FROM VendCtl");
-        del.execSql();
-        insert("VendCtl", {{"NextVendorNo", c.nextNo}, {"NextVendorID", c.nextId}});
+        setNumbering(kVendCtl, c.nextNo, c.nextId);
         const auto numbers = takeVendorNumbers(db());
         ASSERT_TRUE(numbers);
         EXPECT_EQ(numbers->vendorNo, c.vendorNo) << c.nextNo;
