@@ -77,15 +77,6 @@ void buildBankControls(TfrmMasterEntry& window, QFormLayout& form) {
     guardCurrency(window);
 }
 
-void addCurrencyName(engine::Dataset& banks) {
-    banks.addCalculatedField({"CurrencyName", engine::FieldType::String, 40});
-    banks.onCalcFields = [](engine::Dataset& d) {
-        engine::Table& currencies = shell::TdmLookUps::ensureOpen(shell::lookUps().tblCurrency);
-        d.fieldByName("CurrencyName")
-            .setValue(currencies.lookup({"CurrencyID"}, {d.fieldByName("CurrencyID").value()}, "CurrencyName"));
-    };
-}
-
 MasterDescription makeBank() {
     MasterDescription m = shell::namedMaster("Bank", "BankID", "BankName");
     m.nameCaption = N_("Bank Name");
@@ -110,7 +101,9 @@ MasterDescription makeBank() {
                      "GLAccountID"}};
     m.viewCommands = {{"mnuBankBook", N_("&Bank Book"), "BankBook"},
                       {"mnuBankRec", N_("Bank Re&conciliation"), "BankRec"}};
-    m.prepareList = addCurrencyName;
+    m.prepareList = [](engine::Dataset& banks) {
+        shell::addLookedUpName(banks, &shell::TdmLookUps::tblCurrency, "CurrencyID", "CurrencyName");
+    };
     m.buildControls = buildBankControls;
     m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblBank);
     return m;

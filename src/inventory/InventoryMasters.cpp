@@ -81,15 +81,6 @@ void buildItemSubtypeControls(TfrmMasterEntry& window, QFormLayout& form) {
     });
 }
 
-void addTypeName(engine::Dataset& subtypes) {
-    subtypes.addCalculatedField({"TypeName", engine::FieldType::String, 40});
-    subtypes.onCalcFields = [](engine::Dataset& d) {
-        engine::Table& types = shell::TdmLookUps::ensureOpen(shell::lookUps().tblItemType);
-        d.fieldByName("TypeName")
-            .setValue(types.lookup({"ItemTypeID"}, {d.fieldByName("ItemTypeID").value()}, "TypeName"));
-    };
-}
-
 MasterDescription makeItemType() {
     MasterDescription m = shell::typeMaster("ItemType", "ItemTypeID");
     m.listCaption = N_("Item Types");
@@ -129,7 +120,9 @@ MasterDescription makeItemSubtype() {
     m.reportColumns = {{"SubtypeName", N_("Name"), 80}, {"TypeName", N_("Type"), 80}};
     m.dependents = {{"Item", "ItemSubtypeID", N_("Item(s) exist for this item subtype")}};
     m.owner = shell::MasterOwner{"ItemTypeID", "ItemType", N_("Item Type"), N_("Item Type no longer exists")};
-    m.prepareList = addTypeName;
+    m.prepareList = [](engine::Dataset& subtypes) {
+        shell::addLookedUpName(subtypes, &shell::TdmLookUps::tblItemType, "ItemTypeID", "TypeName");
+    };
     m.buildControls = buildItemSubtypeControls;
     m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblItemSubtype);
     return m;

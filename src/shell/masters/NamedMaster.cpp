@@ -1,5 +1,7 @@
 #include "shell/masters/NamedMaster.h"
 
+#include "engine/Dataset.h"
+#include "engine/Table.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::shell {
@@ -23,6 +25,15 @@ MasterDescription typeMaster(const QString& table, const QString& idField) {
     m.listColumns = {{"TypeName", N_("Name"), 250}};
     m.reportColumns = {{"TypeName", N_("Name"), 90}};
     return m;
+}
+
+void addLookedUpName(engine::Dataset& list, engine::Table TdmLookUps::*table, const QString& idField,
+                     const QString& nameField) {
+    list.addCalculatedField({nameField, engine::FieldType::String, 40});
+    list.onCalcFields = [table, idField, nameField](engine::Dataset& d) {
+        engine::Table& names = TdmLookUps::ensureOpen(lookUps().*table);
+        d.fieldByName(nameField).setValue(names.lookup({idField}, {d.fieldByName(idField).value()}, nameField));
+    };
 }
 
 }  // namespace vorlix::shell

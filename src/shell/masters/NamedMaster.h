@@ -1,7 +1,9 @@
-// Starting points for the masters that are named by one field of their own.
+// Starting points for the masters named by one field of their own, and the
+// looked-up name column some of their lists show.
 #pragma once
 
 #include "shell/masters/MasterDescription.h"
+#include "shell/services/LookUpsData.h"
 
 namespace vorlix::shell {
 
@@ -12,5 +14,10 @@ MasterDescription namedMaster(const QString& table, const QString& idField, cons
 // Vendor, customer and item types: a 40-character TypeName, listed and
 // printed in one column.
 MasterDescription typeMaster(const QString& table, const QString& idField);
+
+// Adds to a master's list the calculated column `nameField` (40 characters):
+// the name of the row's `idField` as the lookup copy `table` holds it.
+void addLookedUpName(engine::Dataset& list, engine::Table TdmLookUps::*table, const QString& idField,
+                     const QString& nameField);
 
 }  // namespace vorlix::shell
