@@ -24,23 +24,13 @@ TEST_P(VendorNumbering, EmptyControlTableGivesTheFirstNumbersAndItsRow) {
 }
 
 TEST_P(VendorNumbering, NumberRestartsOutsideItsRangeAndIdStartsFromZero) {
-    struct Case {
-        qint64 nextNo, nextId;
-        const char* vendorNo;
-        qint64 vendorId;
-    } cases[] = {
-        {1500, 12000, "1500", 12000},
-        {1000, 12000, "1001", 12000},
-        {10'000'001, 12000, "1001", 12000},
-        {10'000'000, 0, "10000000", 10000},
-    };
-    for (const Case& c : cases) {
+    for (const test::NumberingCase& c : test::kNumberingCases) {
         setNumbering(kVendCtl, c.nextNo, c.nextId);
         const auto numbers = takeVendorNumbers(db());
         ASSERT_TRUE(numbers);
-        EXPECT_EQ(numbers->vendorNo, c.vendorNo) << c.nextNo;
-        EXPECT_EQ(numbers->vendorId, c.vendorId);
-        EXPECT_EQ(counters(), std::make_pair(numbers->vendorNo.toLongLong() + 1, c.vendorId + 1));
+        EXPECT_EQ(numbers->vendorNo, c.number) << c.nextNo;
+        EXPECT_EQ(numbers->vendorId, c.id);
+        EXPECT_EQ(counters(), std::make_pair(numbers->vendorNo.toLongLong() + 1, c.id + 1));
     }
 }
 

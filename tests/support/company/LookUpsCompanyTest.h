@@ -24,6 +24,21 @@ struct CounterRow {
     const char* idField;
 };
 
+// The restarts item and vendor numbering share: the counters as stored, and
+// the number and id then taken. A number outside 1001..9999999 starts again at
+// 1001; an id counter at 0 starts at 10000.
+struct NumberingCase {
+    qint64 nextNo, nextId;
+    const char* number;
+    qint64 id;
+};
+inline constexpr NumberingCase kNumberingCases[] = {
+    {1500, 12000, "1500", 12000},
+    {1000, 12000, "1001", 12000},
+    {10'000'001, 12000, "1001", 12000},
+    {10'000'000, 0, "10000000", 10000},
+};
+
 class LookUpsCompanyTest : public ::testing::TestWithParam<engine::Backend> {
   protected:
     LookUpsCompanyTest() : company(GetParam()), lookUps(company.db()) { shell::dmLookUps = &lookUps; }
