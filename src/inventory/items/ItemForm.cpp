@@ -113,13 +113,7 @@ TfrmItem::TfrmItem(QWidget* parent)
     PageControl1->addTab(buildGeneralTab(), "General");
     PageControl1->addTab(buildAccountsTab(), "GL Accounts");
     PageControl1->addTab(buildNotesTab(), "Notes");
-    const ui::PagedEntryButtons buttons =
-        ui::addPagedEntryFoot(*this, PageControl1,
-                              {[this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnHelpClick(); },
-                               [this] { Panel2DblClick(); }});
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
+    ui::addPagedEntryFoot(*this);
     for (QWidget* w : findChildren<QLineEdit*>())
         ui::makeBold(w);
     for (QWidget* w : findChildren<QComboBox*>())

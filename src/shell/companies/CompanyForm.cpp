@@ -168,13 +168,7 @@ void TfrmCompany::buildWindow() {
     PageControl1->addTab(buildNotesTab(), "Notes");
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmCompany::PageControl1Change);
 
-    const ui::PagedEntryButtons buttons =
-        ui::addPagedEntryFoot(*this, PageControl1,
-                              {[this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnHelpClick(); },
-                               [this] { Panel2DblClick(); }});
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
+    ui::addPagedEntryFoot(*this);
 }
 
 QWidget* TfrmCompany::buildGeneralTab() {

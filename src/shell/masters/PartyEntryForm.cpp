@@ -59,13 +59,7 @@ void TfrmPartyEntry::addNotesPage() {
 }
 
 void TfrmPartyEntry::finishWindow() {
-    const ui::PagedEntryButtons buttons =
-        ui::addPagedEntryFoot(*this, PageControl1,
-                              {[this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnHelpClick(); },
-                               [this] { Panel2DblClick(); }});
-    btnOK = buttons.btnOK;
-    btnCancel = buttons.btnCancel;
-    btnHelp = buttons.btnHelp;
+    ui::addPagedEntryFoot(*this);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
     setDesignSize(sizeHint());
