@@ -65,19 +65,19 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
 }
 
 QVariantList ResultColumns::read(const Statement& st) const {
-    QVariantList values;
-    values.reserve(qsizetype(fields.size()));
-    for (int i = 0; i < int(fields.size()); ++i) {
-        QVariant value = st.column(columns[i]);
-        // Moved on when already in the field's form: a copy per text cell of every row otherwise.
-        if (value.isValid() && !inStoredForm(fields[i], value)) {
+    QVariantList values(qsizetype(fields.size()));
+    QVariant* value = values.data();
+    st.columns(columns, value);
+    for (const FieldDef& field : fields) {
+        // Left as read when already in the field's form: a copy per text cell of every row otherwise.
+        if (value->isValid() && !inStoredForm(field, *value)) {
             try {
-                value = readFieldValue(fields[i], value);
+                *value = readFieldValue(field, *value);
             } catch (const EngineError&) {
                 // a dynamically typed column holding another type in this row: kept as it is
             }
         }
-        values.append(std::move(value));
+        ++value;
     }
     return values;
 }
