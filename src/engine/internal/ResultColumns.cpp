@@ -48,12 +48,15 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
             continue;
         }
         FieldDef def;
-        if (const auto traced = st.columnDef(i))
+        if (const auto traced = st.columnDef(i)) {
             def = *traced;
-        else if (hasRow && !st.column(i).isNull())
-            def.type = typeOfValue(st.column(i));
-        else
-            def.type = st.declaredType(i).value_or(FieldType::String);
+        } else {
+            out.typesFromTables = false;
+            if (hasRow && !st.column(i).isNull())
+                def.type = typeOfValue(st.column(i));
+            else
+                def.type = st.declaredType(i).value_or(FieldType::String);
+        }
         def.name = catalogueSpelling(name, knownFieldNames);
         def.required = false;
         if (def.type == FieldType::AutoInc)
