@@ -23,6 +23,11 @@ void Statement::bindAll(const QVariantList& values) {
         bind(i, values[i]);
 }
 
+void Statement::columns(const std::vector<int>& which, QVariant* out) const {
+    for (const int i : which)
+        *out++ = column(i);
+}
+
 void Statement::runWithNext(bool) {
     try {
         step();

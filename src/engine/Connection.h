@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vorlix::engine {
 
@@ -62,6 +63,9 @@ public:
     // row (a computed column of an empty result); nullopt when it has none.
     virtual std::optional<FieldType> declaredType(int i) const { return std::nullopt; }
     virtual QVariant column(int i) const = 0;
+    // The current row's columns `which`, into `out` (one value each): a page
+    // reads every column of every row through here.
+    virtual void columns(const std::vector<int>& which, QVariant* out) const;
     // Ends the current run (releasing backend read locks) so it can be bound and run again.
     virtual void reset() = 0;
     virtual qint64 rowsAffected() const = 0;

@@ -144,6 +144,31 @@ struct Query::Impl {
         return translation.pageText.isEmpty() ? wrapped(translation.text) : translation.text;
     }
 
+    // The layout a window's statement had when it last opened, while the
+    // schema and the statement's translation stay as they were: a window
+    // reopened for another order or limit reads it once.
+    struct KeptLayout {
+        ResultColumns columns;
+        QString select;
+        const sql::TableBoundTranslation* madeBy = nullptr;
+        quint64 schemaGeneration = 0;
+    };
+    std::optional<KeptLayout> keptLayout;
+
+    void describeOnce(const Connection& c, const Statement& st, const QString& select, bool hasRow) {
+        const quint64 generation = c.schemaGeneration();
+        if (keptLayout && keptLayout->madeBy == made.get() && keptLayout->schemaGeneration == generation &&
+            keptLayout->select == select) {
+            columns = keptLayout->columns;
+            return;
+        }
+        columns = ResultColumns::describe(st, hasRow, knownFields);
+        if (columns.typesFromTables)
+            keptLayout = KeptLayout{columns, select, made.get(), generation};
+        else
+            keptLayout.reset();
+    }
+
     // Runs `select` for `count` rows from `start`, reading its layout when
     // asked; rows after the first `read` are stepped over without reading them.
     std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe,
@@ -160,7 +185,7 @@ struct Query::Impl {
         try {
             bool hasRow = st.step();
             if (describe)
-                columns = ResultColumns::describe(st, hasRow, knownFields);
+                describeOnce(c, st, select, hasRow);
             for (; hasRow; hasRow = st.step(), ++stepped)
                 if (stepped < read)
                     rows.push_back(Row{columns.read(st), start + stepped});

@@ -188,6 +188,35 @@ TEST_P(Queries, StatementRunAgainFollowsItsTableThroughSchemaChanges) {
     EXPECT_EQ(sum(), "9");
 }
 
+// A query opened again over the same statement keeps its column layout only
+// while its table stays as it was.
+TEST_P(Queries, AQueryOpenedAgainTakesTheColumnsOfItsChangedTable) {
+    if (GetParam() == engine::Backend::PostgreSQL)
+        GTEST_SKIP() << "the server refuses a prepared statement whose result type changed";
+    const auto run = [&](const QString& text) {
+        Query q(db());
+        q.setSql(text);
+        q.execSql();
+    };
+    Query read(db());
+    read.setSql("SELECT A FROM \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A CHAR(5))");
+    run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES ('x')");
+    read.open();
+    read.close();
+    read.open();
+    EXPECT_EQ(read.field(0).type(), engine::FieldType::String);
+    EXPECT_EQ(read.fieldByName("A").asString(), "x");
+
+    read.close();
+    run("DROP TABLE \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A int)");
+    run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES (7)");
+    read.open();
+    EXPECT_EQ(read.field(0).type(), engine::FieldType::Integer);
+    EXPECT_EQ(read.fieldByName("A").asInteger(), 7);
+}
+
 TEST_P(Queries, BadStatementIsAnSqlError) {
     Query q(db());
     q.setSql("SELECT NoSuchColumn FROM Customer");
