@@ -327,10 +327,10 @@ void BM_PgSaveVouchers(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
         auto c = std::make_unique<SavingCompany>();
-        EntryWindow window(c->company.db());
+        auto window = std::make_unique<EntryWindow>(c->company.db());
         state.ResumeTiming();
         // The first and the last tenth timed apart: a workstation must keep its speed.
-        state.counters["last_over_first_tenth"] = lastOverFirstTenth([&](int v) { window.save(v); });
+        state.counters["last_over_first_tenth"] = lastOverFirstTenth([&](int v) { window->save(v); });
         state.PauseTiming();
         engine::Query prepared(c->company.db());
         prepared.setSql("SELECT COUNT(*) AS N FROM pg_prepared_statements");
@@ -339,6 +339,7 @@ void BM_PgSaveVouchers(benchmark::State& state) {
         prepared.close();
         if (c->rows("JVDet") != qint64(savedVouchers()) * kLinesPerVoucher)
             state.SkipWithError("lines missing");
+        window.reset();  // its tables close before their company
         c.reset();
         state.ResumeTiming();
     }

@@ -7,6 +7,7 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
+#include "shell/masters/NamedMaster.h"
 #include "shell/ShellContext.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/language/Translate.h"
@@ -76,27 +77,13 @@ void buildBankControls(TfrmMasterEntry& window, QFormLayout& form) {
     guardCurrency(window);
 }
 
-void addCurrencyName(engine::Dataset& banks) {
-    banks.addCalculatedField({"CurrencyName", engine::FieldType::String, 40});
-    banks.onCalcFields = [](engine::Dataset& d) {
-        engine::Table& currencies = shell::TdmLookUps::ensureOpen(shell::lookUps().tblCurrency);
-        d.fieldByName("CurrencyName")
-            .setValue(currencies.lookup({"CurrencyID"}, {d.fieldByName("CurrencyID").value()}, "CurrencyName"));
-    };
-}
-
 MasterDescription makeBank() {
-    MasterDescription m;
-    m.table = "Bank";
-    m.idField = "BankID";
-    m.nameField = "BankName";
-    m.nameIndex = "BankName1";
+    MasterDescription m = shell::namedMaster("Bank", "BankID", "BankName");
     m.nameCaption = N_("Bank Name");
     m.listCaption = kListCaption;
     m.entryCaption = N_("Bank");
     m.newCaption = N_("New Bank");
     m.uniqueMessage = N_("Bank Name must be unique");
-    m.nameLabel = N_("Name:");
     m.nameWidth = 40;
     m.listWindow = "frmBanks";
     m.entryWindow = "frmBank";
@@ -114,7 +101,9 @@ MasterDescription makeBank() {
                      "GLAccountID"}};
     m.viewCommands = {{"mnuBankBook", N_("&Bank Book"), "BankBook"},
                       {"mnuBankRec", N_("Bank Re&conciliation"), "BankRec"}};
-    m.prepareList = addCurrencyName;
+    m.prepareList = [](engine::Dataset& banks) {
+        shell::addLookedUpName(banks, &shell::TdmLookUps::tblCurrency, "CurrencyID", "CurrencyName");
+    };
     m.buildControls = buildBankControls;
     m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblBank);
     return m;

@@ -23,7 +23,12 @@ void Statement::bindAll(const QVariantList& values) {
         bind(i, values[i]);
 }
 
-void Statement::runWithNext() {
+void Statement::columns(const std::vector<int>& which, QVariant* out) const {
+    for (const int i : which)
+        *out++ = column(i);
+}
+
+void Statement::runWithNext(bool) {
     try {
         step();
     } catch (...) {
@@ -31,6 +36,24 @@ void Statement::runWithNext() {
         throw;
     }
     reset();
+}
+
+std::shared_ptr<const RowsAhead> Statement::runAhead() {
+    auto ahead = std::make_shared<RowsAhead>();
+    try {
+        while (step()) {
+            QVariantList row;
+            for (int i = 0; i < columnCount(); ++i)
+                row << column(i);
+            ahead->rows.push_back(std::move(row));
+        }
+    } catch (...) {
+        reset();
+        throw;
+    }
+    reset();
+    ahead->arrived = true;
+    return ahead;
 }
 
 void Connection::tryLockWithNext(const LockKey& key, LockMode mode, const EngineError& refusal) {
@@ -44,6 +67,10 @@ QString Connection::returningRowId(const QString& quotedRowIdColumn) const {
 
 qint64 Connection::insertedRowId() const {
     throw EngineError(InvalidState, "This backend reports new row ids through RETURNING");
+}
+
+std::optional<qint64> Connection::ownRowId(const QString&) {
+    return std::nullopt;
 }
 
 }  // namespace vorlix::engine

@@ -18,6 +18,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace vorlix::engine {
 
@@ -26,6 +27,12 @@ namespace vorlix::engine {
 using CopyProgress = std::function<bool(qint64 done, qint64 total)>;
 
 enum class Backend { SQLite, PostgreSQL };
+
+// The rows of a statement run ahead of their need (Statement::runAhead).
+struct RowsAhead {
+    bool arrived = false;  // answered; a statement never sent (dropped with its transaction) never is
+    std::vector<QVariantList> rows;
+};
 
 // A prepared statement. Cursor shape: bind, then step() until it returns false;
 // column() reads the current row and stays valid until the next step() or reset().
@@ -40,7 +47,13 @@ public:
     // connection sends, where that saves a round trip (else at once). Its error
     // is thrown by the call that sends it; rowsAffected() is not known. The
     // statement is left ready to be bound and run again.
-    virtual void runWithNext();
+    // `together`: outside a transaction it stands or falls with the statements
+    // queued right after it that run together too, and the server answers
+    // them at once (else each is answered, and fails, on its own).
+    virtual void runWithNext(bool together = false);
+    // As runWithNext(true), for a statement whose rows are wanted later: they
+    // are in the answer once it has arrived (at once where nothing is saved).
+    virtual std::shared_ptr<const RowsAhead> runAhead();
     virtual int columnCount() const = 0;
     virtual QString columnName(int i) const = 0;
     // The column's type as declared in the table when the result column is a plain
@@ -50,6 +63,9 @@ public:
     // row (a computed column of an empty result); nullopt when it has none.
     virtual std::optional<FieldType> declaredType(int i) const { return std::nullopt; }
     virtual QVariant column(int i) const = 0;
+    // The current row's columns `which`, into `out` (one value each): a page
+    // reads every column of every row through here.
+    virtual void columns(const std::vector<int>& which, QVariant* out) const;
     // Ends the current run (releasing backend read locks) so it can be bound and run again.
     virtual void reset() = 0;
     virtual qint64 rowsAffected() const = 0;
@@ -116,6 +132,11 @@ public:
     // The row id given by this connection's last INSERT, on a backend whose
     // returningRowId() is empty; InvalidState elsewhere.
     virtual qint64 insertedRowId() const;
+    // A row id for a new row of `table` that the connection gives itself, so
+    // that the insert needs no answer and may go with the next statement: for
+    // a server's memory tables, which this session alone writes. nullopt where
+    // the database gives the row ids.
+    virtual std::optional<qint64> ownRowId(const QString& table);
 
     // Locks between sessions (processes, workstations). Never wait; false when refused.
     virtual bool tryLock(const LockKey& key, LockMode mode) = 0;

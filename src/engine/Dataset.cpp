@@ -781,11 +781,12 @@ void Dataset::visitRow(qint64 row, const std::function<void()>& fn) {
         throw EngineError(InvalidState, "visitRow needs browse state");
     const qint64 saved = impl_->position(*this);
     // Moved aside, not copied: a grid visits every row it paints.
-    auto savedCalc = std::exchange(impl_->calcValues, {});
+    auto savedCalc = std::exchange(impl_->calcValues, std::move(impl_->visitCalcValues));
     impl_->pos = row;
     auto restore = [&] {
         impl_->pos = saved;
-        impl_->calcValues = std::move(savedCalc);
+        impl_->visitCalcValues = std::exchange(impl_->calcValues, std::move(savedCalc));
+        impl_->visitCalcValues.clear();
     };
     try {
         impl_->loadCurrent(*this);

@@ -120,6 +120,11 @@ public:
     void enableControls();
     bool controlsDisabled() const { return disableCount_ > 0; }
 
+    // The rows a grid over the dataset asks for first (0 until one says): what
+    // it shows and one more. A dataset reading its first page on demand reads
+    // that many, so that a list reads the rows it shows.
+    void setGridRows(int rows) { gridRows_ = rows; }
+
     // Runs fn with row `row` made current for reading only (calculated fields
     // computed), then puts the current record back. Browse state only. For grids.
     void visitRow(qint64 row, const std::function<void()>& fn);
@@ -198,7 +203,8 @@ protected:
     // False when doCount costs as much as reading every row.
     virtual bool doCountIsCheap() const { return true; }
     // The rows read first on opening: about what a window shows at once.
-    virtual int doFirstPageSize() const { return 50; }
+    virtual int doFirstPageSize() const { return gridRows_ > 0 ? gridRows_ : 50; }
+    int gridRows() const { return gridRows_; }
     // Whether the set has a row at `position`, when the dataset can tell without
     // reading the rows up to it; nullopt when it cannot.
     virtual std::optional<bool> doHasRowAt(qint64 position) {
@@ -228,6 +234,7 @@ private:
     bool appending_ = false;
     int disableCount_ = 0;
     int keyFramePage_ = 12;  // a picker's screenful until a grid tells
+    int gridRows_ = 0;
 };
 
 // While it lives, a dataset read from its first row to its last keeps its

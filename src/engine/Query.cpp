@@ -19,6 +19,9 @@ namespace {
 constexpr int kShownRows = 30;
 // The rows a grid announces at first (see DatasetTableModel).
 constexpr int kGridRows = 50;
+// A grouped result up to this size is read whole on opening and its pages
+// served from it: running it again for a page would compute it whole again.
+constexpr int kWholeRows = 1000;
 
 }  // namespace
 
@@ -31,6 +34,7 @@ struct Query::Impl {
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
+    std::vector<Row> whole;      // a grouped result's first rows, read on opening and on refresh
     // The number of rows when opening found the end of the set: later pages
     // past it are known to be empty without running the statement again.
     std::optional<qint64> rowsAtOpen;
@@ -127,25 +131,61 @@ struct Query::Impl {
     }
 
     static QString wrapped(const QString& select) { return "SELECT * FROM (" + select + ") vorlix_q"; }
+    // Reads a grouped result for every page, whole when it has up to kWholeRows rows.
+    void readWhole(Connection& c, bool describe) {
+        whole = resultPage(c, 0, kWholeRows + 1, describe);
+        rowsSeen = qint64(whole.size());
+        if (rowsSeen <= kWholeRows)
+            rowsAtOpen = rowsSeen;
+    }
+
     // The statement a sequential read steps through, wrapped as its pages are.
     QString cursorText() const {
         return translation.pageText.isEmpty() ? wrapped(translation.text) : translation.text;
+    }
+
+    // The layout a window's statement had when it last opened, while the
+    // schema and the statement's translation stay as they were: a window
+    // reopened for another order or limit reads it once.
+    struct KeptLayout {
+        ResultColumns columns;
+        QString select;
+        const sql::TableBoundTranslation* madeBy = nullptr;
+        quint64 schemaGeneration = 0;
+    };
+    std::optional<KeptLayout> keptLayout;
+
+    void describeOnce(const Connection& c, const Statement& st, const QString& select, bool hasRow) {
+        const quint64 generation = c.schemaGeneration();
+        if (keptLayout && keptLayout->madeBy == made.get() && keptLayout->schemaGeneration == generation &&
+            keptLayout->select == select) {
+            columns = keptLayout->columns;
+            return;
+        }
+        columns = ResultColumns::describe(st, hasRow, knownFields);
+        if (columns.typesFromTables)
+            keptLayout = KeptLayout{columns, select, made.get(), generation};
+        else
+            keptLayout.reset();
     }
 
     // Runs `select` for `count` rows from `start`, reading its layout when
     // asked; rows after the first `read` are stepped over without reading them.
     std::vector<Row> page(Connection& c, const QString& select, qint64 start, int count, bool describe,
                           int read = INT_MAX) {
-        // On a line of its own: a comment ending the statement ends there.
-        Statement& st = c.prepare(select + "\nLIMIT ? OFFSET ?");
-        st.bindAll(values + QVariantList{qint64(count), start});
+        // On a line of its own: a comment ending the statement ends there. The
+        // first page's count is written out: a server plans a bound LIMIT for an
+        // unknown count and then plans the statement again on every run.
+        Statement& st = c.prepare(start == 0 ? select + "\nLIMIT " + QString::number(count)
+                                             : select + "\nLIMIT ? OFFSET ?");
+        st.bindAll(start == 0 ? values : values + QVariantList{qint64(count), start});
         std::vector<Row> rows;
         rows.reserve(size_t(std::min(count, read)));
         stepped = 0;
         try {
             bool hasRow = st.step();
             if (describe)
-                columns = ResultColumns::describe(st, hasRow, knownFields);
+                describeOnce(c, st, select, hasRow);
             for (; hasRow; hasRow = st.step(), ++stepped)
                 if (stepped < read)
                     rows.push_back(Row{columns.read(st), start + stepped});
@@ -272,6 +312,10 @@ std::vector<FieldDef> Query::doOpen() {
             q_->rowsAtOpen = q_->rowsSeen;
         return q_->columns.fields;
     }
+    if (q_->translation.grouped) {
+        q_->readWhole(database().connection(), true);
+        return q_->columns.fields;
+    }
     // The rows shown first are read; the rest of a grid's first rows and one
     // more are only stepped over, so that a set ending there is known to.
     q_->firstPage = q_->resultPage(database().connection(), 0, kGridRows + 1, true, kShownRows);
@@ -284,6 +328,7 @@ std::vector<FieldDef> Query::doOpen() {
 void Query::doClose() {
     q_->dropCursor();
     q_->firstPage.clear();
+    q_->whole.clear();
     q_->rowsAtOpen.reset();
     q_->rowsSeen = 0;
     q_->columns = {};
@@ -292,8 +337,11 @@ void Query::doClose() {
 void Query::refresh() {
     // Rows written since opening count again.
     q_->firstPage.clear();
+    q_->whole.clear();
     q_->rowsAtOpen.reset();
     q_->rowsSeen = 0;
+    if (active() && q_->translation.grouped && !q_->sequential)
+        q_->readWhole(database().connection(), false);
     Dataset::refresh();
 }
 
@@ -311,6 +359,12 @@ qint64 Query::doCount() {
 void Query::doFetch(qint64 start, int count, std::vector<Row>& out) {
     if (q_->rowsAtOpen && start >= *q_->rowsAtOpen)
         return;
+    const qint64 held = qint64(q_->whole.size());
+    if (start < held && (start + count <= held || q_->rowsAtOpen)) {
+        const auto from = q_->whole.begin() + start;
+        out.insert(out.end(), from, from + std::min<qint64>(count, held - start));
+        return;
+    }
     const qint64 opened = qint64(q_->firstPage.size());
     if (start == 0 && opened > 0 && (opened >= count || q_->rowsAtOpen == opened)) {
         const int served = std::min(count, int(q_->firstPage.size()));
@@ -366,6 +420,8 @@ void Query::doUnlockRow(const Row&) {}
 
 // A result row's identity is its position, valid until the query is reopened.
 std::optional<Dataset::Row> Query::doReread(const Row& row) {
+    if (const qint64 at = row.rowId.toLongLong(); at >= 0 && at < qint64(q_->whole.size()))
+        return q_->whole[size_t(at)];
     auto rows = q_->resultPage(database().connection(), row.rowId.toLongLong(), 1, false);
     return rows.empty() ? std::nullopt : std::optional<Row>(rows.front());
 }

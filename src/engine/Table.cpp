@@ -13,6 +13,8 @@
 #include <QHash>
 #include <QSet>
 #include <algorithm>
+#include <charconv>
+#include <memory>
 
 namespace vorlix::engine {
 
@@ -42,17 +44,179 @@ struct Table::Impl : DatasetObserver {
         QHash<QString, QVariantList> rows;
         QStringList lastFields;
         QVariantList lastValues, lastRow;
+        // The keys last asked by one field, oldest first. After renew() they are
+        // read again in one statement, sent ahead with the next one where that
+        // saves a round trip, else with the first lookup not known.
+        static constexpr int kRecentKeys = 63;
+        QString recentField;
+        int recentAt = -1;  // its read column; -1: its lookups are not renewed
+        struct Recent {
+            qint64 key;  // stored form
+            QString question;
+        };
+        QList<Recent> recent;
+        bool renewing = false;
+        struct Ahead {
+            std::shared_ptr<const RowsAhead> rows;
+            int at = -1;  // the key's column
+            QHash<qint64, QString> asked;
+        };
+        std::optional<Ahead> ahead;
         void clear() {
             rows.clear();
             lastFields.clear();
+            recentField.clear();  // the table may open next with other read columns
+            recentAt = -1;
+            recent.clear();
+            renewing = false;
+            ahead.reset();
         }
+        void renew() {
+            rows.clear();
+            lastFields.clear();
+            renewing = !recent.isEmpty();
+            ahead.reset();
+        }
+        void noteAsked(qint64 key, const QString& question) {
+            recent.removeIf([&](const Recent& r) { return r.key == key && r.question == question; });
+            recent.append({key, question});
+            if (recent.size() > kRecentKeys)
+                recent.removeFirst();
+        }
+        // By stored key, the questions of the recent keys not known.
+        QHash<qint64, QString> unaskedRecent() const {
+            QHash<qint64, QString> asked;
+            for (const Recent& r : recent)
+                if (!rows.contains(r.question))
+                    asked.insert(r.key, r.question);
+            return asked;
+        }
+        // Built for every row a grid shows: whole numbers are written without
+        // a string of their own, as QString::number would write them.
         static QString question(const QStringList& fields, const QVariantList& values) {
-            QString text = fields.join('\x1f');
-            for (const QVariant& v : values)
-                text += '\x1e' + QString::number(v.userType()) + ':' + v.toString();
+            QString text;
+            text.reserve(64);
+            const auto appendNumber = [&text](qint64 n) {
+                char digits[24];
+                const auto end = std::to_chars(digits, digits + sizeof digits, n).ptr;
+                text += QLatin1StringView(digits, end - digits);
+            };
+            for (qsizetype i = 0; i < fields.size(); ++i) {
+                if (i > 0)
+                    text += QChar(0x1f);
+                text += fields[i];
+            }
+            for (const QVariant& v : values) {
+                text += QChar(0x1e);
+                appendNumber(v.userType());
+                text += QChar(':');
+                const int type = v.typeId();
+                const bool whole =
+                    type == QMetaType::Int || type == QMetaType::LongLong || type == QMetaType::Short;
+                if (whole && !v.isNull())
+                    appendNumber(v.toLongLong());
+                else
+                    text += v.toString();
+            }
             return text;
         }
     } lookups;
+    // lookup()'s result fields' places in a read row while open: a grid asks
+    // for each of them row after row.
+    QHash<QString, int> resultAt;
+    int resultIndex(const QString& field) {
+        auto at = resultAt.constFind(field);
+        if (at == resultAt.cend())
+            at = resultAt.insert(field, sql->readIndex(field));
+        return *at;
+    }
+
+    // The read column of `field` when lookups by it may be read many at once
+    // (an integer field with a unique index of its own), else -1.
+    int lookupKeyColumn(const QString& field) const {
+        const TableDef& def = sql->def();
+        const FieldDef* f = def.field(field);
+        const bool integer = f && (f->type == FieldType::Integer || f->type == FieldType::Smallint ||
+                                   f->type == FieldType::AutoInc);
+        const bool unique = f && std::any_of(def.indexes.begin(), def.indexes.end(), [f](const IndexDef& ix) {
+            return (ix.primary || ix.unique) && ix.fields.size() == 1 &&
+                   ix.fields.front().compare(f->name, Qt::CaseInsensitive) == 0;
+        });
+        return integer && unique ? sql->readIndex(f->name) : -1;
+    }
+    // By stored key, the question lookup() will ask, for the keys not known.
+    QHash<qint64, QString> unaskedKeys(int at, const QString& field, const QVariantList& keys) const {
+        const FieldDef& f = sql->readFields()[size_t(at)];
+        QHash<qint64, QString> asked;
+        QSet<qint64> seen;  // a page names a few keys many times: each is looked at once
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QVariant& key = keys[i];
+            if (key.isNull() || (i > 0 && key == keys[i - 1]))
+                continue;
+            const QVariant stored = toFieldValue(f, key);
+            if (stored.isNull() || seen.contains(stored.toLongLong()))
+                continue;
+            seen.insert(stored.toLongLong());
+            const QString question = LookupCache::question({field}, {key});
+            if (!lookups.rows.contains(question))
+                asked.insert(stored.toLongLong(), question);
+        }
+        return asked;
+    }
+    // Padded to a multiple of eight with the last key: a few statement texts serve any number of keys.
+    static QVariantList paddedKeys(const QHash<qint64, QString>& asked) {
+        QVariantList values;
+        for (auto it = asked.cbegin(); it != asked.cend(); ++it)
+            values << it.key();
+        while (values.size() % 8 != 0)
+            values << values.last();
+        return values;
+    }
+    // Keeps `key` of a lookup by `field` among the recent ones.
+    void noteAsked(const QString& field, const QVariant& key, const QString& question) {
+        LookupCache& cache = lookups;
+        if (field != cache.recentField) {
+            cache.recentField = field;
+            cache.recentAt = lookupKeyColumn(field);
+            cache.recent.clear();
+        }
+        if (cache.recentAt < 0 || key.isNull())
+            return;
+        QVariant stored;
+        try {
+            stored = toFieldValue(sql->readFields()[size_t(cache.recentAt)], key);
+        } catch (const EngineError&) {
+            return;  // a key the field cannot hold: nothing to read again
+        }
+        if (!stored.isNull())
+            cache.noteAsked(stored.toLongLong(), question);
+    }
+    void keepLookupRows(std::vector<StoredRow>& rows, int at, QHash<qint64, QString> asked) {
+        for (StoredRow& row : rows)
+            if (const qint64 key = row.values[at].toLongLong(); asked.contains(key))
+                lookups.rows.insert(asked.take(key), std::move(row.values));
+        for (const QString& question : std::as_const(asked))
+            lookups.rows.insert(question, QVariantList());  // none holds it
+    }
+    // The rows of the last renewal: those sent ahead when they have arrived,
+    // else read now with `fields` = `values`.
+    void takeRenewal(const QStringList& fields, const QVariantList& values) {
+        lookups.renewing = false;
+        std::optional<LookupCache::Ahead> ahead = std::move(lookups.ahead);
+        lookups.ahead.reset();
+        if (ahead && ahead->rows->arrived) {
+            std::vector<StoredRow> rows;
+            for (const QVariantList& columns : ahead->rows->rows)
+                rows.push_back(sql->rowOf(columns));
+            keepLookupRows(rows, ahead->at, std::move(ahead->asked));
+        } else if (fields.size() == 1 && fields.front() == lookups.recentField && lookups.recentAt >= 0) {
+            QHash<qint64, QString> asked = lookups.unaskedRecent();
+            asked.insert(unaskedKeys(lookups.recentAt, fields.front(), values));
+            std::vector<StoredRow> rows;
+            sql->fetchIn(sql->readFields()[size_t(lookups.recentAt)].name, paddedKeys(asked), rows);
+            keepLookupRows(rows, lookups.recentAt, std::move(asked));
+        }
+    }
 
     // The detail follows its master as it moves or changes.
     void datasetScrolled(Dataset&) override { followMaster(); }
@@ -315,7 +479,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
 QVariant Table::lookup(const QStringList& fields, const QVariantList& values, const QString& resultField) {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
-    const int result = t_->sql->readIndex(resultField);
+    const int result = t_->resultIndex(resultField);
     if (result < 0)
         throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(resultField));
     if (!cacheLookups) {
@@ -327,10 +491,16 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
     if (cache.lastFields.isEmpty() || cache.lastFields != fields || cache.lastValues != values) {
         const QString question = Impl::LookupCache::question(fields, values);
         auto known = cache.rows.constFind(question);
+        if (known == cache.rows.cend() && cache.renewing) {
+            t_->takeRenewal(fields, values);
+            known = cache.rows.constFind(question);
+        }
         if (known == cache.rows.cend()) {
             const auto row = t_->sql->first(t_->matchCondition(fields, values, 0));
             known = cache.rows.insert(question, row ? row->values : QVariantList());
         }
+        if (fields.size() == 1)
+            t_->noteAsked(fields.front(), values.front(), question);
         cache.lastFields = fields;
         cache.lastValues = values;
         cache.lastRow = *known;
@@ -341,44 +511,15 @@ QVariant Table::lookup(const QStringList& fields, const QVariantList& values, co
 void Table::cacheLookupRows(const QString& field, const QVariantList& keys) {
     if (!active() || !cacheLookups)
         return;
-    const TableDef& def = definition();
-    const FieldDef* f = def.field(field);
-    if (f == nullptr ||
-        (f->type != FieldType::Integer && f->type != FieldType::Smallint && f->type != FieldType::AutoInc))
-        return;
-    QHash<qint64, QString> asked;  // by stored key, the question lookup() will ask
-    QSet<qint64> seen;             // a page names a few keys many times: each is looked at once
-    for (qsizetype i = 0; i < keys.size(); ++i) {
-        const QVariant& key = keys[i];
-        if (key.isNull() || (i > 0 && key == keys[i - 1]))
-            continue;
-        const QVariant stored = toFieldValue(*f, key);
-        if (stored.isNull() || seen.contains(stored.toLongLong()))
-            continue;
-        seen.insert(stored.toLongLong());
-        const QString question = Impl::LookupCache::question({field}, {key});
-        if (!t_->lookups.rows.contains(question))
-            asked.insert(stored.toLongLong(), question);
-    }
-    if (asked.size() < 2)
-        return;  // one is asked as lookup() asks it
-    const bool unique = std::any_of(def.indexes.begin(), def.indexes.end(), [f](const IndexDef& ix) {
-        return (ix.primary || ix.unique) && ix.fields.size() == 1 &&
-               ix.fields.front().compare(f->name, Qt::CaseInsensitive) == 0;
-    });
-    const int at = unique ? t_->sql->readIndex(f->name) : -1;
+    const int at = t_->lookupKeyColumn(field);
     if (at < 0)
         return;
-    QVariantList values;
-    for (auto it = asked.cbegin(); it != asked.cend(); ++it)
-        values << it.key();
+    QHash<qint64, QString> asked = t_->unaskedKeys(at, field, keys);
+    if (asked.size() < 2)
+        return;  // one is asked as lookup() asks it
     std::vector<StoredRow> rows;
-    t_->sql->fetchIn(f->name, values, rows);
-    for (StoredRow& row : rows)
-        if (const qint64 key = row.values[at].toLongLong(); asked.contains(key))
-            t_->lookups.rows.insert(asked.take(key), std::move(row.values));
-    for (const QString& question : std::as_const(asked))
-        t_->lookups.rows.insert(question, QVariantList());  // none holds it
+    t_->sql->fetchIn(t_->sql->readFields()[size_t(at)].name, Impl::paddedKeys(asked), rows);
+    t_->keepLookupRows(rows, at, std::move(asked));
 }
 
 void Table::refresh() {
@@ -388,6 +529,21 @@ void Table::refresh() {
 
 void Table::forgetLookups() {
     t_->lookups.clear();
+}
+
+void Table::renewLookups() {
+    Impl::LookupCache& cache = t_->lookups;
+    cache.renew();
+    if (!cache.renewing || !active())
+        return;
+    const int at = cache.recentAt;
+    if (at < 0)
+        return;
+    QHash<qint64, QString> asked = cache.unaskedRecent();
+    const QVariantList keys = Impl::paddedKeys(asked);
+    if (!keys.isEmpty())
+        cache.ahead = Impl::LookupCache::Ahead{
+            t_->sql->fetchInAhead(t_->sql->readFields()[size_t(at)].name, keys), at, std::move(asked)};
 }
 
 void Table::setFilter(const QString& expression) {
@@ -488,6 +644,7 @@ std::vector<FieldDef> Table::doOpen() {
         else
             t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
+        t_->resultAt.clear();
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {
@@ -519,13 +676,22 @@ void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
         out.push_back(t_->toRow(r));
 }
 
+int Table::doFirstPageSize() const {
+    // A shown grid says how many rows it needs. Otherwise a server's round trip
+    // costs more than reading a grid's first rows with the first: there they
+    // come at once, and the grid asks nothing more.
+    if (gridRows() > 0)
+        return gridRows();
+    return database().connection().backend() == Backend::PostgreSQL ? Dataset::doFirstPageSize() : 25;
+}
+
 std::optional<bool> Table::doHasRowAt(qint64 position) {
     return t_->sql->hasRowAt(position);
 }
 
 Dataset::Row Table::doInsertRow(const QVariantList& values) {
     t_->lookups.clear();
-    return t_->toRow(t_->sql->insert(values));
+    return t_->toRow(t_->sql->insert(values, insertsWithNext));
 }
 
 void Table::doUpdateRow(const Row& before, const QVariantList& values) {

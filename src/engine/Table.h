@@ -28,6 +28,12 @@ public:
     // wide table reads what it shows. The others are not fields of the open
     // table (empty: every field).
     QStringList readFields;
+    // Set by the owner of a memory table with a primary index whose appended
+    // rows it numbers itself, so that they never break a unique key: on a server
+    // each insert then goes with the next statement sent instead of waiting for
+    // its answer (an error is thrown by that call, and the inserts queued one
+    // after another stand or fall together). A local database inserts at once.
+    bool insertsWithNext = false;
 
     // Order: "" is the primary index (or physical order when there is none).
     void setIndexName(const QString& indexName);
@@ -52,6 +58,11 @@ public:
     // put while one record is entered.
     bool cacheLookups = false;
     void forgetLookups();
+    // As forgetLookups(), but the keys last asked by one field (up to 63) are
+    // read again, all in one statement sent with the next one (where that saves
+    // a round trip) and taken by the first lookup that follows and is not known:
+    // a list kept open across records reads its rows anew once per record.
+    void renewLookups();
     // Reads into that memory, with one statement, the rows whose `field` holds
     // each of `keys` not asked yet: the lookups of a page of rows. Only for an
     // integer field with a unique index of its own (one row per key); nothing otherwise.
@@ -101,7 +112,7 @@ protected:
     // A count reads every row of the range: a grid announces pages instead.
     bool doCountIsCheap() const override { return false; }
     // A screenful; whether a set reaches further is asked without reading it.
-    int doFirstPageSize() const override { return 25; }
+    int doFirstPageSize() const override;
     std::optional<bool> doHasRowAt(qint64 position) override;
 
 private:

@@ -5,6 +5,7 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterEntryForm.h"
 #include "shell/masters/MasterListForm.h"
+#include "shell/masters/NamedMaster.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/controls/DBRadioGroup.h"
@@ -80,35 +81,15 @@ void buildItemSubtypeControls(TfrmMasterEntry& window, QFormLayout& form) {
     });
 }
 
-void addTypeName(engine::Dataset& subtypes) {
-    subtypes.addCalculatedField({"TypeName", engine::FieldType::String, 40});
-    subtypes.onCalcFields = [](engine::Dataset& d) {
-        engine::Table& types = shell::TdmLookUps::ensureOpen(shell::lookUps().tblItemType);
-        d.fieldByName("TypeName")
-            .setValue(types.lookup({"ItemTypeID"}, {d.fieldByName("ItemTypeID").value()}, "TypeName"));
-    };
-}
-
 MasterDescription makeItemType() {
-    MasterDescription m;
-    m.table = "ItemType";
-    m.idField = "ItemTypeID";
-    m.nameField = "TypeName";
-    m.nameIndex = "TypeName1";
-    m.nameCaption = N_("Type Name");
+    MasterDescription m = shell::typeMaster("ItemType", "ItemTypeID");
     m.listCaption = N_("Item Types");
     m.entryCaption = N_("Item Type");
     m.newCaption = N_("New Item Type");
-    m.uniqueMessage = N_("Type Name must be unique");
-    m.nameLabel = N_("Name:");
-    m.nameWidth = 40;
     m.listWindow = "frmItemTypes";
     m.entryWindow = "frmItemType";
     m.right = "ItemTypes";
     m.helpContext = 760;
-    m.listColumns = {{"TypeName", N_("Name"), 250}};
-    m.reportSql = {"SELECT * FROM ItemType", "ORDER BY TypeName NOCASE"};
-    m.reportColumns = {{"TypeName", N_("Name"), 90}};
     m.dependents = {{"ItemSubtype", "ItemTypeID", N_("Item Subtype(s) exist for this item type")},
                     {"Item", "ItemTypeID", N_("Item(s) exist for this item type")}};
     m.newRecord = [](engine::Dataset& d) {
@@ -122,17 +103,12 @@ MasterDescription makeItemType() {
 }
 
 MasterDescription makeItemSubtype() {
-    MasterDescription m;
-    m.table = "ItemSubtype";
-    m.idField = "ItemSubtypeID";
-    m.nameField = "SubtypeName";
-    m.nameIndex = "SubtypeName1";
+    MasterDescription m = shell::namedMaster("ItemSubtype", "ItemSubtypeID", "SubtypeName");
     m.nameCaption = N_("Subtype Name");
     m.listCaption = N_("Item Subtypes");
     m.entryCaption = N_("Item Subtype");
     m.newCaption = N_("New Item Subtype");
     m.uniqueMessage = N_("Subtype Name must be unique");
-    m.nameLabel = N_("Name:");
     m.nameWidth = 40;
     m.listWindow = "frmItemSubtypes";
     m.entryWindow = "frmItemSubtype";
@@ -144,31 +120,27 @@ MasterDescription makeItemSubtype() {
     m.reportColumns = {{"SubtypeName", N_("Name"), 80}, {"TypeName", N_("Type"), 80}};
     m.dependents = {{"Item", "ItemSubtypeID", N_("Item(s) exist for this item subtype")}};
     m.owner = shell::MasterOwner{"ItemTypeID", "ItemType", N_("Item Type"), N_("Item Type no longer exists")};
-    m.prepareList = addTypeName;
+    m.prepareList = [](engine::Dataset& subtypes) {
+        shell::addLookedUpName(subtypes, &shell::TdmLookUps::tblItemType, "ItemTypeID", "TypeName");
+    };
     m.buildControls = buildItemSubtypeControls;
     m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblItemSubtype);
     return m;
 }
 
 MasterDescription makeWarehouse() {
-    MasterDescription m;
-    m.table = "Warehse";
-    m.idField = "WarehouseID";
-    m.nameField = "WarehouseName";
-    m.nameIndex = "WarehouseName1";
+    MasterDescription m = shell::namedMaster("Warehse", "WarehouseID", "WarehouseName");
     m.nameCaption = N_("Warehouse Name");
     m.listCaption = N_("Warehouses");
     m.entryCaption = N_("Warehouse");
     m.newCaption = N_("New Warehouse");
     m.uniqueMessage = N_("Warehouse Name must be unique");
-    m.nameLabel = N_("Name:");
     m.nameWidth = 20;
     m.listWindow = "frmWarehouses";
     m.entryWindow = "frmWarehouse";
     m.right = "Warehouses";
     m.helpContext = 770;
     m.listColumns = {{"WarehouseName", N_("Name"), 160}};
-    m.reportSql = {"SELECT * FROM Warehse", "ORDER BY WarehouseName NOCASE"};
     m.reportColumns = {{"WarehouseName", N_("Name"), 60}};
     // An unposted AR invoice would later post stock into a deleted warehouse.
     m.dependents = {{"IHist", "WarehouseID", N_("History exists for this warehouse")},

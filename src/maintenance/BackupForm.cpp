@@ -6,8 +6,10 @@
 #include "shell/companies/BackupOnExit.h"
 #include "shell/companies/BackupProgress.h"
 #include "shell/companies/CompanyBackup.h"
+#include "DialogFoot.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
@@ -31,25 +33,18 @@ TfrmBackup::TfrmBackup(QWidget* parent) : QDialog(parent) {
     editBackupTo->setObjectName("editBackupTo");
     btnBrowse = new QPushButton("&Browse...");
     btnBrowse->setObjectName("btnBrowse");
-    btnOK = new QPushButton("OK");
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel");
-    btnCancel->setObjectName("btnCancel");
+    const DialogFoot foot = makeDialogFoot(*this);
+    btnOK = foot.btnOK;
+    btnCancel = foot.btnCancel;
     auto* target = new QHBoxLayout;
     target->addWidget(editBackupTo, 1);
     target->addWidget(btnBrowse);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(new QLabel("Backup to folder:"));
     layout->addLayout(target);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     connect(btnBrowse, &QPushButton::clicked, this, &TfrmBackup::btnBrowseClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmBackup::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
     resize(qRound(420 * shell::ScreenScale), sizeHint().height());
 }
@@ -96,9 +91,8 @@ void TfrmBackup::btnOKClick() {
 }
 
 void TfrmBackup::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
+    if (!shell::swallowAlt(event))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::maintenance

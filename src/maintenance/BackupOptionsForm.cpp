@@ -1,8 +1,10 @@
 #include "BackupOptionsForm.h"
 
 #include "shell/companies/BackupOnExit.h"
+#include "DialogFoot.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
@@ -29,20 +31,13 @@ TfrmBackupOptions::TfrmBackupOptions(QWidget* parent) : QDialog(parent) {
         rgBackupOnExit->addButton(radio, value);
         choices->addWidget(radio);
     }
-    btnOK = new QPushButton("OK");
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel");
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const DialogFoot foot = makeDialogFoot(*this);
+    btnOK = foot.btnOK;
+    btnCancel = foot.btnCancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(group);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     connect(btnOK, &QPushButton::clicked, this, &TfrmBackupOptions::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
     resize(qRound(360 * shell::ScreenScale), sizeHint().height());
 }
@@ -70,9 +65,8 @@ void TfrmBackupOptions::btnOKClick() {
 }
 
 void TfrmBackupOptions::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
+    if (!shell::swallowAlt(event))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::maintenance

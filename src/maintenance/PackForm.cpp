@@ -2,15 +2,16 @@
 
 #include "MaintenanceGuard.h"
 #include "PackRun.h"
+#include "DialogFoot.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QProgressBar>
@@ -26,21 +27,14 @@ TfrmPack::TfrmPack(QWidget* parent) : QDialog(parent) {
     ProgressBar1 = new QProgressBar;
     ProgressBar1->setObjectName("ProgressBar1");
     ProgressBar1->setTextVisible(false);
-    btnOK = new QPushButton("OK");
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel");
-    btnCancel->setObjectName("btnCancel");
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
+    const DialogFoot foot = makeDialogFoot(*this);
+    btnOK = foot.btnOK;
+    btnCancel = foot.btnCancel;
     auto* layout = new QVBoxLayout(this);
     layout->addWidget(Label1);
     layout->addWidget(ProgressBar1);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     connect(btnOK, &QPushButton::clicked, this, &TfrmPack::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
     resize(qRound(340 * shell::ScreenScale), sizeHint().height());
 }
@@ -65,9 +59,8 @@ void TfrmPack::btnOKClick() {
 }
 
 void TfrmPack::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
+    if (!shell::swallowAlt(event))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::maintenance

@@ -3,8 +3,10 @@
 #include "MaintenanceGuard.h"
 #include "PurgeRun.h"
 #include "PurgeYear.h"
+#include "DialogFoot.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/services/SwallowAlt.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
@@ -53,11 +55,9 @@ TfrmPurge::TfrmPurge(QWidget* parent) : QDialog(parent) {
     ProgressBar1->setTextVisible(false);
     ProgressBar1->setFixedWidth(qRound(165 * shell::ScreenScale));
     lblStatus = new QLabel;
-    btnOK = new QPushButton("OK");
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    btnCancel = new QPushButton("Cancel");
-    btnCancel->setObjectName("btnCancel");
+    const DialogFoot foot = makeDialogFoot(*this);
+    btnOK = foot.btnOK;
+    btnCancel = foot.btnCancel;
 
     auto* fields = new QFormLayout;
     fields->addRow(new QLabel("Data:"), cboSystem);
@@ -71,20 +71,15 @@ TfrmPurge::TfrmPurge(QWidget* parent) : QDialog(parent) {
     year->addWidget(arrows.widget);
     year->addStretch();
     fields->addRow(new QLabel("Year:"), year);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(btnOK);
-    buttons->addWidget(btnCancel);
     auto* status = new QStatusBar;
     status->setSizeGripEnabled(false);
     status->addWidget(ProgressBar1);
     status->addWidget(lblStatus, 1);
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
-    layout->addLayout(buttons);
+    layout->addLayout(foot.row);
     layout->addWidget(status);
     connect(btnOK, &QPushButton::clicked, this, &TfrmPurge::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
     ui::translateComponent(this);
     cboSystem->setCurrentIndex(preselectedSystem());
     resize(qRound(360 * shell::ScreenScale), sizeHint().height());
@@ -149,9 +144,8 @@ void TfrmPurge::showProgress(int done, int total) {
 }
 
 void TfrmPurge::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
+    if (!shell::swallowAlt(event))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::maintenance

@@ -10,14 +10,12 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/RecordListParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace vorlix::maintenance {
 
@@ -48,33 +46,21 @@ TfrmUsers::TfrmUsers(QWidget* parent) : QMainWindow(parent) {
 
     QMenu* file = menuBar()->addMenu("&File");
     file->addAction("E&xit", this, &TfrmUsers::mnuExitClick);
-    QMenu* records = menuBar()->addMenu("&Records");
-    QAction* newAction = records->addAction("&New", this, &TfrmUsers::mnuNewClick);
-    QAction* editAction = records->addAction("&Edit", this, &TfrmUsers::mnuEditClick);
-    QAction* deleteAction = records->addAction("&Delete", this, &TfrmUsers::mnuDeleteClick);
+    const ui::RecordCommands commands{[this] { mnuNewClick(); }, [this] { mnuEditClick(); },
+                                      [this] { mnuDeleteClick(); }};
+    const QList<QAction*> popUp = ui::addRecordsMenu(*this, commands);
     QMenu* view = menuBar()->addMenu("&View");
     view->addAction("&Refresh", QKeySequence(Qt::Key_F5), this, &TfrmUsers::mnuRefreshClick);
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("Security &Help", this, &TfrmUsers::mnuSecurityHelpClick);
 
-    QToolBar* Panel1 = addToolBar("Panel1");
-    Panel1->setObjectName("Panel1");
-    Panel1->setMovable(false);
-    Panel1->addAction("New", this, &TfrmUsers::mnuNewClick);
-    Panel1->addAction("Edit", this, &TfrmUsers::mnuEditClick);
-    Panel1->addAction("Delete", this, &TfrmUsers::mnuDeleteClick);
-    Panel1->installEventFilter(this);
+    ui::addRecordsPanel(*this, commands, [this] { Panel1DblClick(); });
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
     DBGrid1->setDataSource(dsUsers);
     DBGrid1->setColumns({{"UserName", "User", ui::scaled(234, shell::ScreenScale)}});
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addActions({newAction, editAction, deleteAction});
-    DBGrid1->installEventFilter(this);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmUsers::mnuEditClick);
+    ui::setUpRecordGrid(*DBGrid1, popUp, commands.edit);
     setCentralWidget(DBGrid1);
     ui::translateComponent(this);
     resize(DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth(), 360);
@@ -92,8 +78,7 @@ void TfrmUsers::showEvent(QShowEvent* event) {
 void TfrmUsers::FormShow() {
     if (!shownOnce_) {
         shownOnce_ = true;
-        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-        resize(width(), height() + 12 * rowHeight - DBGrid1->viewport()->height());
+        ui::fitTwelveRecords(*this, *DBGrid1);
         rememberedSize_ = size();
     }
     dsUsers->guarded([] { users().first(); });
@@ -161,21 +146,6 @@ void TfrmUsers::closeEvent(QCloseEvent* event) {
         event->accept();
     else
         event->ignore();
-}
-
-bool TfrmUsers::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            mnuEditClick();
-            return true;
-        }
-    }
-    if (watched->objectName() == "Panel1" && event->type() == QEvent::MouseButtonDblClick) {
-        Panel1DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::maintenance

@@ -38,7 +38,6 @@ class TfrmUsers : public QMainWindow, public shell::MenuWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool shownOnce_ = false;

@@ -2,6 +2,7 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/masters/MasterAccountRow.h"
 #include "shell/masters/MasterEntryForm.h"
+#include "shell/masters/NamedMaster.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/language/Translate.h"
 
@@ -41,17 +42,12 @@ void buildTaxControls(TfrmMasterEntry& window, QFormLayout& form) {
 }
 
 MasterDescription makeTax() {
-    MasterDescription m;
-    m.table = "Tax";
-    m.idField = "TaxID";
-    m.nameField = "TaxName";
-    m.nameIndex = "TaxName1";
+    MasterDescription m = shell::namedMaster("Tax", "TaxID", "TaxName");
     m.nameCaption = N_("Tax Name");
     m.listCaption = N_("Taxes");
     m.entryCaption = N_("Tax");
     m.newCaption = N_("New Tax");
     m.uniqueMessage = N_("Tax Name must be unique");
-    m.nameLabel = N_("Name:");
     m.nameWidth = 20;
     m.listWindow = "frmTaxes";
     m.entryWindow = "frmTax";
@@ -61,7 +57,6 @@ MasterDescription makeTax() {
                      {"Rate", N_("Rate"), 60, {}, Qt::AlignHCenter},
                      {"TaxCode", N_("Code"), 45, Qt::AlignHCenter, Qt::AlignHCenter},
                      {"TaxDescription", N_("Description"), 150}};
-    m.reportSql = {"SELECT * FROM Tax", "ORDER BY TaxName NOCASE"};
     m.reportColumns = {{"TaxName", N_("Name"), 50},
                        {"Rate", N_("Rate"), 20, Qt::AlignRight},
                        {"TaxCode", N_("Code"), 15, Qt::AlignHCenter},

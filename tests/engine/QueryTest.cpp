@@ -7,6 +7,8 @@
 #include "engine/Query.h"
 #include "engine/Transaction.h"
 
+#include <algorithm>
+
 namespace vorlix::test {
 namespace {
 
@@ -186,6 +188,35 @@ TEST_P(Queries, StatementRunAgainFollowsItsTableThroughSchemaChanges) {
     EXPECT_EQ(sum(), "9");
 }
 
+// A query opened again over the same statement keeps its column layout only
+// while its table stays as it was.
+TEST_P(Queries, AQueryOpenedAgainTakesTheColumnsOfItsChangedTable) {
+    if (GetParam() == engine::Backend::PostgreSQL)
+        GTEST_SKIP() << "the server refuses a prepared statement whose result type changed";
+    const auto run = [&](const QString& text) {
+        Query q(db());
+        q.setSql(text);
+        q.execSql();
+    };
+    Query read(db());
+    read.setSql("SELECT A FROM \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A CHAR(5))");
+    run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES ('x')");
+    read.open();
+    read.close();
+    read.open();
+    EXPECT_EQ(read.field(0).type(), engine::FieldType::String);
+    EXPECT_EQ(read.fieldByName("A").asString(), "x");
+
+    read.close();
+    run("DROP TABLE \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A int)");
+    run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES (7)");
+    read.open();
+    EXPECT_EQ(read.field(0).type(), engine::FieldType::Integer);
+    EXPECT_EQ(read.fieldByName("A").asInteger(), 7);
+}
+
 TEST_P(Queries, BadStatementIsAnSqlError) {
     Query q(db());
     q.setSql("SELECT NoSuchColumn FROM Customer");
@@ -306,6 +337,61 @@ TEST_P(Queries, PagesKeepTheStatementsEnd) {
         engine::SequentialRead bulk(q);
         EXPECT_EQ(column(q, "CustomerNo"), numbers) << c.end;
     }
+}
+
+// A grouped result is read whole on opening up to a size and in pages past
+// it: every row once and in order, with a TOP ending before, at and after that
+// size, walked from the start, from the middle and in a bulk read.
+TEST_P(Queries, GroupedResultsReadLikeAnyOther) {
+    const QString from = "FROM Customer A, Customer B WHERE B.CustomerNo <= 'C005'";  // 1,150 pairs
+    for (const char* top : {"TOP 999", "TOP 1000", "TOP 1001", "TOP 1002", ""}) {
+        Query plain(db()), grouped(db());
+        plain.sql << "SELECT A.CustomerNo, B.CustomerNo AS Other, A.Balance AS Total " + from
+                  << "ORDER BY A.CustomerNo DESC, Other" << top;
+        grouped.sql << "SELECT A.CustomerNo, B.CustomerNo AS Other, SUM(A.Balance) AS Total " + from
+                    << "GROUP BY A.CustomerNo, B.CustomerNo ORDER BY A.CustomerNo DESC, Other" << top;
+        plain.open();
+        grouped.open();
+        auto text = [](Query& q) {
+            return q.fieldByName("CustomerNo").asString() + q.fieldByName("Other").asString() +
+                   q.fieldByName("Total").asCurrency().toPlainString();
+        };
+        auto rows = [&text](Query& q, qint64 start) {
+            QStringList read;
+            for (q.setRecNo(start); !q.eof(); q.next())
+                read << text(q);
+            return read;
+        };
+        const QStringList expected = rows(plain, 0);
+        ASSERT_EQ(expected.size(), *top ? std::min(1150, QString(top).mid(4).toInt()) : 1150) << top;
+        // Compared whole: a difference prints the case, not a thousand rows.
+        EXPECT_TRUE(rows(grouped, 0) == expected) << top;
+        EXPECT_TRUE(rows(grouped, 990) == expected.mid(990)) << top;
+        EXPECT_EQ(grouped.recordCount(), expected.size()) << top;
+        for (const qint64 at : {qint64(995), qint64(expected.size() - 1)}) {
+            grouped.setRecNo(at);
+            const engine::Bookmark mark = grouped.bookmark();
+            grouped.first();
+            grouped.gotoBookmark(mark);
+            EXPECT_EQ(text(grouped), expected[at]) << top << " " << at;
+        }
+        engine::SequentialRead bulk(grouped);
+        EXPECT_TRUE(rows(grouped, 0) == expected) << top;
+    }
+}
+
+// A refresh reads a grouped result again: a group added meanwhile shows.
+TEST_P(Queries, ARefreshedGroupedResultShowsGroupsAddedMeanwhile) {
+    Query q(db());
+    q.setSql("SELECT CustomerName, COUNT(*) AS N FROM Customer GROUP BY CustomerName ORDER BY CustomerName");
+    q.open();
+    EXPECT_EQ(column(q, "CustomerName"), QStringList({"Even", "Odd"}));
+    Table t(db(), "Customer");
+    t.open();
+    t.appendRecord({QVariant(), "C999", "Alone", 1.0});
+    q.refresh();
+    EXPECT_EQ(q.recordCount(), 3);
+    EXPECT_EQ(column(q, "CustomerName"), QStringList({"Alone", "Even", "Odd"}));
 }
 
 // A compound column that is Null in its first member and a table column in

@@ -5,6 +5,7 @@
 #include "support/TestDatabase.h"
 
 #include "engine/EngineError.h"
+#include "engine/Query.h"
 
 namespace vorlix::test {
 namespace {
@@ -181,6 +182,46 @@ TEST_P(TableEdit, UniqueIndexesRefuseDuplicates) {
     EXPECT_EQ(codeOf([&] { a.appendRecord({100, QVariant(), 2023}); }), engine::KeyViolation);
     a.appendRecord({100, 1, 2023});
     EXPECT_EQ(a.recordCount(), 2);
+}
+
+// A memory table whose inserts go with the next statement: rows appended
+// between rows inserted by SQL read back in key order and can be edited and
+// deleted; a duplicate key is refused by the post or by the next statement,
+// and the table is as stored when read again.
+TEST_P(TableEdit, InsertsSentWithTheNextStatementKeepTheirRows) {
+    engine::TableDef def;
+    def.name = "\\Memory\\Lines";
+    def.add("Seq", engine::FieldType::Integer).str("Text", 10).primary({"Seq"});
+    db().createTable(def);
+    engine::Query sql(db());
+    const auto insertBySql = [&](int seq, const char* text) {
+        sql.setSql("INSERT INTO \"\\Memory\\Lines\" (Seq, Text) VALUES (:Seq, :Text)");
+        sql.setParam("Seq", seq);
+        sql.setParam("Text", text);
+        sql.execSql();
+    };
+    Table t(db(), "\\Memory\\Lines");
+    t.insertsWithNext = true;
+    t.open();
+    insertBySql(1, "a");
+    t.appendRecord({3, "c"});
+    t.appendRecord({2, "b"});
+    insertBySql(4, "d");
+    t.refresh();
+    EXPECT_EQ(column(t, "Text"), QStringList({"a", "b", "c", "d"}));
+    ASSERT_TRUE(t.findKey({2}));
+    t.edit();
+    t.fieldByName("Text").setValue("B");
+    t.post();
+    ASSERT_TRUE(t.findKey({3}));
+    t.deleteRecord();
+    EXPECT_EQ(codeOf([&] {
+                  t.appendRecord({4, "x"});
+                  t.refresh();
+              }),
+              engine::KeyViolation);
+    t.refresh();
+    EXPECT_EQ(column(t, "Text"), QStringList({"a", "B", "d"}));
 }
 
 TEST_P(TableEdit, EditOfARowDeletedElsewhereReportsRecordChanged) {

@@ -514,6 +514,49 @@ TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
     EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "", ""}));
 }
 
+// Renewed lookups answer as the rows stood when the renewal read them, with
+// the next statement sent or else the first lookup: keys asked before come
+// back changed or gone, with a key never asked.
+TEST_P(TableNavigation, RenewedLookupsShowWhatChangedElsewhere) {
+    Table customers(db(), "Customer");
+    customers.open();
+    appendRows(customers, {{QVariant(), "A1", "Ann"}, {QVariant(), "B2", "Bob"}, {QVariant(), "C3", "Cid"}});
+    QVariantList ids;
+    for (customers.first(); !customers.eof(); customers.next())
+        ids << customers.fieldByName("CustomerID").value();
+    Table names(db(), "Customer");
+    names.cacheLookups = true;
+    names.open();
+    auto name = [&](const QVariant& id) { return names.lookup({"CustomerID"}, {id}, "CustomerName"); };
+    EXPECT_EQ(name(ids[0]).toString(), "Ann");
+    EXPECT_EQ(name(ids[1]).toString(), "Bob");
+    EXPECT_TRUE(name(999).isNull());
+    ASSERT_TRUE(customers.locate({"CustomerNo"}, {"B2"}));
+    customers.edit();
+    customers.fieldByName("CustomerName").setValue("Robert");
+    customers.post();
+    ASSERT_TRUE(customers.locate({"CustomerNo"}, {"A1"}));
+    customers.deleteRecord();
+    EXPECT_EQ(name(ids[1]).toString(), "Bob");  // kept until renewed
+
+    names.renewLookups();
+    EXPECT_EQ(name(ids[2]).toString(), "Cid");
+    EXPECT_EQ(name(ids[1]).toString(), "Robert");
+    EXPECT_TRUE(name(ids[0]).isNull());
+    EXPECT_TRUE(name(999).isNull());
+
+    names.renewLookups();
+    customers.refresh();
+    ASSERT_TRUE(customers.locate({"CustomerNo"}, {"B2"}));
+    customers.edit();
+    customers.fieldByName("CustomerName").setValue("Bobby");
+    customers.post();
+    EXPECT_EQ(name(ids[1]).toString(), "Robert");
+    EXPECT_EQ(name(ids[2]).toString(), "Cid");
+    names.renewLookups();
+    EXPECT_EQ(name(ids[1]).toString(), "Bobby");
+}
+
 TEST_P(TableNavigation, FiltersNarrowTheRowsWhileFiltered) {
     Table t(db(), "Customer");
     t.open();

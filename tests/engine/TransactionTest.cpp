@@ -168,6 +168,50 @@ TEST_P(Transactions, StatementsSentWithTheNextOneKeepTheTransactionAllOrNothing)
     EXPECT_EQ(jv.fieldByName("Text").asString(), "five again");
 }
 
+// Memory rows whose inserts still wait when a transaction starts go before it
+// and stay when it is rolled back; an error of theirs does not go with the
+// commit of a transaction that sent nothing yet, which fails and keeps nothing.
+TEST_P(Transactions, InsertsWaitingBeforeATransactionStayOutsideIt) {
+    engine::TableDef def;
+    def.name = "\\Memory\\Lines";
+    def.add("Seq", engine::FieldType::Integer).str("Text", 10).primary({"Seq"});
+    db().createTable(def);
+    Table lines(db(), "\\Memory\\Lines");
+    lines.insertsWithNext = true;
+    lines.open();
+    Query q(db());
+    const auto queueJV = [&](int id) {
+        q.setSql("INSERT INTO JV (ID, Text) VALUES (:ID, 'jv')");
+        q.setParam("ID", id);
+        q.execSqlWithNext();
+    };
+
+    lines.appendRecord({1, "a"});
+    {
+        Transaction tx(db(), {"JV"});
+        queueJV(1);
+        EXPECT_EQ(rows("JV"), 1);
+        tx.rollback();
+    }
+    EXPECT_EQ(rows("JV"), 0);
+    lines.refresh();
+    EXPECT_EQ(column(lines, "Text"), QStringList({"a"}));
+
+    EXPECT_EQ(codeOf([&] {
+                  lines.appendRecord({1, "twice"});
+                  Transaction tx(db(), {"JV"});
+                  queueJV(2);
+                  tx.commit();
+              }),
+              engine::KeyViolation);
+    EXPECT_FALSE(db().inTransaction());
+    EXPECT_EQ(rows("JV"), 0);
+    if (lines.state() != engine::DatasetState::Browse)
+        lines.cancel();
+    lines.refresh();
+    EXPECT_EQ(column(lines, "Text"), QStringList({"a"}));
+}
+
 // A table closed with a failing statement still to send lets its table go,
 // inside a transaction (at the rollback) and outside one.
 TEST_P(Transactions, ATableClosedWithAFailingStatementStillToSendIsReleased) {

@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <limits>
 
 namespace vorlix::engine {
 namespace {
@@ -121,6 +122,28 @@ TEST_F(PostgresConnection, ValuesOfEveryTypeReadBackAsWritten)
     ASSERT_TRUE(computed.step());
     EXPECT_FALSE(computed.columnDef(0));
     EXPECT_EQ(computed.column(1), QVariant(qint64(2)));
+}
+
+// The server's texts at the ends of each type's range read back as those values.
+TEST_F(PostgresConnection, ValuesAtTheEndsOfTheirRangesReadBack)
+{
+    const struct {
+        const char* expression;
+        QVariant value;
+    } cases[] = {
+        {"(-9223372036854775807 - 1)::int8", qint64(std::numeric_limits<qint64>::min())},
+        {"(-32768)::int2", qint64(-32768)},
+        {"1e-300::float8", 1e-300},
+        {"(-1.5)::float4", -1.5},
+        {"'-Infinity'::float8", -std::numeric_limits<double>::infinity()},
+        {"DATE '0001-01-01'", QDate(1, 1, 1)},
+        {"DATE '9999-12-31'", QDate(9999, 12, 31)},
+    };
+    for (const auto& c : cases) {
+        Statement& s = conn().prepare(QStringLiteral("SELECT %1").arg(c.expression));
+        ASSERT_TRUE(s.step()) << c.expression;
+        EXPECT_EQ(s.column(0), c.value) << c.expression;
+    }
 }
 
 TEST_F(PostgresConnection, UniqueIndexesRefuseDuplicates)

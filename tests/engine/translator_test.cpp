@@ -190,6 +190,24 @@ TEST(Translator, ParametersInAHavingCopyAreBoundAgain) {
     EXPECT_EQ(t.paramNames, QStringList({"AsOf", "AsOf"}));
 }
 
+// Only a grouping of the statement's own rows marks it, not one inside parentheses.
+TEST(Translator, MarksSelectsThatGroupTheirRows) {
+    const struct {
+        const char* sql;
+        bool grouped;
+    } cases[] = {
+        {"SELECT A, SUM(B) AS S FROM T GROUP BY A ORDER BY A", true},
+        {"SELECT DISTINCT A FROM T TOP 10", true},
+        {"SELECT COUNT(DISTINCT A) AS N FROM T", false},
+        {"SELECT A FROM T WHERE A IN (SELECT A FROM U GROUP BY A)", false},
+        {"SELECT A FROM T ORDER BY A", false},
+        {"SELECT A FROM T WHERE A IS NOT DISTINCT FROM :a", false},
+    };
+    for (const auto& c : cases)
+        for (Backend backend : {Backend::SQLite, Backend::PostgreSQL})
+            EXPECT_EQ(translate(c.sql, backend).grouped, c.grouped) << c.sql;
+}
+
 TEST(Translator, SelectIntoAMemoryTableBecomesInsertSelect) {
     for (Backend backend : {Backend::SQLite, Backend::PostgreSQL}) {
         const auto t = translate("SELECT * INTO \"\\Memory\\FStmtLin\" FROM FStmtLin WHERE 1=2", backend);

@@ -53,12 +53,6 @@ class InventoryTest : public LookUpsCompanyTest {
         edit->setText(text);
         Q_EMIT edit->textEdited(text);
     }
-    qint64 count(const QString& sql) {
-        engine::Query q(db());
-        q.setSql(sql);
-        q.open();
-        return q.field(0).asInteger();
-    }
 
 };
 

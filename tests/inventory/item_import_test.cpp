@@ -3,12 +3,11 @@
 #include "inventory/items/ImportItemsForm.h"
 #include "inventory/items/ItemImport.h"
 #include "inventory_fixture.h"
+#include "support/company/ImportFile.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QLocale>
-#include <QTemporaryDir>
 
 namespace vorlix::inventory {
 namespace {
@@ -46,37 +45,20 @@ class ItemImportTest : public InventoryTest {
         q.setParam("i", inventory);
         q.execSql();
     }
-    QString writeFile(const QByteArray& text) {
-        const QString path = dir.filePath("items.csv");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
-        return path;
-    }
     // The import's outcome: the refusal text, or "" when it ran.
     QString run(const QByteArray& text) {
         try {
-            ItemImport(db()).run(writeFile(text));
+            ItemImport(db()).run(csv.write(text));
         } catch (const std::runtime_error& e) {
             return QString::fromUtf8(e.what());
         }
         return {};
     }
     std::string items() {
-        engine::Query q(db());
-        q.setSql("SELECT ItemID, ItemNo, ItemDescription, UnitPrice, StandardCost, ItemTypeID, SalesGLAccountID, "
-                 "COGSGLAccountID, InventoryGLAccountID, Suspended FROM Item ORDER BY ItemID");
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList row;
-            for (int i = 0; i < 10; ++i)
-                row << (q.field(i).isNull() ? "-" : q.field(i).asString());
-            rows << row.join(" ");
-        }
-        return rows.join("; ").toStdString();
+        return rowsOf("SELECT ItemID, ItemNo, ItemDescription, UnitPrice, StandardCost, ItemTypeID, SalesGLAccountID, "
+                      "COGSGLAccountID, InventoryGLAccountID, Suspended FROM Item ORDER BY ItemID");
     }
-    QTemporaryDir dir;
+    test::ImportFile csv{"items.csv"};
 };
 
 TEST_P(ItemImportTest, ImportsLinesWithFirstTypeAndDefaultAccountsAndAsksAboutRepeatedNumbers) {
@@ -135,7 +117,7 @@ TEST_P(ItemImportTest, DialogKeepsARefusedFileAndEndsWithOkAfterTheImport) {
     EXPECT_EQ(company.dialogs().lastLine(), "error: File name invalid");
     EXPECT_EQ(dialog.result(), QDialog::Rejected);
     EXPECT_TRUE(dialog.btnOK->isEnabled());
-    dialog.editFileFrom->setText(writeFile("P-7,Pump,12.50,7\n"));
+    dialog.editFileFrom->setText(csv.write("P-7,Pump,12.50,7\n"));
     dialog.btnOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(count("SELECT COUNT(*) FROM Item"), 1);

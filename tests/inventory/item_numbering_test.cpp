@@ -11,38 +11,18 @@ using test::InventoryTest;
 
 class ItemNumbering : public InventoryTest {
   protected:
-    void setCounters(QVariant nextNo, QVariant nextId) {
-        insert("ItemCtl", {{"NextItemNo", nextNo}, {"NextItemID", nextId}});
-    }
-    std::pair<qint64, qint64> counters() {
-        engine::Table t(db(), "ItemCtl");
-        t.open();
-        EXPECT_EQ(t.recordCount(), 1);
-        return {t.fieldByName("NextItemNo").asInteger(), t.fieldByName("NextItemID").asInteger()};
-    }
+    static constexpr test::CounterRow kItemCtl{"ItemCtl", "NextItemNo", "NextItemID"};
+    std::pair<qint64, qint64> counters() { return numberingCounters(kItemCtl); }
 };
 
 TEST_P(ItemNumbering, CountersGiveNumberAndIdThenAdvance) {
-    struct Case {
-        QVariant nextNo, nextId;
-        const char* itemNo;
-        qint64 itemId;
-    } cases[] = {
-        {1500, 12000, "1500", 12000},
-        {1000, 12000, "1001", 12000},
-        {10'000'001, 12000, "1001", 12000},
-        {10'000'000, 0, "10000000", 10000},
-    };
-    for (const Case& c : cases) {
-        engine::Query del(db());
-        del.setSql("DELETE FROM ItemCtl");
-        del.execSql();
-        setCounters(c.nextNo, c.nextId);
+    for (const test::NumberingCase& c : test::kNumberingCases) {
+        setNumbering(kItemCtl, c.nextNo, c.nextId);
         const auto numbers = takeItemNumbers(db());
         ASSERT_TRUE(numbers);
-        EXPECT_EQ(numbers->itemNo, c.itemNo) << c.nextNo.toLongLong();
-        EXPECT_EQ(numbers->itemId, c.itemId);
-        EXPECT_EQ(counters(), std::make_pair(numbers->itemNo.toLongLong() + 1, c.itemId + 1));
+        EXPECT_EQ(numbers->itemNo, c.number) << c.nextNo;
+        EXPECT_EQ(numbers->itemId, c.id);
+        EXPECT_EQ(counters(), std::make_pair(numbers->itemNo.toLongLong() + 1, c.id + 1));
     }
 }
 

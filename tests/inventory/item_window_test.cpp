@@ -15,11 +15,7 @@ using test::InventoryTest;
 
 class ItemWindow : public InventoryTest {
   protected:
-    std::pair<qint64, qint64> counters() {
-        engine::Table t(db(), "ItemCtl");
-        t.open();
-        return {t.fieldByName("NextItemNo").asInteger(), t.fieldByName("NextItemID").asInteger()};
-    }
+    std::pair<qint64, qint64> counters() { return numberingCounters({"ItemCtl", "NextItemNo", "NextItemID"}); }
     void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 };
 

@@ -47,12 +47,6 @@ class PayablesTest : public LookUpsCompanyTest {
         Q_EMIT edit->textEdited(text);
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    qint64 count(const QString& sql) {
-        engine::Query q(db());
-        q.setSql(sql);
-        q.open();
-        return q.field(0).asInteger();
-    }
 
 };
 

@@ -3,11 +3,10 @@
 #include "payables/vendorlist/ImportVendorsForm.h"
 #include "payables/vendorlist/VendorImport.h"
 #include "payables_fixture.h"
+#include "support/company/ImportFile.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace vorlix::payables {
 namespace {
@@ -16,29 +15,11 @@ using test::PayablesTest;
 
 class VendorImportTest : public PayablesTest {
   protected:
-    QString writeFile(const QByteArray& text) {
-        const QString path = dir.filePath("vendors.csv");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
-        return path;
-    }
     std::string vendors() {
-        engine::Query q(db());
-        q.setSql(
-            "SELECT VendorID, VendorNo, VendorName, ZipCode, CurrencyID, Suspended FROM Vendor ORDER BY "
-            "VendorID");
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList row;
-            for (int i = 0; i < 6; ++i)
-                row << (q.field(i).isNull() ? "-" : q.field(i).asString());
-            rows << row.join(" ");
-        }
-        return rows.join("; ").toStdString();
+        return rowsOf("SELECT VendorID, VendorNo, VendorName, ZipCode, CurrencyID, Suspended FROM Vendor ORDER BY "
+                      "VendorID");
     }
-    QTemporaryDir dir;
+    test::ImportFile csv{"vendors.csv"};
 };
 
 TEST_P(VendorImportTest, EmptyCounterGivesOneTwoThreeSkipsHalfLinesAndAsksAboutRepeatedNumbers) {
@@ -48,7 +29,7 @@ TEST_P(VendorImportTest, EmptyCounterGivesOneTwoThreeSkipsHalfLinesAndAsksAboutR
     ledger::ImportObserver observer;
     observer.progress = [&steps](qint64, qint64) { ++steps; };
     ledger::PersonImport(db(), vendorImportKind())
-        .run(writeFile("V1,Acme,,,,,123456789012,,,,,\n"
+        .run(csv.write("V1,Acme,,,,,123456789012,,,,,\n"
                        "V2,,,,,,,,,,,\n"
                        ",Nameless,,,,,,,,,,\n"
                        "V3,Bolt,,,,,,,,,,\n"
@@ -71,7 +52,7 @@ TEST_P(VendorImportTest, LongFilesKeepFileOrderAndEveryColumn) {
             QStringLiteral("V%1,Vendor %1,%1 Dock Rd,Unit 2,Halifax,NS,B3H,Canada,Bob,555,v@x.ca,www.x.ca\n")
                 .arg(i, 2, 10, QChar('0'))
                 .toUtf8();
-    EXPECT_EQ(ledger::PersonImport(db(), vendorImportKind()).run(writeFile(file)), 60);
+    EXPECT_EQ(ledger::PersonImport(db(), vendorImportKind()).run(csv.write(file)), 60);
     engine::Query q(db());
     q.setSql(
         "SELECT VendorID, VendorNo, VendorName, AddressLine2, WebPage, CurrencyID FROM Vendor ORDER BY "
@@ -92,13 +73,13 @@ TEST_P(VendorImportTest, LongFilesKeepFileOrderAndEveryColumn) {
 TEST_P(VendorImportTest, DialogRefusesBeforeAnythingIsWritten) {
     TfrmImportVendors dialog;
     EXPECT_EQ(dialog.windowTitle(), "Import Vendors");
-    const QString file = writeFile("V1,Acme,,,,,,,,,,\n");
+    const QString file = csv.write("V1,Acme,,,,,,,,,,\n");
     const struct {
         QString name;
         const char* message;
     } refusals[] = {{"", "error: File name must be entered"},
                     {"a.c", "error: File name invalid"},
-                    {dir.filePath("missing.csv"), "error: The specified file does not exist"}};
+                    {csv.pathOf("missing.csv"), "error: The specified file does not exist"}};
     for (const auto& r : refusals) {
         dialog.editFileFrom->setText(r.name);
         dialog.btnOKClick();
@@ -129,7 +110,7 @@ TEST_P(VendorImportTest, SecondImportWhileOneRunsIsRefused) {
     engine::Table running(db(), "\\Memory\\VendorImport");
     running.open();
     try {
-        ledger::PersonImport(db(), vendorImportKind()).run(writeFile("V1,Acme,,,,,,,,,,\n"));
+        ledger::PersonImport(db(), vendorImportKind()).run(csv.write("V1,Acme,,,,,,,,,,\n"));
         ADD_FAILURE() << "no refusal";
     } catch (const std::runtime_error& e) {
         EXPECT_STREQ(e.what(), "Import Vendors is already running.\rMultiple instances are not allowed");

@@ -11,12 +11,8 @@ using test::PayablesTest;
 
 class VendorNumbering : public PayablesTest {
   protected:
-    std::pair<qint64, qint64> counters() {
-        engine::Table t(db(), "VendCtl");
-        t.open();
-        EXPECT_EQ(t.recordCount(), 1);
-        return {t.fieldByName("NextVendorNo").asInteger(), t.fieldByName("NextVendorID").asInteger()};
-    }
+    static constexpr test::CounterRow kVendCtl{"VendCtl", "NextVendorNo", "NextVendorID"};
+    std::pair<qint64, qint64> counters() { return numberingCounters(kVendCtl); }
 };
 
 TEST_P(VendorNumbering, EmptyControlTableGivesTheFirstNumbersAndItsRow) {
@@ -28,26 +24,13 @@ TEST_P(VendorNumbering, EmptyControlTableGivesTheFirstNumbersAndItsRow) {
 }
 
 TEST_P(VendorNumbering, NumberRestartsOutsideItsRangeAndIdStartsFromZero) {
-    struct Case {
-        qint64 nextNo, nextId;
-        const char* vendorNo;
-        qint64 vendorId;
-    } cases[] = {
-        {1500, 12000, "1500", 12000},
-        {1000, 12000, "1001", 12000},
-        {10'000'001, 12000, "1001", 12000},
-        {10'000'000, 0, "10000000", 10000},
-    };
-    for (const Case& c : cases) {
-        engine::Query del(db());
-        del.setSql("DELETE FROM VendCtl");
-        del.execSql();
-        insert("VendCtl", {{"NextVendorNo", c.nextNo}, {"NextVendorID", c.nextId}});
+    for (const test::NumberingCase& c : test::kNumberingCases) {
+        setNumbering(kVendCtl, c.nextNo, c.nextId);
         const auto numbers = takeVendorNumbers(db());
         ASSERT_TRUE(numbers);
-        EXPECT_EQ(numbers->vendorNo, c.vendorNo) << c.nextNo;
-        EXPECT_EQ(numbers->vendorId, c.vendorId);
-        EXPECT_EQ(counters(), std::make_pair(numbers->vendorNo.toLongLong() + 1, c.vendorId + 1));
+        EXPECT_EQ(numbers->vendorNo, c.number) << c.nextNo;
+        EXPECT_EQ(numbers->vendorId, c.id);
+        EXPECT_EQ(counters(), std::make_pair(numbers->vendorNo.toLongLong() + 1, c.id + 1));
     }
 }
 

@@ -41,24 +41,15 @@ class CustomerTest : public ReceivablesTest {
                          {"InvoiceNo", QString::number(id)},
                          {"Posted", posted}});
     }
-    void setCounters(qint64 nextNo, qint64 nextId) {
-        engine::Query del(db());
-        del.setSql("DELETE FROM CustCtl");
-        del.execSql();
-        insert("CustCtl", {{"NextCustomerNo", nextNo}, {"NextCustomerID", nextId}});
-    }
+    static constexpr CounterRow kCustCtl{"CustCtl", "NextCustomerNo", "NextCustomerID"};
+    void setCounters(qint64 nextNo, qint64 nextId) { setNumbering(kCustCtl, nextNo, nextId); }
     // Text typed by the user: the bound field takes it when the record is saved.
     static void typeInto(QLineEdit* edit, const QString& text) {
         edit->setText(text);
         Q_EMIT edit->textEdited(text);
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
-    std::pair<qint64, qint64> counters() {
-        engine::Table t(db(), "CustCtl");
-        t.open();
-        EXPECT_EQ(t.recordCount(), 1);
-        return {t.fieldByName("NextCustomerNo").asInteger(), t.fieldByName("NextCustomerID").asInteger()};
-    }
+    std::pair<qint64, qint64> counters() { return numberingCounters(kCustCtl); }
 };
 
 }  // namespace vorlix::test

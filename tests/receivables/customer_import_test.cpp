@@ -3,12 +3,11 @@
 #include "receivables/customers/CustomerImport.h"
 #include "receivables/customers/CustomerImportForm.h"
 #include "receivables_fixture.h"
+#include "support/company/ImportFile.h"
 
-#include <QFile>
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
-#include <QTemporaryDir>
 
 namespace vorlix::receivables {
 namespace {
@@ -25,39 +24,21 @@ class CustomerImportTest : public ReceivablesTest {
         q.setSql("UPDATE Customer SET CustomerNo = '1001', CustomerID = 500");
         q.execSql();
     }
-    QString writeFile(const QByteArray& text) {
-        const QString path = dir.filePath("customers.csv");
-        QFile f(path);
-        f.open(QIODevice::WriteOnly);
-        f.write(text);
-        return path;
-    }
     // The import's refusal, or "" when it ran.
     QString run(const QByteArray& text) {
         try {
-            ledger::PersonImport(db(), customerImportKind()).run(writeFile(text));
+            ledger::PersonImport(db(), customerImportKind()).run(csv.write(text));
         } catch (const std::runtime_error& e) {
             return QString::fromUtf8(e.what());
         }
         return {};
     }
     std::string customers() {
-        engine::Query q(db());
-        q.setSql(
-            "SELECT CustomerID, CustomerNo, CustomerName, ZipCode, WebPage, CurrencyID, COD, Prepayment, "
-            "Suspended, PrintStatement, AllowBackorders FROM Customer WHERE CustomerID <> 500 ORDER BY "
-            "CustomerID");
-        q.open();
-        QStringList rows;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList row;
-            for (int i = 0; i < 11; ++i)
-                row << (q.field(i).isNull() ? "-" : q.field(i).asString());
-            rows << row.join(" ");
-        }
-        return rows.join("; ").toStdString();
+        return rowsOf("SELECT CustomerID, CustomerNo, CustomerName, ZipCode, WebPage, CurrencyID, COD, Prepayment, "
+                      "Suspended, PrintStatement, AllowBackorders FROM Customer WHERE CustomerID <> 500 ORDER BY "
+                      "CustomerID");
     }
-    QTemporaryDir dir;
+    test::ImportFile csv{"customers.csv"};
 };
 
 TEST_P(CustomerImportTest, ImportsFromTheIdCounterSkipsBlankNumbersAndAsksAboutRepeatedOnes) {
@@ -120,14 +101,14 @@ TEST_P(CustomerImportTest, DialogRefusesBadFileNamesAndEndsWithOkAfterTheImport)
         const char* message;
     } refusals[] = {{"", "error: File name must be entered"},
                     {"a.c", "error: File name invalid"},
-                    {dir.filePath("missing.csv"), "error: The specified file does not exist"}};
+                    {csv.pathOf("missing.csv"), "error: The specified file does not exist"}};
     for (const auto& r : refusals) {
         dialog.editFileFrom->setText(r.name);
         dialog.btnOKClick();
         EXPECT_EQ(company.dialogs().lastLine(), r.message);
         EXPECT_EQ(dialog.result(), QDialog::Rejected);
     }
-    dialog.editFileFrom->setText(writeFile("2001,Bolt,,,,,,,,,,\n"));
+    dialog.editFileFrom->setText(csv.write("2001,Bolt,,,,,,,,,,\n"));
     dialog.btnOKClick();
     EXPECT_EQ(dialog.result(), QDialog::Accepted);
     EXPECT_EQ(customers(), "1 2001 Bolt - - 7 False False False True True");
@@ -142,7 +123,7 @@ TEST_P(CustomerImportTest, DialogSetsTheBarAtMostAThousandTimesAPhaseAndEndsFull
     TfrmImportCustomers dialog;
     int sets = 0;
     QObject::connect(dialog.ProgressBar1, &QProgressBar::valueChanged, [&](int) { ++sets; });
-    dialog.editFileFrom->setText(writeFile(file));
+    dialog.editFileFrom->setText(csv.write(file));
     dialog.btnOKClick();
     EXPECT_EQ(dialog.ProgressBar1->maximum(), 3000);
     EXPECT_EQ(dialog.ProgressBar1->value(), 3000);

@@ -23,12 +23,6 @@ class ReceivablesTest : public LookUpsCompanyTest {
                        {"TaxDescription", name},
                        {"TaxGLAccountID", 1}});
     }
-    qint64 count(const QString& sql) {
-        engine::Query q(db());
-        q.setSql(sql);
-        q.open();
-        return q.field(0).asInteger();
-    }
 
 };
 

@@ -96,6 +96,73 @@ TEST(DBGrid, AQueryShowsItsFirstRowsWithoutCountingThemAll) {
     source.setDataset(nullptr);
 }
 
+// A shown grid announces the rows it shows and one more (so that the view does
+// not fetch more on its own), its dataset reads just those on opening again,
+// and scrolling down announces and reads the rest.
+TEST(DBGrid, AShownGridReadsWhatItShowsAndTheRestAsItScrolls) {
+    vorlix::test::TestDatabase company{Backend::SQLite};
+    Database& db = company.db();
+    TableDef def;
+    def.name = "Numbers";
+    def.add("N", FieldType::Integer).primary({"N"});
+    db.createTable(def);
+    Table numbers(db, "Numbers");
+    numbers.open();
+    {
+        Transaction tx(db);
+        for (int n = 0; n < 2500; ++n)
+            numbers.appendRecord({n});
+        tx.commit();
+    }
+    ui::DataSource source;
+    source.setDataset(&numbers);
+    ui::DBGrid grid;
+    grid.resize(300, 200);
+    grid.setColumns({{"N", {}, 60}});  // the titles stay while the table is closed
+    grid.setDataSource(&source);
+    grid.show();
+    QApplication::processEvents();
+    const auto rowsShown = [&] {
+        const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+        return (grid.viewport()->height() + rowHeight - 1) / rowHeight;
+    };
+    const int shown = rowsShown();
+
+    numbers.close();
+    numbers.open();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), shown + 1);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+    EXPECT_EQ(grid.model()->index(shown, 0).data().toString(), QString::number(shown));
+    grid.setFocus();
+    for (int page = 0; page < 3; ++page) {
+        QKeyEvent pageDown(QEvent::KeyPress, Qt::Key_PageDown, Qt::NoModifier);
+        QApplication::sendEvent(&grid, &pageDown);
+    }
+    EXPECT_GT(numbers.fieldByName("N").asInteger(), 2 * shown);  // past the rows announced at first
+    grid.scrollToBottom();
+    QApplication::processEvents();
+    EXPECT_GT(grid.model()->rowCount(), shown + 1);
+    const int last = grid.model()->rowCount() - 1;
+    EXPECT_EQ(grid.model()->index(last, 0).data().toString(), QString::number(last));
+
+    numbers.setFilter("N < 3");  // fewer rows than the grid shows
+    numbers.setFiltered(true);
+    EXPECT_EQ(grid.model()->rowCount(), 3);
+    EXPECT_FALSE(grid.model()->canFetchMore({}));
+    source.setDataset(nullptr);
+
+    Session session;
+    Database memory(session);
+    vorlix::test::CountingDataset rows(memory, 1'000'000);
+    grid.setColumns({{"RowNo", {}, 60}, {"Name", {}, 100}});
+    source.setDataset(&rows);
+    QApplication::processEvents();
+    rows.open();
+    EXPECT_EQ(rows.rowsFetched, rowsShown() + 1);
+    source.setDataset(nullptr);
+}
+
 // The grid keeps where each column's field is: a query opened again with its
 // fields in another order still shows every column's own field.
 TEST(DBGrid, ColumnsFollowTheirFieldsWhenTheQueryOpensOnAnotherLayout) {

@@ -3,6 +3,7 @@
 #include "banks/BankChoice.h"
 #include "banks/BankCombo.h"
 #include "banks/BankLineTexts.h"
+#include "banks/BankWindowParts.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/controls/ColumnWidth.h"
@@ -25,7 +26,6 @@ namespace vorlix::banks {
 namespace {
 
 constexpr int kHelpContext = 440;
-constexpr int kRowsShown = 12;
 enum Column { Date, PaymentDeposit, Description, Amount, Balance, ColumnCount };
 
 QTableWidgetItem* cell(const QString& text, bool money) {
@@ -47,14 +47,10 @@ void TfrmBankBook::FormCreate() {
     layout->setContentsMargins(0, 0, 0, 0);
     buildMenus();
 
-    auto* top = new QWidget(this);
-    top->setObjectName("Panel1");
-    auto* row = new QHBoxLayout(top);
-    auto* label = new QLabel(_("Bank:"), top);
-    cboBank = new BankCombo(top);
-    label->setBuddy(cboBank);
-    row->addWidget(label);
-    row->addWidget(cboBank);
+    const BankPanel bank = bankPanel(*this);
+    QWidget* top = bank.panel;
+    QHBoxLayout* row = bank.row;
+    cboBank = bank.combo;
     const auto button = [&](const char* name, const QString& text, void (TfrmBankBook::*handler)()) {
         auto* b = new QPushButton(text, top);
         b->setObjectName(name);
@@ -106,25 +102,9 @@ void TfrmBankBook::FormCreate() {
 }
 
 void TfrmBankBook::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    layout()->setMenuBar(bar);
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* view = bar->addMenu(_("&View"));
-    item(view, "mnuSource", _("&Source"), &TfrmBankBook::mnuSourceClick);
-    item(view, "mnuJV", _("&JV"), &TfrmBankBook::mnuJVClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmBankBook::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuBankBookHelp", _("Bank Book &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    QMenuBar* bar = bankMenuBar(*this);
+    addBankViewMenu(*bar, *this);
+    addBankHelpMenu(*bar, "mnuBankBookHelp", _("Bank Book &Help"), kHelpContext);
 }
 
 void TfrmBankBook::SetBankID(qint64 id) {
@@ -139,9 +119,7 @@ void TfrmBankBook::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        const int grid = StringGrid1->horizontalHeader()->height() +
-                         kRowsShown * StringGrid1->verticalHeader()->defaultSectionSize() + 4;
-        resize(width(), height() - StringGrid1->height() + grid);
+        resize(twelveRowsSize(*this, *StringGrid1));
         firstSize_ = size();
     }
     ui::guarded([this] { cboBank->reload(); });

@@ -2,6 +2,7 @@
 
 #include "banks/BankChoice.h"
 #include "banks/BankCombo.h"
+#include "banks/BankWindowParts.h"
 #include "ledger/common/LedgerLineDrillDown.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
@@ -26,7 +27,6 @@ namespace vorlix::banks {
 namespace {
 
 constexpr int kHelpContext = 441;
-constexpr int kRowsShown = 12;
 constexpr int kSelectColumn = 0;
 
 engine::FieldDef calculated(const char* name, int size) {
@@ -54,15 +54,10 @@ void TfrmBankRec::FormCreate() {
     layout->setContentsMargins(0, 0, 0, 0);
     buildMenus();
 
-    auto* top = new QWidget(this);
-    top->setObjectName("Panel1");
-    auto* row = new QHBoxLayout(top);
-    auto* label = new QLabel(_("Bank:"), top);
-    cboBank = new BankCombo(top);
-    label->setBuddy(cboBank);
-    row->addWidget(label);
-    row->addWidget(cboBank);
-    row->addStretch(1);
+    const BankPanel bank = bankPanel(*this);
+    QWidget* top = bank.panel;
+    cboBank = bank.combo;
+    bank.row->addStretch(1);
     layout->addWidget(top);
     connect(cboBank, &QComboBox::activated, this, [this] { mnuRefreshClick(); });
 
@@ -166,28 +161,12 @@ QWidget* TfrmBankRec::buildButtons() {
 }
 
 void TfrmBankRec::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    layout()->setMenuBar(bar);
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
-    QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuUnreconcileAll", _("&Unreconcile All Previously Reconciled Transactions"),
-         &TfrmBankRec::mnuUnreconcileAllClick);
-    QMenu* view = bar->addMenu(_("&View"));
-    item(view, "mnuSource", _("&Source"), &TfrmBankRec::mnuSourceClick);
-    item(view, "mnuJV", _("&JV"), &TfrmBankRec::mnuJVClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmBankRec::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuBankRecHelp", _("Bank Reconciliation &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    QMenuBar* bar = bankMenuBar(*this);
+    ui::ListMenuItems(*this).item(bar->addMenu(_("&Records")), "mnuUnreconcileAll",
+                                  _("&Unreconcile All Previously Reconciled Transactions"),
+                                  &TfrmBankRec::mnuUnreconcileAllClick);
+    addBankViewMenu(*bar, *this);
+    addBankHelpMenu(*bar, "mnuBankRecHelp", _("Bank Reconciliation &Help"), kHelpContext);
 }
 
 void TfrmBankRec::SetBankID(qint64 id) {
@@ -202,9 +181,7 @@ void TfrmBankRec::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
     if (!shownOnce_) {
         shownOnce_ = true;
-        const int grid = DBGrid1->horizontalHeader()->height() +
-                         kRowsShown * DBGrid1->verticalHeader()->defaultSectionSize() + 4;
-        resize(width(), height() - DBGrid1->height() + grid);
+        resize(twelveRowsSize(*this, *DBGrid1));
         firstSize_ = size();
     }
     dsGLHist->guarded([this] { cboBank->reload(); });

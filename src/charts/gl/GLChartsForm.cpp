@@ -7,16 +7,18 @@
 #include "charts/gl/GLTopExpensesChart.h"
 #include "engine/Field.h"
 #include "ledger/accounts/GLAccountSearchForm.h"
+#include "ledger/inquiry/AccountChoiceEvents.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
+#include "ledger/inquiry/GLWizardRows.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -76,29 +78,12 @@ Builder builderOf(GLChart chart) {
 
 }  // namespace
 
-TfrmGLCharts::TfrmGLCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("frmGLCharts");
-    auto* layout = new QVBoxLayout(this);
-    PanelReports = new QWidget(this);
-    auto* reports = new QVBoxLayout(PanelReports);
-    reports->addWidget(new QLabel(_("Choose a chart."), PanelReports));
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
+TfrmGLCharts::TfrmGLCharts(QWidget* parent) : ChartWizard(parent, "frmGLCharts") {
+    QStringList charts;
     for (const char* name : kChartNames)
-        lboReports->addItem(QString::fromUtf8(name));
-    reports->addWidget(lboReports);
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    ui::onEnterKey(*lboReports, [this] { btnNextClick(); });
-    PanelOptions = buildOptionsPage();
-    layout->addWidget(PanelReports);
-    layout->addWidget(PanelOptions);
-
-    const ui::WizardButtons wizard = ui::makeWizardButtons(
-        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
-    btnBack = wizard.btnBack;
-    btnNext = wizard.btnNext;
-    btnCancel = wizard.btnCancel;
-    layout->addLayout(wizard.bar);
+        charts << QString::fromUtf8(name);
+    buildChartList(charts);
+    placeOptionsAndButtons(buildOptionsPage());
 
     ui::translateComponent(this);
     // These two stand in Spanish in every language.
@@ -109,13 +94,8 @@ TfrmGLCharts::TfrmGLCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
 QWidget* TfrmGLCharts::buildOptionsPage() {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    lblReportTitle = new QLabel(page);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    lblReportTitle->setFont(bold);
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(lblReportTitle);
+    titleRow->addWidget(makeChartTitle(page));
     titleRow->addSpacing(24);
     auto* lblShowFrom = new QLabel(_("From:"), page);
     auto* lblShowTo = new QLabel(_("To:"), page);
@@ -127,23 +107,11 @@ QWidget* TfrmGLCharts::buildOptionsPage() {
     rankRow_ = {lblShowFrom, editShowFrom, lblShowTo, editShowTo};
     grid->addLayout(titleRow, 0, 0, 1, 2);
 
-    editGLPeriod = edit("editGLPeriod", 2, page);
-    editGLYear = edit("editGLYear", 4, page);
-    editGLPeriodTo = edit("editGLPeriodTo", 2, page);
-    editGLYearTo = edit("editGLYearTo", 4, page);
-    periodEdits_ = {editGLPeriod, editGLYear, editGLPeriodTo, editGLYearTo};
-    auto* periodRow = new QHBoxLayout;
-    periodRow->addWidget(editGLPeriod);
-    periodRow->addWidget(editGLYear);
-    periodRow->addSpacing(12);
-    periodRow->addWidget(new QLabel(_("To:"), page));
-    periodRow->addWidget(editGLPeriodTo);
-    periodRow->addWidget(editGLYearTo);
-    periodRow->addStretch();
-    grid->addWidget(new QLabel(_("Period:"), page), 1, 0);
-    grid->addLayout(periodRow, 1, 1);
-    for (QLineEdit* e : periodEdits_)
-        e->installEventFilter(this);
+    periodEdits_ = ledger::addPeriodRangeRow(*grid, 1, *page, *this);
+    editGLPeriod = periodEdits_[0];
+    editGLYear = periodEdits_[1];
+    editGLPeriodTo = periodEdits_[2];
+    editGLYearTo = periodEdits_[3];
 
     auto* accountPanel = new QWidget(page);
     auto* accountRow = new QHBoxLayout(accountPanel);
@@ -169,15 +137,7 @@ QWidget* TfrmGLCharts::buildOptionsPage() {
     grid->addWidget(accountPanel, 2, 1);
     accountRow_ = {lblGLAccount, accountPanel};
 
-    shell::TdmLookUps& lookups = shell::lookUps();
-    ui::DataSource* lists[3] = {lookups.dsGLAcSub1, lookups.dsGLAcSub2, lookups.dsGLAcSub3};
-    for (int i = 0; i < 3; ++i) {
-        auto* list = cboSubAccount[size_t(i)] = new ledger::GLFilterSubAccountList(*lists[i], page);
-        list->setObjectName(QString("cboSubAccount%1").arg(i + 1));
-        list->installEventFilter(this);
-        grid->addWidget(new QLabel(_("Subaccount %1:").arg(i + 1), page), 3 + i, 0);
-        grid->addWidget(list, 3 + i, 1, Qt::AlignLeft);
-    }
+    cboSubAccount = ledger::addSubAccountRows(*grid, 3, *page, *this);
     chkBudget = new QCheckBox(page);
     chkBudget->setObjectName("chkBudget");
     grid->addWidget(chkBudget, 6, 1);
@@ -186,19 +146,8 @@ QWidget* TfrmGLCharts::buildOptionsPage() {
     return page;
 }
 
-void TfrmGLCharts::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TfrmGLCharts::FormShow() {
-    PanelReports->show();
-    PanelOptions->hide();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setCurrentRow(0);
-    lboReports->setFocus();
+    showChartList();
     for (auto* list : cboSubAccount)
         list->setSubAccountId(0);
     setAccount(0, {}, {});
@@ -211,21 +160,8 @@ void TfrmGLCharts::FormShow() {
     adjustSize();
 }
 
-void TfrmGLCharts::btnNextClick() {
-    try {
-        if (PanelReports->isVisible())
-            showOptions();
-        else if (PanelOptions->isVisible())
-            preview();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(QString::fromUtf8(e.what()));
-    }
-}
-
 void TfrmGLCharts::showOptions() {
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    PanelOptions->show();
+    openOptionsPage();
     const auto chart = GLChart(std::max(lboReports->currentRow(), 0));
     const bool account = chart == GLChart::AccountByPeriod || chart == GLChart::AccountByYear;
     const bool budget = account || chart == GLChart::IncomeByPeriod || chart == GLChart::IncomeByYear;
@@ -236,16 +172,7 @@ void TfrmGLCharts::showOptions() {
     chkBudget->setVisible(budget);
     chkBudget->setEnabled(budget);
     editGLPeriod->setFocus();
-    btnNext->setText(_("&Preview"));
-    lblReportTitle->setText(lboReports->currentItem() ? lboReports->currentItem()->text() : QString());
-    adjustSize();
-}
-
-void TfrmGLCharts::btnBackClick() {
-    if (!PanelOptions->isVisible())
-        return;
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-    adjustSize();
+    finishOptionsPage();
 }
 
 void TfrmGLCharts::btnCancelClick() {
@@ -258,19 +185,8 @@ void TfrmGLCharts::btnCancelClick() {
 }
 
 void TfrmGLCharts::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            btnCancelClick();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            btnNextClick();
-            return;
-        case Qt::Key_Alt:
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    if (event->key() != Qt::Key_Alt)
+        ChartWizard::keyPressEvent(event);
 }
 
 // The period and year edits show their stored value while focused and are
@@ -289,34 +205,10 @@ bool TfrmGLCharts::eventFilter(QObject* watched, QEvent* event) {
         QWidget* next = QApplication::focusWidget();
         if (!leftWindow && next != btnCancel && next != btnBack && next != btnNext)
             validate(lineEdit);
-    } else if (lineEdit && !periodEdit && event->type() == QEvent::MouseButtonPress) {
-        btnGLAccountClick();
+    } else if (ledger::accountChoiceEvent(
+                   watched, event, lineEdit && !periodEdit, [this](QChar key) { btnGLAccountClick(key); },
+                   [this] { setAccount(0, {}, {}); })) {
         return true;
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (auto* list = qobject_cast<ledger::GLFilterSubAccountList*>(watched);
-            list && key.key() == Qt::Key_Delete) {
-            list->setSubAccountId(0);
-            return true;
-        }
-        if (lineEdit && !periodEdit) {
-            const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-            if (key.key() == Qt::Key_Escape)
-                return true;
-            if (key.key() == Qt::Key_Delete) {
-                setAccount(0, {}, {});
-                return true;
-            }
-            if (enter && (key.modifiers() & Qt::ControlModifier)) {
-                btnGLAccountClick();
-                return true;
-            }
-            const QString text = key.text();
-            if (text.size() == 1 && text[0].unicode() > 27 && text[0].unicode() != 127) {
-                btnGLAccountClick(text[0]);
-                return true;
-            }
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

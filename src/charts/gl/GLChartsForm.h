@@ -5,16 +5,14 @@
 // at every show.
 #pragma once
 
+#include "charts/ChartWizard.h"
 #include "charts/gl/GLChartOptions.h"
 
-#include <QWidget>
 #include <array>
 #include <vector>
 
 class QCheckBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
 class QPushButton;
 
 namespace vorlix::ledger {
@@ -23,9 +21,7 @@ class GLFilterSubAccountList;
 
 namespace vorlix::charts {
 
-class TfrmSalesChart;
-
-class TfrmGLCharts : public QWidget {
+class TfrmGLCharts : public ChartWizard {
     Q_OBJECT
   public:
     explicit TfrmGLCharts(QWidget* parent = nullptr);
@@ -34,33 +30,25 @@ class TfrmGLCharts : public QWidget {
     int GLAccountID = 0;
     int AccountType = 0;  // of the account last chosen; clearing the account keeps it
 
-    QWidget *PanelReports, *PanelOptions;
-    QListWidget* lboReports;
-    QLabel* lblReportTitle;
     QLineEdit *editShowFrom, *editShowTo;
     QLineEdit *editGLPeriod, *editGLYear, *editGLPeriodTo, *editGLYearTo;
     QLineEdit *editGLAccount, *editAccountName;
     QPushButton* btnGLAccount;
     std::array<ledger::GLFilterSubAccountList*, 3> cboSubAccount{};
     QCheckBox* chkBudget;
-    QPushButton *btnBack, *btnNext, *btnCancel;
-    TfrmSalesChart* lastChart = nullptr;  // the newest chart window this wizard opened
 
-    void FormShow();
-    void btnNextClick();
-    void btnBackClick();
-    void btnCancelClick();
+    void FormShow() override;
+    void btnCancelClick() override;
     void btnGLAccountClick(QChar firstKey = {});
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* buildOptionsPage();
-    void showOptions();
-    void preview();
+    void showOptions() override;
+    void preview() override;
     bool validate(QLineEdit* edit);
     void editEnter(QLineEdit* edit);
     void refuse(const GLOptionRefusal& refusal);

@@ -74,45 +74,23 @@ SalesChartRows salesChartRows(SalesChart chart) {
     }
 }
 
-TfrmSalesCharts::TfrmSalesCharts(QWidget* parent) : QWidget(parent, Qt::Window) {
-    setObjectName("frmSalesCharts");
+TfrmSalesCharts::TfrmSalesCharts(QWidget* parent) : ChartWizard(parent, "frmSalesCharts") {
     setWindowTitle(_("Sales Charts"));
     DateDisplayFormat = shell::ShortDateFormat.left(1).toUpper() == "M" ? "MMM d, yyyy" : "dd MMM yyyy";
-    auto* layout = new QVBoxLayout(this);
-    PanelReports = new QWidget(this);
-    auto* reports = new QVBoxLayout(PanelReports);
-    reports->addWidget(new QLabel(_("Choose a chart."), PanelReports));
-    lboReports = new QListWidget(PanelReports);
-    lboReports->setObjectName("lboReports");
+    QStringList charts;
     for (const char* name : kChartNames)
-        lboReports->addItem(name == kChartNames[6] ? QString::fromUtf8(name) : _(name));
+        charts << (name == kChartNames[6] ? QString::fromUtf8(name) : _(name));
+    buildChartList(charts);
     lboReports->setMinimumSize(lboReports->sizeHintForColumn(0) + 24, lboReports->sizeHintForRow(0) * 12 + 8);
-    reports->addWidget(lboReports);
-    connect(lboReports, &QListWidget::itemDoubleClicked, this, [this] { btnNextClick(); });
-    ui::onEnterKey(*lboReports, [this] { btnNextClick(); });
-    PanelOptions = buildOptionsPage();
-    layout->addWidget(PanelReports);
-    layout->addWidget(PanelOptions);
-
-    const ui::WizardButtons wizard = ui::makeWizardButtons(
-        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
-    btnBack = wizard.btnBack;
-    btnNext = wizard.btnNext;
-    btnCancel = wizard.btnCancel;
-    layout->addLayout(wizard.bar);
+    placeOptionsAndButtons(buildOptionsPage());
     PanelOptions->hide();
 }
 
 QWidget* TfrmSalesCharts::buildOptionsPage() {
     auto* page = new QWidget(this);
     auto* grid = new QGridLayout(page);
-    lblReportTitle = new QLabel(page);
-    lblReportTitle->setObjectName("lblReportTitle");
-    QFont bold = lblReportTitle->font();
-    bold.setBold(true);
-    lblReportTitle->setFont(bold);
     auto* titleRow = new QHBoxLayout;
-    titleRow->addWidget(lblReportTitle);
+    titleRow->addWidget(makeChartTitle(page));
     titleRow->addStretch();
     auto* lblShowFrom = new QLabel(_("From:"), page);
     auto* lblShowTo = new QLabel(_("To:"), page);
@@ -168,19 +146,8 @@ QWidget* TfrmSalesCharts::buildOptionsPage() {
     return page;
 }
 
-void TfrmSalesCharts::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    if (!event->spontaneous())
-        FormShow();
-}
-
 void TfrmSalesCharts::FormShow() {
-    PanelReports->show();
-    PanelOptions->hide();
-    btnBack->setEnabled(false);
-    btnNext->setText(_("&Next >"));
-    lboReports->setCurrentRow(0);
-    lboReports->setFocus();
+    showChartList();
     controls->fillLists();
     controls->reset();
     editShowFrom->setText(QStringLiteral("1"));
@@ -192,21 +159,8 @@ SalesChart TfrmSalesCharts::chosen() const {
     return SalesChart(std::max(lboReports->currentRow(), 0));
 }
 
-void TfrmSalesCharts::btnNextClick() {
-    try {
-        if (PanelReports->isVisible())
-            showOptions();
-        else if (PanelOptions->isVisible())
-            preview();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(QString::fromUtf8(e.what()));
-    }
-}
-
 void TfrmSalesCharts::showOptions() {
-    PanelReports->hide();
-    btnBack->setEnabled(true);
-    PanelOptions->show();
+    openOptionsPage();
     const SalesChart chart = chosen();
     const SalesChartRows shown = salesChartRows(chart);
     const bool visible[] = {shown.salesman, shown.customer, shown.itemType, shown.subtype,
@@ -220,16 +174,7 @@ void TfrmSalesCharts::showOptions() {
         w->setVisible(shown.rankWindow);
     const bool byType = chart == SalesChart::ByMonthTopSalesmen || chart == SalesChart::ByQuarterTopSalesmen;
     (byType ? controls->cboItemType : controls->cboSalesman)->setFocus();
-    btnNext->setText(_("&Preview"));
-    lblReportTitle->setText(lboReports->currentItem() ? lboReports->currentItem()->text() : QString());
-    adjustSize();
-}
-
-void TfrmSalesCharts::btnBackClick() {
-    if (!PanelOptions->isVisible())
-        return;
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-    adjustSize();
+    finishOptionsPage();
 }
 
 void TfrmSalesCharts::btnCancelClick() {
@@ -239,20 +184,6 @@ void TfrmSalesCharts::btnCancelClick() {
             btnCancel->setFocus();  // leaving the edit then reads nothing
         }
     close();
-}
-
-void TfrmSalesCharts::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            btnCancelClick();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            btnNextClick();
-            return;
-        default:
-            QWidget::keyPressEvent(event);
-    }
 }
 
 SalesChartRequest TfrmSalesCharts::request() const {

@@ -6,17 +6,14 @@
 // show; Cancel only hides it.
 #pragma once
 
+#include "charts/ChartWizard.h"
 #include "charts/RankingChart.h"
 #include "charts/sales/SalesChartRequest.h"
 
-#include <QWidget>
 #include <vector>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace vorlix::sales {
 class SalesSelectionControls;
@@ -24,43 +21,30 @@ class SalesSelectionControls;
 
 namespace vorlix::charts {
 
-class TfrmSalesChart;
-
 // The option rows a chart shows; the others are hidden and not applied.
 struct SalesChartRows {
     bool rankWindow, salesman, customer, itemType, subtype, item, country, dates;
 };
 SalesChartRows salesChartRows(SalesChart chart);
 
-class TfrmSalesCharts : public QWidget {
+class TfrmSalesCharts : public ChartWizard {
     Q_OBJECT
   public:
     explicit TfrmSalesCharts(QWidget* parent = nullptr);
 
-    QWidget *PanelReports, *PanelOptions;
-    QListWidget* lboReports;
-    QLabel* lblReportTitle;
     QLineEdit *editShowFrom, *editShowTo;
     sales::SalesSelectionControls* controls;
-    QPushButton *btnBack, *btnNext, *btnCancel;
     QString DateDisplayFormat;
-    TfrmSalesChart* lastChart = nullptr;  // the newest chart window this wizard opened
 
-    void FormShow();
-    void btnNextClick();
-    void btnBackClick();
-    void btnCancelClick();
+    void FormShow() override;
+    void btnCancelClick() override;
     // The selection of the chosen chart, its hidden rows left out.
     SalesChartRequest request() const;
 
-  protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-
   private:
     QWidget* buildOptionsPage();
-    void showOptions();
-    void preview();
+    void showOptions() override;
+    void preview() override;
     bool readRanks(SalesChart chart, RankWindow& window);
     void refuseIn(QLineEdit* box, const QString& message);
     SalesChart chosen() const;

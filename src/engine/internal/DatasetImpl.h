@@ -46,6 +46,8 @@ struct Dataset::Impl {
     // The calculated fields' values of the current record: a few, kept in a
     // list whose room serves record after record.
     std::vector<std::pair<const Field*, QVariant>> calcValues;
+    // The room of a visited row's values, kept from visit to visit.
+    std::vector<std::pair<const Field*, QVariant>> visitCalcValues;
     bool calculating = false;
     int dataFieldCount = 0;
     FieldIndex fieldIndex;

@@ -48,12 +48,15 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
             continue;
         }
         FieldDef def;
-        if (const auto traced = st.columnDef(i))
+        if (const auto traced = st.columnDef(i)) {
             def = *traced;
-        else if (hasRow && !st.column(i).isNull())
-            def.type = typeOfValue(st.column(i));
-        else
-            def.type = st.declaredType(i).value_or(FieldType::String);
+        } else {
+            out.typesFromTables = false;
+            if (hasRow && !st.column(i).isNull())
+                def.type = typeOfValue(st.column(i));
+            else
+                def.type = st.declaredType(i).value_or(FieldType::String);
+        }
         def.name = catalogueSpelling(name, knownFieldNames);
         def.required = false;
         if (def.type == FieldType::AutoInc)
@@ -65,19 +68,19 @@ ResultColumns ResultColumns::describe(const Statement& st, bool hasRow, const QS
 }
 
 QVariantList ResultColumns::read(const Statement& st) const {
-    QVariantList values;
-    values.reserve(qsizetype(fields.size()));
-    for (int i = 0; i < int(fields.size()); ++i) {
-        QVariant value = st.column(columns[i]);
-        // Moved on when already in the field's form: a copy per text cell of every row otherwise.
-        if (value.isValid() && !inStoredForm(fields[i], value)) {
+    QVariantList values(qsizetype(fields.size()));
+    QVariant* value = values.data();
+    st.columns(columns, value);
+    for (const FieldDef& field : fields) {
+        // Left as read when already in the field's form: a copy per text cell of every row otherwise.
+        if (value->isValid() && !inStoredForm(field, *value)) {
             try {
-                value = readFieldValue(fields[i], value);
+                *value = readFieldValue(field, *value);
             } catch (const EngineError&) {
                 // a dynamically typed column holding another type in this row: kept as it is
             }
         }
-        values.append(std::move(value));
+        ++value;
     }
     return values;
 }

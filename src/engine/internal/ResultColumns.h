@@ -15,6 +15,8 @@ struct ResultColumns {
     std::vector<FieldDef> fields;
     std::vector<int> columns;   // the statement column behind each field ("_rid" is left out)
     bool skippedRowId = false;  // the statement has a "_rid" column
+    // Every type came from a table's definition: the layout does not depend on the rows read.
+    bool typesFromTables = true;
 
     // Reads the column layout of `st`, which has been stepped onto its first row
     // when `hasRow` (values then decide the type of untraced columns).

@@ -95,19 +95,28 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
     return c.text.isEmpty() ? QString() : " WHERE " + c.text;
 }
 
-StoredRow TableSql::readRow(const Statement& st) const {
+template <typename Column>
+StoredRow TableSql::readRowOf(const Column& column) const {
     StoredRow row;
     row.values.reserve(qsizetype(readDefs_.size()));
     for (int i = 0; i < int(readDefs_.size()); ++i) {
-        QVariant value = st.column(i);
+        QVariant value = column(i);
         // Backends read a company table's columns in their fields' types: a
         // conversion only when that is not so.
         if (value.isValid() && !inStoredForm(readDefs_[i], value))
             value = readFieldValue(readDefs_[i], std::move(value));
         row.values.append(std::move(value));
     }
-    row.rowId = st.column(int(readDefs_.size())).toLongLong();
+    row.rowId = column(int(readDefs_.size())).toLongLong();
     return row;
+}
+
+StoredRow TableSql::readRow(const Statement& st) const {
+    return readRowOf([&st](int i) { return st.column(i); });
+}
+
+StoredRow TableSql::rowOf(const QVariantList& columns) const {
+    return readRowOf([&columns](int i) { return columns.value(i); });
 }
 
 qint64 TableSql::count(const SqlCondition& extra) const {
@@ -126,9 +135,12 @@ void TableSql::fetch(qint64 start, int count, std::vector<StoredRow>& out) const
     QVariantList values;
     const QString whereText = where({}, values);
     if (fetchText_.isEmpty())
-        fetchText_ = "SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ + " LIMIT ? OFFSET ?";
-    Statement& st = connection_.prepare(fetchText_);
-    st.bindAll(values << qint64(count) << start);
+        fetchText_ = "SELECT " + selectList() + " FROM " + table_ + whereText + orderBy_ + " LIMIT ";
+    // The first page's count written out: a server plans a bound LIMIT for an
+    // unknown count and then plans the statement again on every run.
+    Statement& st =
+        connection_.prepare(fetchText_ + (start == 0 ? QString::number(count) : QStringLiteral("? OFFSET ?")));
+    st.bindAll(start == 0 ? values : values << qint64(count) << start);
     out.reserve(out.size() + size_t(count));
     while (st.step())
         out.push_back(readRow(st));
@@ -166,19 +178,29 @@ bool TableSql::firstWithNeighbours(const SqlCondition& seek, const SqlCondition&
     return true;
 }
 
-void TableSql::fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const {
+QString TableSql::fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const {
     QStringList marks;
     for (qsizetype i = 0; i < values.size(); ++i)
         marks << "?";
+    return "SELECT " + selectList() + " FROM " + table_ +
+           where({connection_.quoteIdentifier(field) + " IN (" + marks.join(", ") + ")", values}, bound);
+}
+
+void TableSql::fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const {
     QVariantList bound;
-    const QString text =
-        "SELECT " + selectList() + " FROM " + table_ +
-        where({connection_.quoteIdentifier(field) + " IN (" + marks.join(", ") + ")", values}, bound);
-    Statement& st = connection_.prepare(text);
+    Statement& st = connection_.prepare(fetchInText(field, values, bound));
     st.bindAll(bound);
     while (st.step())
         out.push_back(readRow(st));
     st.reset();
+}
+
+std::shared_ptr<const RowsAhead> TableSql::fetchInAhead(const QString& field,
+                                                        const QVariantList& values) const {
+    QVariantList bound;
+    Statement& st = connection_.prepare(fetchInText(field, values, bound));
+    st.bindAll(bound);
+    return st.runAhead();
 }
 
 std::optional<StoredRow> TableSql::byRowId(const QVariant& rowId) const {
@@ -310,7 +332,13 @@ qint64 TableSql::positionOf(const StoredRow& row) const {
     return count(fullOrder_.before(key));
 }
 
-StoredRow TableSql::insert(const QVariantList& values) const {
+StoredRow TableSql::insert(const QVariantList& values, bool withNext) const {
+    // Only where a primary index orders the rows: ids given here need not follow those SQL inserts get.
+    const bool hiddenRowId = std::none_of(def_.fields.begin(), def_.fields.end(),
+                                          [](const FieldDef& f) { return f.type == FieldType::AutoInc; });
+    if (withNext && hiddenRowId && def_.primaryIndex())
+        if (const std::optional<qint64> rowId = connection_.ownRowId(def_.name))
+            return insertWithNext(values, *rowId);
     if (insertText_.isEmpty()) {
         QStringList columns, marks;
         for (int i = 0; i < int(def_.fields.size()); ++i) {
@@ -341,6 +369,27 @@ StoredRow TableSql::insert(const QVariantList& values) const {
     if (autoInc >= 0)
         stored.values[autoInc] = rowId.toLongLong();
     return stored;
+}
+
+// The row id given here: no answer is waited for.
+StoredRow TableSql::insertWithNext(const QVariantList& values, qint64 rowId) const {
+    if (insertWithRowIdText_.isEmpty()) {
+        QStringList columns, marks;
+        for (const FieldDef& f : def_.fields) {
+            columns << connection_.quoteIdentifier(f.name);
+            marks << "?";
+        }
+        insertWithRowIdText_ = QString("INSERT INTO %1 (%2, %3) VALUES (%4, ?)")
+                                   .arg(table_, columns.join(", "), rowIdColumn_, marks.join(", "));
+    }
+    Statement& st = connection_.prepare(insertWithRowIdText_);
+    static const QVariant null;
+    const int fields = int(def_.fields.size());
+    for (int i = 0; i < fields; ++i)
+        st.bind(i, i < values.size() ? values.at(i) : null);
+    st.bind(fields, rowId);
+    st.runWithNext(true);
+    return StoredRow{values, rowId};
 }
 
 void TableSql::update(const QVariant& rowId, const QVariantList& values) const {

@@ -62,6 +62,9 @@ class TableSql {
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
     // The rows under the condition whose `field` holds one of `values` (stored form), in no order.
     void fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const;
+    // The same read sent with the next statement; its rows are read by rowOf().
+    std::shared_ptr<const RowsAhead> fetchInAhead(const QString& field, const QVariantList& values) const;
+    StoredRow rowOf(const QVariantList& columns) const;               // a row answered ahead
     qint64 positionOf(const StoredRow& row) const;                    // -1 when not under the condition
     bool contains(const StoredRow& row) const;                        // under the condition, still there
     // Up to `count` rows right after (before) `from` in the order, nearest first.
@@ -71,7 +74,10 @@ class TableSql {
     void fetchAround(const StoredRow& from, int count, std::vector<StoredRow>& before,
                      std::vector<StoredRow>& after) const;
 
-    StoredRow insert(const QVariantList& values) const;
+    // With `withNext`, where the connection gives the row id itself and a
+    // primary index orders the rows, the insert goes with the next statement
+    // sent and its error is thrown by that call.
+    StoredRow insert(const QVariantList& values, bool withNext = false) const;
     void update(const QVariant& rowId, const QVariantList& values) const;  // RecordChanged when gone
     void remove(const QVariant& rowId) const;                              // RecordChanged when gone
     void removeAll() const;
@@ -94,9 +100,13 @@ class TableSql {
     // is answered for the first row of part 0 (false when it has none).
     bool readParts(const std::vector<Part>& parts, const SqlCondition& flag,
                    std::vector<std::vector<StoredRow>>& out) const;
+    template <typename Column>
+    StoredRow readRowOf(const Column& column) const;
+    QString fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
     QVariantList orderValues(const StoredRow& row) const;
     bool isAutoInc(int field) const { return def_.fields[field].type == FieldType::AutoInc; }
+    StoredRow insertWithNext(const QVariantList& values, qint64 rowId) const;
 
     Connection& connection_;
     TableDef def_;
@@ -120,6 +130,7 @@ class TableSql {
     mutable QString fetchText_;
     mutable QString insertText_;
     mutable QHash<QString, QString> partsTexts_;  // by the texts of the parts' conditions
+    mutable QString insertWithRowIdText_;
 };
 
 }  // namespace vorlix::engine

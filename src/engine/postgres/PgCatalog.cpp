@@ -48,7 +48,8 @@ QString PgCatalog::physicalName(const QString& name)
 
 void PgCatalog::create(const TableDef& def)
 {
-    const QStringList ddl = createTableStatements(def, physicalName(def.name), relationName(def.name));
+    const QStringList ddl = createTableStatements(def, physicalName(def.name), relationName(def.name),
+                                                  sql::isMemoryTableName(def.name));
     ++generation_;
     byOid_.clear();
     if (sql::isMemoryTableName(def.name)) {
@@ -121,6 +122,15 @@ int PgCatalog::id(const QString& name)
     return entry->id;
 }
 
+bool PgCatalog::madeHere(const QString& name)
+{
+    if (!sql::isMemoryTableName(name))
+        return false;
+    const Oid oid = memoryTableOid(name);
+    const auto made = memoryTables_.constFind(memoryKey(name));
+    return oid != InvalidOid && made != memoryTables_.cend() && made->oid == oid;
+}
+
 std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
 {
     if (const auto cached = byOid_.constFind(oid); cached != byOid_.cend())
@@ -137,6 +147,19 @@ std::optional<TableDef> PgCatalog::definitionOfOid(Oid oid)
     }
     byOid_.insert(oid, def);
     return def;
+}
+
+std::optional<FieldDef> PgCatalog::columnOfOid(Oid oid, int attribute)
+{
+    auto known = byOid_.constFind(oid);
+    if (known == byOid_.cend()) {
+        definitionOfOid(oid);  // read and cached
+        known = byOid_.constFind(oid);
+    }
+    // Columns are created in definition order and never altered; the hidden row id comes last.
+    if (!*known || attribute < 1 || attribute > int((*known)->fields.size()))
+        return std::nullopt;
+    return (*known)->fields[attribute - 1];
 }
 
 QString PgCatalog::fieldSpelling(const QString& relation, const QString& column)

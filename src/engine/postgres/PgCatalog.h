@@ -27,6 +27,8 @@ public:
     QStringList names();
     std::optional<TableDef> definition(const QString& name);
     int id(const QString& name);  // memory tables: negative ids of this connection
+    // A memory table made by create() and still the one made: its row ids may be given by the session.
+    bool madeHere(const QString& name);
 
     // Has what this session remembers of the tables (the company tables' definitions
     // and ids, the memory tables made by create()) read from the server again at
@@ -37,6 +39,9 @@ public:
 
     // The definition of the table with this server OID (result columns), cached.
     std::optional<TableDef> definitionOfOid(Oid oid);
+    // Its column `attribute` (from 1) without a copy of the table; nullopt for
+    // a column of no table known here.
+    std::optional<FieldDef> columnOfOid(Oid oid, int attribute);
     // A column as its definition spells it; the column itself when unknown.
     QString fieldSpelling(const QString& relation, const QString& column);
 

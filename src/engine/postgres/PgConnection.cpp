@@ -87,6 +87,13 @@ void PgConnection::commit(bool)
         link.dropQueuedTransaction();  // nothing of it reached the server
         return;
     }
+    // An error of what was queued before the transaction must not come with its COMMIT.
+    try {
+        link.flushBeforeBegin();
+    } catch (const EngineError&) {
+        rollback();
+        throw;
+    }
     // COMMIT of a transaction that an error aborted rolls back and reports success.
     if (link.transactionFailed()) {
         rollback();
@@ -140,6 +147,13 @@ QString PgConnection::rowIdColumn(const TableDef& def) const
         if (f.type == FieldType::AutoInc)
             return f.name;
     return kRowIdColumn;
+}
+
+std::optional<qint64> PgConnection::ownRowId(const QString& table)
+{
+    if (!session_->catalog.madeHere(table))
+        return std::nullopt;
+    return nextOwnRowId_++;
 }
 
 QString PgConnection::quoteIdentifier(const QString& name) const { return quoteName(name); }

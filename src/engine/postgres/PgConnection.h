@@ -42,6 +42,7 @@ public:
     int tableId(const QString& name) override;
     QString physicalName(const QString& name) const override;
     QString rowIdColumn(const TableDef& def) const override;
+    std::optional<qint64> ownRowId(const QString& table) override;
 
     QString quoteIdentifier(const QString& name) const override;
     QString collateNoCase() const override;
@@ -71,6 +72,9 @@ private:
     static constexpr size_t kCachedStatements = 200;
     std::unordered_map<QString, Cached> statements_;
     std::list<QString> uses_;  // most recent first
+    // Row ids given to memory tables' rows: above any their identity column gives,
+    // so that rows inserted by SQL and rows given ids here keep their order.
+    qint64 nextOwnRowId_ = qint64(1) << 62;
 };
 
 }  // namespace vorlix::engine::postgres

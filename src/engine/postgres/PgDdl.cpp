@@ -31,13 +31,14 @@ bool hasAutoInc(const TableDef& def)
                        [](const FieldDef& f) { return f.type == FieldType::AutoInc; });
 }
 
-QString createTable(const TableDef& def, const QString& physicalName)
+QString createTable(const TableDef& def, const QString& physicalName, bool givenRowIds)
 {
     QStringList columns;
     for (const FieldDef& f : def.fields)
         columns << quoteName(f.name) + ' ' + columnType(f) + (f.required ? " NOT NULL" : "");
     if (!hasAutoInc(def))
-        columns << quoteName(kRowIdColumn) + " BIGINT GENERATED ALWAYS AS IDENTITY PRIMARY KEY";
+        columns << quoteName(kRowIdColumn) + " BIGINT GENERATED " + (givenRowIds ? "BY DEFAULT" : "ALWAYS") +
+                       " AS IDENTITY PRIMARY KEY";
     return QStringLiteral("CREATE TABLE %1 (%2)").arg(physicalName, columns.join(", "));
 }
 
@@ -63,9 +64,10 @@ QString quoteName(const QString& name)
     return '"' + folded.replace('"', QStringLiteral("\"\"")) + '"';
 }
 
-QStringList createTableStatements(const TableDef& def, const QString& physicalName, const QString& indexPrefix)
+QStringList createTableStatements(const TableDef& def, const QString& physicalName, const QString& indexPrefix,
+                                  bool givenRowIds)
 {
-    QStringList statements{createTable(def, physicalName)};
+    QStringList statements{createTable(def, physicalName, givenRowIds)};
     for (const IndexDef& index : def.indexes)
         statements << createIndex(def, index, physicalName, indexPrefix);
     return statements;

@@ -20,7 +20,9 @@ QString columnType(const FieldDef& field);  // "GLAccount" -> "glaccount" in dou
 
 // The CREATE TABLE and CREATE INDEX statements for `def` stored as `physicalName`.
 // Index names are `indexPrefix` + "_" + the index's name ("primary" for the primary index).
-QStringList createTableStatements(const TableDef& def, const QString& physicalName, const QString& indexPrefix);
+// With `givenRowIds` the hidden row id also takes ids given in the insert (memory tables).
+QStringList createTableStatements(const TableDef& def, const QString& physicalName, const QString& indexPrefix,
+                                  bool givenRowIds = false);
 
 // One ORDER BY or index term: ascending puts Nulls first, descending last.
 QString orderTermSql(const QString& quotedColumn, bool descending, bool caseInsensitive);

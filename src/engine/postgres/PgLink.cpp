@@ -2,6 +2,10 @@
 
 #include "PgValues.h"
 
+#include <algorithm>
+#include <cstdint>
+#include <iterator>
+
 namespace vorlix::engine::postgres {
 
 namespace {
@@ -16,6 +20,17 @@ struct ParamArrays {
             values.push_back(p ? p->constData() : nullptr);
     }
 };
+
+void keepRows(const PGresult* result, RowsAhead& ahead)
+{
+    for (int row = 0; row < PQntuples(result); ++row) {
+        QVariantList values;
+        for (int column = 0; column < PQnfields(result); ++column)
+            values << fromPgValue(result, row, column);
+        ahead.rows.push_back(std::move(values));
+    }
+    ahead.arrived = true;
+}
 
 }  // namespace
 
@@ -35,14 +50,17 @@ bool PgLink::transactionFailed() const { return PQtransactionStatus(conn_) == PQ
 
 void PgLink::queueBegin()
 {
-    flush();
+    if (std::any_of(queued_.begin(), queued_.end(), [](const Queued& q) { return !q.together; }))
+        flush();
     beginQueued_ = true;
+    beginAt_ = queued_.size();
     queued_.push_back({{}, {}, QStringLiteral("BEGIN")});
 }
 
-void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors)
+void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
+                           std::shared_ptr<RowsAhead> ahead, bool together)
 {
-    queued_.push_back({name, params, sqlForErrors});
+    queued_.push_back({name, params, sqlForErrors, {}, std::move(ahead), together});
 }
 
 void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
@@ -55,8 +73,31 @@ void PgLink::queueCheck(const QString& sql, const QVariantList& params, const En
 
 void PgLink::dropQueuedTransaction()
 {
-    queued_.clear();
+    // What was queued before a waiting BEGIN is not the transaction's.
+    queued_.erase(queued_.begin() + std::ptrdiff_t(beginQueued_ ? beginAt_ : 0), queued_.end());
     beginQueued_ = false;
+}
+
+void PgLink::flushBeforeBegin()
+{
+    if (!beginQueued_ || beginAt_ == 0)
+        return;
+    std::vector<Queued> transaction(std::make_move_iterator(queued_.begin() + std::ptrdiff_t(beginAt_)),
+                                    std::make_move_iterator(queued_.end()));
+    queued_.erase(queued_.begin() + std::ptrdiff_t(beginAt_), queued_.end());
+    beginQueued_ = false;
+    const auto requeue = [&] {
+        queued_ = std::move(transaction);
+        beginQueued_ = true;
+        beginAt_ = 0;
+    };
+    try {
+        flush();
+    } catch (...) {
+        requeue();
+        throw;
+    }
+    requeue();
 }
 
 void PgLink::flush()
@@ -80,8 +121,11 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
     // Inside a transaction the commands end with one sync point (one send): an
     // error aborts the transaction and the commands after it. Outside one each
     // gets its own, so that an error ends only its own command, as when the
-    // commands go one by one.
-    const bool oneTransaction = beginQueued_ || PQtransactionStatus(conn_) == PQTRANS_INTRANS;
+    // commands go one by one; runs queued together share theirs.
+    // Runs queued together before a waiting BEGIN go first, outside the transaction.
+    const size_t transactionFrom = beginQueued_ ? beginAt_
+                                   : PQtransactionStatus(conn_) == PQTRANS_INTRANS ? 0
+                                                                                  : SIZE_MAX;
     const std::vector<Queued> queued = std::move(queued_);
     queued_.clear();
     beginQueued_ = false;
@@ -89,22 +133,30 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         throw errorFromResult(conn_, nullptr, lastSql, spell_);
     std::vector<QString> sqls;
     std::vector<const EngineError*> refusals;
+    std::vector<RowsAhead*> aheads;
+    std::vector<bool> synced;  // a sync point follows the command
     bool sent = true;
-    const auto sync = [&] { sent = sent && (oneTransaction || PQpipelineSync(conn_) == 1); };
-    for (const Queued& q : queued) {
+    const size_t commands = queued.size() + (sendLast ? 1 : 0);
+    const auto sync = [&](bool shared) {
+        const size_t i = synced.size();
+        synced.push_back(i >= transactionFrom ? i + 1 == commands : !shared);
+        sent = sent && (!synced.back() || PQpipelineSync(conn_) == 1);
+    };
+    for (size_t i = 0; i < queued.size(); ++i) {
+        const Queued& q = queued[i];
         sent = sent && send(q) == 1;
-        sync();
+        sync(q.together && i + 1 < queued.size() && queued[i + 1].together && i + 1 < transactionFrom);
         sqls.push_back(q.sql);
         refusals.push_back(q.refusal ? &*q.refusal : nullptr);
+        aheads.push_back(q.ahead.get());
     }
     if (sendLast) {
         sent = sent && sendLast() == 1;
-        sync();
+        sync(false);
         sqls.push_back(lastSql);
         refusals.push_back(nullptr);
+        aheads.push_back(nullptr);
     }
-    if (oneTransaction)
-        sent = sent && PQpipelineSync(conn_) == 1;
     std::optional<EngineError> firstError;
     PgResult last;
     if (!sent)
@@ -123,9 +175,11 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         else if (refusals[i] && !firstError &&
                  !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
             firstError = *refusals[i];
+        else if (aheads[i] && s == PGRES_TUPLES_OK)
+            keepRows(result.get(), *aheads[i]);
         if (i + 1 == sqls.size() && sendLast)
             last = std::move(result);
-        if (oneTransaction && i + 1 < sqls.size())
+        if (!synced[i])
             continue;
         const PgResult syncResult(PQgetResult(conn_));
         if (!syncResult || PQresultStatus(syncResult.get()) != PGRES_PIPELINE_SYNC) {

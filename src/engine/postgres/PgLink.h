@@ -10,10 +10,13 @@
 #include "PgErrors.h"
 #include "PgResult.h"
 
+#include "../Connection.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QVariantList>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -35,16 +38,23 @@ public:
     bool transactionFailed() const;  // an error inside the open transaction aborted it
 
     // Queues BEGIN, after sending what was queued before it (so that everything
-    // queued later belongs to the transaction). A transaction ended while its
-    // BEGIN still waits never reaches the server.
+    // queued later belongs to the transaction); runs queued together wait and
+    // go first, outside the transaction. A transaction ended while its BEGIN
+    // still waits never reaches the server.
     void queueBegin();
-    // Queues a run of a prepared statement whose result is not wanted.
-    void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors);
+    // Queues a run of a prepared statement whose result is not wanted, or is
+    // kept in `ahead` when it arrives. Outside a transaction, runs queued
+    // `together` one after another share one sync point: one answer, one outcome.
+    void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
+                       std::shared_ptr<RowsAhead> ahead = nullptr, bool together = false);
     // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
     void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
     // True while the open transaction's BEGIN still waits in the queue.
     bool transactionUnsent() const { return beginQueued_; }
-    bool hasQueuedAfterBegin() const { return beginQueued_ && queued_.size() > 1; }
+    bool hasQueuedAfterBegin() const { return beginQueued_ && queued_.size() > beginAt_ + 1; }
+    // Sends the runs queued before a waiting BEGIN, so that the transaction's
+    // outcome is never sent together with their errors.
+    void flushBeforeBegin();
     // For a rollback: forgets what the open transaction queued, its BEGIN too when still queued.
     void dropQueuedTransaction();
     // Sends what waits in the queue. Throws the first error among it.
@@ -70,6 +80,8 @@ private:
         std::vector<PgParam> params;
         QString sql;
         std::optional<EngineError> refusal;  // thrown when the answer is not true
+        std::shared_ptr<RowsAhead> ahead;    // takes the rows answered
+        bool together = false;
     };
 
     PgResult checked(PGresult* result, const QString& sql);
@@ -81,7 +93,8 @@ private:
     PGconn* conn_;
     FieldSpelling spell_;
     std::vector<Queued> queued_;
-    bool beginQueued_ = false;  // then BEGIN comes first in the queue
+    bool beginQueued_ = false;  // then BEGIN waits in the queue at beginAt_
+    size_t beginAt_ = 0;
 };
 
 }  // namespace vorlix::engine::postgres

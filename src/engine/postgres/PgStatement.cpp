@@ -53,11 +53,20 @@ bool PgStatement::step()
     return row_ < PQntuples(result_.get());
 }
 
-void PgStatement::runWithNext()
+void PgStatement::runWithNext(bool together)
 {
-    session().link.queuePrepared(name_, params_, sql_);
+    session().link.queuePrepared(name_, params_, sql_, nullptr, together);
     reset();
     rowsAffected_ = -1;
+}
+
+std::shared_ptr<const RowsAhead> PgStatement::runAhead()
+{
+    auto ahead = std::make_shared<RowsAhead>();
+    session().link.queuePrepared(name_, params_, sql_, ahead, true);
+    reset();
+    rowsAffected_ = -1;
+    return ahead;
 }
 
 const PGresult* PgStatement::metadata() const
@@ -92,11 +101,7 @@ std::optional<FieldDef> PgStatement::columnDef(int i) const
     const int attribute = PQftablecol(meta, i);
     if (table == InvalidOid || attribute <= 0)
         return std::nullopt;
-    const std::optional<TableDef> def = session().catalog.definitionOfOid(table);
-    // Columns are created in definition order and never altered; the hidden row id comes last.
-    if (!def || attribute > int(def->fields.size()))
-        return std::nullopt;
-    return def->fields[attribute - 1];
+    return session().catalog.columnOfOid(table, attribute);
 }
 
 std::optional<FieldType> PgStatement::declaredType(int i) const

@@ -19,7 +19,8 @@ public:
 
     void bind(int index, const QVariant& value) override;
     bool step() override;
-    void runWithNext() override;
+    void runWithNext(bool together = false) override;
+    std::shared_ptr<const RowsAhead> runAhead() override;
     int columnCount() const override;
     QString columnName(int i) const override;
     std::optional<FieldDef> columnDef(int i) const override;

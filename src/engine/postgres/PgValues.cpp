@@ -6,6 +6,9 @@
 #include <QDate>
 #include <QDateTime>
 
+#include <charconv>
+#include <cstring>
+
 namespace vorlix::engine::postgres {
 
 namespace {
@@ -31,6 +34,46 @@ QVariant numericValue(const char* text, int typmod)
     if (numericScale(typmod) == 4 && Currency::parse(QString::fromLatin1(text), &c))
         return QVariant::fromValue(c);
     return QByteArray(text).toDouble();
+}
+
+// The server's texts of integers, floats and ISO dates, read without a
+// temporary copy each: a page reads thousands of them.
+QVariant integerValue(const char* text)
+{
+    qint64 n = 0;
+    const char* end = text + std::strlen(text);
+    if (const auto [at, error] = std::from_chars(text, end, n); error == std::errc() && at == end)
+        return n;
+    return QByteArray(text).toLongLong();
+}
+
+QVariant floatValue(const char* text)
+{
+    double x = 0;
+    const char* end = text + std::strlen(text);
+    if (const auto [at, error] = std::from_chars(text, end, x); error == std::errc() && at == end)
+        return x;
+    return QByteArray(text).toDouble();  // "Infinity" and the like
+}
+
+QVariant dateValue(const char* text)
+{
+    const auto digits = [text](int from, int count) {
+        int n = 0;
+        for (int i = from; i < from + count; ++i) {
+            if (text[i] < '0' || text[i] > '9')
+                return -1;
+            n = n * 10 + (text[i] - '0');
+        }
+        return n;
+    };
+    // "yyyy-mm-dd"; anything else (a year before 1 or after 9999) goes the long way.
+    if (std::strlen(text) == 10 && text[4] == '-' && text[7] == '-') {
+        const int year = digits(0, 4), month = digits(5, 2), day = digits(8, 2);
+        if (year > 0 && month > 0 && day > 0)
+            return QDate(year, month, day);
+    }
+    return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
 }
 
 QByteArray unescapeBytea(const char* text)
@@ -104,14 +147,14 @@ QVariant fromPgValue(const PGresult* result, int row, int column)
     case Int2Oid:
     case Int4Oid:
     case Int8Oid:
-        return QByteArray(text).toLongLong();
+        return integerValue(text);
     case Float4Oid:
     case Float8Oid:
-        return QByteArray(text).toDouble();
+        return floatValue(text);
     case NumericOid:
         return numericValue(text, PQfmod(result, column));
     case DateOid:
-        return QDate::fromString(QString::fromLatin1(text), Qt::ISODate);
+        return dateValue(text);
     case ByteaOid:
         return unescapeBytea(text);
     default:

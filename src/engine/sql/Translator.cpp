@@ -11,6 +11,8 @@
 
 #include "../EngineError.h"
 
+#include <algorithm>
+
 namespace vorlix::engine::sql {
 
 namespace {
@@ -29,6 +31,10 @@ void setPageText(const NodeList& nodes, Translation& result) {
                            nodes[n - 2].kind == NodeKind::Raw && nodes[n - 2].text == QLatin1String("LIMIT");
     if (endsInTop)
         result.top = nodes[n - 1].text.toLongLong();
+    result.grouped = (n > 1 && nodes[1].isWord("distinct")) ||
+                     std::adjacent_find(nodes.begin(), nodes.end(), [](const SqlNode& a, const SqlNode& b) {
+                         return a.isWord("group") && b.isWord("by");
+                     }) != nodes.end();
     result.pageText = printNodes(NodeList(nodes.begin(), nodes.end() - (endsInTop ? 2 : 0)));
 }
 

@@ -39,6 +39,9 @@ struct Translation {
     // Empty for a compound (UNION, INTERSECT, EXCEPT).
     QString pageText;
     std::optional<qint64> top;
+    // A SELECT grouping its rows (SELECT DISTINCT, or GROUP BY outside any
+    // parentheses): the backend computes the whole result before its first row.
+    bool grouped = false;
     // SELECT ... INTO "\Memory\X": the core creates the memory table from the
     // select's columns (named here) and then runs `text`, an INSERT ... SELECT.
     QString intoMemoryTable;  // "X", empty when there is no INTO

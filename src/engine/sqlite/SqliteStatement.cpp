@@ -105,6 +105,18 @@ QVariant SqliteStatement::column(int i) const {
     return readValue(stmt_, i, def ? std::optional(def->type) : std::nullopt);
 }
 
+void SqliteStatement::columns(const std::vector<int>& which, QVariant* out) const {
+    if (state_ != State::OnRow) {
+        Statement::columns(which, out);
+        return;
+    }
+    loadColumnDefs();
+    for (const int i : which) {
+        const auto& def = columnDefs_.at(i);
+        *out++ = readValue(stmt_, i, def ? std::optional(def->type) : std::nullopt);
+    }
+}
+
 void SqliteStatement::reset() {
     sqlite3_reset(stmt_);
     state_ = State::Ready;

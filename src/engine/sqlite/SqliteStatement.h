@@ -29,6 +29,7 @@ class SqliteStatement final : public Statement {
     QString columnName(int i) const override;
     std::optional<FieldDef> columnDef(int i) const override;
     QVariant column(int i) const override;
+    void columns(const std::vector<int>& which, QVariant* out) const override;
     void reset() override;
     qint64 rowsAffected() const override;
 

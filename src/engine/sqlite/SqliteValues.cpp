@@ -12,9 +12,9 @@ namespace {
 
 // 'yyyy-mm-dd' read without QDate's general parser: dates are read for every
 // row of every page.
-QVariant isoDate(sqlite3_stmt* stmt, int i) {
-    const auto* t = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    const int n = sqlite3_column_bytes(stmt, i);
+QVariant isoDate(sqlite3_value* value) {
+    const auto* t = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    const int n = sqlite3_value_bytes(value);
     auto digits = [t](int from, int count) {
         int v = 0;
         for (int k = from; k < from + count; ++k) {
@@ -38,26 +38,26 @@ int bindText(sqlite3_stmt* stmt, int index, const QString& text) {
     return sqlite3_bind_text64(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }
 
-QString columnText(sqlite3_stmt* stmt, int i) {
-    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, i));
-    return QString::fromUtf8(text, sqlite3_column_bytes(stmt, i));
+QString valueText(sqlite3_value* value) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+    return QString::fromUtf8(text, sqlite3_value_bytes(value));
 }
 
-QByteArray columnBlob(sqlite3_stmt* stmt, int i) {
-    const auto* data = static_cast<const char*>(sqlite3_column_blob(stmt, i));
-    return QByteArray(data, sqlite3_column_bytes(stmt, i));
+QByteArray valueBlob(sqlite3_value* value) {
+    const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+    return QByteArray(data, sqlite3_value_bytes(value));
 }
 
-QVariant naturalValue(sqlite3_stmt* stmt, int i) {
-    switch (sqlite3_column_type(stmt, i)) {
+QVariant naturalValue(sqlite3_value* value, int type) {
+    switch (type) {
         case SQLITE_INTEGER:
-            return qint64(sqlite3_column_int64(stmt, i));
+            return qint64(sqlite3_value_int64(value));
         case SQLITE_FLOAT:
-            return sqlite3_column_double(stmt, i);
+            return sqlite3_value_double(value);
         case SQLITE_BLOB:
-            return columnBlob(stmt, i);
+            return valueBlob(value);
         default:
-            return columnText(stmt, i);
+            return valueText(value);
     }
 }
 
@@ -101,30 +101,33 @@ int bindValue(sqlite3_stmt* stmt, int index, const QVariant& value) {
 }
 
 QVariant readValue(sqlite3_stmt* stmt, int i, std::optional<FieldType> type) {
-    if (sqlite3_column_type(stmt, i) == SQLITE_NULL)
+    // The column's value itself: each sqlite3_column_* call would look it up again.
+    sqlite3_value* value = sqlite3_column_value(stmt, i);
+    const int stored = sqlite3_value_type(value);
+    if (stored == SQLITE_NULL)
         return {};
     if (!type)
-        return naturalValue(stmt, i);
+        return naturalValue(value, stored);
     switch (*type) {
         case FieldType::String:
         case FieldType::Memo:
-            return columnText(stmt, i);
+            return valueText(value);
         case FieldType::Smallint:
         case FieldType::Integer:
         case FieldType::AutoInc:
-            return qint64(sqlite3_column_int64(stmt, i));
+            return qint64(sqlite3_value_int64(value));
         case FieldType::Boolean:
-            return sqlite3_column_int64(stmt, i) != 0;
+            return sqlite3_value_int64(value) != 0;
         case FieldType::Float:
-            return sqlite3_column_double(stmt, i);
+            return sqlite3_value_double(value);
         case FieldType::Currency:
-            return QVariant::fromValue(Currency::fromDouble(sqlite3_column_double(stmt, i)));
+            return QVariant::fromValue(Currency::fromDouble(sqlite3_value_double(value)));
         case FieldType::Date:
-            return isoDate(stmt, i);
+            return isoDate(value);
         case FieldType::Graphic:
-            return columnBlob(stmt, i);
+            return valueBlob(value);
     }
-    return naturalValue(stmt, i);
+    return naturalValue(value, stored);
 }
 
 }  // namespace vorlix::engine::sqlite

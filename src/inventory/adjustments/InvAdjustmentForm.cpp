@@ -1,46 +1,29 @@
 // The adjustment entry window: see InvAdjustmentForm.h.
 #include "inventory/adjustments/InvAdjustmentForm.h"
 
-#include "engine/EngineError.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/InventoryMasters.h"
-#include "inventory/common/ItemLineButtons.h"
-#include "inventory/common/ItemLineGrid.h"
-#include "ledger/common/DocumentWindowSize.h"
+#include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/HeaderCheck.h"
 #include "ledger/common/LinedDocumentWork.h"
-#include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/masters/MasterListForm.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
-#include "ui/dialogs/Dialogs.h"
-#include "ui/dialogs/WaitCursor.h"
-#include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/windows/ButtonPanel.h"
 #include "ui/windows/EntryClose.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QAbstractItemView>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QMenu>
-#include <QPushButton>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorlix::inventory {
 
@@ -68,67 +51,24 @@ const ledger::LinedDocumentLayout& TfrmInvAdjustment::layout() {
 }
 
 TfrmInvAdjustment::TfrmInvAdjustment(QWidget* parent)
-    : ui::EntryWindow(parent, Qt::Window),
-      tblIAdjust(shell::shell().database(), "IAdjust"),
-      tblIAdjDet(shell::shell().database(), "IAdjDet"),
-      document(shell::shell().database(), layout()) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(ui::windowRegistry().nextEntryName("frmInvAdjustment"));
+    : ItemDocumentWindow(parent, layout(), "frmInvAdjustment") {
     FormCreate();
     ui::windowRegistry().add(this);
 }
 
-TfrmInvAdjustment::~TfrmInvAdjustment() {
-    hide();  // the controls are hidden while the tables they show still exist
-    dsIAdjDet.setDataset(nullptr);
-    dsIAdjust.setDataset(nullptr);
-}
-
 TfrmInvAdjustment* TfrmInvAdjustment::createNew(QWidget* parent) {
     auto* w = new TfrmInvAdjustment(parent);
-    if (!w->beginNewHeader()) {
-        delete w;
-        return nullptr;
-    }
-    return w;
+    return keptIf(w, w->beginNewHeader());
 }
 
 TfrmInvAdjustment* TfrmInvAdjustment::openExisting(qint64 id, QWidget* parent) {
     auto* w = new TfrmInvAdjustment(parent);
-    if (!w->tblIAdjust.locate({"AdjustmentID"}, {id})) {
-        delete w;
-        return nullptr;
-    }
-    w->document.beginStored(id);
-    w->tblIAdjDet.setRange({id}, {id});
-    w->dsIAdjustDataChange();
-    return w;
+    return keptIf(w, w->openStored(id));
 }
 
 TfrmInvAdjustment* TfrmInvAdjustment::createCopy(qint64 id, QWidget* parent) {
-    engine::Query source(shell::shell().database());
-    source.sql = {
-        "SELECT AdjDescription, WarehouseID, FromWarehouseID FROM IAdjust WHERE AdjustmentID = :ID"};
-    source.setParam("ID", id);
-    source.open();
-    if (source.isEmpty())
-        return nullptr;
-    auto* w = createNew(parent);
-    if (w == nullptr)
-        return nullptr;
-    try {
-        for (const char* field : {"AdjDescription", "WarehouseID", "FromWarehouseID"})
-            w->tblIAdjust.fieldByName(field).setValue(source.fieldByName(field).value());
-        w->document.copyLinesFrom(id);
-        w->tblIAdjDet.refresh();
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-        w->tblIAdjust.cancel();
-        delete w;
-        return nullptr;
-    }
-    w->setWindowTitle(_("New (copied) Inventory Adjustment"));
-    return w;
+    return copyOf<TfrmInvAdjustment>(id, {"AdjDescription", "WarehouseID", "FromWarehouseID"},
+                                     _("New (copied) Inventory Adjustment"), parent);
 }
 
 void TfrmInvAdjustment::FormCreate() {
@@ -138,92 +78,48 @@ void TfrmInvAdjustment::FormCreate() {
     shell::TdmLookUps::ensureOpen(lookUps.tblItem);
     setUpTables();
 
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(buildHeader());
-    root->addWidget(buildLines(), 1);
-    root->addWidget(buildButtons());
-    lines_ = std::make_unique<ItemLineGrid>(*DBGrid1, tblIAdjDet, dsIAdjDet, *editAdjDescription);
-    ui::translateComponent(this);
-
-    QFont bold = font();
-    bold.setBold(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{editAdjDate, editGLPeriod, editGLYear, cboWarehouse,
-                                                      cboFromWarehouse, editAdjDescription, DBGrid1})
-        w->setFont(bold);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 6);
-    connect(&dsIAdjust, &ui::DataSource::recordChanged, this, [this] { dsIAdjustDataChange(); });
-    connect(&dsIAdjust, &ui::DataSource::stateChanged, this, [this] { dsIAdjustDataChange(); });
+    QWidget* header = buildHeader();
+    std::vector<ui::GridColumn> columns{gridColumn("Quantity", _("Quantity"), 80),
+                                        gridColumn("ItemNo", _("Item no."), 110),
+                                        gridColumn("ItemDescription", _("Description"), 260)};
+    columns.back().stretch = true;
+    buildWindow(header, columns, kHelpContext, *editAdjDescription, *editAdjDate,
+                {editAdjDate, editGLPeriod, editGLYear, cboWarehouse, cboFromWarehouse, editAdjDescription},
+                kGridLines);
 }
 
 void TfrmInvAdjustment::setUpTables() {
-    tblIAdjust.name = "tblIAdjust";
-    tblIAdjust.beforeEdit = [this](engine::Dataset& t) {
+    tblHeader.name = "tblIAdjust";
+    tblHeader.beforeEdit = [this](engine::Dataset& t) {
         if (t.fieldByName("Posted").asBoolean())
             throw std::runtime_error(
                 postedAdjustmentMessage(_("Posted adjustments cannot be changed...")).toStdString());
     };
-    tblIAdjust.onNewRecord = [this](engine::Dataset& t) {
+    tblHeader.onNewRecord = [this](engine::Dataset& t) {
         t.fieldByName("AdjustmentID").setValue(document.id());
         t.fieldByName("AdjDate").setValue(QDate::currentDate());
         t.fieldByName("Posted").setValue(false);
     };
-    tblIAdjust.open();
-    engine::Field& date = tblIAdjust.fieldByName("AdjDate");
-    shell::DateEdit::bindDateField(date);
-    date.onChange = [this](engine::Field& f) {
-        if (f.isNull())
-            return;
-        const auto p = ledger::fiscalPeriodOf(
-            f.asDate(), ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
-        tblIAdjust.fieldByName("GLPeriod").setValue(p.period);
-        tblIAdjust.fieldByName("GLYear").setValue(p.year);
-    };
-    shell::bindTwoDigitYear(tblIAdjust.fieldByName("GLYear"), _("Period invalid..."));
-    tblIAdjust.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
+    tblHeader.open();
+    shell::DateEdit::bindDateField(tblHeader.fieldByName("AdjDate"));
+    ledger::periodFollowsDate(tblHeader, "AdjDate");
+    ledger::bindPeriodFields(tblHeader);
     for (const char* field : {"GLYear", "GLPeriod", "AdjDate"})
-        tblIAdjust.fieldByName(field).requiredOverride = true;
-    dsIAdjust.setDataset(&tblIAdjust);
+        tblHeader.fieldByName(field).requiredOverride = true;
+    dsHeader.setDataset(&tblHeader);
 
-    tblIAdjDet.name = "tblIAdjDet";
-    shell::TdmLookUps& lookUps = shell::lookUps();
-    tblIAdjDet.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem,
-                              {"ItemID"}, "ItemNo");
-    tblIAdjDet.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"}, lookUps.tblItem,
-                              {"ItemID"}, "ItemDescription");
-    const auto change = [this](engine::Dataset&) { beforeLineChange(); };
-    tblIAdjDet.beforeInsert = change;
-    tblIAdjDet.beforeEdit = change;
-    tblIAdjDet.beforeDelete = change;
-    tblIAdjDet.onNewRecord = [this](engine::Dataset& t) {
-        t.fieldByName("AdjustmentID").setValue(document.id());
-    };
-    tblIAdjDet.beforePost = [this](engine::Dataset& t) {
+    tblLines.name = "tblIAdjDet";
+    setUpLines([](engine::Dataset& t) {
         if (const auto refusal = checkAdjustmentLine(t.database(), t.fieldByName("ItemID").value()))
             throw std::runtime_error(refusal->toStdString());
-        if (t.fieldByName("Seq").isNull())
-            t.fieldByName("Seq").setValue(document.takeSeq());
-    };
-    const auto flush = [](engine::Dataset& t) { static_cast<engine::Table&>(t).flushBuffers(); };
-    tblIAdjDet.afterPost = flush;
-    tblIAdjDet.afterDelete = flush;
-    tblIAdjDet.open();
-    tblIAdjDet.fieldByName("ItemID").onValidate = [](engine::Field& f) {
-        if (f.isNull() || f.asInteger() == 0)
-            return;
-        if (const auto refusal = checkAdjustmentItem(f.dataset().database(), f.asInteger()))
-            throw std::runtime_error(refusal->toStdString());
-    };
-    dsIAdjDet.setDataset(&tblIAdjDet);
+    });
 }
 
 QWidget* TfrmInvAdjustment::buildHeader() {
     auto* panel = new QWidget(this);
     auto edit = [&](ui::DBEdit* e, const QString& field, int chars) {
         e->setObjectName("edit" + field);
-        e->setDataSource(&dsIAdjust);
+        e->setDataSource(&dsHeader);
         e->setDataField(field);
         const int width = fontMetrics().horizontalAdvance('0') * chars + 16;
         if (chars > 20)
@@ -242,7 +138,7 @@ QWidget* TfrmInvAdjustment::buildHeader() {
     auto combo = [&](const char* name, const char* field) {
         auto* c = new ui::DBLookupComboBox(panel);
         c->setObjectName(name);
-        c->setDataSource(&dsIAdjust);
+        c->setDataSource(&dsHeader);
         c->setDataField(field);
         c->setListSource(shell::lookUps().dsWarehse, "WarehouseID", "WarehouseName");
         c->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 22);
@@ -257,7 +153,7 @@ QWidget* TfrmInvAdjustment::buildHeader() {
     editGLPeriod->setMaxLength(2);
     editGLYear = new shell::YearEdit(panel);
     edit(editGLYear, "GLYear", 4);
-    editGLYear->followDataSource(&dsIAdjust);
+    editGLYear->followDataSource(&dsHeader);
     cboWarehouse = combo("cboWarehouse", "WarehouseID");
     cboFromWarehouse = combo("cboFromWarehouse", "FromWarehouseID");
     QToolButton* btnWarehouse = button("btnWarehouse");
@@ -265,9 +161,7 @@ QWidget* TfrmInvAdjustment::buildHeader() {
     connect(btnWarehouse, &QToolButton::clicked, this, [this] { btnWarehouseClick(); });
     connect(btnFromWarehouse, &QToolButton::clicked, this, [this] { btnFromWarehouseClick(); });
     editAdjDescription = edit(new ui::DBEdit(panel), "AdjDescription", 40);
-    lblPosted = new QLabel(_("POSTED"), panel);
-    lblPosted->setObjectName("lblPosted");
-    lblPosted->setStyleSheet("color: red; font-weight: bold");
+    makePostedLabel(panel);
 
     auto pair = [](QWidget* a, QWidget* b, QWidget* c = nullptr) {
         auto* row = new QHBoxLayout;
@@ -296,81 +190,23 @@ QWidget* TfrmInvAdjustment::buildHeader() {
     return panel;
 }
 
-QWidget* TfrmInvAdjustment::buildLines() {
-    auto* panel = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(panel);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->setDataSource(&dsIAdjDet);
-    auto col = [](const char* field, const QString& title, int width) {
-        ui::GridColumn c;
-        c.fieldName = field;
-        c.title = title;
-        c.width = ui::scaled(width, shell::ScreenScale);
-        return c;
-    };
-    std::vector<ui::GridColumn> columns{col("Quantity", _("Quantity"), 80), col("ItemNo", _("Item no."), 110),
-                                        col("ItemDescription", _("Description"), 260)};
-    columns.back().stretch = true;
-    DBGrid1->setColumns(columns);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
-
-    const ItemLineButtons lineButtons = placeItemLineButtons(
-        *this, *panel, *DBGrid1, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
-        [this] { return !tblIAdjust.fieldByName("Posted").asBoolean(); });
-    btnNew = lineButtons.btnNew;
-    btnDelete = lineButtons.btnDelete;
-    return panel;
-}
-
-QWidget* TfrmInvAdjustment::buildButtons() {
-    documentButtons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
-    return documentButtons.panel;
-}
-
 bool TfrmInvAdjustment::beginNewHeader() {
     const std::optional<qint64> id = takeAdjustmentId(shell::shell().database());
     if (!id)
         return false;
-    document.beginNew(*id);
-    tblIAdjDet.setRange({*id}, {*id});
-    tblIAdjust.append();
-    headerSaved_ = false;
-    dsIAdjustDataChange();
+    startNewHeader(*id);
     return true;
 }
 
-void TfrmInvAdjustment::dsIAdjustDataChange() {
-    if (!tblIAdjust.active())
+void TfrmInvAdjustment::headerChanged() {
+    if (!tblHeader.active())
         return;
-    const QString description = tblIAdjust.fieldByName("AdjDescription").asString();
-    if (tblIAdjust.state() == DatasetState::Insert && description.isEmpty()) {
-        if (!document.snapshotTaken() || windowTitle() != _("New (copied) Inventory Adjustment"))
-            setWindowTitle(_("New Inventory Adjustment"));
-    } else {
+    const QString description = tblHeader.fieldByName("AdjDescription").asString();
+    if (tblHeader.state() == DatasetState::Insert && description.isEmpty())
+        showNewTitle(_("New Inventory Adjustment"), _("New (copied) Inventory Adjustment"));
+    else
         setWindowTitle(description);
-    }
-    const bool posted = tblIAdjust.fieldByName("Posted").asBoolean();
-    lblPosted->setVisible(posted);
-    btnNew->setEnabled(!posted);
-    btnDelete->setEnabled(!posted);
-}
-
-void TfrmInvAdjustment::enterHeaderEdit() {
-    if (tblIAdjust.state() == DatasetState::Browse)
-        tblIAdjust.edit();
-}
-
-void TfrmInvAdjustment::beforeLineChange() {
-    enterHeaderEdit();
-    document.takeSnapshot();
-}
-
-bool TfrmInvAdjustment::pending() const {
-    const DatasetState s = tblIAdjust.state();
-    return s == DatasetState::Edit || s == DatasetState::Insert || document.snapshotTaken();
+    showPosted();
 }
 
 QWidget* TfrmInvAdjustment::controlAt(AdjustmentFocus focus) const {
@@ -390,102 +226,29 @@ QWidget* TfrmInvAdjustment::controlAt(AdjustmentFocus focus) const {
 }
 
 bool TfrmInvAdjustment::saveHeader() {
-    dsIAdjust.updateRecord();
+    dsHeader.updateRecord();
     const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
     const auto check = [&](bool withWarnings) {
-        return checkAdjustmentHeader(AdjustmentHeader::read(tblIAdjust, document.lineCount()), company,
+        return checkAdjustmentHeader(AdjustmentHeader::read(tblHeader, document.lineCount()), company,
                                      warehouseExists, withWarnings);
     };
-    if (!ledger::headerCheckPassed(check, [this](AdjustmentFocus focus) { return controlAt(focus); }) ||
-        !ledger::postDocumentHeader(tblIAdjust, *editAdjDate, _("Adjustment ID already exists")))
-        return false;
-    headerSaved_ = true;
-    return true;
-}
-
-bool TfrmInvAdjustment::saveWork() {
-    if (!ledger::saveDocumentWork(*DBGrid1, tblIAdjust, tblIAdjDet, [this] { return saveHeader(); }))
-        return false;
-    if (headerSaved_)
-        ledger::tellListSaved(onSaved, tblIAdjust.fieldByName("AdjustmentID").asInteger());
-    return true;
-}
-
-bool TfrmInvAdjustment::btnOKClick(bool andNew) {
-    const auto carryOn = [this] { editAdjDate->setFocus(); };
-    return ledger::runDocumentOk(
-        andNew, document,
-        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
-}
-
-bool TfrmInvAdjustment::dropWork() {
-    if (!ledger::undoLineChanges(tblIAdjDet, document))
-        return false;
-    dsIAdjust.cancel();
-    return true;
-}
-
-void TfrmInvAdjustment::btnCancelClick() {
-    if (dropWork())
-        finish();
-}
-
-void TfrmInvAdjustment::btnNewClick() {
-    lines_->newLine();
-}
-
-void TfrmInvAdjustment::btnDeleteClick() {
-    lines_->deleteLine();
-}
-
-void TfrmInvAdjustment::DBGrid1EditButtonClick(const QString& firstKey) {
-    lines_->pickItem(firstKey);
+    return ledger::headerCheckPassed(check, [this](AdjustmentFocus focus) { return controlAt(focus); }) &&
+           ledger::postDocumentHeader(tblHeader, *editAdjDate, _("Adjustment ID already exists"));
 }
 
 void TfrmInvAdjustment::btnWarehouseClick() {
-    shell::TfrmMasterList::showOn(warehouseMaster(), tblIAdjust.fieldByName("WarehouseID").asInteger());
+    shell::TfrmMasterList::showOn(warehouseMaster(), tblHeader.fieldByName("WarehouseID").asInteger());
 }
 
 void TfrmInvAdjustment::btnFromWarehouseClick() {
-    shell::TfrmMasterList::showOn(warehouseMaster(), tblIAdjust.fieldByName("FromWarehouseID").asInteger());
-}
-
-void TfrmInvAdjustment::showEvent(QShowEvent* event) {
-    ui::EntryWindow::showEvent(event);
-    if (sized_)
-        return;
-    sized_ = true;
-    // The grid shows ten lines at the first show; that size is kept for the panel's double-click.
-    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
-    editAdjDate->setFocus();
+    shell::TfrmMasterList::showOn(warehouseMaster(), tblHeader.fieldByName("FromWarehouseID").asInteger());
 }
 
 ui::EntryCloseRule TfrmInvAdjustment::closeRule() {
     // Lines are stored as they are typed: a new header with lines is not dropped without asking.
     const bool untouchedNew =
-        tblIAdjust.state() == DatasetState::Insert && !tblIAdjust.modified() && document.lineCount() == 0;
+        tblHeader.state() == DatasetState::Insert && !tblHeader.modified() && document.lineCount() == 0;
     return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
-}
-
-bool TfrmInvAdjustment::keepsEnter(const QWidget* focus) const {
-    if (focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus)))
-        return true;
-    const auto* combo = qobject_cast<const QComboBox*>(focus);
-    return combo != nullptr && combo->view()->isVisible();
-}
-
-bool TfrmInvAdjustment::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
-        return lines_->key(static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmInvAdjustment::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        lines_->enterLines();
-        return event->accept();
-    }
-    ui::EntryWindow::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

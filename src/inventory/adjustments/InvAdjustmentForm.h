@@ -5,23 +5,11 @@
 // open ("frmInvAdjustment", "frmInvAdjustment_1", ...).
 #pragma once
 
-#include "engine/Table.h"
 #include "inventory/adjustments/AdjustmentRules.h"
-#include "ledger/common/LinedDocument.h"
-#include "ui/controls/DataSource.h"
-#include "ui/windows/DocumentButtons.h"
-#include "ui/windows/EntryWindow.h"
-
-#include <functional>
-#include <memory>
-
-class QLabel;
-class QMenu;
-class QPushButton;
+#include "inventory/common/ItemDocumentWindow.h"
 
 namespace vorlix::ui {
 class DBEdit;
-class DBGrid;
 class DBLookupComboBox;
 }  // namespace vorlix::ui
 
@@ -32,9 +20,7 @@ class YearEdit;
 
 namespace vorlix::inventory {
 
-class ItemLineGrid;
-
-class TfrmInvAdjustment : public ui::EntryWindow {
+class TfrmInvAdjustment : public ItemDocumentWindow {
     Q_OBJECT
   public:
     // The layout of the adjustment tables for the lined-document model.
@@ -50,64 +36,31 @@ class TfrmInvAdjustment : public ui::EntryWindow {
     // removes them again). nullptr when the numbering was cancelled or the copy
     // failed (the message shown, nothing kept).
     static TfrmInvAdjustment* createCopy(qint64 id, QWidget* parent = nullptr);
-    ~TfrmInvAdjustment() override;
 
-    engine::Table tblIAdjust, tblIAdjDet;
-    ui::DataSource dsIAdjust, dsIAdjDet;
-    ledger::LinedDocument document;
-    // Told with the id each time OK has written the header (the list repositions itself).
-    std::function<void(qint64)> onSaved;
-
-    // Handlers, public for the list window and tests.
-    bool btnOKClick(bool andNew = false);  // false when refused (message shown)
-    void btnCancelClick();
-    void btnNewClick();     // a new line at the end
-    void btnDeleteClick();  // the current line
-    // The item picker for the current line; `firstKey` is a key typed in the grid.
-    void DBGrid1EditButtonClick(const QString& firstKey = {});
     void btnWarehouseClick();
     void btnFromWarehouseClick();
 
-    ui::DBGrid* grid() const { return DBGrid1; }
     shell::DateEdit* dateEdit() const { return editAdjDate; }
     shell::YearEdit* yearEdit() const { return editGLYear; }
     QWidget* controlAt(AdjustmentFocus focus) const;
 
   protected:
     ui::EntryCloseRule closeRule() override;
-    bool keepsEnter(const QWidget* focus) const override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    bool beginNewHeader() override;
+    void headerChanged() override;
+    bool saveHeader() override;
 
   private:
     explicit TfrmInvAdjustment(QWidget* parent);
     void FormCreate();
     QWidget* buildHeader();
-    QWidget* buildLines();
-    QWidget* buildButtons();
     void setUpTables();
-    bool beginNewHeader();
-    void dsIAdjustDataChange();
-    void enterHeaderEdit();
-    void beforeLineChange();
-    bool pending() const;
-    bool saveHeader();
-    bool saveWork();  // OK's work without closing; false when refused (message shown)
-    bool dropWork();  // Cancel's work without closing; false when the lines could not be written back
 
     shell::DateEdit* editAdjDate;
     ui::DBEdit* editGLPeriod;
     shell::YearEdit* editGLYear;
     ui::DBLookupComboBox *cboWarehouse, *cboFromWarehouse;
     ui::DBEdit* editAdjDescription;
-    QLabel* lblPosted;
-    ui::DBGrid* DBGrid1;
-    QPushButton *btnNew, *btnDelete;
-    ui::DocumentButtons documentButtons{};
-    std::unique_ptr<ItemLineGrid> lines_;
-    bool sized_ = false;
-    bool headerSaved_ = false;
 };
 
 }  // namespace vorlix::inventory

@@ -22,63 +22,27 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/CommandGrid.h"
-#include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 
 #include <QCloseEvent>
-#include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMenuBar>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 namespace vorlix::inventory {
 
-namespace {
-
-constexpr int kListRows = 13;
-
-}  // namespace
-
 TfrmInvAdjustments::TfrmInvAdjustments(QWidget* parent)
-    : QWidget(parent), tblIAdjust(shell::shell().database(), "IAdjust") {
-    setObjectName("frmInvAdjustments");
-    FormCreate();
-}
-
-TfrmInvAdjustments::~TfrmInvAdjustments() {
-    dsIAdjust.setDataset(nullptr);
-}
-
-void TfrmInvAdjustments::FormCreate() {
+    : DocumentListWindow("frmInvAdjustments", parent), tblIAdjust(shell::shell().database(), "IAdjust") {
     tblIAdjust.name = "tblIAdjust";
     prepareAdjustmentListTable(tblIAdjust);
     shell::installEditError(tblIAdjust);
     tblIAdjust.open();
     dsIAdjust.setDataset(&tblIAdjust);
+    buildWindow(tblIAdjust, dsIAdjust, {_("Inventory Adjustments"), _("Inventory Adjustments (Filtered)")});
+}
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1,
-                                     {_("Inventory Adjustments"), _("Inventory Adjustments (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    frame_->setFilterItem(mnuFilter);
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsIAdjust);
-    setupGrid();
-    ui::translateComponent(this);
-    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
+TfrmInvAdjustments::~TfrmInvAdjustments() {
+    dsIAdjust.setDataset(nullptr);
 }
 
 void TfrmInvAdjustments::setupGrid() {
@@ -91,60 +55,36 @@ void TfrmInvAdjustments::setupGrid() {
         {"From", _("From"), w(110)},
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
-                         {"popNew", "popEdit", "popDelete", "popCopy"});
+    useCommandGrid({"popNew", "popEdit", "popDelete", "popCopy"});
 }
 
-void TfrmInvAdjustments::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
+void TfrmInvAdjustments::buildMenus(QMenuBar& bar) {
     const ui::ListMenuItems<TfrmInvAdjustments> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
+    QMenu* file = bar.addMenu(_("&File"));
     menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvAdjustments::mnuPrintClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
-    menus.item(records, "mnuNew", _("&New"), &TfrmInvAdjustments::mnuNewClick);
-    menus.item(records, "mnuEdit", _("&Edit"), &TfrmInvAdjustments::mnuEditClick);
-    menus.item(records, "mnuDelete", _("&Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    addExitItem(file);
+    QMenu* records = bar.addMenu(_("&Records"));
+    addRecordItems(records);
     menus.item(records, "mnuCopy", _("&Copy"), &TfrmInvAdjustments::mnuCopyClick);
     records->addSeparator();
     menus.item(records, "mnuPost", _("&Post..."), &TfrmInvAdjustments::mnuPostClick);
-    QMenu* view = bar->addMenu(_("&View"));
+    QMenu* view = bar.addMenu(_("&View"));
     mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvAdjustments::mnuFilterClick);
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIAdjust.filtered()); });
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvAdjustments::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    help->addAction(_("Inventory Adjustments &Help"))->setObjectName("mnuInvAdjustmentsHelp");
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuInvAdjustmentsHelp", _("Inventory Adjustments &Help"), 0);
 
-    menus.popup("popNew", _("New"), &TfrmInvAdjustments::mnuNewClick);
-    menus.popup("popEdit", _("Edit"), &TfrmInvAdjustments::mnuEditClick);
-    menus.popup("popDelete", _("Delete"), &TfrmInvAdjustments::mnuDeleteClick);
+    addRecordPopups();
     menus.popup("popCopy", _("Copy"), &TfrmInvAdjustments::mnuCopyClick);
 }
 
-void TfrmInvAdjustments::buildButtonBar() {
-    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
-    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
-    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+void TfrmInvAdjustments::buildButtons() {
+    addRecordButtons();
     frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
-    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    addFilterOffImage();
     frame_->addStretch();
-}
-
-void TfrmInvAdjustments::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmInvAdjustments::FormShow() {
-    frame_->fitRowsOnFirstShow(kListRows);
-    if (tblIAdjust.active())
-        tblIAdjust.first();
-    frame_->showFiltered(mnuFilter->isChecked());
 }
 
 void TfrmInvAdjustments::resetFromMenu(bool existed) {
@@ -157,13 +97,7 @@ void TfrmInvAdjustments::resetFromMenu(bool existed) {
 
 void TfrmInvAdjustments::applyFilter(const QString& filter) {
     frame_->showFiltered(!filter.isEmpty());
-    if (filter.isEmpty()) {
-        tblIAdjust.setFiltered(false);
-    } else {
-        tblIAdjust.setFilter(filter);
-        tblIAdjust.setFiltered(true);
-    }
-    FormShow();
+    filterBy(filter);
 }
 
 void TfrmInvAdjustments::showEntry(TfrmInvAdjustment* window) {
@@ -276,16 +210,7 @@ void TfrmInvAdjustments::mnuRefreshClick() {
 }
 
 void TfrmInvAdjustments::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsIAdjust.guarded([this] {
-        std::unique_ptr<TrptInvAdjustments> rpt;
-        {
-            ui::WaitCursor hourglass;
-            rpt = std::make_unique<TrptInvAdjustments>(tblIAdjust, shell::paperIsA4());
-        }
-        TrptInvAdjustments::QuickReportPreview(std::move(rpt));
-    });
+    previewReport([this] { return std::make_unique<TrptInvAdjustments>(tblIAdjust, shell::paperIsA4()); });
 }
 
 void TfrmInvAdjustments::closeEvent(QCloseEvent* event) {

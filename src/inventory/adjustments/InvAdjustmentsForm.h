@@ -5,24 +5,15 @@
 #pragma once
 
 #include "engine/Table.h"
-#include "shell/mainwindow/MenuWindow.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "ui/controls/DataSource.h"
-
-#include <QWidget>
-
-class QAction;
-
-namespace vorlix::ui {
-class DBGrid;
-class ListWindowFrame;
-}  // namespace vorlix::ui
 
 namespace vorlix::inventory {
 
 class TfrmInvAdjustment;
 class TfrmInvAdjustmentsFilter;
 
-class TfrmInvAdjustments : public QWidget, public shell::MenuWindow {
+class TfrmInvAdjustments : public shell::DocumentListWindow {
     Q_OBJECT
   public:
     explicit TfrmInvAdjustments(QWidget* parent = nullptr);
@@ -30,21 +21,18 @@ class TfrmInvAdjustments : public QWidget, public shell::MenuWindow {
 
     engine::Table tblIAdjust;
     ui::DataSource dsIAdjust;
-    ui::DBGrid* DBGrid1 = nullptr;
-    QAction* mnuFilter = nullptr;  // ticked while a filter applies
 
-    void FormShow() override;
     void resetFromMenu(bool existed) override;
 
-    void mnuNewClick();
-    void mnuEditClick();
-    void mnuDeleteClick();
+    void mnuNewClick() override;
+    void mnuEditClick() override;
+    void mnuDeleteClick() override;
     void mnuCopyClick();
     void mnuPostClick();
-    void mnuFilterClick();
-    void mnuRefreshClick();
+    void mnuFilterClick() override;
+    void mnuRefreshClick() override;
     void mnuPrintClick();
-    void imgFilterOffClick();
+    void imgFilterOffClick() override;
     // Filters the list with `filter` (empty: unfiltered), ticks the menu and runs FormShow.
     void applyFilter(const QString& filter);
     // After an entry window's save: re-read when filtered, stand on `id`.
@@ -52,19 +40,16 @@ class TfrmInvAdjustments : public QWidget, public shell::MenuWindow {
     TfrmInvAdjustmentsFilter* filterDialog();
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void buildMenus(QMenuBar& bar) override;
+    void buildButtons() override;
+    void setupGrid() override;
 
   private:
-    void FormCreate();
-    void buildMenus();
-    void buildButtonBar();
-    void setupGrid();
     void showEntry(TfrmInvAdjustment* window);
     // The adjustments posting dialog; answers its result (Rejected when nothing waited).
     int runPosting(bool skipWhenEmpty);
 
-    ui::ListWindowFrame* frame_ = nullptr;
     TfrmInvAdjustmentsFilter* filter_ = nullptr;
 };
 

@@ -1,20 +1,11 @@
 // The printed list of adjustments: the rows of the adjustments list under its
 // filter, latest period first, one line per adjustment with period, date,
 // description, warehouses and the posted flag. Printed even when empty.
-//
-//   auto rpt = std::make_unique<TrptInvAdjustments>(list.tblIAdjust, paperIsA4());
-//   TrptInvAdjustments::QuickReportPreview(std::move(rpt));   // the preview frees it
 #pragma once
 
 #include "engine/Table.h"
 #include "report/engine/DatasetReportData.h"
 #include "report/engine/Report.h"
-
-#include <memory>
-
-namespace vorlix::report {
-class TfrmPreview;
-}
 
 namespace vorlix::inventory {
 
@@ -25,8 +16,6 @@ class TrptInvAdjustments : public report::Report {
     TrptInvAdjustments(const engine::Table& list, bool paperIsA4);
 
     engine::Table tblIAdjust;
-
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptInvAdjustments> report);
 
   private:
     report::DatasetReportData data_;

@@ -4,8 +4,9 @@
 #include "inventory/history/ItemChoiceEdit.h"
 #include "inventory/items/ItemCombos.h"
 #include "ledger/inquiry/GLFilterNumberBox.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
@@ -49,18 +50,8 @@ TfrmInvHistoryFilter::TfrmInvHistoryFilter() : saved_(std::make_unique<Shown>())
     form->addRow(_("Year:"), year);
     form->addRow(_("Period:"), period);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnReset->setObjectName("btnReset");
-    btnOK->setObjectName("btnOK");
-    btnCancel->setObjectName("btnCancel");
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmInvHistoryFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvHistoryFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmInvHistoryFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeNamedFilterButtons(
+        *this, [this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnResetClick(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -137,23 +128,8 @@ void TfrmInvHistoryFilter::btnResetClick() {
 }
 
 void TfrmInvHistoryFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return event->accept();
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool TfrmInvHistoryFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* list = qobject_cast<QComboBox*>(watched);
-        list && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        list->setCurrentIndex(-1);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

@@ -8,15 +8,17 @@
 #include "ledger/vouchers/list/JVListSource.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/ReportPrinting.h"
+#include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListMenuItems.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QHeaderView>
@@ -99,26 +101,21 @@ void TfrmInvHistory::setupGrid() {
 void TfrmInvHistory::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmInvHistory> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmInvHistory::mnuPrintClick);
-    item(file, "mnuExport", _("&Export..."), &TfrmInvHistory::mnuExportClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvHistory::mnuPrintClick);
+    menus.item(file, "mnuExport", _("&Export..."), &TfrmInvHistory::mnuExportClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvHistory::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvHistory::mnuFilterClick);
     mnuFilter->setCheckable(true);
-    item(view, "mnuSource", _("&Source"), &TfrmInvHistory::mnuSourceClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)
+    menus.item(view, "mnuSource", _("&Source"), &TfrmInvHistory::mnuSourceClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    menus.item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
 void TfrmInvHistory::buildButtonBar() {
@@ -208,31 +205,12 @@ void TfrmInvHistory::imgFilterOffClick() {
 }
 
 void TfrmInvHistory::mnuRefreshClick() {
-    ui::WaitCursor hourglass;
-    const engine::Bookmark here = qryIHist.bookmark();
-    qryIHist.close();
-    if (!dsIHist.guarded([this] { qryIHist.open(); }))
-        return;
-    try {
-        if (qryIHist.bookmarkValid(here))
-            qryIHist.gotoBookmark(here);
-    } catch (const std::exception&) {
-        // the row went away meanwhile: the first row stays current
-    }
+    ui::reopenKeepingRow(qryIHist, dsIHist);
 }
 
 void TfrmInvHistory::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsIHist.guarded([this] {
-        std::unique_ptr<TrptInvHistory> report;
-        {
-            ui::WaitCursor hourglass;
-            report = std::make_unique<TrptInvHistory>(shell::shell().database(), shell::paperIsA4());
-            report->openWith(qryIHist.sql);
-        }
-        TrptInvHistory::QuickReportPreview(std::move(report));
-    });
+    shell::previewReport<TrptInvHistory>(dsIHist,
+                                         [this](TrptInvHistory& report) { report.openWith(qryIHist.sql); });
 }
 
 void TfrmInvHistory::mnuExportClick() {

@@ -3,8 +3,9 @@
 #include "inventory/history/InvTotalsForm.h"
 #include "inventory/history/ItemChoiceEdit.h"
 #include "inventory/items/ItemCombos.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
@@ -24,12 +25,14 @@ TfrmInvTotalsFilter::TfrmInvTotalsFilter() {
     const auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(name);
-        c->installEventFilter(this);
         return c;
     };
     cboWarehouse = combo("cboWarehouse");
     cboItemType = combo("cboItemType");
     cboItemSubtype = combo("cboItemSubtype");
+    ui::clearOnDelete(*cboWarehouse);
+    ui::clearOnDelete(*cboItemType, [this] { fillItemSubtypes(*cboItemSubtype, 0); });
+    ui::clearOnDelete(*cboItemSubtype);
     fillWarehouses(*cboWarehouse);
     fillItemTypes(*cboItemType);
     fillItemSubtypes(*cboItemSubtype, 0);
@@ -43,18 +46,8 @@ TfrmInvTotalsFilter::TfrmInvTotalsFilter() {
     form->addRow(_("Item Type:"), cboItemType);
     form->addRow(_("Subtype:"), cboItemSubtype);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnReset = buttons->addButton(_("&Reset"), QDialogButtonBox::ResetRole);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    QPushButton* btnCancel = buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnReset->setObjectName("btnReset");
-    btnOK->setObjectName("btnOK");
-    btnCancel->setObjectName("btnCancel");
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmInvTotalsFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmInvTotalsFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmInvTotalsFilter::btnResetClick);
+    QDialogButtonBox* buttons = ui::makeNamedFilterButtons(
+        *this, [this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnResetClick(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -127,25 +120,8 @@ void TfrmInvTotalsFilter::btnResetClick() {
 }
 
 void TfrmInvTotalsFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return event->accept();
-    }
-    QDialog::keyPressEvent(event);
-}
-
-bool TfrmInvTotalsFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (auto* list = qobject_cast<QComboBox*>(watched);
-        list && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        list->setCurrentIndex(-1);
-        if (list == cboItemType)
-            fillItemSubtypes(*cboItemSubtype, 0);
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

@@ -41,7 +41,6 @@ class TfrmInvTotalsFilter : public QDialog, public shell::MenuWindow {
   protected:
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     InvTotalsCriteria saved_;

@@ -9,16 +9,18 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/ModuleCommands.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/ReportPrinting.h"
+#include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/windows/ListWindowFrame.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/EventActions.h"
+#include "ui/windows/ListMenuItems.h"
+#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
@@ -110,38 +112,35 @@ void TfrmInvTotals::setupGrid() {
 void TfrmInvTotals::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmInvTotals> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmInvTotals::mnuPrintClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvTotals::mnuPrintClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* records = bar->addMenu(_("&Records"));
-    item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })->setShortcut(QKeySequence("Ctrl+F"));
+    menus.item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })
+        ->setShortcut(QKeySequence("Ctrl+F"));
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmInvTotals::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvTotals::mnuFilterClick);
     mnuFilter->setCheckable(true);
     QMenu* sortMenu = view->addMenu(_("&Sort by"));
     sortMenu->setObjectName("mnuSortBy");
     auto* group = new QActionGroup(this);
-    sortItemNo_ = item(sortMenu, "mnuSortItemno", _("&Item no."), [this] { sortBy(InvTotalsSort::ItemNo); });
-    sortDescription_ = item(sortMenu, "mnuSortDescription", _("&Description"),
-                            [this] { sortBy(InvTotalsSort::Description); });
+    sortItemNo_ =
+        menus.item(sortMenu, "mnuSortItemno", _("&Item no."), [this] { sortBy(InvTotalsSort::ItemNo); });
+    sortDescription_ = menus.item(sortMenu, "mnuSortDescription", _("&Description"),
+                                  [this] { sortBy(InvTotalsSort::Description); });
     for (QAction* a : {sortItemNo_, sortDescription_}) {
         a->setCheckable(true);
         group->addAction(a);
     }
     sortItemNo_->setChecked(true);
-    item(view, "mnuHistory", _("&History"), &TfrmInvTotals::mnuHistoryClick);
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmInvTotals::mnuRefreshClick)
+    menus.item(view, "mnuHistory", _("&History"), &TfrmInvTotals::mnuHistoryClick);
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvTotals::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuInvTotalsHelp", _("Inventory Totals &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    menus.item(help, "mnuInvTotalsHelp", _("Inventory Totals &Help"),
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
 void TfrmInvTotals::buildButtonBar() {
@@ -235,31 +234,12 @@ void TfrmInvTotals::imgFilterOffClick() {
 }
 
 void TfrmInvTotals::mnuRefreshClick() {
-    ui::WaitCursor hourglass;
-    const engine::Bookmark here = qryIBalance.bookmark();
-    qryIBalance.close();
-    if (!dsIBalance.guarded([this] { qryIBalance.open(); }))
-        return;
-    try {
-        if (qryIBalance.bookmarkValid(here))
-            qryIBalance.gotoBookmark(here);
-    } catch (const std::exception&) {
-        // the line went away meanwhile: the first line stays current
-    }
+    ui::reopenKeepingRow(qryIBalance, dsIBalance);
 }
 
 void TfrmInvTotals::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsIBalance.guarded([this] {
-        std::unique_ptr<TrptInvTotals> report;
-        {
-            ui::WaitCursor hourglass;
-            report = std::make_unique<TrptInvTotals>(shell::shell().database(), shell::paperIsA4());
-            report->openWith(qryIBalance.sql);
-        }
-        TrptInvTotals::QuickReportPreview(std::move(report));
-    });
+    shell::previewReport<TrptInvTotals>(dsIBalance,
+                                        [this](TrptInvTotals& report) { report.openWith(qryIBalance.sql); });
 }
 
 void TfrmInvTotals::mnuHistoryClick() {

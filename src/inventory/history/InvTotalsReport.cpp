@@ -1,23 +1,10 @@
 #include "inventory/history/InvTotalsReport.h"
 
-#include "report/engine/ListReportFrame.h"
+#include "report/engine/ListReportColumns.h"
 #include "report/output/PreviewForm.h"
-#include "report/engine/ReportDataField.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
-
-namespace {
-
-// Millimetres from the left margin; the columns fit A4 and Letter.
-struct Column {
-    QString caption;
-    const char* field;
-    double left, width;
-    Qt::Alignment alignment = Qt::AlignLeft;
-};
-
-}  // namespace
 
 TrptInvTotals::TrptInvTotals(engine::Database& db, bool paperIsA4) : qryIBalance(db), data_(qryIBalance) {
     title = _("Inventory Totals");
@@ -28,22 +15,12 @@ TrptInvTotals::TrptInvTotals(engine::Database& db, bool paperIsA4) : qryIBalance
     qryIBalance.readOnly = true;
     data = &data_;
 
-    const Column columns[] = {
-        {_("Item no."), "ItemNo", 0, 30},
-        {_("Description"), "ItemDescription", 31, 85},
-        {_("Warehouse"), "WarehouseName", 117, 40},
-        {_("Quantity On Hand"), "QtyOnHand", 158, 30, Qt::AlignRight},
-    };
-    std::vector<report::ListColumn> header;
-    for (const Column& c : columns)
-        header.push_back({c.caption, c.left, c.width, c.alignment});
-    report::applyListReportFrame(*this, header);
-    detail.heightMm = 5;
-    for (const Column& c : columns) {
-        auto& cell = detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, 4.5), c.field);
-        cell.font.setPointSize(8);
-        cell.alignment = c.alignment | Qt::AlignVCenter;
-    }
+    report::applyListReportColumns(*this, {
+                                              {_("Item no."), "ItemNo", 0, 30},
+                                              {_("Description"), "ItemDescription", 31, 85},
+                                              {_("Warehouse"), "WarehouseName", 117, 40},
+                                              {_("Quantity On Hand"), "QtyOnHand", 158, 30, Qt::AlignRight},
+                                          });
 }
 
 void TrptInvTotals::openWith(const QStringList& sql) {

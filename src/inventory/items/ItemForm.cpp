@@ -11,11 +11,12 @@
 #include "shell/masters/MasterListForm.h"
 #include "shell/ShellContext.h"
 #include "ui/windows/EntryClose.h"
-#include "ui/windows/ButtonPanel.h"
+#include "ui/windows/PagedEntryFoot.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/controls/DBMemo.h"
+#include "ui/controls/EntryParts.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -24,7 +25,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFormLayout>
-#include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
@@ -61,22 +61,6 @@ ui::DBEdit* boundEdit(ui::DataSource& source, const char* name, const char* fiel
     edit->setDataSource(&source);
     edit->setDataField(field);
     return edit;
-}
-
-void makeBold(QWidget* w) {
-    QFont font = w->font();
-    font.setBold(true);
-    w->setFont(font);
-}
-
-QWidget* rowOf(std::initializer_list<QWidget*> widgets) {
-    auto* line = new QWidget;
-    auto* row = new QHBoxLayout(line);
-    row->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : widgets)
-        row->addWidget(w);
-    row->addStretch();
-    return line;
 }
 
 QToolButton* listButton(const char* name) {
@@ -129,23 +113,11 @@ TfrmItem::TfrmItem(QWidget* parent)
     PageControl1->addTab(buildGeneralTab(), "General");
     PageControl1->addTab(buildAccountsTab(), "GL Accounts");
     PageControl1->addTab(buildNotesTab(), "Notes");
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmItem::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmItem::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmItem::btnHelpClick);
+    ui::addPagedEntryFoot(*this);
     for (QWidget* w : findChildren<QLineEdit*>())
-        makeBold(w);
+        ui::makeBold(w);
     for (QWidget* w : findChildren<QComboBox*>())
-        makeBold(w);
+        ui::makeBold(w);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
     setDesignSize(sizeHint());
@@ -167,7 +139,7 @@ QWidget* TfrmItem::buildGeneralTab() {
     chkSuspended->setToolTip("Check here to prevent further transactions from being entered");
     chkSuspended->setDataSource(&dsItem);
     chkSuspended->setDataField("Suspended");
-    form->addRow("Item no.:", rowOf({editItemNo, chkSuspended}));
+    form->addRow("Item no.:", ui::rowOf({editItemNo, chkSuspended}));
     form->addRow("Description:", editItemDescription);
 
     cboItemType = new ui::DBLookupComboBox;
@@ -177,7 +149,7 @@ QWidget* TfrmItem::buildGeneralTab() {
     cboItemType->setListSource(shell::lookUps().dsItemType, "ItemTypeID", "TypeName");
     QToolButton* btnItemType = listButton("btnItemType");
     connect(btnItemType, &QToolButton::clicked, this, &TfrmItem::btnItemTypeClick);
-    form->addRow("Type:", rowOf({cboItemType, btnItemType}));
+    form->addRow("Type:", ui::rowOf({cboItemType, btnItemType}));
     cboItemSubtype = new ui::DBLookupComboBox;
     cboItemSubtype->setObjectName("cboItemSubtype");
     cboItemSubtype->setDataSource(&dsItem);
@@ -185,7 +157,7 @@ QWidget* TfrmItem::buildGeneralTab() {
     cboItemSubtype->setListSource(&dsItemSubtype, "ItemSubtypeID", "SubtypeName");
     QToolButton* btnItemSubtype = listButton("btnItemSubtype");
     connect(btnItemSubtype, &QToolButton::clicked, this, &TfrmItem::btnItemSubtypeClick);
-    form->addRow("Subtype:", rowOf({cboItemSubtype, btnItemSubtype}));
+    form->addRow("Subtype:", ui::rowOf({cboItemSubtype, btnItemSubtype}));
     for (ui::DBLookupComboBox* combo : {cboItemType, cboItemSubtype})
         combo->setMinimumWidth(combo->fontMetrics().averageCharWidth() * 30);
 
@@ -208,7 +180,7 @@ QWidget* TfrmItem::buildGeneralTab() {
     editTaxCodes->setFixedWidth(editTaxCodes->fontMetrics().horizontalAdvance("WWWW") + 12);
     form->addRow("Unit Price:", editUnitPrice);
     form->addRow("Tax Codes:", editTaxCodes);
-    form->addRow("Wgt. Avg. Cost:", rowOf({editWgtAvgCost, chkReadOnly}));
+    form->addRow("Wgt. Avg. Cost:", ui::rowOf({editWgtAvgCost, chkReadOnly}));
     form->addRow("Standard Cost:", editStandardCost);
     return page;
 }
@@ -231,7 +203,7 @@ QWidget* TfrmItem::buildAccountsTab() {
         auto* list = new QToolButton;
         list->setText("=");
         list->setObjectName("btn" + prefix + "GLAccounts");
-        form->addRow(account.caption, rowOf({number, name, pick, list}));
+        form->addRow(account.caption, ui::rowOf({number, name, pick, list}));
         accountFields_.push_back(std::make_unique<shell::GLAccountFieldEditor>(
             dsItem, prefix + "GLAccountID", tblGLAccnt, number, name, pick, list));
         std::vector<QWidget*> subs;
@@ -244,7 +216,7 @@ QWidget* TfrmItem::buildAccountsTab() {
             sub->setMinimumWidth(sub->fontMetrics().averageCharWidth() * 14);
             subs.push_back(sub);
         }
-        form->addRow("", rowOf({subs[0], subs[1], subs[2]}));
+        form->addRow("", ui::rowOf({subs[0], subs[1], subs[2]}));
     }
     return page;
 }

@@ -4,6 +4,7 @@
 #include "engine/Query.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
+#include "ledger/common/ImportMessages.h"
 #include "ledger/common/ImportStaging.h"
 #include "ledger/common/KeySet.h"
 #include "ledger/common/RowInserter.h"
@@ -59,7 +60,7 @@ std::vector<Line> readLines(const ledger::ImportStaging& staging, const QString&
 std::optional<qint64> takeItemIds(engine::Database& db, qint64 count) {
     const shell::ControlTableAccess access{
         "ItemCtl.DAT", 150, std::chrono::milliseconds(0),
-        _("Unable to open Item Control table exclusively...") + "\r" + _("Please try again later.")};
+        ledger::importControlBusy(_("Unable to open Item Control table exclusively..."))};
     qint64 first = 0;
     const bool taken = shell::takeFromControlTable(db, access, [&](engine::Table& row) {
         first = shell::takeId(row, "NextItemID", 1);
@@ -137,7 +138,6 @@ ItemImport::Defaults ItemImport::defaults() {
     engine::Query company(db_);
     company.setSql("SELECT DfltSalesGLAccountID, DfltCOGSGLAccountID, DfltInventoryGLAccountID FROM Company");
     company.open();
-    const QString tail = "\r" + _("(menu File | General | Your Company)") + "\r\r" + _("This is used for imported items.");
     const QString missing[] = {_("The default Sales GL Account has not yet been set up."),
                                _("The default Cost of Goods Sold GL Account has not yet been set up."),
                                _("The default Inventory GL Account has not yet been set up.")};
@@ -145,7 +145,8 @@ ItemImport::Defaults ItemImport::defaults() {
     for (int i = 0; i < 3; ++i) {
         const QVariant value = company.isEmpty() ? QVariant() : company.field(i).value();
         if (value.isNull())
-            throw std::runtime_error((missing[i] + tail).toStdString());
+            throw std::runtime_error(
+                ledger::importDefaultMissing(missing[i], _("This is used for imported items.")).toStdString());
         *accounts[i] = value;
     }
     return d;

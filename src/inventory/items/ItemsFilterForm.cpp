@@ -3,14 +3,13 @@
 #include "inventory/items/ItemCombos.h"
 #include "inventory/items/ItemsForm.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace vorlix::inventory {
 namespace {
@@ -29,33 +28,18 @@ TfrmItemsFilter::TfrmItemsFilter(TfrmItems& items) : QDialog(&items), items_(ite
     cboItemType->setObjectName("cboItemType");
     cboItemSubtype = new QComboBox(this);
     cboItemSubtype->setObjectName("cboItemSubtype");
-    for (QComboBox* combo : {cboItemType, cboItemSubtype}) {
+    for (QComboBox* combo : {cboItemType, cboItemSubtype})
         combo->setMinimumWidth(180);
-        combo->installEventFilter(this);
-    }
+    ui::clearOnDelete(*cboItemType, [this] { cboItemTypeChange(); });
+    ui::clearOnDelete(*cboItemSubtype);
     fillItemTypes(*cboItemType);
     fillItemSubtypes(*cboItemSubtype, 0);
     form->addRow(_("Type:"), cboItemType);
     form->addRow(_("Sub:"), cboItemSubtype);
 
-    auto* frame = new QGroupBox(_("Suspended"), this);
-    auto* radios = new QHBoxLayout(frame);
-    optSuspendedYes = new QRadioButton(_("Yes"), frame);
-    optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(_("All"), frame);
-    for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
-        radios->addWidget(r);
-    optSuspendedAll->setChecked(true);
-    form->addRow(frame);
-
-    auto* buttons = new QHBoxLayout;
-    btnOK = new QPushButton(_("OK"), this);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnReset = new QPushButton(_("&Reset"), this);
-    btnOK->setDefault(true);
-    for (QPushButton* b : {btnOK, btnCancel, btnReset})
-        buttons->addWidget(b);
-    form->addRow(buttons);
+    form->addRow(ui::makeYesNoAllBox(*this, _("Suspended"), _("All"), optSuspendedYes, optSuspendedNo,
+                                     optSuspendedAll));
+    form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
     connect(btnOK, &QPushButton::clicked, this, &TfrmItemsFilter::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmItemsFilter::btnCancelClick);
     connect(btnReset, &QPushButton::clicked, this, &TfrmItemsFilter::btnResetClick);
@@ -71,21 +55,14 @@ qint64 TfrmItemsFilter::SelectedItemSubtypeID() const {
 }
 
 SuspendedChoice TfrmItemsFilter::suspendedChoice() const {
-    if (optSuspendedYes->isChecked())
-        return SuspendedChoice::Yes;
-    if (optSuspendedNo->isChecked())
-        return SuspendedChoice::No;
-    return SuspendedChoice::All;
+    return ui::yesNoAllOf<SuspendedChoice>(optSuspendedYes, optSuspendedNo);
 }
 
 void TfrmItemsFilter::choose(qint64 typeId, qint64 subtypeId, SuspendedChoice suspended) {
     selectId(*cboItemType, typeId);
     fillItemSubtypes(*cboItemSubtype, SelectedItemTypeID());
     selectId(*cboItemSubtype, subtypeId);
-    (suspended == SuspendedChoice::Yes  ? optSuspendedYes
-     : suspended == SuspendedChoice::No ? optSuspendedNo
-                                        : optSuspendedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(suspended, optSuspendedYes, optSuspendedNo, optSuspendedAll);
 }
 
 void TfrmItemsFilter::showEvent(QShowEvent* event) {
@@ -130,18 +107,6 @@ void TfrmItemsFilter::btnResetClick() {
     optSuspendedAll->setChecked(true);
     if (isVisible())
         cboItemType->setFocus();
-}
-
-bool TfrmItemsFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
-        return false;
-    if (watched == cboItemType) {
-        cboItemType->setCurrentIndex(-1);
-        cboItemTypeChange();
-    } else if (watched == cboItemSubtype) {
-        cboItemSubtype->setCurrentIndex(-1);
-    }
-    return watched == cboItemType || watched == cboItemSubtype;
 }
 
 }  // namespace vorlix::inventory

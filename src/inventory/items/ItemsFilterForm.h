@@ -41,9 +41,8 @@ public:
 protected:
     void showEvent(QShowEvent* event) override;
     void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     SuspendedChoice suspendedChoice() const;
     void choose(qint64 typeId, qint64 subtypeId, SuspendedChoice suspended);
 

@@ -19,14 +19,14 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/PickerParts.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
 #include "ui/windows/ListBringUp.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QActionGroup>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -77,52 +77,43 @@ TfrmItems* TfrmItems::find() {
 }
 
 void TfrmItems::buildMenus() {
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems items(*this);
     QMenu* file = menuBar()->addMenu(_("&File"));
-    mnuPrint = item(file, "mnuPrint", _("&Print..."), &TfrmItems::mnuPrintClick);
+    mnuPrint = items.item(file, "mnuPrint", _("&Print..."), &TfrmItems::mnuPrintClick);
     file->addSeparator();
-    mnuExit = item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    mnuExit = items.item(file, "mnuExit", _("E&xit"), &QWidget::close);
 
     QMenu* records = menuBar()->addMenu(_("&Records"));
-    mnuNew = item(records, "mnuNew", _("&New"), &TfrmItems::mnuNewClick);
-    mnuEdit = item(records, "mnuEdit", _("&Edit"), &TfrmItems::mnuEditClick);
-    mnuDelete = item(records, "mnuDelete", _("&Delete"), &TfrmItems::mnuDeleteClick);
-    mnuCopy = item(records, "mnuCopy", _("&Copy"), &TfrmItems::mnuCopyClick);
+    mnuNew = items.item(records, "mnuNew", _("&New"), &TfrmItems::mnuNewClick);
+    mnuEdit = items.item(records, "mnuEdit", _("&Edit"), &TfrmItems::mnuEditClick);
+    mnuDelete = items.item(records, "mnuDelete", _("&Delete"), &TfrmItems::mnuDeleteClick);
+    mnuCopy = items.item(records, "mnuCopy", _("&Copy"), &TfrmItems::mnuCopyClick);
     records->addSeparator();
-    mnuFind = item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); });
+    mnuFind = items.item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); });
     mnuFind->setShortcut(QKeySequence("Ctrl+F"));
-    mnuImport = item(records, "mnuImport", _("&Import..."), &TfrmItems::mnuImportClick);
+    mnuImport = items.item(records, "mnuImport", _("&Import..."), &TfrmItems::mnuImportClick);
 
     QMenu* view = menuBar()->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmItems::mnuFilterClick);
+    mnuFilter = items.item(view, "mnuFilter", _("&Filter..."), &TfrmItems::mnuFilterClick);
     mnuFilter->setCheckable(true);
     mnuSortBy = view->addMenu(_("&Sort by"));
     mnuSortBy->setObjectName("mnuSortBy");
-    mnuSortItemNo = item(mnuSortBy, "mnuSortItemNo", _("&Item no."), &TfrmItems::mnuSortItemNoClick);
+    mnuSortItemNo = items.item(mnuSortBy, "mnuSortItemNo", _("&Item no."), &TfrmItems::mnuSortItemNoClick);
     mnuSortDescription =
-        item(mnuSortBy, "mnuSortDescription", _("&Description"), &TfrmItems::mnuSortDescriptionClick);
-    auto* sortGroup = new QActionGroup(this);
-    for (QAction* a : {mnuSortItemNo, mnuSortDescription}) {
-        a->setCheckable(true);
-        sortGroup->addAction(a);
-    }
+        items.item(mnuSortBy, "mnuSortDescription", _("&Description"), &TfrmItems::mnuSortDescriptionClick);
+    items.exclusive({mnuSortItemNo, mnuSortDescription});
     mnuSortItemNo->setChecked(true);
     view->addSeparator();
-    mnuTotals = item(view, "mnuTotals", _("&Totals"), &TfrmItems::mnuTotalsClick);
-    mnuHistory = item(view, "mnuHistory", _("&History"), &TfrmItems::mnuHistoryClick);
-    mnuSalesHistory = item(view, "mnuSalesHistory", _("S&ales History"), &TfrmItems::mnuSalesHistoryClick);
+    mnuTotals = items.item(view, "mnuTotals", _("&Totals"), &TfrmItems::mnuTotalsClick);
+    mnuHistory = items.item(view, "mnuHistory", _("&History"), &TfrmItems::mnuHistoryClick);
+    mnuSalesHistory = items.item(view, "mnuSalesHistory", _("S&ales History"), &TfrmItems::mnuSalesHistoryClick);
     view->addSeparator();
-    mnuRefresh = item(view, "mnuRefresh", _("&Refresh"), &TfrmItems::mnuRefreshClick);
+    mnuRefresh = items.item(view, "mnuRefresh", _("&Refresh"), &TfrmItems::mnuRefreshClick);
     mnuRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     connect(view, &QMenu::aboutToShow, this, &TfrmItems::enableOpeners);
 
     QMenu* help = menuBar()->addMenu(_("&Help"));
-    mnuHelp = item(help, "mnuHelp", _("Items &Help"), [] {
+    mnuHelp = items.item(help, "mnuHelp", _("Items &Help"), [] {
         ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
     });
 }
@@ -158,12 +149,8 @@ void TfrmItems::buildGrid() {
         {"WgtAvgCost", _("Wgt Avg Cost"), w(82)},
         {"StandardCost", _("Standard Cost"), w(82)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
+    ui::setUpRowCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); });
     ui::onTypedCharacter(*DBGrid1, [this](QChar typed) { btnFindClick(typed); });
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmItems::mnuEditClick);
     DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* separator = new QAction(DBGrid1);
     separator->setSeparator(true);

@@ -5,24 +5,13 @@
 // "frmInvReceipt_1", ...).
 #pragma once
 
-#include "engine/Table.h"
+#include "inventory/common/ItemDocumentWindow.h"
 #include "inventory/receipts/ReceiptRules.h"
-#include "ledger/common/LinedDocument.h"
-#include "ui/controls/DataSource.h"
-#include "ui/windows/DocumentButtons.h"
-#include "ui/windows/EntryWindow.h"
 
-#include <functional>
-#include <memory>
-
-class QLabel;
 class QLineEdit;
-class QMenu;
-class QPushButton;
 
 namespace vorlix::ui {
 class DBEdit;
-class DBGrid;
 class DBLookupComboBox;
 }  // namespace vorlix::ui
 
@@ -33,9 +22,7 @@ class YearEdit;
 
 namespace vorlix::inventory {
 
-class ItemLineGrid;
-
-class TfrmInvReceipt : public ui::EntryWindow {
+class TfrmInvReceipt : public ItemDocumentWindow {
     Q_OBJECT
   public:
     static const ledger::LinedDocumentLayout& layout();
@@ -49,50 +36,27 @@ class TfrmInvReceipt : public ui::EntryWindow {
     // removes them). nullptr when there is no such receipt, the numbering was
     // cancelled or the copy failed (the message shown, nothing kept).
     static TfrmInvReceipt* createCopy(qint64 id, QWidget* parent = nullptr);
-    ~TfrmInvReceipt() override;
 
-    engine::Table tblIReceipt, tblIRecDet;
-    ui::DataSource dsIReceipt, dsIRecDet;
-    ledger::LinedDocument document;
-    // Told with the id each time OK has written the header (the list repositions itself).
-    std::function<void(qint64)> onSaved;
-
-    bool btnOKClick(bool andNew = false);  // false when refused (message shown)
-    void btnCancelClick();
-    void btnNewClick();     // a new line at the end
-    void btnDeleteClick();  // the current line
     // The vendor picker; `firstKey` is a key typed in a vendor edit.
     void btnVendorClick(const QString& firstKey = {});
-    // The item picker for the current line; `firstKey` is a key typed in the grid.
-    void DBGrid1EditButtonClick(const QString& firstKey = {});
     void btnVendorsClick();  // the vendor list, on the receipt's vendor
     void btnWarehouseClick();
 
-    ui::DBGrid* grid() const { return DBGrid1; }
     shell::DateEdit* dateEdit() const { return editReceiptDate; }
     QWidget* controlAt(ReceiptFocus focus) const;
 
   protected:
     ui::EntryCloseRule closeRule() override;
-    bool keepsEnter(const QWidget* focus) const override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    bool beginNewHeader() override;
+    void headerChanged() override;
+    bool saveHeader() override;
 
   private:
     explicit TfrmInvReceipt(QWidget* parent);
     void FormCreate();
     QWidget* buildHeader();
-    QWidget* buildLines();
-    QWidget* buildButtons();
     void setUpTables();
-    bool beginNewHeader();
-    void dsIReceiptDataChange();
-    void beforeLineChange();
-    bool pending() const;
-    bool saveHeader();
-    bool saveWork();
-    bool dropWork();
     bool vendorKey(QLineEdit* edit, QKeyEvent* event);
     void showLineRefusal(const ReceiptLineRefusal& refusal);
 
@@ -103,13 +67,6 @@ class TfrmInvReceipt : public ui::EntryWindow {
     ui::DBEdit* editPurchaseOrderNo;
     QLineEdit *editVendorNo, *editVendorName;
     ui::DBLookupComboBox* cboWarehouse;
-    QLabel* lblPosted;
-    ui::DBGrid* DBGrid1;
-    QPushButton *btnNew, *btnDelete;
-    ui::DocumentButtons documentButtons{};
-    std::unique_ptr<ItemLineGrid> lines_;
-    bool sized_ = false;
-    bool headerSaved_ = false;
     QString receiptNo_;  // of the header being inserted
 };
 

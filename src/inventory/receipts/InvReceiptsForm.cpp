@@ -10,10 +10,8 @@
 #include "inventory/receipts/InvReceiptsReport.h"
 #include "inventory/receipts/ReceiptListFields.h"
 #include "ledger/common/PostingDialog.h"
-#include "platform/Links.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
@@ -23,80 +21,49 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/CommandGrid.h"
-#include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QMenuBar>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 namespace vorlix::inventory {
 
 namespace {
 
-constexpr int kListRows = 13;
+enum Column { ColDate, ColReceiptNo, ColPO, ColVendorNo, ColName, ColWarehouse };
 
 }  // namespace
 
 TfrmInvReceipts::TfrmInvReceipts(QWidget* parent)
-    : QWidget(parent),
+    : DocumentListWindow("frmInvReceipts", parent),
       tblAPInv(shell::shell().database(), "APInv"),
       tblIReceipt(shell::shell().database(), "IReceipt") {
-    setObjectName("frmInvReceipts");
-    FormCreate();
-}
-
-TfrmInvReceipts::~TfrmInvReceipts() {
-    dsIReceipt.setDataset(nullptr);
-}
-
-void TfrmInvReceipts::FormCreate() {
     tblIReceipt.name = "tblIReceipt";
     tblAPInv.open();
     prepareReceiptListTable(tblIReceipt, tblAPInv);
     shell::installEditError(tblIReceipt);
     tblIReceipt.open();
     dsIReceipt.setDataset(&tblIReceipt);
+    buildWindow(tblIReceipt, dsIReceipt, {_("Inventory Receipts"), _("Inventory Receipts (Filtered)")});
+    showRow();
+}
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1,
-                                     {_("Inventory Receipts"), _("Inventory Receipts (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    frame_->setFilterItem(mnuFilter);
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
-    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
-    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+TfrmInvReceipts::~TfrmInvReceipts() {
+    dsIReceipt.setDataset(nullptr);
+}
+
+void TfrmInvReceipts::buildButtons() {
+    addRecordButtons();
     frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
     frame_->addButton("btnFind", _("Find"), [this] { mnuFindClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
     btnCreateInvoice_ =
         frame_->addButton("btnCreateInvoice", _("Create Invoice"), [this] { mnuCreateInvoiceClick(); });
-    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    addFilterOffImage();
     frame_->addStretch();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsIReceipt);
-    setupGrid();
-    connect(&dsIReceipt, &ui::DataSource::scrolled, this, &TfrmInvReceipts::dsIReceiptDataChange);
-    connect(&dsIReceipt, &ui::DataSource::layoutChanged, this, &TfrmInvReceipts::dsIReceiptDataChange);
-    ui::translateComponent(this);
-    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
-    dsIReceiptDataChange();
 }
 
 void TfrmInvReceipts::setupGrid() {
@@ -112,24 +79,17 @@ void TfrmInvReceipts::setupGrid() {
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
         {"InvoiceNo", _("Invoice no."), w(75)},
     });
-    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
-                         {"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"});
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmInvReceipts::DBGrid1TitleClick);
+    useCommandGrid({"popNew", "popEdit", "popDelete", "popCopy", "popVendor", "popPhone", "popEMail"});
+    setFilterColumns({ColVendorNo, ColName, ColWarehouse});
 }
 
-void TfrmInvReceipts::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
+void TfrmInvReceipts::buildMenus(QMenuBar& bar) {
     const ui::ListMenuItems<TfrmInvReceipts> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
+    QMenu* file = bar.addMenu(_("&File"));
     menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvReceipts::mnuPrintClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
-    menus.item(records, "mnuNew", _("&New"), &TfrmInvReceipts::mnuNewClick);
-    menus.item(records, "mnuEdit", _("&Edit"), &TfrmInvReceipts::mnuEditClick);
-    menus.item(records, "mnuDelete", _("&Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    addExitItem(file);
+    QMenu* records = bar.addMenu(_("&Records"));
+    addRecordItems(records);
     menus.item(records, "mnuCopy", _("&Copy"), &TfrmInvReceipts::mnuCopyClick);
     menus.item(records, "mnuFind", _("&Find..."), &TfrmInvReceipts::mnuFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
@@ -139,43 +99,22 @@ void TfrmInvReceipts::buildMenus() {
                                   &TfrmInvReceipts::mnuCreateInvoiceClick);
     mnuInvoice = menus.item(records, "mnuInvoice", _("&Invoice"), &TfrmInvReceipts::mnuInvoiceClick);
     menus.item(records, "mnuVendor", _("&Vendor"), &TfrmInvReceipts::mnuVendorClick);
-    QMenu* view = bar->addMenu(_("&View"));
+    QMenu* view = bar.addMenu(_("&View"));
     mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvReceipts::mnuFilterClick);
     mnuFilter->setCheckable(true);
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(tblIReceipt.filtered()); });
     QMenu* sort = view->addMenu(_("Sort by"));
     sort->setObjectName("mnuSortBy");
-    auto* sorts = new QActionGroup(this);
-    const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
-    };
-    sortItem("mnuSortDate", _("&Date"), "ReceiptDateReceiptNoDESC")->setChecked(true);
-    sortItem("mnuSortReceiptNo", _("&Receipt no."), "ReceiptNo");
-    sortItem("mnuSortPO", _("&Purchase Order no."), "PurchaseOrderNo");
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvReceipts::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    help->addAction(_("Inventory Receipts &Help"))->setObjectName("mnuInvReceiptsHelp");
+    addSortItem(sort, "mnuSortDate", _("&Date"), "ReceiptDateReceiptNoDESC", ColDate)->setChecked(true);
+    addSortItem(sort, "mnuSortReceiptNo", _("&Receipt no."), "ReceiptNo", ColReceiptNo);
+    addSortItem(sort, "mnuSortPO", _("&Purchase Order no."), "PurchaseOrderNo", ColPO);
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuInvReceiptsHelp", _("Inventory Receipts &Help"), 0);
 
-    menus.popup("popNew", _("New"), &TfrmInvReceipts::mnuNewClick);
-    menus.popup("popEdit", _("Edit"), &TfrmInvReceipts::mnuEditClick);
-    menus.popup("popDelete", _("Delete"), &TfrmInvReceipts::mnuDeleteClick);
+    addRecordPopups();
     menus.popup("popCopy", _("Copy"), &TfrmInvReceipts::mnuCopyClick);
     menus.popup("popVendor", _("Vendor"), &TfrmInvReceipts::mnuVendorClick);
-    popPhone = menus.popup("popPhone", _("Phone"), &TfrmInvReceipts::popPhoneClick);
-    popEMail = menus.popup("popEMail", _("Email"), &TfrmInvReceipts::popEMailClick);
-}
-
-void TfrmInvReceipts::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmInvReceipts::FormShow() {
-    frame_->fitRowsOnFirstShow(kListRows);
-    if (tblIReceipt.active())
-        tblIReceipt.first();
-    frame_->showFiltered(mnuFilter->isChecked());
+    addContactPopups({"VendorName", "VendorPhone", "VendorEMail"});
 }
 
 void TfrmInvReceipts::resetFromMenu(bool existed) {
@@ -188,13 +127,7 @@ void TfrmInvReceipts::resetFromMenu(bool existed) {
 
 void TfrmInvReceipts::applyFilter(const QString& filter) {
     frame_->showFiltered(!filter.isEmpty());
-    if (filter.isEmpty()) {
-        tblIReceipt.setFiltered(false);
-    } else {
-        tblIReceipt.setFilter(filter);
-        tblIReceipt.setFiltered(true);
-    }
-    FormShow();
+    filterBy(filter);
 }
 
 TfrmInvReceiptsFilter* TfrmInvReceipts::filterDialog() {
@@ -219,45 +152,13 @@ void TfrmInvReceipts::imgFilterOffClick() {
     frame_->showFiltered(false);
 }
 
-void TfrmInvReceipts::dsIReceiptDataChange() {
+void TfrmInvReceipts::showRow() {
     const bool hasInvoice = tblIReceipt.active() && !tblIReceipt.isEmpty() &&
                             !tblIReceipt.fieldByName("InvoiceNo").asString().isEmpty();
     mnuInvoice->setEnabled(hasInvoice);
     mnuCreateInvoice->setEnabled(!hasInvoice);
-    const bool hasRow = tblIReceipt.active() && !tblIReceipt.isEmpty();
-    popPhone->setEnabled(hasRow && !tblIReceipt.fieldByName("VendorPhone").asString().isEmpty());
-    popEMail->setEnabled(hasRow && !tblIReceipt.fieldByName("VendorEMail").asString().isEmpty());
+    showContacts();
     btnCreateInvoice_->setEnabled(!hasInvoice);
-}
-
-void TfrmInvReceipts::sortBy(const QString& indexName) {
-    dsIReceipt.guarded([&] {
-        tblIReceipt.setIndexName(indexName);
-        tblIReceipt.first();
-    });
-    static const QStringList sortIndexes{"ReceiptDateReceiptNoDESC", "ReceiptNo", "PurchaseOrderNo"};
-    ui::tickSortItem(*this, indexName);
-    frame_->showSortColumn(int(sortIndexes.indexOf(indexName)));
-}
-
-void TfrmInvReceipts::DBGrid1TitleClick(int column) {
-    enum { ColDate, ColReceiptNo, ColPO, ColVendorNo, ColName, ColWarehouse };
-    switch (column) {
-        case ColDate:
-            return sortBy("ReceiptDateReceiptNoDESC");
-        case ColReceiptNo:
-            return sortBy("ReceiptNo");
-        case ColPO:
-            return sortBy("PurchaseOrderNo");
-        case ColVendorNo:
-        case ColName:
-        case ColWarehouse:
-            QTimer::singleShot(0, this, &TfrmInvReceipts::mnuFilterClick);
-            return;
-        default:
-            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
-                menu->popup(DBGrid1->mapToGlobal(QPoint(DBGrid1->columnViewportPosition(column), 0)));
-    }
 }
 
 bool TfrmInvReceipts::findReceipt(const QString& number) {
@@ -313,16 +214,7 @@ void TfrmInvReceipts::mnuCopyClick() {
 }
 
 void TfrmInvReceipts::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsIReceipt.guarded([this] {
-        std::unique_ptr<TrptInvReceipts> rpt;
-        {
-            ui::WaitCursor hourglass;
-            rpt = std::make_unique<TrptInvReceipts>(tblIReceipt, shell::paperIsA4());
-        }
-        TrptInvReceipts::QuickReportPreview(std::move(rpt));
-    });
+    previewReport([this] { return std::make_unique<TrptInvReceipts>(tblIReceipt, shell::paperIsA4()); });
 }
 
 void TfrmInvReceipts::mnuDeleteClick() {
@@ -376,18 +268,6 @@ void TfrmInvReceipts::mnuVendorClick() {
         return;
     const qint64 id = tblIReceipt.fieldByName("VendorID").asInteger();
     dsIReceipt.guarded([id] { ui::windowRegistry().openDocument("Vendor", id); });
-}
-
-void TfrmInvReceipts::popPhoneClick() {
-    if (!tblIReceipt.isEmpty())
-        shell::TfrmDialer::dialFor(tblIReceipt.fieldByName("VendorName").asString(),
-                                   tblIReceipt.fieldByName("VendorPhone").asString());
-}
-
-// The address goes into a mailto link, never through a shell command.
-void TfrmInvReceipts::popEMailClick() {
-    if (!tblIReceipt.isEmpty())
-        platform::openLink(platform::mailtoUrl(tblIReceipt.fieldByName("VendorEMail").asString()));
 }
 
 int TfrmInvReceipts::runPosting(bool skipWhenEmpty) {

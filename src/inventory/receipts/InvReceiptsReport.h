@@ -1,20 +1,11 @@
 // The printed list of receipts: the rows of the receipts list in its order and
 // under its filter, one line per receipt with date, number, PO, vendor,
 // warehouse, period, posted flag and invoice number. Printed even when empty.
-//
-//   auto rpt = std::make_unique<TrptInvReceipts>(list.tblIReceipt, paperIsA4());
-//   TrptInvReceipts::QuickReportPreview(std::move(rpt));   // the preview frees it
 #pragma once
 
 #include "engine/Table.h"
 #include "report/engine/DatasetReportData.h"
 #include "report/engine/Report.h"
-
-#include <memory>
-
-namespace vorlix::report {
-class TfrmPreview;
-}
 
 namespace vorlix::inventory {
 
@@ -26,8 +17,6 @@ class TrptInvReceipts : public report::Report {
 
     engine::Table tblAPInv;  // the invoices created from receipts, by ReceiptID
     engine::Table tblIReceipt;
-
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptInvReceipts> report);
 
   private:
     report::DatasetReportData data_;

@@ -8,11 +8,11 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"
-#include "shell/services/SwallowAlt.h"
+#include "shell/services/ReportWizard.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/dialogs/WaitCursor.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -55,37 +55,19 @@ void showPreview(std::unique_ptr<TrptInventory> report) {
 
 }  // namespace
 
-TfrmInvReports::TfrmInvReports(QWidget* parent) : QDialog(parent), preview(showPreview) {
-    setObjectName("frmInvReports");
+TfrmInvReports::TfrmInvReports(QWidget* parent)
+    : shell::ReportWizard(parent, "frmInvReports"), preview(showPreview) {
     setWindowTitle("Inventory Reports");
-    setModal(false);
-
-    const ui::WizardButtons wizard = ui::makeWizardButtons(
-        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
-    btnBack = wizard.btnBack;
-    btnNext = wizard.btnNext;
-    btnCancel = wizard.btnCancel;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildReportsPage());
-    layout->addWidget(buildOptionsPage());
-    layout->addLayout(wizard.bar);
-    resize(ui::scaled(380, shell::ScreenScale), ui::scaled(330, shell::ScreenScale));
-    ui::translateComponent(this);
+    QStringList reports;  // translated with the window
+    for (const InvReportEntry& entry : invReports())
+        reports << entry.listText;
+    QWidget* listPage = buildListPage(reports);
+    layOutPages(listPage, buildOptionsPage(), 380, 330);
     // The controls line up after the widest caption of the language.
     optionRows_.alignCaptions();
 }
 
 TfrmInvReports::~TfrmInvReports() = default;
-
-QWidget* TfrmInvReports::buildReportsPage() {
-    QStringList reports;  // translated with the window
-    for (const InvReportEntry& entry : invReports())
-        reports << entry.listText;
-    PanelReports = ui::makeWizardListPage(
-        *this, reports, [this] { btnNextClick(); }, lboReports);
-    return PanelReports;
-}
 
 QWidget* TfrmInvReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
@@ -191,14 +173,6 @@ void TfrmInvReports::fillSubtypes() {
     cboItemSubtype->setCurrentIndex(-1);
 }
 
-ui::WizardPages TfrmInvReports::pages() const {
-    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
-}
-
-void TfrmInvReports::showListPage() {
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-}
-
 void TfrmInvReports::showOptionsPage() {
     const InvReportEntry& entry = invReport(lboReports->currentRow());
     ui::showWizardOptions(pages(), *lblReportTitle, _(entry.listText),
@@ -214,18 +188,6 @@ void TfrmInvReports::showOptionsPage() {
         cboItemType->setFocus();
     else
         btnNext->setFocus();
-}
-
-void TfrmInvReports::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
-}
-
-void TfrmInvReports::btnBackClick() {
-    ui::wizardBack(pages());
-}
-
-void TfrmInvReports::btnCancelClick() {
-    reject();
 }
 
 void TfrmInvReports::reject() {
@@ -312,12 +274,6 @@ bool TfrmInvReports::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmInvReports::keyPressEvent(QKeyEvent* event) {
-    if (shell::swallowAlt(event))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

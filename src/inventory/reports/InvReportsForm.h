@@ -11,11 +11,10 @@
 #pragma once
 
 #include "inventory/reports/InvReportCatalog.h"
-#include "ui/windows/WizardButtons.h"
+#include "shell/services/ReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
 #include <QDate>
-#include <QDialog>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -23,14 +22,12 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace vorlix::inventory {
 
 class TrptInventory;
 
-class TfrmInvReports : public QDialog {
+class TfrmInvReports : public shell::ReportWizard {
     Q_OBJECT
   public:
     explicit TfrmInvReports(QWidget* parent = nullptr);
@@ -43,40 +40,28 @@ class TfrmInvReports : public QDialog {
     int GLPeriod() const { return glPeriod_; }
     int GLYear() const { return glYear_; }
 
-    void btnNextClick();
-    void btnBackClick();
-    void btnCancelClick();
-
     // Today, for the default period; tests fix it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     // Shows a prepared report with its query open (a new preview by default).
     std::function<void(std::unique_ptr<TrptInventory>)> preview;
 
-    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
-    QListWidget* lboReports = nullptr;
-    QLabel* lblReportTitle = nullptr;
     QComboBox *cboWarehouse = nullptr, *cboItemType = nullptr, *cboItemSubtype = nullptr;
     QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr;
-    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   public Q_SLOTS:
     void reject() override;  // Escape and Cancel
 
   private:
-    QWidget* buildReportsPage();
     QWidget* buildOptionsPage();
     void FormShow();
     void fillLists();
     void fillSubtypes();
-    void showListPage();
-    void showOptionsPage();
-    ui::WizardPages pages() const;
-    void previewReport();
+    void showOptionsPage() override;
+    void previewReport() override;
     // Check and store the edit's text; on failure the edit has the focus and
     // the message has been shown.
     bool ValidatePeriodEdit();

@@ -4,38 +4,71 @@
 #include "engine/Field.h"
 #include "ui/language/Translate.h"
 
+#include <charconv>
+
 namespace vorlix::ledger {
 
+// These are built in one piece: the history windows compute them for every row they show.
 QString GLAccountwSubs(const QString& account, const QString& sub1, const QString& sub2, const QString& sub3) {
-    QString key = account;
-    if (!sub1.isEmpty())
-        key += "-" + sub1;
-    else if (!sub2.isEmpty() || !sub3.isEmpty())
-        key += "- ";
-    if (!sub2.isEmpty())
-        key += "-" + sub2;
-    else if (!sub3.isEmpty())
-        key += "- ";
-    if (!sub3.isEmpty())
-        key += "-" + sub3;
+    if (sub1.isEmpty() && sub2.isEmpty() && sub3.isEmpty())
+        return account;
+    QString key;
+    key.reserve(account.size() + 6 + sub1.size() + sub2.size() + sub3.size());
+    key += account;
+    if (!sub1.isEmpty()) {
+        key += u'-';
+        key += sub1;
+    } else if (!sub2.isEmpty() || !sub3.isEmpty()) {
+        key += QLatin1String("- ");
+    }
+    if (!sub2.isEmpty()) {
+        key += u'-';
+        key += sub2;
+    } else if (!sub3.isEmpty()) {
+        key += QLatin1String("- ");
+    }
+    if (!sub3.isEmpty()) {
+        key += u'-';
+        key += sub3;
+    }
     return key;
 }
 
 QString AccountNamewSubs(const QString& name, const QString& sub1, const QString& sub2, const QString& sub3) {
-    QString text = name;
-    for (const QString& sub : {sub1, sub2, sub3})
-        if (!sub.isEmpty())
-            text += " - " + sub;
+    const QString* subs[] = {&sub1, &sub2, &sub3};
+    qsizetype size = name.size();
+    for (const QString* sub : subs)
+        size += sub->isEmpty() ? 0 : 3 + sub->size();
+    if (size == name.size())
+        return name;
+    QString text;
+    text.reserve(size);
+    text += name;
+    for (const QString* sub : subs)
+        if (!sub->isEmpty()) {
+            text += QLatin1String(" - ");
+            text += *sub;
+        }
     return text;
 }
 
 QString Periodppyyyy(int period, int year) {
-    return QString::number(period) + "/" + QString::number(year);
+    char text[24];  // two ints of at most 11 characters and the slash
+    char* slash = std::to_chars(text, text + 11, period).ptr;
+    *slash = '/';
+    const char* end = std::to_chars(slash + 1, text + sizeof text, year).ptr;
+    return QString::fromLatin1(text, end - text);
 }
 
 QString SourceType(const QString& source, const QString& transType) {
-    const QString shown = source + " " + transType;
-    return shown == "AP Chq" ? QStringLiteral("AP Pmt") : shown;
+    if (source == QLatin1String("AP") && transType == QLatin1String("Chq"))
+        return QStringLiteral("AP Pmt");
+    QString shown;
+    shown.reserve(source.size() + 1 + transType.size());
+    shown += source;
+    shown += u' ';
+    shown += transType;
+    return shown;
 }
 
 void setAccountCaptions(engine::Dataset& row) {

@@ -3,6 +3,7 @@
 #include "ledger/accounts/AccountTypes.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
@@ -11,7 +12,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <QRadioButton>
 
 namespace vorlix::ledger {
 
@@ -26,24 +26,9 @@ TfrmGLAccountsFilter::TfrmGLAccountsFilter(TfrmGLAccounts& accounts, QWidget* pa
     cboAccountType->setCurrentIndex(-1);
     form->addRow(_("Type:"), cboAccountType);
 
-    auto* frame = new QGroupBox(C_("account", "Suspended"), this);
-    auto* radios = new QHBoxLayout(frame);
-    optSuspendedYes = new QRadioButton(_("Yes"), frame);
-    optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(C_("accounts", "All"), frame);
-    for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
-        radios->addWidget(r);
-    optSuspendedAll->setChecked(true);
-    form->addRow(frame);
-
-    auto* buttons = new QHBoxLayout;
-    btnOK = new QPushButton(_("OK"), this);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnReset = new QPushButton(_("&Reset"), this);
-    btnOK->setDefault(true);
-    for (QPushButton* b : {btnOK, btnCancel, btnReset})
-        buttons->addWidget(b);
-    form->addRow(buttons);
+    form->addRow(ui::makeYesNoAllBox(*this, C_("account", "Suspended"), C_("accounts", "All"),
+                                     optSuspendedYes, optSuspendedNo, optSuspendedAll));
+    form->addRow(ui::makeFilterButtonRow(*this, btnOK, btnCancel, btnReset));
     connect(btnOK, &QPushButton::clicked, this, &TfrmGLAccountsFilter::btnOKClick);
     connect(btnCancel, &QPushButton::clicked, this, &TfrmGLAccountsFilter::btnCancelClick);
     connect(btnReset, &QPushButton::clicked, this, &TfrmGLAccountsFilter::btnResetClick);

@@ -2,11 +2,13 @@
 
 #include "shell/Globals.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
 #include <QAbstractItemView>
 #include <QHBoxLayout>
+#include <QHash>
 #include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
@@ -96,6 +98,31 @@ void focusLinesColumn(ui::DBGrid& grid, const QString& field) {
     for (int c = 0; c < grid.columnCount(); ++c)
         if (grid.columns()[size_t(c)].fieldName == field)
             grid.setCurrentIndex(grid.model()->index(qMax(0, grid.datasetModel().currentRow()), c));
+}
+
+bool explainReadOnlyLineCell(const QString& field) {
+    static const QHash<QString, std::pair<const char*, const char*>> readOnly{
+        {"InvoiceDate",
+         {N_("Invoice Date is read-only on the payment..."),
+          N_("This is the invoice date for the selected invoice.")}},
+        {"DueDate",
+         {N_("Due Date is read-only on the payment..."),
+          N_("This is the due date for the selected invoice.")}},
+        {"InvoiceAmount",
+         {N_("Invoice Amount is read-only on the payment..."),
+          N_("This is the invoice amount for the selected invoice.")}},
+        {"Owing",
+         {N_("Amount Owing is read-only on the payment..."),
+          N_("This is the amount owing for the selected invoice.")}},
+        {"DiscountAmount",
+         {N_("Discount Amount is read-only on the payment..."),
+          N_("This is the potential discount amount for the selected invoice.")}},
+    };
+    if (!readOnly.contains(field))
+        return false;
+    const auto& texts = readOnly[field];
+    ui::dialogs().information(_(texts.first) + "\n\n" + _(texts.second));
+    return true;
 }
 
 }  // namespace vorlix::ledger

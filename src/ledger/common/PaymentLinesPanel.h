@@ -44,6 +44,11 @@ QString currentLinesField(const ui::DBGrid& grid);
 QSize sizeShowingLines(const QSize& window, const ui::DBGrid& grid, int rows);
 // Whether `focus` is `grid` or inside it (its cell editor).
 bool inLinesGrid(const ui::DBGrid& grid, const QWidget* focus);
+// A key typed in the read-only column of `field` (the invoice's date, due
+// date, amount, owing or discount): the message saying why it is not taken,
+// and true; false for any other column.
+bool explainReadOnlyLineCell(const QString& field);
+
 // Focuses `grid` on the column of `field` in the current row (the first when none).
 void focusLinesColumn(ui::DBGrid& grid, const QString& field);
 

@@ -2,7 +2,9 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/inquiry/AccountChoiceEvents.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
+#include "ledger/inquiry/GLWizardRows.h"
 #include "ledger_reports/wizard/GLReportLaunch.h"
 #include "ledger_reports/wizard/StatementDelete.h"
 #include "report/output/PreviewForm.h"
@@ -11,16 +13,16 @@
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
-#include "ui/windows/WizardButtons.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/windows/EventActions.h"
-#include "ui/language/Formats.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/language/Formats.h"
+#include "ui/language/Translate.h"
+#include "ui/pickers/Pickers.h"
+#include "ui/windows/EventActions.h"
 #include "ui/windows/WindowRegistry.h"
+#include "ui/windows/WizardButtons.h"
 
 #include <QAction>
 #include <QApplication>
@@ -47,14 +49,6 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
-}
-
-QLineEdit* edit(const char* name, int characters, QWidget* parent) {
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(name);
-    e->setMaxLength(characters);
-    e->setFixedWidth(e->fontMetrics().horizontalAdvance(QString(characters + 2, '0')) + 12);
-    return e;
 }
 
 engine::Database& database() {
@@ -173,33 +167,13 @@ QWidget* TfrmGLReports::buildOptionsPage() {
     lblReportTitle->setFont(titleFont);
     grid->addWidget(lblReportTitle, 0, 0, 1, 2);
 
-    editGLPeriod = edit("editGLPeriod", 2, page);
-    editGLYear = edit("editGLYear", 4, page);
-    editGLPeriodTo = edit("editGLPeriodTo", 2, page);
-    editGLYearTo = edit("editGLYearTo", 4, page);
-    periodEdits_ = {editGLPeriod, editGLYear, editGLPeriodTo, editGLYearTo};
-    auto* periodRow = new QHBoxLayout;
-    periodRow->addWidget(editGLPeriod);
-    periodRow->addWidget(editGLYear);
-    periodRow->addSpacing(12);
-    periodRow->addWidget(new QLabel(_("To:"), page));
-    periodRow->addWidget(editGLPeriodTo);
-    periodRow->addWidget(editGLYearTo);
-    periodRow->addStretch();
-    grid->addWidget(new QLabel(_("Period:"), page), 1, 0);
-    grid->addLayout(periodRow, 1, 1);
-    for (QLineEdit* e : periodEdits_)
-        e->installEventFilter(this);
+    periodEdits_ = ledger::addPeriodRangeRow(*grid, 1, *page, *this);
+    editGLPeriod = periodEdits_[0];
+    editGLYear = periodEdits_[1];
+    editGLPeriodTo = periodEdits_[2];
+    editGLYearTo = periodEdits_[3];
 
-    shell::TdmLookUps& lookups = shell::lookUps();
-    ui::DataSource* lists[3] = {lookups.dsGLAcSub1, lookups.dsGLAcSub2, lookups.dsGLAcSub3};
-    for (int i = 0; i < 3; ++i) {
-        cboSubAccount[size_t(i)] = new ledger::GLFilterSubAccountList(*lists[i], page);
-        cboSubAccount[size_t(i)]->setObjectName(QString("cboSubAccount%1").arg(i + 1));
-        cboSubAccount[size_t(i)]->installEventFilter(this);
-        grid->addWidget(new QLabel(_("Subaccount %1:").arg(i + 1), page), 2 + i, 0);
-        grid->addWidget(cboSubAccount[size_t(i)], 2 + i, 1, Qt::AlignLeft);
-    }
+    cboSubAccount = ledger::addSubAccountRows(*grid, 2, *page, *this);
 
     pnlAccount = new QWidget(page);
     auto* accountRow = new QHBoxLayout(pnlAccount);
@@ -393,19 +367,11 @@ void TfrmGLReports::btnCancelClick() {
 }
 
 void TfrmGLReports::keyPressEvent(QKeyEvent* event) {
-    switch (event->key()) {
-        case Qt::Key_Escape:
-            btnCancelClick();
-            return;
-        case Qt::Key_Return:
-        case Qt::Key_Enter:
-            btnNextClick();
-            return;
-        case Qt::Key_Alt:
-            return;  // alone, it would only move the focus to nothing
-        default:
-            QWidget::keyPressEvent(event);
-    }
+    if (event->key() == Qt::Key_Alt)
+        return;  // alone, it would only move the focus to nothing
+    if (!ui::wizardKey(
+            *event, [this] { btnCancelClick(); }, [this] { btnNextClick(); }))
+        QWidget::keyPressEvent(event);
 }
 
 // The period and year edits show their stored value while focused and are
@@ -425,33 +391,10 @@ bool TfrmGLReports::eventFilter(QObject* watched, QEvent* event) {
             leftForNext_ = lineEdit;
         else if (!validating_ && !leftWindow && next != btnCancel && next != btnBack)
             validate(lineEdit);
-    } else if (lineEdit && !periodEdit && event->type() == QEvent::MouseButtonPress) {
-        btnGLAccountClick();
+    } else if (ledger::accountChoiceEvent(
+                   watched, event, lineEdit && !periodEdit, [this](QChar key) { btnGLAccountClick(key); },
+                   [this] { setAccount(0, {}, {}); })) {
         return true;
-    } else if (event->type() == QEvent::KeyPress) {
-        const auto& key = *static_cast<QKeyEvent*>(event);
-        if (auto* list = qobject_cast<ledger::GLFilterSubAccountList*>(watched); list && key.key() == Qt::Key_Delete) {
-            list->setSubAccountId(0);
-            return true;
-        }
-        if (lineEdit && !periodEdit) {
-            const bool enter = key.key() == Qt::Key_Return || key.key() == Qt::Key_Enter;
-            if (key.key() == Qt::Key_Escape)
-                return true;
-            if (key.key() == Qt::Key_Delete) {
-                setAccount(0, {}, {});
-                return true;
-            }
-            if (enter && (key.modifiers() & Qt::ControlModifier)) {
-                btnGLAccountClick();
-                return true;
-            }
-            const QString text = key.text();
-            if (text.size() == 1 && text[0].unicode() > 27 && text[0].unicode() != 127) {
-                btnGLAccountClick(text[0]);
-                return true;
-            }
-        }
     }
     return QWidget::eventFilter(watched, event);
 }

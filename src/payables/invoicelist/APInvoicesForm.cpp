@@ -12,10 +12,8 @@
 #include "payables/invoicelist/APInvoicesReport.h"
 #include "payables/invoiceposting/APInvoicesPostForm.h"
 #include "payables/invoices/APInvoiceForm.h"
-#include "platform/Links.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
@@ -25,31 +23,21 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/CommandGrid.h"
-#include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QMenuBar>
 #include <QScreen>
 #include <QSignalBlocker>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 namespace vorlix::payables {
 
 namespace {
 
-constexpr int kListRows = 13;
 enum Column {
     ColDate,
     ColAge,
@@ -66,29 +54,12 @@ constexpr const char* kByDate = "InvoiceDateInvoiceNoDESC";
 constexpr const char* kByDue = "DueDate";
 constexpr const char* kByNumber = "InvoiceNo";
 
-int sortColumn(const QString& indexName) {
-    if (indexName == kByDue)
-        return ColDue;
-    if (indexName == kByNumber)
-        return ColInvoiceNo;
-    return ColDate;
-}
-
 }  // namespace
 
 TfrmAPInvoices::TfrmAPInvoices(QWidget* parent)
-    : QWidget(parent),
+    : DocumentListWindow("frmAPInvoices", parent),
       tblVendor(shell::shell().database(), "Vendor"),
       tblAPInv(shell::shell().database(), "APInv") {
-    setObjectName("frmAPInvoices");
-    FormCreate();
-}
-
-TfrmAPInvoices::~TfrmAPInvoices() {
-    dsAPInv.setDataset(nullptr);
-}
-
-void TfrmAPInvoices::FormCreate() {
     tblVendor.readOnly = true;
     tblVendor.cacheLookups = true;
     tblVendor.open();
@@ -97,23 +68,21 @@ void TfrmAPInvoices::FormCreate() {
     shell::installEditError(tblAPInv);
     tblAPInv.open();
     dsAPInv.setDataset(&tblAPInv);
+    buildWindow(tblAPInv, dsAPInv, {_("AP Invoices"), _("AP Invoices (Filtered)")});
+    frame_->showSortColumn(ColDate);
+    showRow();
+}
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("AP Invoices"), _("AP Invoices (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    frame_->setFilterItem(mnuFilter);
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
-    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
-    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+TfrmAPInvoices::~TfrmAPInvoices() {
+    dsAPInv.setDataset(nullptr);
+}
+
+void TfrmAPInvoices::buildButtons() {
+    addRecordButtons();
     frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
     frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
-    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    addFilterOffImage();
     frame_->addButton("btnCheques", _("Payment(s)"), [this] { mnuChequesClick(); })
         ->setToolTip(_("Payment(s) for selected invoice"));
     chkOutstanding = new QCheckBox(_("Outstanding"), this);
@@ -126,16 +95,6 @@ void TfrmAPInvoices::FormCreate() {
     });
     frame_->addWidget(chkOutstanding);
     frame_->addStretch();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsAPInv);
-    setupGrid();
-    connect(&dsAPInv, &ui::DataSource::scrolled, this, &TfrmAPInvoices::dsAPInvDataChange);
-    connect(&dsAPInv, &ui::DataSource::layoutChanged, this, &TfrmAPInvoices::dsAPInvDataChange);
-    ui::translateComponent(this);
-    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
-    frame_->showSortColumn(ColDate);
-    dsAPInvDataChange();
 }
 
 void TfrmAPInvoices::setupGrid() {
@@ -158,27 +117,19 @@ void TfrmAPInvoices::setupGrid() {
         {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
         {"Description", _("Description"), w(100)},
     });
-    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
-                         {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost",
-                          "popCheques", "popVendor", "popPhone", "popEMail"});
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmAPInvoices::DBGrid1TitleClick);
+    useCommandGrid({"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popUnpost", "popCheques",
+                    "popVendor", "popPhone", "popEMail"});
+    setFilterColumns({ColVendorNo, ColName, ColPosted});
 }
 
-void TfrmAPInvoices::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
+void TfrmAPInvoices::buildMenus(QMenuBar& bar) {
     const ui::ListMenuItems<TfrmAPInvoices> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
+    QMenu* file = bar.addMenu(_("&File"));
     menus.item(file, "mnuPrint", _("&Print..."), &TfrmAPInvoices::mnuPrintClick);
     menus.item(file, "mnuExport", _("&Export..."), &TfrmAPInvoices::mnuExportClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
-    menus.item(records, "mnuNew", _("&New"), &TfrmAPInvoices::mnuNewClick);
-    menus.item(records, "mnuEdit", _("&Edit"), &TfrmAPInvoices::mnuEditClick);
-    menus.item(records, "mnuDelete", _("&Delete"), &TfrmAPInvoices::mnuDeleteClick);
+    addExitItem(file);
+    QMenu* records = bar.addMenu(_("&Records"));
+    addRecordItems(records);
     menus.item(records, "mnuCopy", _("&Copy"), &TfrmAPInvoices::mnuCopyClick);
     menus.item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
     menus.item(records, "mnuFind", _("&Find..."), &TfrmAPInvoices::btnFindClick)
@@ -187,64 +138,33 @@ void TfrmAPInvoices::buildMenus() {
     menus.item(records, "mnuPost", _("&Post..."), &TfrmAPInvoices::mnuPostClick);
     // Stored in Spanish, shown as they are.
     menus.item(records, "mnuUnpost", "&Desregistrar factura seleccionado", &TfrmAPInvoices::mnuUnpostClick);
-    // A ticked item whose handler owns the tick: Qt's own flip on a click is undone first.
-    const auto tickItem = [this](QMenu* menu, const char* name, const QString& text,
-                                 void (TfrmAPInvoices::*handler)()) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        a->setCheckable(true);
-        connect(a, &QAction::triggered, this, [this, a, handler](bool checked) {
-            a->setChecked(!checked);
-            (this->*handler)();
-        });
-        return a;
-    };
-    QMenu* view = bar->addMenu(_("&View"));
+    QMenu* view = bar.addMenu(_("&View"));
     mnuOutstanding =
-        tickItem(view, "mnuOutstanding", _("&Outstanding"), &TfrmAPInvoices::mnuOutstandingClick);
+        addTickItem(view, "mnuOutstanding", _("&Outstanding"), [this] { mnuOutstandingClick(); });
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
-    mnuFilter = tickItem(view, "mnuFilter", _("&Filter..."), &TfrmAPInvoices::mnuFilterClick);
+    mnuFilter = addTickItem(view, "mnuFilter", _("&Filter..."), [this] { mnuFilterClick(); });
     QMenu* sort = view->addMenu(_("Sort by"));
     sort->setObjectName("mnuSortBy");
-    auto* sorts = new QActionGroup(this);
-    const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
-    };
-    sortItem("mnuSortInvoiceDate", _("Invoice &Date"), kByDate)->setChecked(true);
-    sortItem("mnuSortDueDate", _("D&ue Date"), kByDue);
-    sortItem("mnuSortInvoiceno", _("&Invoice no."), kByNumber);
+    addSortItem(sort, "mnuSortInvoiceDate", _("Invoice &Date"), kByDate, ColDate)->setChecked(true);
+    addSortItem(sort, "mnuSortDueDate", _("D&ue Date"), kByDue, ColDue);
+    addSortItem(sort, "mnuSortInvoiceno", _("&Invoice no."), kByNumber, ColInvoiceNo);
     menus.item(view, "mnuVendor", _("&Vendor"), &TfrmAPInvoices::mnuVendorClick);
     menus.item(view, "mnuCheques", _("&Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmAPInvoices::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    help->addAction(_("AP Invoices &Help"))->setObjectName("mnuAPInvoicesHelp");
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuAPInvoicesHelp", _("AP Invoices &Help"), 0);
 
-    menus.popup("popNew", _("New"), &TfrmAPInvoices::mnuNewClick);
-    menus.popup("popEdit", _("Edit"), &TfrmAPInvoices::mnuEditClick);
-    menus.popup("popDelete", _("Delete"), &TfrmAPInvoices::mnuDeleteClick);
+    addRecordPopups();
     menus.popup("popCopy", _("Copy"), &TfrmAPInvoices::mnuCopyClick);
     menus.popup("popCopyNeg", _("Copy -ve"), &TfrmAPInvoices::mnuCopyNegClick);
     menus.popup("popUnpost", "Desregistrar", &TfrmAPInvoices::mnuUnpostClick);
     menus.popup("popCheques", _("Payment(s)"), &TfrmAPInvoices::mnuChequesClick);
     menus.popup("popVendor", _("Vendor"), &TfrmAPInvoices::mnuVendorClick);
-    popPhone = menus.popup("popPhone", _("Phone"), &TfrmAPInvoices::popPhoneClick);
-    popEMail = menus.popup("popEMail", _("Email"), &TfrmAPInvoices::popEMailClick);
+    addContactPopups({"VendorName", "VendorPhone", "VendorEMail"});
 }
 
-void TfrmAPInvoices::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmAPInvoices::FormShow() {
-    frame_->fitRowsOnFirstShow(kListRows);
+void TfrmAPInvoices::showCaption() {
     const QSignalBlocker quiet(chkOutstanding);
     chkOutstanding->setChecked(mnuOutstanding->isChecked());
-    dsAPInv.guarded([this] {
-        if (tblAPInv.active())
-            tblAPInv.first();
-    });
     frame_->showFiltered(mnuFilter->isChecked());
     setWindowTitle(apInvoicesCaption(mnuOutstanding->isChecked(), mnuFilter->isChecked()));
 }
@@ -262,10 +182,7 @@ void TfrmAPInvoices::showView() {
             tblAPInv.setFiltered(!text.isEmpty());
         tblAPInv.first();
     });
-    const QSignalBlocker quiet(chkOutstanding);
-    chkOutstanding->setChecked(outstanding);
-    frame_->showFiltered(filterOn);
-    setWindowTitle(apInvoicesCaption(outstanding, filterOn));
+    showCaption();
 }
 
 void TfrmAPInvoices::resetFromMenu(bool existed) {
@@ -325,39 +242,8 @@ bool TfrmAPInvoices::hasInvoice() {
     return tblAPInv.active() && !tblAPInv.isEmpty() && !tblAPInv.fieldByName("APInvoiceID").isNull();
 }
 
-void TfrmAPInvoices::dsAPInvDataChange() {
-    const bool hasRow = tblAPInv.active() && !tblAPInv.isEmpty();
-    popPhone->setEnabled(hasRow && !tblAPInv.fieldByName("VendorPhone").asString().isEmpty());
-    popEMail->setEnabled(hasRow && !tblAPInv.fieldByName("VendorEMail").asString().isEmpty());
-}
-
-void TfrmAPInvoices::sortBy(const QString& indexName) {
-    ui::WaitCursor hourglass;
-    dsAPInv.guarded([&] {
-        tblAPInv.setIndexName(indexName);
-        tblAPInv.first();
-    });
-    ui::tickSortItem(*this, indexName);
-    frame_->showSortColumn(sortColumn(indexName));
-}
-
-void TfrmAPInvoices::DBGrid1TitleClick(int column) {
-    switch (column) {
-        case ColDate:
-            return QTimer::singleShot(0, this, [this] { sortBy(kByDate); });
-        case ColDue:
-            return QTimer::singleShot(0, this, [this] { sortBy(kByDue); });
-        case ColInvoiceNo:
-            return QTimer::singleShot(0, this, [this] { sortBy(kByNumber); });
-        case ColVendorNo:
-        case ColName:
-        case ColPosted:
-            return QTimer::singleShot(0, this, &TfrmAPInvoices::mnuFilterClick);
-        default:
-            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
-                menu->popup(DBGrid1->mapToGlobal(
-                    QPoint(DBGrid1->columnViewportPosition(column), DBGrid1->horizontalHeader()->height())));
-    }
+void TfrmAPInvoices::showRow() {
+    showContacts();
 }
 
 void TfrmAPInvoices::showEntry(TfrmAPInvoice* window) {
@@ -440,15 +326,8 @@ void TfrmAPInvoices::mnuDeleteClick() {
 }
 
 void TfrmAPInvoices::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsAPInv.guarded([this] {
-        std::unique_ptr<TrptAPInvoices> rpt;
-        {
-            ui::WaitCursor hourglass;
-            rpt = std::make_unique<TrptAPInvoices>(tblAPInv, shell::paperIsA4(), mnuOutstanding->isChecked());
-        }
-        TrptAPInvoices::QuickReportPreview(std::move(rpt));
+    previewReport([this] {
+        return std::make_unique<TrptAPInvoices>(tblAPInv, shell::paperIsA4(), mnuOutstanding->isChecked());
     });
 }
 
@@ -507,18 +386,6 @@ void TfrmAPInvoices::mnuVendorClick() {
     const qint64 id = tblAPInv.fieldByName("VendorID").asInteger();
     ui::WaitCursor hourglass;
     dsAPInv.guarded([id] { ui::windowRegistry().openDocument("Vendor", id); });
-}
-
-void TfrmAPInvoices::popPhoneClick() {
-    if (!tblAPInv.isEmpty())
-        shell::TfrmDialer::dialFor(tblAPInv.fieldByName("VendorName").asString(),
-                                   tblAPInv.fieldByName("VendorPhone").asString());
-}
-
-// The address goes into a mailto link, never through a shell command.
-void TfrmAPInvoices::popEMailClick() {
-    if (!tblAPInv.isEmpty())
-        platform::openLink(platform::mailtoUrl(tblAPInv.fieldByName("VendorEMail").asString()));
 }
 
 void TfrmAPInvoices::mnuRefreshClick() {

@@ -7,18 +7,10 @@
 #include "engine/Table.h"
 #include "payables/invoicelist/APInvoiceCopy.h"
 #include "payables/invoicelist/APInvoiceListRules.h"
-#include "shell/mainwindow/MenuWindow.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "ui/controls/DataSource.h"
 
-#include <QWidget>
-
-class QAction;
 class QCheckBox;
-
-namespace vorlix::ui {
-class DBGrid;
-class ListWindowFrame;
-}  // namespace vorlix::ui
 
 namespace vorlix::payables {
 
@@ -26,7 +18,7 @@ class TfrmAPInvoice;
 class TfrmAPInvoicesFilter;
 class TfrmAPInvoicesFind;
 
-class TfrmAPInvoices : public QWidget, public shell::MenuWindow {
+class TfrmAPInvoices : public shell::DocumentListWindow {
     Q_OBJECT
   public:
     explicit TfrmAPInvoices(QWidget* parent = nullptr);
@@ -35,19 +27,15 @@ class TfrmAPInvoices : public QWidget, public shell::MenuWindow {
     engine::Table tblVendor;  // the vendors' numbers, names, phones and e-mails, asked once each
     engine::Table tblAPInv;
     ui::DataSource dsAPInv;
-    ui::DBGrid* DBGrid1 = nullptr;
-    QAction* mnuFilter = nullptr;       // ticked while the filter dialog's choice applies
     QAction* mnuOutstanding = nullptr;  // ticked in the Outstanding view
     QCheckBox* chkOutstanding = nullptr;
-    QAction *popPhone = nullptr, *popEMail = nullptr;
 
-    void FormShow() override;
     // The menu always brings the Outstanding view without a filter; the order stays.
     void resetFromMenu(bool existed) override;
 
-    void mnuNewClick();
-    void mnuEditClick();
-    void mnuDeleteClick();
+    void mnuNewClick() override;
+    void mnuEditClick() override;
+    void mnuDeleteClick() override;
     void mnuCopyClick();
     void mnuCopyNegClick();
     void mnuPrintClick();
@@ -56,20 +44,14 @@ class TfrmAPInvoices : public QWidget, public shell::MenuWindow {
     void mnuUnpostClick();
     void mnuChequesClick();
     void mnuVendorClick();
-    void mnuRefreshClick();
-    void popPhoneClick();
-    void popEMailClick();
+    void mnuRefreshClick() override;
     void mnuOutstandingClick();
-    void mnuFilterClick();
-    void imgFilterOffClick();
+    void mnuFilterClick() override;
+    void imgFilterOffClick() override;
     void btnFindClick();
     TfrmAPInvoicesFilter* filterDialog();
     TfrmAPInvoicesFind* findDialog();
 
-    // Sorts by the index named; the matching menu item is ticked.
-    void sortBy(const QString& indexName);
-    // Date, Due and Invoice no. sort; Vendor no., Name and Posted open the filter; others the Sort by menu.
-    void DBGrid1TitleClick(int column);
     // The filter dialog's OK: filters by `choice`, or turns the filter off when nothing is chosen.
     void applyFilter(const APInvoicesFilterChoice& choice);
     // The vendor list's Invoices: the filter with only `vendorId` chosen.
@@ -78,22 +60,21 @@ class TfrmAPInvoices : public QWidget, public shell::MenuWindow {
     void copyCurrent(CopyKind kind);
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void buildMenus(QMenuBar& bar) override;
+    void buildButtons() override;
+    void setupGrid() override;
+    void showCaption() override;
+    void showRow() override;
 
   private:
-    void FormCreate();
-    void buildMenus();
-    void setupGrid();
     // Applies the filter text, caption, image and check box of the current view.
     void showView();
     bool hasInvoice();
     void showEntry(TfrmAPInvoice* window);
     void showSaved(qint64 id);
-    void dsAPInvDataChange();
     void closePaymentWindows();
 
-    ui::ListWindowFrame* frame_ = nullptr;
     TfrmAPInvoicesFilter* filter_ = nullptr;
     TfrmAPInvoicesFind* find_ = nullptr;
 };

@@ -2,20 +2,11 @@
 // filter, one line per invoice with date, vendor, number, amount, owing, due
 // date, period and posted flag, and the totals of amount and owing (not
 // printed when the list is empty).
-//
-//   auto rpt = std::make_unique<TrptAPInvoices>(list.tblAPInv, paperIsA4(), outstanding);
-//   TrptAPInvoices::QuickReportPreview(std::move(rpt));   // the preview frees it
 #pragma once
 
 #include "engine/Table.h"
 #include "report/engine/DatasetReportData.h"
 #include "report/engine/Report.h"
-
-#include <memory>
-
-namespace vorlix::report {
-class TfrmPreview;
-}
 
 namespace vorlix::payables {
 
@@ -28,8 +19,6 @@ class TrptAPInvoices : public report::Report {
 
     engine::Table tblVendor;
     engine::Table tblAPInv;
-
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptAPInvoices> report);
 
   private:
     report::DatasetReportData data_;

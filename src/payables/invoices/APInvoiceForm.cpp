@@ -6,6 +6,7 @@
 #include "engine/Query.h"
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/common/DocumentWindowSize.h"
+#include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "ledger/inquiry/GLInquiry.h"
@@ -15,7 +16,6 @@
 #include "shell/services/DateEdit.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
@@ -160,11 +160,7 @@ void TfrmAPInvoice::setUpHeaderTable() {
     tblAPInv.fieldByName("GLYear").displayLabel = _("Year of Period");
     for (const char* field : {"VendorID", "InvoiceDate", "DueDate", "GLPeriod", "GLYear"})
         tblAPInv.fieldByName(field).requiredOverride = true;
-    shell::bindTwoDigitYear(tblAPInv.fieldByName("GLYear"), _("Period invalid..."));
-    tblAPInv.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
+    ledger::bindPeriodFields(tblAPInv);
     tblAPInv.fieldByName("InvoiceDate").onChange = [this](engine::Field&) { invoiceDateChanged(); };
     tblAPInv.fieldByName("InvoiceAmount").onChange = [this](engine::Field&) { amountsChanged(); };
     tblAPInv.fieldByName("DiscPC").onChange = [this](engine::Field& f) {

@@ -2,6 +2,7 @@
 #include "payables/paymentlist/APChequeListRegistration.h"
 
 #include "payables/paymentlist/APChequesForm.h"
+#include "ui/windows/ListBringUp.h"
 #include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {
@@ -14,12 +15,7 @@ void registerAPChequeList() {
         if (list == nullptr)
             return ui::WindowRegistry::OpenResult::Refused;
         list->showVendorPayments(vendorId);
-        if (list->isMinimized())
-            list->showNormal();
-        if (list->isVisible())
-            list->FormShow();
-        list->show();
-        list->raise();
+        ui::bringUpList(*list);
         return ui::WindowRegistry::OpenResult::Shown;
     });
 }

@@ -6,18 +6,9 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "ledger/common/PaymentListWindow.h"
 #include "payables/paymentlist/APChequesListRules.h"
-#include "shell/mainwindow/MenuWindow.h"
 #include "ui/controls/DataSource.h"
-
-#include <QWidget>
-
-class QAction;
-
-namespace vorlix::ui {
-class DBGrid;
-class ListWindowFrame;
-}  // namespace vorlix::ui
 
 namespace vorlix::payables {
 
@@ -25,7 +16,7 @@ class TfrmAPCheque;
 class TfrmAPChequesFilter;
 class TfrmAPChequesFind;
 
-class TfrmAPCheques : public QWidget, public shell::MenuWindow {
+class TfrmAPCheques : public ledger::PaymentListWindow {
     Q_OBJECT
   public:
     explicit TfrmAPCheques(QWidget* parent = nullptr);
@@ -34,66 +25,45 @@ class TfrmAPCheques : public QWidget, public shell::MenuWindow {
     engine::Table tblVendor;  // the vendors' numbers, names, phones and e-mails, asked once each
     engine::Table tblAPCheq;
     ui::DataSource dsAPCheq;
-    ui::DBGrid* DBGrid1 = nullptr;
-    QAction* mnuFilter = nullptr;       // ticked while the filter dialog's choice applies
     QAction* mnuOutstanding = nullptr;  // ticked while only unreconciled payments show
-    QAction *mnuReconciled = nullptr, *popReconciled = nullptr;
-    QAction *popPhone = nullptr, *popEMail = nullptr;
 
-    void FormShow() override;
     // The menu always brings every payment, without a filter; the order stays.
     void resetFromMenu(bool existed) override;
 
-    void mnuNewClick();
-    void mnuEditClick();
-    void mnuDeleteClick();
+    void mnuNewClick() override;
+    void mnuDeleteClick() override;
     // Copy -ve: the reversing payment in a new entry window, its header unsaved.
     // Answers the window, nullptr when nothing was opened.
     TfrmAPCheque* mnuCopyNegClick();
     void mnuPrintClick();
     void mnuPrintChequesClick();
     void mnuPostClick();
-    void mnuReconciledClick();
     void mnuOutstandingClick();
     void mnuVendorClick();
-    void mnuRefreshClick();
-    void popPhoneClick();
-    void popEMailClick();
-    void mnuFilterClick();
-    void imgFilterOffClick();
+    void mnuRefreshClick() override;
+    void mnuFilterClick() override;
+    void imgFilterOffClick() override;
     void mnuFindClick();
     TfrmAPChequesFilter* filterDialog();
     TfrmAPChequesFind* findDialog();
 
-    // Sorts by the index named; the matching menu item is ticked.
-    void sortBy(const QString& indexName);
-    // Date and Reference sort; Paid by, Vendor no., Name and Posted open the filter; others the Sort by menu.
-    void DBGrid1TitleClick(int column);
     // The filter dialog's OK: filters by `choice`, or turns the filter off when nothing is chosen.
     void applyFilter(const APChequesFilterChoice& choice);
     const APChequesFilterChoice& filterChoice() const { return choice_; }
     // The vendor list's Payments: the filter with only `vendorId` chosen.
     void showVendorPayments(qint64 vendorId);
-    // Stands on the first listed payment with `reference` (exact) and, when
-    // not 0, of `vendorId`; false when there is none.
-    bool findPayment(const QString& reference, qint64 vendorId);
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void buildMenus(QMenuBar& bar) override;
+    void buildButtons() override;
+    void setupGrid() override;
+    void showCaption() override;
 
   private:
-    void FormCreate();
-    void buildMenus();
-    void setupGrid();
     // Applies the filter text and caption of the current view.
     void showView();
-    bool hasPayment();
-    qint64 currentId();
-    void showEntry(TfrmAPCheque* window);
-    void dsAPCheqDataChange();
 
-    ui::ListWindowFrame* frame_ = nullptr;
     APChequesFilterChoice choice_;
     TfrmAPChequesFilter* filter_ = nullptr;
     TfrmAPChequesFind* find_ = nullptr;

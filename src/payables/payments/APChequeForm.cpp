@@ -3,10 +3,10 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
-#include "ledger/common/PaymentLinesPanel.h"
 #include "payables/common/PaidBy.h"
 #include "payables/invoices/APInvoiceRules.h"
 #include "shell/Globals.h"
@@ -14,8 +14,6 @@
 #include "shell/services/DateEdit.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/SwallowAlt.h"
-#include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
@@ -39,7 +37,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorlix::payables {
 
@@ -50,11 +47,6 @@ namespace {
 
 constexpr int kHelpContext = 130;
 constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
-
-bool printable(const QKeyEvent* event) {
-    return !event->text().isEmpty() && event->text().at(0).unicode() > 27 &&
-           !(event->modifiers() & Qt::ControlModifier);
-}
 
 QVariant bankCurrency(engine::Database& db, const QVariant& bankId) {
     engine::Query q(db);
@@ -85,13 +77,11 @@ const ledger::LinedDocumentLayout& TfrmAPCheque::layout() {
 }
 
 TfrmAPCheque::TfrmAPCheque()
-    : ui::EntryWindow(nullptr, Qt::Window),
+    : ledger::PaymentWindow("frmAPCheque", "VendorID"),
       tblAPCheq(shell::shell().database(), "APCheq"),
       tblAPInvChq(shell::shell().database(), "APInvChq"),
       tblAPInv(shell::shell().database(), "APInv"),
       document(shell::shell().database(), layout()) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(ui::windowRegistry().nextEntryName("frmAPCheque"));
     FormCreate();
     ui::windowRegistry().add(this);
 }
@@ -110,24 +100,9 @@ void TfrmAPCheque::FormCreate() {
     setUpTable();
     setUpLineTable();
 
-    auto* root = new QVBoxLayout(this);
-    QWidget* headerPanel = buildHeader();
-    root->addWidget(headerPanel);
-    root->addWidget(buildLines(), 1);
-    root->addWidget(buildButtons());
-
-    QFont bold = font();
-    bold.setBold(true);
-    for (QWidget* w : findChildren<QLineEdit*>())
-        w->setFont(bold);
-    for (QWidget* w : findChildren<QComboBox*>())
-        w->setFont(bold);
-    // Page Down reaches the lines from every header control, combos included (they would step their item).
-    for (QWidget* w : headerPanel->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus)
-            w->installEventFilter(this);
-    connect(&dsAPCheq, &ui::DataSource::recordChanged, this, [this] { dsAPCheqDataChange(); });
-    connect(&dsAPCheq, &ui::DataSource::stateChanged, this, [this] { dsAPCheqDataChange(); });
+    QWidget* header = buildHeader();
+    QWidget* lines = buildLines();
+    layOutWindow(header, lines, kHelpContext);
 }
 
 void TfrmAPCheque::setUpTable() {
@@ -154,19 +129,8 @@ void TfrmAPCheque::setUpTable() {
     tblAPCheq.open();
     shell::DateEdit::bindDateField(tblAPCheq.fieldByName("ChequeDate"));
     tblAPCheq.fieldByName("ChequeAmount").displayFormat = kMoneyFormat;
-    shell::bindTwoDigitYear(tblAPCheq.fieldByName("GLYear"), _("Period invalid..."));
-    tblAPCheq.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
-    tblAPCheq.fieldByName("ChequeDate").onChange = [this](engine::Field& f) {
-        if (!f.asDate().isValid())
-            return;
-        const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
-        const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(f.asDate(), company.yearEndMonth);
-        tblAPCheq.fieldByName("GLPeriod").setValue(period.period);
-        tblAPCheq.fieldByName("GLYear").setValue(period.year);
-    };
+    ledger::bindPeriodFields(tblAPCheq);
+    ledger::periodFollowsDate(tblAPCheq, "ChequeDate");
     tblAPCheq.fieldByName("VendorID").onValidate = [this](engine::Field&) {
         if (document.lineCount() > 0)
             throw std::runtime_error(
@@ -184,6 +148,7 @@ QWidget* TfrmAPCheque::buildHeader() {
 
     editVendorNo = parts.partyNumber("editVendorNo");
     editVendorName = parts.partyName("editVendorName");
+    partyEdits = {editVendorNo, editVendorName};
     for (QLineEdit* e : {editVendorNo, editVendorName})
         e->installEventFilter(this);
     btnVendor = parts.tool("btnVendor", "...");
@@ -229,19 +194,6 @@ QWidget* TfrmAPCheque::buildHeader() {
     editChequeAmount->installEventFilter(this);
     form->addRow(_("Payment Amount:"), editChequeAmount);
     return panel;
-}
-
-QWidget* TfrmAPCheque::buildButtons() {
-    documentButtons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
-    return documentButtons.panel;
-}
-
-bool TfrmAPCheque::startNew() {
-    if (beginNewPayment())
-        return true;
-    finish();
-    return false;
 }
 
 bool TfrmAPCheque::startEdit(qint64 id) {
@@ -302,13 +254,6 @@ void TfrmAPCheque::dsAPCheqDataChange() {
     btnNew->setEnabled(!posted);
     btnDelete->setEnabled(!posted);
     DBGrid1->setEditTriggers(posted ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
-}
-
-bool TfrmAPCheque::enterEdit() {
-    return dsAPCheq.guarded([this] {
-        if (tblAPCheq.state() == DatasetState::Browse)
-            tblAPCheq.edit();
-    });
 }
 
 void TfrmAPCheque::cboPaidByChange(int item) {
@@ -461,16 +406,6 @@ bool TfrmAPCheque::saveWork() {
     return ledger::saveDocumentWork(*DBGrid1, tblAPCheq, tblAPInvChq, [this] { return savePayment(); });
 }
 
-bool TfrmAPCheque::btnOKClick(bool andNew) {
-    const auto carryOn = [this] {
-        popOutstanding->setChecked(true);
-        editVendorName->setFocus();
-    };
-    return ledger::runDocumentOk(
-        andNew, document,
-        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
-}
-
 bool TfrmAPCheque::dropWork() {
     ui::WaitCursor wait;
     const bool restored = ledger::undoLineChanges(tblAPInvChq, document);
@@ -485,95 +420,14 @@ bool TfrmAPCheque::dropWork() {
     return true;
 }
 
-void TfrmAPCheque::btnCancelClick() {
-    if (dropWork())
-        finish();
-}
-
-ui::EntryCloseRule TfrmAPCheque::closeRule() {
-    const bool untouchedNew =
-        tblAPCheq.state() == DatasetState::Insert && !tblAPCheq.modified() && document.lineCount() == 0;
-    return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
-}
-
-void TfrmAPCheque::showEvent(QShowEvent* event) {
-    ui::EntryWindow::showEvent(event);
-    if (sized_)
-        return;
-    sized_ = true;
-    // Every column is seen and the grid shows seven rows, its title included; the panel's double-click
-    // restores this.
-    setDesignSize(ledger::sizeShowingLines(size(), *DBGrid1, 6));
-    editVendorName->setFocus();
-}
-
-bool TfrmAPCheque::keepsEnter(const QWidget* focus) const {
-    return ledger::inLinesGrid(*DBGrid1, focus);
-}
-
-bool TfrmAPCheque::vendorKey(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (event->key() == Qt::Key_Escape) {
-        dsAPCheqDataChange();
-        return true;
-    }
-    if (event->key() == Qt::Key_Delete) {
-        if (enterEdit())
-            dsAPCheq.guarded([this] { tblAPCheq.fieldByName("VendorID").clear(); });
-        dsAPCheqDataChange();
-        return true;
-    }
-    if ((enter && (event->modifiers() & Qt::ControlModifier)) || printable(event)) {
-        btnVendorClick(printable(event) ? event->text() : QString());
-        return true;
-    }
-    return false;
-}
-
-bool TfrmAPCheque::eventFilter(QObject* watched, QEvent* event) {
-    const bool vendorEdit = watched == editVendorNo || watched == editVendorName;
-    if (event->type() == QEvent::MouseButtonRelease && vendorEdit) {
-        btnVendorClick();
-        return false;
-    }
-    if (event->type() == QEvent::FocusOut && vendorEdit)
-        dsAPCheqDataChange();  // leaving puts the chosen vendor's number and name back
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    // Alt alone goes no further: the amount edit would take it for a typed key.
-    if (shell::swallowAlt(key))
-        return true;
-    if (watched == DBGrid1)
-        return gridKey(key);
-    if (key->key() == Qt::Key_PageDown) {
-        toFirstLine();
-        return true;
-    }
-    if (vendorEdit)
-        return vendorKey(key);
+bool TfrmAPCheque::headerKey(QObject* watched, QKeyEvent* key) {
     if (watched == editChequeAmount && key->key() != Qt::Key_Tab && key->key() != Qt::Key_Backtab) {
         ui::dialogs().information(
             _("Payment Amount is read-only...") + "\n\n" +
             _("The payment amount is calculated based on the invoice payment amounts."));
         return true;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmAPCheque::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        toFirstLine();
-        return event->accept();
-    }
-    ui::EntryWindow::keyPressEvent(event);
-}
-
-void TfrmAPCheque::toFirstLine() {
-    DBGrid1->setFocus();
-    if (tblAPInvChq.state() == DatasetState::Browse)
-        dsAPInvChq.guarded([this] { tblAPInvChq.first(); });
-    focusColumn("InvoiceNo");
+    return PaymentWindow::headerKey(watched, key);
 }
 
 }  // namespace vorlix::payables

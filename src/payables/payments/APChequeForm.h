@@ -8,11 +8,10 @@
 #include "engine/Currency.h"
 #include "engine/Table.h"
 #include "ledger/common/LinedDocument.h"
+#include "ledger/common/PaymentWindow.h"
 #include "payables/payments/APPaymentLineRules.h"
 #include "payables/payments/APPaymentRules.h"
 #include "ui/controls/DataSource.h"
-#include "ui/windows/DocumentButtons.h"
-#include "ui/windows/EntryWindow.h"
 
 class QCheckBox;
 class QComboBox;
@@ -35,7 +34,7 @@ class YearEdit;
 
 namespace vorlix::payables {
 
-class TfrmAPCheque : public ui::EntryWindow {
+class TfrmAPCheque : public ledger::PaymentWindow {
     Q_OBJECT
   public:
     static const ledger::LinedDocumentLayout& layout();
@@ -43,9 +42,6 @@ class TfrmAPCheque : public ui::EntryWindow {
     TfrmAPCheque();
     ~TfrmAPCheque() override;
 
-    // A new payment with the next id from "APChqCtl.DAT"; false when the user
-    // cancelled the numbering (the window has closed itself).
-    bool startNew();
     // The stored payment `id`; false when there is none.
     bool startEdit(qint64 id);
 
@@ -56,14 +52,11 @@ class TfrmAPCheque : public ui::EntryWindow {
     PaymentLineIndex lineIndex;      // LineInvoiceIDs and LineSeqs
 
     // Handlers, public for tests.
-    bool btnOKClick(bool andNew = false);  // false when refused (message shown)
-    void btnCancelClick();
     void btnVendorClick(const QString& firstKey = {});
     void cboPaidByChange(int item);
     void chkVoidClick(bool ticked);
     QWidget* controlAt(PaymentFocus focus) const;
     // The invoice lines.
-    void btnNewClick();
     void btnDeleteClick();
     void popAutoCreateClick();
     void popInvoiceClick();
@@ -71,30 +64,30 @@ class TfrmAPCheque : public ui::EntryWindow {
     void DBGrid1EditButtonClick(const QString& firstKey = {});
     // Reads the stored lines' invoices and Seqs again (after lines were stored from outside).
     void readLineIndex();
-    ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:
-    ui::EntryCloseRule closeRule() override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool keepsEnter(const QWidget* focus) const override;
+    engine::Table& headerTable() override { return tblAPCheq; }
+    ui::DataSource& headerSource() override { return dsAPCheq; }
+    engine::Table& lineTable() override { return tblAPInvChq; }
+    ui::DataSource& lineSource() override { return dsAPInvChq; }
+    ledger::LinedDocument& lineDocument() override { return document; }
+    bool beginNewPayment() override;
+    void headerChanged() override { dsAPCheqDataChange(); }
+    void pickParty(const QString& firstKey) override { btnVendorClick(firstKey); }
+    bool pending() const override;
+    bool saveWork() override;
+    bool dropWork() override;  // false when the lines could not be written back (the message shown)
+    bool gridKey(QKeyEvent* event) override;
+    bool headerKey(QObject* watched, QKeyEvent* event) override;
 
   private:
     void FormCreate();
     void setUpTable();
     QWidget* buildHeader();
-    QWidget* buildButtons();
-    bool beginNewPayment();
     void dsAPCheqDataChange();
-    bool enterEdit();
     void vendorChosen();
-    bool pending() const;
     APPaymentHeader header() const;
     bool savePayment();
-    bool saveWork();
-    bool dropWork();  // false when the lines could not be written back (the message shown)
-    bool vendorKey(QKeyEvent* event);
     void setUpLineTable();
     QWidget* buildLines();
     void beforeLineChange(engine::Dataset& line, bool inserting);
@@ -103,8 +96,6 @@ class TfrmAPCheque : public ui::EntryWindow {
     void lineAfterDelete();
     void setChequeAmount(std::optional<engine::Currency> amount);
     bool autoCreateLines();
-    bool gridKey(QKeyEvent* event);
-    void toFirstLine();  // Page Down outside the grid
     QString currentField() const;
     void focusColumn(const QString& field);
 
@@ -117,15 +108,11 @@ class TfrmAPCheque : public ui::EntryWindow {
     shell::DateEdit* editChequeDate;
     shell::YearEdit* editGLYear;
     QCheckBox* chkVoid;
-    ui::DBGrid* DBGrid1;
     QMenu* popup;
-    QAction* popOutstanding;
     QPushButton *btnNew, *btnDelete, *btnInvoice;
     engine::Currency oldPaymentAmount_;
     int deletedSeq_ = 0;
-    ui::DocumentButtons documentButtons{};
     bool PaymentSaved = false;
-    bool sized_ = false;
     bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet
 };
 

@@ -203,14 +203,6 @@ void TfrmAPCheque::focusColumn(const QString& field) {
     ledger::focusLinesColumn(*DBGrid1, field);
 }
 
-void TfrmAPCheque::btnNewClick() {
-    if (!DBGrid1->commitEditor())
-        return;
-    DBGrid1->setFocus();
-    if (dsAPInvChq.guarded([this] { tblAPInvChq.append(); }))
-        focusColumn("InvoiceNo");
-}
-
 void TfrmAPCheque::btnDeleteClick() {
     DBGrid1->setFocus();
     if (tblAPInvChq.isEmpty() && tblAPInvChq.state() != DatasetState::Insert)
@@ -357,29 +349,7 @@ bool TfrmAPCheque::gridKey(QKeyEvent* event) {
         DBGrid1EditButtonClick(event->text());
         return true;
     }
-    static const QHash<QString, std::pair<const char*, const char*>> readOnly{
-        {"InvoiceDate",
-         {N_("Invoice Date is read-only on the payment..."),
-          N_("This is the invoice date for the selected invoice.")}},
-        {"DueDate",
-         {N_("Due Date is read-only on the payment..."),
-          N_("This is the due date for the selected invoice.")}},
-        {"InvoiceAmount",
-         {N_("Invoice Amount is read-only on the payment..."),
-          N_("This is the invoice amount for the selected invoice.")}},
-        {"Owing",
-         {N_("Amount Owing is read-only on the payment..."),
-          N_("This is the amount owing for the selected invoice.")}},
-        {"DiscountAmount",
-         {N_("Discount Amount is read-only on the payment..."),
-          N_("This is the potential discount amount for the selected invoice.")}},
-    };
-    if (printable && readOnly.contains(field)) {
-        const auto& texts = readOnly[field];
-        ui::dialogs().information(_(texts.first) + "\n\n" + _(texts.second));
-        return true;
-    }
-    return false;
+    return printable && ledger::explainReadOnlyLineCell(field);
 }
 
 }  // namespace vorlix::payables

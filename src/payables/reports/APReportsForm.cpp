@@ -14,7 +14,6 @@
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
-#include "shell/services/SwallowAlt.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -83,23 +82,13 @@ constexpr Inputs kInputs[] = {
 }  // namespace
 
 TfrmAPReports::TfrmAPReports(QWidget* parent)
-    : QDialog(parent), preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
-    setObjectName("frmAPReports");
+    : shell::DatedReportWizard(parent, "frmAPReports"),
+      preview([](std::unique_ptr<report::Report> rpt) { previewAPReport(std::move(rpt)); }) {
     setWindowTitle("AP Reports");
-    setModal(false);
-
-    const ui::WizardButtons wizard = ui::makeWizardButtons(
-        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
-    btnBack = wizard.btnBack;
-    btnNext = wizard.btnNext;
-    btnCancel = wizard.btnCancel;
-
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildReportsPage());
-    layout->addWidget(buildOptionsPage());
-    layout->addLayout(wizard.bar);
-    resize(ui::scaled(400, shell::ScreenScale), ui::scaled(360, shell::ScreenScale));
-    ui::translateComponent(this);
+    // Translated with the window.
+    QWidget* listPage = buildListPage({"Open Payables", "Aged Payables", "Aged Payables Summary",
+                                       "AP History", "Cheque Register", "Registro Factura Compra"});
+    layOutPages(listPage, buildOptionsPage(), 400, 360);
     // Set after translating: the register's name is never translated.
     lboReports->item(4)->setText(chequeRegisterTitle());
     lboReports->item(5)->setText(QStringLiteral("Registro Factura Compra"));
@@ -108,33 +97,12 @@ TfrmAPReports::TfrmAPReports(QWidget* parent)
 
 TfrmAPReports::~TfrmAPReports() = default;
 
-QWidget* TfrmAPReports::buildReportsPage() {
-    // Translated with the window.
-    const QStringList reports{"Open Payables", "Aged Payables",   "Aged Payables Summary",
-                              "AP History",    "Cheque Register", "Registro Factura Compra"};
-    PanelReports = ui::makeWizardListPage(
-        *this, reports, [this] { btnNextClick(); }, lboReports);
-    return PanelReports;
-}
-
 QWidget* TfrmAPReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
     lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
-    const auto dateEdit = [this](const char* name, const char* caption) {
-        auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
-        box->edit->setFixedWidth(ui::scaled(80, shell::ScreenScale));
-        box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
-        return box;
-    };
-    editAsOfDate = dateEdit("AsOf", "Report As Of Date");
-    editAsOfDate->edit->setObjectName("editAsOfDate");
-    editAsOfDate->button->setObjectName("btnAsOfDate");
-    editAsOfDate->required = true;
-    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
-    editDateFrom = dateEdit("From", "Date From");
-    editDateTo = dateEdit("To", "Date To");
+    buildDateEdits();
 
     editGLPeriod = new QLineEdit(PanelOptions);
     editGLPeriod->setObjectName("editGLPeriod");
@@ -146,8 +114,7 @@ QWidget* TfrmAPReports::buildOptionsPage() {
         edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
         edit->installEventFilter(this);
     }
-    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
-                                 [this] { glPeriod_ = glYear_ = 0; });
+    excludePeriodAndDates();
     auto* period = new QWidget(PanelOptions);
     auto* periodLayout = new QHBoxLayout(period);
     periodLayout->setContentsMargins(0, 0, 0, 0);
@@ -218,14 +185,6 @@ APReport TfrmAPReports::chosen() const {
     return APReport(std::clamp(lboReports->currentRow(), 0, 5));
 }
 
-ui::WizardPages TfrmAPReports::pages() const {
-    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
-}
-
-void TfrmAPReports::showListPage() {
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-}
-
 void TfrmAPReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
     ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
@@ -244,30 +203,6 @@ void TfrmAPReports::showOptionsPage() {
         editGLPeriod->setFocus();
     else
         cboCurrency->setFocus();
-}
-
-void TfrmAPReports::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
-}
-
-void TfrmAPReports::btnBackClick() {
-    ui::wizardBack(pages());
-}
-
-void TfrmAPReports::btnCancelClick() {
-    reject();
-}
-
-void TfrmAPReports::reject() {
-    closing_ = true;
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        if (edit->hasFocus())
-            showStoredValue(edit);
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        if (box->edit->hasFocus())
-            box->dropTyping();
-    QDialog::reject();
-    closing_ = false;
 }
 
 APReportInputs TfrmAPReports::inputs() const {
@@ -356,10 +291,8 @@ void TfrmAPReports::showStoredValue(QLineEdit* edit) {
 }
 
 bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
-        ui::guarded([this] { editAsOfDate->openCalendar(); });
+    if (asOfDoubleClick(watched, event))
         return true;
-    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
     if (periodEdit && event->type() == QEvent::FocusIn) {
@@ -380,12 +313,6 @@ bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmAPReports::keyPressEvent(QKeyEvent* event) {
-    if (shell::swallowAlt(event))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::payables

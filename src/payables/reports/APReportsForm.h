@@ -6,18 +6,14 @@
 #pragma once
 
 #include "payables/reports/APReportSelection.h"
-#include "ui/windows/WizardButtons.h"
+#include "shell/services/DatedReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace vorlix::report {
 class Report;
@@ -33,15 +29,11 @@ namespace vorlix::payables {
 // "AP History", the cheque register, the purchase invoice register.
 enum class APReport { OpenPayables, Aged, AgedSummary, History, ChequeRegister, PurchaseRegister };
 
-class TfrmAPReports : public QDialog {
+class TfrmAPReports : public shell::DatedReportWizard {
     Q_OBJECT
   public:
     explicit TfrmAPReports(QWidget* parent = nullptr);
     ~TfrmAPReports() override;
-
-    void btnNextClick();
-    void btnBackClick();
-    void btnCancelClick();
 
     // The inputs as the chosen report reads them (hidden ones left out).
     APReportInputs inputs() const;
@@ -51,44 +43,30 @@ class TfrmAPReports : public QDialog {
     // Shows a prepared report (a new preview by default).
     std::function<void(std::unique_ptr<report::Report>)> preview;
 
-    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
-    QListWidget* lboReports = nullptr;
-    QLabel* lblReportTitle = nullptr;
-    shell::RangeDateEdit *editAsOfDate = nullptr, *editDateFrom = nullptr, *editDateTo = nullptr;
-    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr, *editCountry = nullptr;
+    QLineEdit* editCountry = nullptr;
     shell::ChoiceEdit* editVendor = nullptr;
     QComboBox *cboCurrency = nullptr, *cboBank = nullptr, *cboVendorType = nullptr;
-    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void showStoredValue(QLineEdit* edit) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  public Q_SLOTS:
-    void reject() override;  // Escape and Cancel
-
   private:
-    QWidget* buildReportsPage();
     QWidget* buildOptionsPage();
     void FormShow();
-    void showListPage();
-    void showOptionsPage();
-    ui::WizardPages pages() const;
-    void previewReport();
+    void showOptionsPage() override;
+    void previewReport() override;
     APReport chosen() const;
     // Reads the period or year edit; on failure the edit has the focus, its
     // text selected, and the message is thrown.
     void readPeriod();
     void readYear();
-    void showStoredValue(QLineEdit* edit);
 
     ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowFrom_ = nullptr, *rowTo_ = nullptr,
             *rowVendor_ = nullptr, *rowCurrency_ = nullptr, *rowBank_ = nullptr, *rowType_ = nullptr,
             *rowCountry_ = nullptr;
-    int glPeriod_ = 0, glYear_ = 0;
-    bool closing_ = false;  // Escape or Cancel: the edits are not read
 };
 
 }  // namespace vorlix::payables

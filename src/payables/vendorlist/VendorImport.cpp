@@ -1,5 +1,6 @@
 #include "payables/vendorlist/VendorImport.h"
 
+#include "ledger/common/ImportMessages.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::payables {
@@ -14,12 +15,10 @@ ledger::PersonImportKind vendorImportKind() {
     kind.controlTable = "VendCtl.DAT";
     kind.idCounter = "NextVendorID";
     kind.fixedValues = {{"Suspended", false}};
-    kind.controlBusy =
-        _("Unable to open Vendor Control table exclusively...") + "\r" + _("Please try again later.");
+    kind.controlBusy = ledger::importControlBusy(_("Unable to open Vendor Control table exclusively..."));
     kind.running = _("Import Vendors is already running.");
-    kind.noCurrency = _("The default Currency has not yet been set up.") + "\r" +
-                      _("(menu File | General | Your Company)") + "\r\r" +
-                      _("This is used for imported vendors.");
+    kind.noCurrency = ledger::importDefaultMissing(_("The default Currency has not yet been set up."),
+                                                   _("This is used for imported vendors."));
     kind.duplicate = _("Vendor %1 was not imported because vendor no. and/or name already exists.");
     kind.continueQuestion = _("Continue importing vendors?");
     return kind;

@@ -1,5 +1,6 @@
 #include "receivables/customers/CustomerImport.h"
 
+#include "ledger/common/ImportMessages.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
@@ -18,12 +19,10 @@ ledger::PersonImportKind customerImportKind() {
                         {"Suspended", false},
                         {"PrintStatement", true},
                         {"AllowBackorders", true}};
-    kind.controlBusy =
-        _("Unable to open Customer Control table exclusively...") + "\r" + _("Please try again later.");
+    kind.controlBusy = ledger::importControlBusy(_("Unable to open Customer Control table exclusively..."));
     kind.running = _("Import Customers is already running.");
-    kind.noCurrency = _("The default Currency has not yet been set up.") + "\r" +
-                      _("(menu File | General | Your Company)") + "\r\r" +
-                      _("This is used for imported customers.");
+    kind.noCurrency = ledger::importDefaultMissing(_("The default Currency has not yet been set up."),
+                                                   _("This is used for imported customers."));
     kind.duplicate = _("Customer %1 was not imported because customer no. and/or name already exists.");
     kind.continueQuestion = _("Continue importing customers?");
     return kind;

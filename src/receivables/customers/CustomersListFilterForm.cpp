@@ -5,16 +5,6 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpTexts.h"
-#include "ui/language/Translate.h"
-
-#include <QComboBox>
-#include <QFormLayout>
-#include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLineEdit>
-#include <QPushButton>
-#include <QRadioButton>
 
 namespace vorlix::receivables {
 namespace {
@@ -34,49 +24,13 @@ void fillSalesmen(QComboBox& combo) {
 }  // namespace
 
 TfrmCustomersFilter::TfrmCustomersFilter(TfrmCustomers& customers)
-    : QDialog(&customers), customers_(customers) {
-    setObjectName("frmCustomersFilter");
-    setWindowTitle(_("Customers Filter"));
-    auto* form = new QFormLayout(this);
-    const auto combo = [this](const char* name) {
-        auto* box = new QComboBox(this);
-        box->setObjectName(name);
-        box->setMinimumWidth(200);
-        box->installEventFilter(this);
-        return box;
-    };
-    cboSalesman = combo("cboSalesman");
-    cboCustomerType = combo("cboCustomerType");
-    cboCurrency = combo("cboCurrency");
-    editCountry = new QLineEdit(this);
-    editCountry->setObjectName("editCountry");
-    editCountry->setToolTip(_("Partial text OK: can for Canada"));
-    form->addRow(_("Salesman:"), cboSalesman);
-    form->addRow(_("Customer type:"), cboCustomerType);
-    form->addRow(_("Currency:"), cboCurrency);
-    form->addRow(_("Country:"), editCountry);
-
-    auto* frame = new QGroupBox(_("Suspended"), this);
-    auto* radios = new QHBoxLayout(frame);
-    optSuspendedYes = new QRadioButton(_("Yes"), frame);
-    optSuspendedNo = new QRadioButton(_("No"), frame);
-    optSuspendedAll = new QRadioButton(_("All"), frame);
-    for (QRadioButton* r : {optSuspendedYes, optSuspendedNo, optSuspendedAll})
-        radios->addWidget(r);
-    optSuspendedAll->setChecked(true);
-    form->addRow(frame);
-
-    auto* buttons = new QHBoxLayout;
-    btnOK = new QPushButton(_("OK"), this);
-    btnCancel = new QPushButton(_("Cancel"), this);
-    btnReset = new QPushButton(_("&Reset"), this);
-    btnOK->setDefault(true);
-    for (QPushButton* b : {btnOK, btnCancel, btnReset})
-        buttons->addWidget(b);
-    form->addRow(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCustomersFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmCustomersFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmCustomersFilter::btnResetClick);
+    : PartyFilterDialog(customers, "frmCustomersFilter", _("Customers Filter")), customers_(customers) {
+    const auto combos = buildRows({{"cboSalesman", _("Salesman:")},
+                                   {"cboCustomerType", _("Customer type:")},
+                                   {"cboCurrency", _("Currency:")}});
+    cboSalesman = combos[0];
+    cboCustomerType = combos[1];
+    cboCurrency = combos[2];
 }
 
 qint64 TfrmCustomersFilter::SelectedSalesmanID() const {
@@ -92,9 +46,7 @@ qint64 TfrmCustomersFilter::SelectedCurrencyID() const {
 }
 
 CustomersFilterChoice TfrmCustomersFilter::choice() const {
-    const SuspendedChoice suspended = optSuspendedYes->isChecked()  ? SuspendedChoice::Yes
-                                      : optSuspendedNo->isChecked() ? SuspendedChoice::No
-                                                                    : SuspendedChoice::All;
+    const auto suspended = ui::yesNoAllOf<SuspendedChoice>(optSuspendedYes, optSuspendedNo);
     return {SelectedSalesmanID(), SelectedCustomerTypeID(), SelectedCurrencyID(), editCountry->text(),
             suspended};
 }
@@ -104,58 +56,20 @@ void TfrmCustomersFilter::choose(const CustomersFilterChoice& choice) {
     shell::chooseId(*cboCustomerType, choice.customerTypeId);
     shell::chooseId(*cboCurrency, choice.currencyId);
     editCountry->setText(choice.country);
-    (choice.suspended == SuspendedChoice::Yes  ? optSuspendedYes
-     : choice.suspended == SuspendedChoice::No ? optSuspendedNo
-                                               : optSuspendedAll)
-        ->setChecked(true);
+    ui::tickYesNoAll(choice.suspended, optSuspendedYes, optSuspendedNo, optSuspendedAll);
 }
 
-void TfrmCustomersFilter::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    FormShow();
-}
-
-void TfrmCustomersFilter::FormShow() {
-    shown_ = choice();
-    // The lookups may have changed since the last showing.
+void TfrmCustomersFilter::fillLookups() {
     fillSalesmen(*cboSalesman);
     shell::fillIdCombo(*cboCustomerType,
                        "SELECT CustomerTypeID, TypeName FROM CusType ORDER BY UPPER(TypeName)");
     shell::fillIdCombo(*cboCurrency,
                        "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY UPPER(CurrencyName)");
-    choose(shown_);
-    cboSalesman->setFocus();
 }
 
-void TfrmCustomersFilter::btnOKClick() {
-    customers_.applyFilter(customersFilterText(choice()));
+void TfrmCustomersFilter::apply(const CustomersFilterChoice& choice) {
+    customers_.applyFilter(customersFilterText(choice));
     customers_.FormShow();
-    cboSalesman->setFocus();
-    accept();
-}
-
-void TfrmCustomersFilter::btnCancelClick() {
-    choose(shown_);
-    cboSalesman->setFocus();
-    QDialog::reject();
-}
-
-void TfrmCustomersFilter::reject() {
-    btnCancelClick();
-}
-
-void TfrmCustomersFilter::btnResetClick() {
-    choose({});
-    if (isVisible())
-        cboSalesman->setFocus();
-}
-
-bool TfrmCustomersFilter::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QComboBox*>(watched);
-    if (!box || event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
-        return false;
-    box->setCurrentIndex(-1);
-    return true;
 }
 
 }  // namespace vorlix::receivables

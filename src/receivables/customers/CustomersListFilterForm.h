@@ -4,51 +4,32 @@
 #pragma once
 
 #include "receivables/customers/CustomersListFilter.h"
-
-#include <QDialog>
-
-class QComboBox;
-class QLineEdit;
-class QPushButton;
-class QRadioButton;
+#include "shell/lists/PartyFilterDialog.h"
 
 namespace vorlix::receivables {
 
 class TfrmCustomers;
 
-class TfrmCustomersFilter : public QDialog {
+class TfrmCustomersFilter : public shell::PartyFilterDialog<CustomersFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmCustomersFilter(TfrmCustomers& customers);
 
     QComboBox *cboSalesman, *cboCustomerType, *cboCurrency;
-    QLineEdit* editCountry;
-    QRadioButton *optSuspendedYes, *optSuspendedNo, *optSuspendedAll;
-    QPushButton *btnOK, *btnCancel, *btnReset;
 
     // The chosen ids, 0 when the combo is empty.
     qint64 SelectedSalesmanID() const;
     qint64 SelectedCustomerTypeID() const;
     qint64 SelectedCurrencyID() const;
-    CustomersFilterChoice choice() const;
-
-    void FormShow();
-    // Applies the choices to the list (no choice switches its filter off) and closes.
-    void btnOKClick();
-    void btnCancelClick();
-    // Empties the combos and the country and selects "All"; the list is not touched.
-    void btnResetClick();
+    CustomersFilterChoice choice() const override;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void reject() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void choose(const CustomersFilterChoice& choice) override;
+    void fillLookups() override;
+    void apply(const CustomersFilterChoice& choice) override;
 
   private:
-    void choose(const CustomersFilterChoice& choice);
-
     TfrmCustomers& customers_;
-    CustomersFilterChoice shown_;
 };
 
 }  // namespace vorlix::receivables

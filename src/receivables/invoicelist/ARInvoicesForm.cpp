@@ -3,7 +3,6 @@
 
 #include "engine/Field.h"
 #include "ledger/common/PostingDialog.h"
-#include "platform/Links.h"
 #include "receivables/exports/InvoiceCommands.h"
 #include "receivables/invoicelist/ARInvoicePaymentsForm.h"
 #include "receivables/invoicelist/ARInvoicesFilterForm.h"
@@ -18,7 +17,6 @@
 #include "receivables/print/ARInvoicesPrintForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
@@ -27,80 +25,57 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/CommandGrid.h"
-#include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QActionGroup>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QMenuBar>
 #include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 namespace vorlix::receivables {
 
 namespace {
 
-constexpr int kListRows = 13;
 constexpr int kHelpContext = 220;
-enum Column { ColDate, ColAge, ColCustomerNo, ColName, ColInvoiceNo, ColAmount, ColOwing, ColPrinted, ColPeriod, ColPosted };
+enum Column {
+    ColDate,
+    ColAge,
+    ColCustomerNo,
+    ColName,
+    ColInvoiceNo,
+    ColAmount,
+    ColOwing,
+    ColPrinted,
+    ColPeriod,
+    ColPosted
+};
 
 }  // namespace
 
 TfrmARInvoices::TfrmARInvoices(QWidget* parent)
-    : QWidget(parent),
+    : DocumentListWindow("frmARInvoices", parent),
       tblCustomer(shell::shell().database(), "Customer"),
       tblARInv(shell::shell().database(), "ARInv") {
-    setObjectName("frmARInvoices");
-    FormCreate();
+    tblARInv.name = "tblARInv";
+    prepareInvoiceListTable(tblARInv, tblCustomer);
+    shell::installEditError(tblARInv);
+    tblARInv.open();
+    dsARInv.setDataset(&tblARInv);
+    buildWindow(tblARInv, dsARInv, {_("AR Invoices"), _("AR Invoices (Filtered)")});
+    frame_->showSortColumn(ColDate);
+    showCaption();
+    showRow();
 }
 
 TfrmARInvoices::~TfrmARInvoices() {
     dsARInv.setDataset(nullptr);
 }
 
-void TfrmARInvoices::FormCreate() {
-    tblARInv.name = "tblARInv";
-    prepareInvoiceListTable(tblARInv, tblCustomer);
-    shell::installEditError(tblARInv);
-    tblARInv.open();
-    dsARInv.setDataset(&tblARInv);
-
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("AR Invoices"), _("AR Invoices (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    frame_->setFilterItem(mnuFilter);
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    buildButtons();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsARInv);
-    setupGrid();
-    connect(&dsARInv, &ui::DataSource::scrolled, this, &TfrmARInvoices::dsARInvDataChange);
-    connect(&dsARInv, &ui::DataSource::layoutChanged, this, &TfrmARInvoices::dsARInvDataChange);
-    ui::translateComponent(this);
-    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
-    frame_->showSortColumn(ColDate);
-    showCaption();
-    dsARInvDataChange();
-}
-
 void TfrmARInvoices::buildButtons() {
-    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
-    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
-    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+    addRecordButtons();
     frame_->addButton("btnCopy", _("Copy"), [this] { mnuCopyClick(); });
     frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
@@ -117,7 +92,7 @@ void TfrmARInvoices::buildButtons() {
         mnuOutstandingClick();
     });
     frame_->addWidget(chkOutstanding);
-    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    addFilterOffImage();
     frame_->addStretch();
 }
 
@@ -135,20 +110,15 @@ void TfrmARInvoices::setupGrid() {
         {"Periodppyyyy", _("Period"), w(51), Qt::AlignLeft},
         {"Posted", _("Posted"), w(41), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
-                         {"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
-                          "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer",
-                          "popPayments", "popSalesHistory", "popPhone", "popEMail"});
-    DBGrid1->horizontalHeader()->setSectionsClickable(true);
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmARInvoices::DBGrid1TitleClick);
+    useCommandGrid({"popNew", "popEdit", "popDelete", "popCopy", "popCopyNeg", "popPrintInvoice",
+                    "popPDFInvoice", "popEmailInvoice", "popExportInvoice", "popUnpost", "popCustomer",
+                    "popPayments", "popSalesHistory", "popPhone", "popEMail"});
+    setFilterColumns({ColCustomerNo, ColName, ColPosted});
 }
 
-void TfrmARInvoices::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
+void TfrmARInvoices::buildMenus(QMenuBar& bar) {
     const ui::ListMenuItems<TfrmARInvoices> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
+    QMenu* file = bar.addMenu(_("&File"));
     menus.item(file, "mnuPrint", _("&Print List..."), &TfrmARInvoices::mnuPrintClick);
     menus.item(file, "mnuPrintInvoice", _("Print &Selected Invoice..."),
                &TfrmARInvoices::mnuPrintInvoiceClick);
@@ -162,12 +132,9 @@ void TfrmARInvoices::buildMenus() {
     menus.item(file, "mnuExport", _("&Export..."), &TfrmARInvoices::mnuExportClick);
     menus.item(file, "mnuExportInvoice", _("Exp&ort Selected Invoice..."),
                &TfrmARInvoices::mnuExportInvoiceClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
-    menus.item(records, "mnuNew", _("&New"), &TfrmARInvoices::mnuNewClick);
-    menus.item(records, "mnuEdit", _("&Edit"), &TfrmARInvoices::mnuEditClick);
-    menus.item(records, "mnuDelete", _("&Delete"), &TfrmARInvoices::mnuDeleteClick);
+    addExitItem(file);
+    QMenu* records = bar.addMenu(_("&Records"));
+    addRecordItems(records);
     menus.item(records, "mnuCopy", _("&Copy"), &TfrmARInvoices::mnuCopyClick);
     menus.item(records, "mnuCopyNeg", _("C&opy -ve"), &TfrmARInvoices::mnuCopyNegClick);
     menus.item(records, "mnuFind", _("&Find..."), &TfrmARInvoices::btnFindClick)
@@ -177,7 +144,7 @@ void TfrmARInvoices::buildMenus() {
     // A fixed text in every language.
     menus.item(records, "mnuUnpost", QStringLiteral("&Desregistrar factura seleccionado"),
                &TfrmARInvoices::mnuUnpostClick);
-    QMenu* view = bar->addMenu(_("&View"));
+    QMenu* view = bar.addMenu(_("&View"));
     mnuOutstanding =
         menus.item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARInvoices::mnuOutstandingClick);
     mnuOutstanding->setCheckable(true);
@@ -188,29 +155,17 @@ void TfrmARInvoices::buildMenus() {
     connect(mnuFilter, &QAction::triggered, this, [this] { mnuFilter->setChecked(frame_->filtered()); });
     mnuSortBy = view->addMenu(_("&Sort by"));
     mnuSortBy->setObjectName("mnuSortBy");
-    auto* sorts = new QActionGroup(this);
-    mnuSortDate = menus.item(mnuSortBy, "mnuSortDate", _("&Date"), &TfrmARInvoices::mnuSortDateClick);
+    mnuSortDate = addSortItem(mnuSortBy, "mnuSortDate", _("&Date"), kInvoicesByDate, ColDate);
     mnuSortInvoiceNo =
-        menus.item(mnuSortBy, "mnuSortInvoiceno", _("&Invoice no."), &TfrmARInvoices::mnuSortInvoicenoClick);
-    for (QAction* a : {mnuSortDate, mnuSortInvoiceNo}) {
-        a->setCheckable(true);
-        sorts->addAction(a);
-    }
+        addSortItem(mnuSortBy, "mnuSortInvoiceno", _("&Invoice no."), kInvoicesByNumber, ColInvoiceNo);
     mnuSortDate->setChecked(true);
     menus.item(view, "mnuCustomer", _("&Customer"), &TfrmARInvoices::mnuCustomerClick);
     menus.item(view, "mnuPayments", _("&Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
     menus.item(view, "mnuSalesHistory", _("Sales &History"), &TfrmARInvoices::mnuSalesHistoryClick);
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmARInvoices::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    QAction* helpItem = help->addAction(_("AR Invoices &Help"));
-    helpItem->setObjectName("mnuARInvoicesHelp");
-    connect(helpItem, &QAction::triggered, this,
-            [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuARInvoicesHelp", _("AR Invoices &Help"), kHelpContext);
 
-    menus.popup("popNew", _("New"), &TfrmARInvoices::mnuNewClick);
-    menus.popup("popEdit", _("Edit"), &TfrmARInvoices::mnuEditClick);
-    menus.popup("popDelete", _("Delete"), &TfrmARInvoices::mnuDeleteClick);
+    addRecordPopups();
     menus.popup("popCopy", _("Copy"), &TfrmARInvoices::mnuCopyClick);
     menus.popup("popCopyNeg", _("Copy -ve"), &TfrmARInvoices::mnuCopyNegClick);
     menus.popup("popPrintInvoice", _("Print Invoice..."), &TfrmARInvoices::mnuPrintInvoiceClick);
@@ -221,24 +176,11 @@ void TfrmARInvoices::buildMenus() {
     menus.popup("popCustomer", _("Customer"), &TfrmARInvoices::mnuCustomerClick);
     menus.popup("popPayments", _("Payment(s)"), &TfrmARInvoices::mnuPaymentsClick);
     menus.popup("popSalesHistory", _("Sales History"), &TfrmARInvoices::mnuSalesHistoryClick);
-    popPhone = menus.popup("popPhone", _("Phone"), &TfrmARInvoices::popPhoneClick);
-    popEMail = menus.popup("popEMail", _("Email"), &TfrmARInvoices::popEMailClick);
-}
-
-void TfrmARInvoices::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmARInvoices::FormShow() {
-    frame_->fitRowsOnFirstShow(kListRows);
-    chkOutstanding->setChecked(mnuOutstanding->isChecked());
-    if (tblARInv.active())
-        tblARInv.first();
-    showCaption();
+    addContactPopups({"CustomerName", "Phone", "EMail"});
 }
 
 void TfrmARInvoices::showCaption() {
+    chkOutstanding->setChecked(outstanding());
     frame_->showFiltered(mnuFilter->isChecked());
     setWindowTitle(invoicesCaption(outstanding(), mnuFilter->isChecked()));
 }
@@ -258,15 +200,7 @@ void TfrmARInvoices::resetFromMenu(bool existed) {
 }
 
 void TfrmARInvoices::applyFilter(const QString& filter) {
-    dsARInv.guarded([&] {
-        if (filter.isEmpty()) {
-            tblARInv.setFiltered(false);
-        } else {
-            tblARInv.setFilter(filter);
-            tblARInv.setFiltered(true);
-        }
-    });
-    FormShow();
+    filterBy(filter);
 }
 
 void TfrmARInvoices::showCustomer(qint64 customerId, const QString& customerName) {
@@ -315,40 +249,12 @@ void TfrmARInvoices::mnuOutstandingClick() {
     applyFilter(invoicesFilterText(choice, outstanding()));
 }
 
-void TfrmARInvoices::sortBy(const char* indexName, int column) {
-    dsARInv.guarded([&] {
-        tblARInv.setIndexName(indexName);
-        tblARInv.first();
-    });
-    (column == ColDate ? mnuSortDate : mnuSortInvoiceNo)->setChecked(true);
-    frame_->showSortColumn(column);
-}
-
 void TfrmARInvoices::mnuSortDateClick() {
-    sortBy(kInvoicesByDate, ColDate);
+    sortBy(kInvoicesByDate);
 }
 
 void TfrmARInvoices::mnuSortInvoicenoClick() {
-    sortBy(kInvoicesByNumber, ColInvoiceNo);
-}
-
-void TfrmARInvoices::DBGrid1TitleClick(int column) {
-    switch (column) {
-        case ColDate:
-            QTimer::singleShot(0, mnuSortDate, &QAction::trigger);
-            return;
-        case ColInvoiceNo:
-            QTimer::singleShot(0, mnuSortInvoiceNo, &QAction::trigger);
-            return;
-        case ColCustomerNo:
-        case ColName:
-        case ColPosted:
-            QTimer::singleShot(0, this, &TfrmARInvoices::mnuFilterClick);
-            return;
-        default:
-            mnuSortBy->popup(DBGrid1->mapToGlobal(
-                QPoint(DBGrid1->columnViewportPosition(column), DBGrid1->horizontalHeader()->height())));
-    }
+    sortBy(kInvoicesByNumber);
 }
 
 bool TfrmARInvoices::hasInvoice() {
@@ -359,10 +265,8 @@ qint64 TfrmARInvoices::currentId() {
     return hasInvoice() ? tblARInv.fieldByName("ARInvoiceID").asInteger() : 0;
 }
 
-void TfrmARInvoices::dsARInvDataChange() {
-    const bool row = hasInvoice();
-    popPhone->setEnabled(row && !tblARInv.fieldByName("Phone").asString().isEmpty());
-    popEMail->setEnabled(row && !tblARInv.fieldByName("EMail").asString().isEmpty());
+void TfrmARInvoices::showRow() {
+    showContacts();
 }
 
 void TfrmARInvoices::mnuNewClick() {
@@ -430,16 +334,8 @@ void TfrmARInvoices::mnuPostClick() {
 }
 
 void TfrmARInvoices::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsARInv.guarded([this] {
-        std::unique_ptr<TrptARInvoices> rpt;
-        {
-            ui::WaitCursor hourglass;
-            rpt = std::make_unique<TrptARInvoices>(tblARInv, outstanding(), shell::paperIsA4());
-        }
-        TrptARInvoices::QuickReportPreview(std::move(rpt));
-    });
+    previewReport(
+        [this] { return std::make_unique<TrptARInvoices>(tblARInv, outstanding(), shell::paperIsA4()); });
 }
 
 void TfrmARInvoices::mnuPrintInvoiceClick() {
@@ -501,8 +397,8 @@ void TfrmARInvoices::mnuPaymentsClick() {
     const QString none = _("No payments exist for invoice ") + "'" + number + "'" + ".";
     if (!tblARInv.fieldByName("Posted").asBoolean()) {
         const bool pos = tblARInv.fieldByName("POSPmtAmount").asCurrency() != engine::Currency();
-        ui::dialogs().information(pos ? _("POS Payment not yet created because invoice ") + "'" + number + "'" +
-                                            _(" not yet posted.")
+        ui::dialogs().information(pos ? _("POS Payment not yet created because invoice ") + "'" + number +
+                                            "'" + _(" not yet posted.")
                                       : none);
         return;
     }
@@ -548,18 +444,6 @@ void TfrmARInvoices::mnuRefreshClick() {
         tblCustomer.forgetLookups();
         tblARInv.refresh();
     });
-}
-
-void TfrmARInvoices::popPhoneClick() {
-    if (hasInvoice())
-        shell::TfrmDialer::dialFor(tblARInv.fieldByName("CustomerName").asString(),
-                                   tblARInv.fieldByName("Phone").asString());
-}
-
-// The address goes into a mailto link, never through a shell command.
-void TfrmARInvoices::popEMailClick() {
-    if (hasInvoice())
-        platform::openLink(platform::mailtoUrl(tblARInv.fieldByName("EMail").asString()));
 }
 
 void TfrmARInvoices::closeEvent(QCloseEvent* event) {

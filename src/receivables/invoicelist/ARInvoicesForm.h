@@ -10,27 +10,17 @@
 #include "receivables/invoicelist/InvoiceCopy.h"
 #include "receivables/invoicelist/InvoiceListRules.h"
 #include "receivables/invoices/InvoicePrintList.h"
-#include "shell/mainwindow/MenuWindow.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "ui/controls/DataSource.h"
 
-#include <QWidget>
-
-class QAction;
 class QCheckBox;
-class QMenu;
-
-namespace vorlix::ui {
-class DBGrid;
-class ListWindowFrame;
-}  // namespace vorlix::ui
 
 namespace vorlix::receivables {
 
 class TfrmARInvoicesFilter;
 class TfrmARInvoicesFind;
 
-class TfrmARInvoices : public QWidget,
-                       public shell::MenuWindow,
+class TfrmARInvoices : public shell::DocumentListWindow,
                        public InvoicePrintList,
                        public CustomerDocumentsList {
     Q_OBJECT
@@ -41,27 +31,23 @@ class TfrmARInvoices : public QWidget,
     engine::Table tblCustomer;  // the customers' numbers, names, phones and e-mails
     engine::Table tblARInv;
     ui::DataSource dsARInv;
-    ui::DBGrid* DBGrid1 = nullptr;
-    QAction* mnuFilter = nullptr;       // ticked while the filter dialog's filter applies
     QAction* mnuOutstanding = nullptr;  // always equal to the check box
     QCheckBox* chkOutstanding = nullptr;
     QAction *mnuSortDate = nullptr, *mnuSortInvoiceNo = nullptr;
     QMenu* mnuSortBy = nullptr;
-    QAction *popPhone = nullptr, *popEMail = nullptr;
 
-    void FormShow() override;
     void resetFromMenu(bool existed) override;
     void printInvoiceLater(qint64 invoiceId) override;
     void showCustomer(qint64 customerId, const QString& customerName) override;
 
-    void mnuNewClick();
-    void mnuEditClick();
-    void mnuDeleteClick();
+    void mnuNewClick() override;
+    void mnuEditClick() override;
+    void mnuDeleteClick() override;
     void mnuCopyClick();
     void mnuCopyNegClick();
     void btnFindClick();
-    void mnuFilterClick();
-    void imgFilterOffClick();
+    void mnuFilterClick() override;
+    void imgFilterOffClick() override;
     void mnuOutstandingClick();
     void mnuSortDateClick();
     void mnuSortInvoicenoClick();
@@ -78,11 +64,7 @@ class TfrmARInvoices : public QWidget,
     void mnuPaymentsClick();
     void mnuCustomerClick();
     void mnuSalesHistoryClick();
-    void mnuRefreshClick();
-    void popPhoneClick();
-    void popEMailClick();
-    // "Date" and "Invoice no." sort; "Customer no.", "Name" and "Posted" open the filter; others Sort by.
-    void DBGrid1TitleClick(int column);
+    void mnuRefreshClick() override;
 
     bool outstanding() const;
     // Filters the list with `filter` (empty: unfiltered) and runs FormShow.
@@ -91,23 +73,19 @@ class TfrmARInvoices : public QWidget,
     TfrmARInvoicesFind* findDialog();
 
   protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void buildMenus(QMenuBar& bar) override;
+    void buildButtons() override;
+    void setupGrid() override;
+    void showCaption() override;
+    void showRow() override;
 
   private:
-    void FormCreate();
-    void buildMenus();
-    void buildButtons();
-    void setupGrid();
-    void showCaption();
-    void sortBy(const char* indexName, int column);
     void copyCurrent(InvoiceCopyKind kind);
-    void dsARInvDataChange();
     void closePaymentViews();
     bool hasInvoice();
     qint64 currentId();
 
-    ui::ListWindowFrame* frame_ = nullptr;
     TfrmARInvoicesFilter* filter_ = nullptr;
     TfrmARInvoicesFind* find_ = nullptr;
     qint64 printPending_ = 0;

@@ -2,25 +2,14 @@
 #include "receivables/invoicelist/ARInvoicesReport.h"
 
 #include "receivables/invoicelist/InvoiceListFields.h"
-#include "report/engine/ListReportFrame.h"
-#include "report/engine/ReportDataField.h"
+#include "report/engine/ListReportColumns.h"
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportSum.h"
-#include "report/output/PreviewForm.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 
 namespace {
-
-// Millimetres from the left margin; the columns fit A4 and Letter.
-struct Column {
-    QString caption;
-    const char* field;
-    double left, width;
-    Qt::Alignment alignment = Qt::AlignLeft;
-    const char* format = "";
-};
 
 constexpr double kAmountLeft = 111, kOwingLeft = 133, kMoneyWidth = 21;
 
@@ -33,41 +22,29 @@ TrptARInvoices::TrptARInvoices(const engine::Table& list, bool outstanding, bool
         pageSetup.paper = report::Paper::A4;
     tblARInv.readOnly = true;
     prepareInvoiceListTable(tblARInv, tblCustomer);
-    tblARInv.setIndexName(list.indexName());
-    if (!list.filter().isEmpty())
-        tblARInv.setFilter(list.filter());
-    tblARInv.setFiltered(list.filtered());
-    tblARInv.open();
+    report::openAsListed(tblARInv, list);
     data = &data_;
 
-    const Column columns[] = {
-        {_("Date"), "InvoiceDate", 0, 17, Qt::AlignLeft, "dd MMM yy"},
-        {_("Age"), "Age", 18, 8, Qt::AlignRight},
-        {_("Customer"), "CustomerNo", 27, 18},
-        {_("Name"), "CustomerName", 46, 45},
-        {_("Invoice no."), "InvoiceNo", 92, 18},
-        {_("Amount"), "InvoiceAmount", kAmountLeft, kMoneyWidth, Qt::AlignRight, kMoneyFormat},
-        {_("Owing"), "Owing", kOwingLeft, kMoneyWidth, Qt::AlignRight, kMoneyFormat},
-        {_("Printed"), "Printed", 155, 11},
-        {_("Period"), "Periodppyyyy", 167, 12, Qt::AlignRight},
-        {_("Posted"), "Posted", 180, 10},
-    };
-    std::vector<report::ListColumn> header;
-    for (const Column& c : columns)
-        header.push_back({c.caption, c.left, c.width, c.alignment});
-    report::applyListReportFrame(*this, header);
-    detail.heightMm = 5;
-    for (const Column& c : columns) {
-        auto& cell = detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, 4.5), c.field, c.format);
-        cell.font.setPointSize(8);
-        cell.alignment = c.alignment | Qt::AlignVCenter;
-    }
+    report::applyListReportColumns(
+        *this, {
+                   {_("Date"), "InvoiceDate", 0, 17, Qt::AlignLeft, "dd MMM yy"},
+                   {_("Age"), "Age", 18, 8, Qt::AlignRight},
+                   {_("Customer"), "CustomerNo", 27, 18},
+                   {_("Name"), "CustomerName", 46, 45},
+                   {_("Invoice no."), "InvoiceNo", 92, 18},
+                   {_("Amount"), "InvoiceAmount", kAmountLeft, kMoneyWidth, Qt::AlignRight, kMoneyFormat},
+                   {_("Owing"), "Owing", kOwingLeft, kMoneyWidth, Qt::AlignRight, kMoneyFormat},
+                   {_("Printed"), "Printed", 155, 11},
+                   {_("Period"), "Periodppyyyy", 167, 12, Qt::AlignRight},
+                   {_("Posted"), "Posted", 180, 10},
+               });
 
     summary.heightMm = 7;
     auto& caption = summary.add<report::ReportLabel>(QRectF(60, 1.5, 50, 4.5), _("Report Totals:"));
     caption.font.setBold(true);
     caption.font.setPointSize(8);
-    for (const auto& [field, left] : {std::pair{"InvoiceAmount", kAmountLeft}, std::pair{"Owing", kOwingLeft}}) {
+    for (const auto& [field, left] :
+         {std::pair{"InvoiceAmount", kAmountLeft}, std::pair{"Owing", kOwingLeft}}) {
         auto& sum = summary.add<report::ReportSum>(QRectF(left, 1.5, kMoneyWidth, 4.5), field, kMoneyFormat);
         sum.resetAfterPrint = false;
         sum.font.setBold(true);
@@ -75,13 +52,6 @@ TrptARInvoices::TrptARInvoices(const engine::Table& list, bool outstanding, bool
         sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
     }
     summary.beforePrint = [this](report::ReportBand&, bool& print) { print = !tblARInv.isEmpty(); };
-}
-
-report::TfrmPreview* TrptARInvoices::QuickReportPreview(std::unique_ptr<TrptARInvoices> report) {
-    auto* preview = new report::TfrmPreview();
-    preview->setQuickReport(std::move(report));
-    preview->show();
-    return preview;
 }
 
 }  // namespace vorlix::receivables

@@ -2,20 +2,11 @@
 // its filter, one line per invoice with date, age, customer, invoice number,
 // amount, owing, printed, period and posted, then "Report Totals:" with the
 // sums of the amounts and of what is owed (not printed for an empty list).
-//
-//   auto rpt = std::make_unique<TrptARInvoices>(list.tblARInv, outstanding, paperIsA4());
-//   TrptARInvoices::QuickReportPreview(std::move(rpt));   // the preview frees it
 #pragma once
 
 #include "engine/Table.h"
 #include "report/engine/DatasetReportData.h"
 #include "report/engine/Report.h"
-
-#include <memory>
-
-namespace vorlix::report {
-class TfrmPreview;
-}
 
 namespace vorlix::receivables {
 
@@ -28,8 +19,6 @@ class TrptARInvoices : public report::Report {
 
     engine::Table tblCustomer;
     engine::Table tblARInv;
-
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptARInvoices> report);
 
   private:
     report::DatasetReportData data_;

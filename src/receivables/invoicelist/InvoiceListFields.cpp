@@ -1,6 +1,7 @@
 // The invoices list's display fields: see InvoiceListFields.h.
 #include "receivables/invoicelist/InvoiceListFields.h"
 
+#include "engine/CalcFields.h"
 #include "engine/Field.h"
 #include "engine/Table.h"
 #include "shell/services/DateEdit.h"
@@ -9,6 +10,32 @@
 #include <QDate>
 
 namespace vorlix::receivables {
+
+namespace {
+
+// The calculated fields of an invoice row.
+class InvoiceListCalc {
+  public:
+    explicit InvoiceListCalc(engine::Dataset& row)
+        : date_(row.fieldByName("InvoiceDate")),
+          period_(row.fieldByName("GLPeriod")),
+          year_(row.fieldByName("GLYear")),
+          age_(row.fieldByName("Age")),
+          periodText_(row.fieldByName("Periodppyyyy")) {}
+    void set() const {
+        if (date_.isNull())
+            age_.clear();
+        else
+            age_.setValue(date_.asDate().daysTo(QDate::currentDate()));
+        periodText_.setValue(period_.asString() + "/" + year_.asString());
+    }
+
+  private:
+    const engine::Field &date_, &period_, &year_;
+    engine::Field &age_, &periodText_;
+};
+
+}  // namespace
 
 void prepareInvoiceListTable(engine::Table& t, engine::Table& customers) {
     using engine::FieldType;
@@ -27,15 +54,7 @@ void prepareInvoiceListTable(engine::Table& t, engine::Table& customers) {
     customerField("CustomerName", 40, "CustomerName");
     customerField("Phone", 30, "Phone");
     customerField("EMail", 80, "EMail");
-    t.onCalcFields = [](engine::Dataset& d) {
-        const engine::Field& date = d.fieldByName("InvoiceDate");
-        if (date.isNull())
-            d.fieldByName("Age").clear();
-        else
-            d.fieldByName("Age").setValue(date.asDate().daysTo(QDate::currentDate()));
-        d.fieldByName("Periodppyyyy")
-            .setValue(d.fieldByName("GLPeriod").asString() + "/" + d.fieldByName("GLYear").asString());
-    };
+    engine::calculateWithFieldsFoundOnce<InvoiceListCalc>(t);
     t.afterOpen = [](engine::Dataset& d) {
         shell::DateEdit::bindDateField(d.fieldByName("InvoiceDate"));
         for (const char* money : {"InvoiceAmount", "Owing"})

@@ -5,6 +5,7 @@
 #include "engine/EngineError.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "receivables/invoiceposting/InvoiceUnposting.h"
@@ -18,7 +19,6 @@
 #include "shell/currencies/CurrenciesForm.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/windows/ButtonPanel.h"
 #include "ui/controls/DBCheckBox.h"
@@ -148,21 +148,9 @@ void TfrmARInvoice::setUpTables() {
     tblARInv.open();
     tblARInv.refresh();
 
-    engine::Field& date = tblARInv.fieldByName("InvoiceDate");
-    shell::DateEdit::bindDateField(date);
-    date.onChange = [this](engine::Field& f) {
-        if (f.isNull())
-            return;
-        const auto p = ledger::fiscalPeriodOf(
-            f.asDate(), ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
-        tblARInv.fieldByName("GLPeriod").setValue(p.period);
-        tblARInv.fieldByName("GLYear").setValue(p.year);
-    };
-    shell::bindTwoDigitYear(tblARInv.fieldByName("GLYear"), _("Period invalid..."));
-    tblARInv.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
+    shell::DateEdit::bindDateField(tblARInv.fieldByName("InvoiceDate"));
+    ledger::periodFollowsDate(tblARInv, "InvoiceDate");
+    ledger::bindPeriodFields(tblARInv);
     engine::Field& customer = tblARInv.fieldByName("CustomerID");
     customer.onValidate = [](engine::Field& f) {
         if (f.isNull())

@@ -3,8 +3,6 @@
 
 #include "engine/Field.h"
 #include "ledger/common/PostingDialog.h"
-#include "ledger/common/UnpostedDocumentDelete.h"
-#include "platform/Links.h"
 #include "receivables/paymentlist/ARPaymentsFilterForm.h"
 #include "receivables/paymentlist/ARPaymentsFindForm.h"
 #include "receivables/paymentlist/ARPaymentsReport.h"
@@ -14,7 +12,6 @@
 #include "receivables/payments/ARPaymentForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/DialerForm.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
@@ -24,76 +21,47 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/CommandGrid.h"
-#include "ui/windows/EventActions.h"
 #include "ui/windows/ListDialogs.h"
 #include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QActionGroup>
 #include <QCloseEvent>
-#include <QHeaderView>
 #include <QMenuBar>
-#include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <cmath>
 #include <memory>
 
 namespace vorlix::receivables {
 
 namespace {
 
-constexpr int kListRows = 13;
 constexpr int kHelpContext = 230;
 enum Column { ColDate, ColPaidBy, ColReference, ColAmount, ColCustomerNo, ColName, ColPeriod, ColPosted };
 
 }  // namespace
 
 TfrmARPayments::TfrmARPayments(QWidget* parent)
-    : QWidget(parent), tblARPmt(shell::shell().database(), "ARPmt") {
-    setObjectName("frmARPayments");
-    FormCreate();
+    : PaymentListWindow("frmARPayments", {{"ARPmt", "ARInvPmt", "PaymentID"}, "CustomerID", "ARPayment"},
+                        parent),
+      tblARPmt(shell::shell().database(), "ARPmt") {
+    tblARPmt.name = "tblARPmt";
+    prepareARPaymentListTable(tblARPmt);
+    shell::installEditError(tblARPmt);
+    tblARPmt.open();
+    dsARPmt.setDataset(&tblARPmt);
+    buildWindow(tblARPmt, dsARPmt, {_("AR Payments"), _("AR Payments (Filtered)")});
+    frame_->showSortColumn(ColDate);
+    showRow();
 }
 
 TfrmARPayments::~TfrmARPayments() {
     dsARPmt.setDataset(nullptr);
 }
 
-void TfrmARPayments::FormCreate() {
-    tblARPmt.name = "tblARPmt";
-    prepareARPaymentListTable(tblARPmt);
-    shell::installEditError(tblARPmt);
-    tblARPmt.open();
-    dsARPmt.setDataset(&tblARPmt);
-
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("AR Payments"), _("AR Payments (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    frame_->setFilterItem(mnuFilter);
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    frame_->addButton("btnNew", _("New"), [this] { mnuNewClick(); });
-    frame_->addButton("btnEdit", _("Edit"), [this] { mnuEditClick(); });
-    frame_->addButton("btnDelete", _("Delete"), [this] { mnuDeleteClick(); });
+void TfrmARPayments::buildButtons() {
+    addRecordButtons();
     frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
     frame_->addButton("btnFind", _("Find"), [this] { mnuFindClick(); });
-    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+    addFilterOffImage();
     frame_->addStretch();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsARPmt);
-    setupGrid();
-    connect(&dsARPmt, &ui::DataSource::scrolled, this, &TfrmARPayments::dsARPmtDataChange);
-    connect(&dsARPmt, &ui::DataSource::layoutChanged, this, &TfrmARPayments::dsARPmtDataChange);
-    ui::translateComponent(this);
-    resize(DBGrid1->fittingWidth(shell::ScreenScale), height());
-    frame_->showSortColumn(ColDate);
-    dsARPmtDataChange();
 }
 
 void TfrmARPayments::setupGrid() {
@@ -109,74 +77,45 @@ void TfrmARPayments::setupGrid() {
         {"Posted", _("Posted"), w(45), Qt::AlignHCenter, Qt::AlignHCenter},
         {"Reconciled", _("Reconciled"), w(60), Qt::AlignHCenter, Qt::AlignHCenter},
     });
-    ui::setUpCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); },
-                         {"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone",
-                          "popEMail", "popCustomer"});
-    connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
-            &TfrmARPayments::DBGrid1TitleClick);
+    useCommandGrid({"popNew", "popEdit", "popDelete", "popCopyNeg", "popReconciled", "popPhone", "popEMail",
+                    "popCustomer"});
+    setFilterColumns({ColPaidBy, ColCustomerNo, ColName, ColPosted});
 }
 
-void TfrmARPayments::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
+void TfrmARPayments::buildMenus(QMenuBar& bar) {
     const ui::ListMenuItems<TfrmARPayments> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
+    QMenu* file = bar.addMenu(_("&File"));
     menus.item(file, "mnuPrint", _("&Print..."), &TfrmARPayments::mnuPrintClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
-    menus.item(records, "mnuNew", _("&New"), &TfrmARPayments::mnuNewClick);
-    menus.item(records, "mnuEdit", _("&Edit"), &TfrmARPayments::mnuEditClick);
-    menus.item(records, "mnuDelete", _("&Delete"), &TfrmARPayments::mnuDeleteClick);
+    addExitItem(file);
+    QMenu* records = bar.addMenu(_("&Records"));
+    addRecordItems(records);
     menus.item(records, "mnuCopyNeg", _("C&opy -ve"), [this] { mnuCopyNegClick(); });
     records->addSeparator();
     menus.item(records, "mnuFind", _("&Find..."), &TfrmARPayments::mnuFindClick)
         ->setShortcut(QKeySequence("Ctrl+F"));
     records->addSeparator();
     menus.item(records, "mnuPost", _("&Post..."), &TfrmARPayments::mnuPostClick);
-    mnuReconciled =
-        menus.item(records, "mnuReconciled", _("&Reconciled"), &TfrmARPayments::mnuReconciledClick);
-    mnuReconciled->setCheckable(true);
-    QMenu* view = bar->addMenu(_("&View"));
+    addReconciledItem(records);
+    QMenu* view = bar.addMenu(_("&View"));
     mnuOutstanding =
         menus.item(view, "mnuOutstanding", _("&Outstanding"), &TfrmARPayments::mnuOutstandingClick);
     mnuOutstanding->setCheckable(true);
     mnuOutstanding->setShortcut(QKeySequence("Ctrl+O"));
     // The tick follows the filter in force, not the click: the dialog's OK sets it.
-    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), [this] {
-        mnuFilter->setChecked(!mnuFilter->isChecked());
-        mnuFilterClick();
-    });
-    mnuFilter->setCheckable(true);
+    mnuFilter = addTickItem(view, "mnuFilter", _("&Filter..."), [this] { mnuFilterClick(); });
     QMenu* sort = view->addMenu(_("&Sort by"));
     sort->setObjectName("mnuSortBy");
-    auto* sorts = new QActionGroup(this);
-    const auto sortItem = [&](const char* name, const QString& text, const QString& index) {
-        return menus.sortItem(sort, sorts, name, text, index, [this](const QString& i) { sortBy(i); });
-    };
-    sortItem("mnuSortDate", _("&Date"), kPaymentsByDate)->setChecked(true);
-    sortItem("mnuSortReference", _("&Reference"), kPaymentsByReference);
+    addSortItem(sort, "mnuSortDate", _("&Date"), kPaymentsByDate, ColDate)->setChecked(true);
+    addSortItem(sort, "mnuSortReference", _("&Reference"), kPaymentsByReference, ColReference);
     menus.item(view, "mnuCustomer", _("&Customer"), &TfrmARPayments::mnuCustomerClick);
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmARPayments::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    menus.item(help, "mnuARPaymentsHelp", _("AR Payments &Help"),
-               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuARPaymentsHelp", _("AR Payments &Help"), kHelpContext);
 
-    menus.popup("popNew", _("New"), &TfrmARPayments::mnuNewClick);
-    menus.popup("popEdit", _("Edit"), &TfrmARPayments::mnuEditClick);
-    menus.popup("popDelete", _("Delete"), &TfrmARPayments::mnuDeleteClick);
+    addRecordPopups();
     menus.popup("popCopyNeg", _("Copy -ve"), [this] { mnuCopyNegClick(); });
-    popReconciled = menus.popup("popReconciled", _("Reconciled"), &TfrmARPayments::mnuReconciledClick);
-    popReconciled->setCheckable(true);
-    popPhone = menus.popup("popPhone", _("Phone"), &TfrmARPayments::popPhoneClick);
-    popEMail = menus.popup("popEMail", _("Email"), &TfrmARPayments::popEMailClick);
+    addReconciledPopup();
+    addContactPopups({"CustomerName", "CustomerPhone", "CustomerEMail"});
     menus.popup("popCustomer", _("Customer"), &TfrmARPayments::mnuCustomerClick);
-}
-
-void TfrmARPayments::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
 }
 
 QString TfrmARPayments::caption() const {
@@ -191,13 +130,6 @@ QString TfrmARPayments::caption() const {
 void TfrmARPayments::showCaption() {
     frame_->showFiltered(mnuFilter->isChecked());
     setWindowTitle(caption());
-}
-
-void TfrmARPayments::FormShow() {
-    frame_->fitRowsOnFirstShow(kListRows);
-    if (tblARPmt.active())
-        tblARPmt.first();
-    showCaption();
 }
 
 void TfrmARPayments::resetFromMenu(bool existed) {
@@ -267,71 +199,6 @@ void TfrmARPayments::mnuOutstandingClick() {
     refilter();
 }
 
-bool TfrmARPayments::hasPayment() {
-    return tblARPmt.active() && !tblARPmt.isEmpty() && !tblARPmt.fieldByName("PaymentID").isNull();
-}
-
-qint64 TfrmARPayments::currentId() {
-    return hasPayment() ? tblARPmt.fieldByName("PaymentID").asInteger() : 0;
-}
-
-void TfrmARPayments::dsARPmtDataChange() {
-    const bool has = hasPayment();
-    const bool reconciled = has && tblARPmt.fieldByName("Reconciled").asBoolean();
-    mnuReconciled->setChecked(reconciled);
-    popReconciled->setChecked(reconciled);
-    popPhone->setEnabled(has && !tblARPmt.fieldByName("CustomerPhone").asString().isEmpty());
-    popEMail->setEnabled(has && !tblARPmt.fieldByName("CustomerEMail").asString().isEmpty());
-}
-
-void TfrmARPayments::sortBy(const QString& indexName) {
-    dsARPmt.guarded([&] {
-        tblARPmt.setIndexName(indexName);
-        tblARPmt.first();
-    });
-    ui::tickSortItem(*this, indexName);
-    frame_->showSortColumn(indexName == kPaymentsByReference ? ColReference : ColDate);
-}
-
-void TfrmARPayments::DBGrid1TitleClick(int column) {
-    switch (column) {
-        case ColDate:
-            return sortBy(kPaymentsByDate);
-        case ColReference:
-            return sortBy(kPaymentsByReference);
-        case ColPaidBy:
-        case ColCustomerNo:
-        case ColName:
-        case ColPosted:
-            QTimer::singleShot(0, this, &TfrmARPayments::mnuFilterClick);
-            return;
-        default:
-            if (auto* menu = findChild<QMenu*>("mnuSortBy"))
-                menu->popup(DBGrid1->mapToGlobal(QPoint(DBGrid1->columnViewportPosition(column), 0)));
-    }
-}
-
-bool TfrmARPayments::findPayment(const QString& reference, qint64 customerId) {
-    QStringList fields;
-    QVariantList values;
-    if (customerId != 0) {
-        fields << "CustomerID";
-        values << customerId;
-    }
-    if (!reference.isEmpty()) {
-        fields << "ChequeNo";
-        values << reference;
-    }
-    bool found = false;
-    dsARPmt.guarded([&] { found = tblARPmt.locate(fields, values); });
-    return found;
-}
-
-void TfrmARPayments::showEntry(TfrmARPayment* window) {
-    if (window != nullptr)
-        window->show();
-}
-
 void TfrmARPayments::mnuNewClick() {
     dsARPmt.guarded([this] {
         TfrmARPayment* window = nullptr;
@@ -341,43 +208,13 @@ void TfrmARPayments::mnuNewClick() {
             if (!window->startNew())
                 return;  // the numbering was cancelled; the window closed itself
         }
-        showEntry(window);
-    });
-}
-
-void TfrmARPayments::mnuEditClick() {
-    if (!hasPayment())
-        return mnuNewClick();
-    const qint64 id = currentId();
-    dsARPmt.guarded([this, id] {
-        ui::WaitCursor hourglass;
-        ui::windowRegistry().openDocument("ARPayment", id);
+        window->show();
     });
 }
 
 TfrmARPayment* TfrmARPayments::mnuCopyNegClick() {
-    if (!hasPayment())
-        return nullptr;
-    const qint64 source = currentId();
-    TfrmARPayment* window = nullptr;
-    dsARPmt.guarded([&] {
-        ui::WaitCursor hourglass;
-        window = new TfrmARPayment;
-        if (!window->startNew()) {
-            window = nullptr;  // cancelled numbering: the window closed itself
-            return;
-        }
-        try {
-            enterReversal(window->payment, source);
-        } catch (...) {
-            window->btnCancelClick();
-            window = nullptr;
-            throw;
-        }
-        window->setWindowTitle(_("Nueva Pago (copiado en negativo)"));
-    });
-    showEntry(window);
-    return window;
+    return openReversal<TfrmARPayment>(
+        [](TfrmARPayment& window, qint64 source) { enterReversal(window.payment, source); });
 }
 
 void TfrmARPayments::mnuDeleteClick() {
@@ -390,18 +227,7 @@ void TfrmARPayments::mnuDeleteClick() {
                                  : C_("customer payment", "Delete payment ") + "'" + reference + "'" + "?";
     if (ui::dialogs().okCancel(question) != ui::Answer::Ok)
         return;
-    bool posted = false;
-    const bool done = dsARPmt.guarded([this, &posted] {
-        tblARPmt.edit();  // another workstation editing it holds its record lock
-        posted = tblARPmt.fieldByName("Posted").asBoolean();
-        const qint64 id = tblARPmt.fieldByName("PaymentID").asInteger();
-        tblARPmt.cancel();
-        if (posted)
-            return;
-        ledger::deleteUnpostedDocument(tblARPmt.database(), {"ARPmt", "ARInvPmt", "PaymentID"}, id);
-        tblARPmt.refresh();
-    });
-    if (!done || !posted)
+    if (!deleteUnlessPosted())
         return;
     const QString offer =
         C_("customer payment", "Posted payments cannot be deleted...") + "\n\n" +
@@ -412,28 +238,9 @@ void TfrmARPayments::mnuDeleteClick() {
         mnuCopyNegClick();
 }
 
-void TfrmARPayments::mnuReconciledClick() {
-    if (!hasPayment())
-        return dsARPmtDataChange();
-    dsARPmt.guarded([this] {
-        tblARPmt.edit();
-        tblARPmt.fieldByName("Reconciled").setValue(!tblARPmt.fieldByName("Reconciled").asBoolean());
-        tblARPmt.post();
-        tblARPmt.flushBuffers();
-    });
-    dsARPmtDataChange();
-}
-
 void TfrmARPayments::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsARPmt.guarded([this] {
-        std::unique_ptr<TrptARPayments> rpt;
-        {
-            ui::WaitCursor hourglass;
-            rpt = std::make_unique<TrptARPayments>(tblARPmt, shell::paperIsA4(), mnuOutstanding->isChecked());
-        }
-        TrptARPayments::QuickReportPreview(std::move(rpt));
+    previewReport([this] {
+        return std::make_unique<TrptARPayments>(tblARPmt, shell::paperIsA4(), mnuOutstanding->isChecked());
     });
 }
 
@@ -454,18 +261,6 @@ void TfrmARPayments::mnuCustomerClick() {
         return;
     const qint64 id = tblARPmt.fieldByName("CustomerID").asInteger();
     dsARPmt.guarded([id] { ui::windowRegistry().openDocument("Customer", id); });
-}
-
-void TfrmARPayments::popPhoneClick() {
-    if (hasPayment())
-        shell::TfrmDialer::dialFor(tblARPmt.fieldByName("CustomerName").asString(),
-                                   tblARPmt.fieldByName("CustomerPhone").asString());
-}
-
-// The address goes into a mailto link, never through a shell command.
-void TfrmARPayments::popEMailClick() {
-    if (hasPayment())
-        platform::openLink(platform::mailtoUrl(tblARPmt.fieldByName("CustomerEMail").asString()));
 }
 
 void TfrmARPayments::mnuRefreshClick() {

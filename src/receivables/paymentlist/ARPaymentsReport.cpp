@@ -2,26 +2,15 @@
 #include "receivables/paymentlist/ARPaymentsReport.h"
 
 #include "receivables/paymentlist/PaymentListFields.h"
-#include "report/engine/ListReportFrame.h"
-#include "report/engine/ReportDataField.h"
+#include "report/engine/ListReportColumns.h"
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportLine.h"
 #include "report/engine/ReportSum.h"
-#include "report/output/PreviewForm.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 
 namespace {
-
-// Millimetres from the left margin; the columns fit A4 and Letter.
-struct Column {
-    QString caption;
-    const char* field;
-    double left, width;
-    const char* format = "";
-    Qt::Alignment alignment = Qt::AlignLeft;
-};
 
 const char* const kAmountFormat = "#,###,##0.00#;(#,###,##0.00#)";
 constexpr double kAmountLeft = 61, kAmountWidth = 24, kLineMm = 4.5;
@@ -36,35 +25,22 @@ TrptARPayments::TrptARPayments(const engine::Table& list, bool paperIsA4, bool o
     printIfEmpty = true;
     tblARPmt.readOnly = true;
     prepareARPaymentListTable(tblARPmt);
-    tblARPmt.setIndexName(list.indexName());
-    if (!list.filter().isEmpty())
-        tblARPmt.setFilter(list.filter());
-    tblARPmt.setFiltered(list.filtered());
-    tblARPmt.open();
+    report::openAsListed(tblARPmt, list);
     data = &data_;
 
-    const Column columns[] = {
-        {_("Date"), "PaymentDate", 0, 17, "dd MMM yy"},
-        {_("Paid by"), "PaidBy", 18, 24},
-        {_("Reference"), "ChequeNo", 43, 17},
-        {_("Amount"), "ChequeAmount", kAmountLeft, kAmountWidth, kAmountFormat, Qt::AlignRight},
-        {_("Customer"), "CustomerNo", 88, 17},
-        {_("Name"), "CustomerName", 106, 44},
-        {_("Period"), "Periodppyyyy", 151, 14},
-        {_("Posted"), "Posted", 166, 11},
-        {_("Rec."), "Reconciled", 178, 11},
-    };
-    std::vector<report::ListColumn> header;
-    for (const Column& c : columns)
-        header.push_back({c.caption, c.left, c.width, c.alignment});
-    report::applyListReportFrame(*this, header);
-    detail.heightMm = 5;
-    for (const Column& c : columns) {
-        auto& cell =
-            detail.add<report::ReportDataField>(QRectF(c.left, 0.25, c.width, kLineMm), c.field, c.format);
-        cell.font.setPointSize(8);
-        cell.alignment = c.alignment | Qt::AlignVCenter;
-    }
+    // The columns fit A4 and Letter.
+    report::applyListReportColumns(
+        *this, {
+                   {_("Date"), "PaymentDate", 0, 17, Qt::AlignLeft, "dd MMM yy"},
+                   {_("Paid by"), "PaidBy", 18, 24},
+                   {_("Reference"), "ChequeNo", 43, 17},
+                   {_("Amount"), "ChequeAmount", kAmountLeft, kAmountWidth, Qt::AlignRight, kAmountFormat},
+                   {_("Customer"), "CustomerNo", 88, 17},
+                   {_("Name"), "CustomerName", 106, 44},
+                   {_("Period"), "Periodppyyyy", 151, 14},
+                   {_("Posted"), "Posted", 166, 11},
+                   {_("Rec."), "Reconciled", 178, 11},
+               });
 
     summary.heightMm = 7;
     summary.add<report::ReportLine>(QRectF(kAmountLeft + kAmountWidth - 20, 0.5, 20, 0));
@@ -78,13 +54,6 @@ TrptARPayments::TrptARPayments(const engine::Table& list, bool paperIsA4, bool o
     total.font.setBold(true);
     total.alignment = Qt::AlignRight | Qt::AlignVCenter;
     summary.beforePrint = [this](report::ReportBand&, bool& print) { print = !tblARPmt.isEmpty(); };
-}
-
-report::TfrmPreview* TrptARPayments::QuickReportPreview(std::unique_ptr<TrptARPayments> report) {
-    auto* preview = new report::TfrmPreview();
-    preview->setQuickReport(std::move(report));
-    preview->show();
-    return preview;
 }
 
 }  // namespace vorlix::receivables

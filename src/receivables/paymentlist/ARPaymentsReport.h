@@ -2,20 +2,11 @@
 // under its filter, one line per payment with date, paid by, reference,
 // amount, customer, period, posted and reconciled, and "Report Total:" under
 // the amounts when any payment is listed.
-//
-//   auto rpt = std::make_unique<TrptARPayments>(list.tblARPmt, paperIsA4(), outstanding);
-//   TrptARPayments::QuickReportPreview(std::move(rpt));   // the preview frees it
 #pragma once
 
 #include "engine/Table.h"
 #include "report/engine/DatasetReportData.h"
 #include "report/engine/Report.h"
-
-#include <memory>
-
-namespace vorlix::report {
-class TfrmPreview;
-}
 
 namespace vorlix::receivables {
 
@@ -27,8 +18,6 @@ class TrptARPayments : public report::Report {
     TrptARPayments(const engine::Table& list, bool paperIsA4, bool outstanding);
 
     engine::Table tblARPmt;
-
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptARPayments> report);
 
   private:
     report::DatasetReportData data_;

@@ -3,10 +3,10 @@
 
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/common/DocumentPeriodFields.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/EditError.h"
-#include "shell/services/TwoDigitYear.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 
@@ -66,19 +66,8 @@ ARPaymentEntry::ARPaymentEntry(engine::Database& db) : tblARPmt(db, "ARPmt"), li
 void ARPaymentEntry::setUpFields() {
     shell::DateEdit::bindDateField(tblARPmt.fieldByName("PaymentDate"));
     tblARPmt.fieldByName("ChequeAmount").displayFormat = "#,###,##0.00#;(#,###,##0.00#)";
-    shell::bindTwoDigitYear(tblARPmt.fieldByName("GLYear"), _("Period invalid..."));
-    tblARPmt.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
-    tblARPmt.fieldByName("PaymentDate").onChange = [this](engine::Field& f) {
-        if (!f.asDate().isValid())
-            return;
-        const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
-        const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(f.asDate(), company.yearEndMonth);
-        tblARPmt.fieldByName("GLPeriod").setValue(period.period);
-        tblARPmt.fieldByName("GLYear").setValue(period.year);
-    };
+    ledger::bindPeriodFields(tblARPmt);
+    ledger::periodFollowsDate(tblARPmt, "PaymentDate");
     tblARPmt.fieldByName("CustomerID").onValidate = [this](engine::Field&) {
         if (lines.document.lineCount() > 0)
             throw std::runtime_error(

@@ -2,14 +2,11 @@
 #include "receivables/payments/ARPaymentForm.h"
 
 #include "engine/Field.h"
-#include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentHeader.h"
-#include "ledger/common/PaymentLinesPanel.h"
 #include "receivables/PaidBy.h"
 #include "shell/ShellContext.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
-#include "shell/services/SwallowAlt.h"
 #include "shell/services/YearEdit.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
@@ -32,7 +29,6 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorlix::receivables {
 
@@ -49,9 +45,8 @@ bool printable(const QKeyEvent* event) {
 
 }  // namespace
 
-TfrmARPayment::TfrmARPayment() : ui::EntryWindow(nullptr, Qt::Window), payment(shell::shell().database()) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(ui::windowRegistry().nextEntryName("frmARPayment"));
+TfrmARPayment::TfrmARPayment()
+    : ledger::PaymentWindow("frmARPayment", "CustomerID"), payment(shell::shell().database()) {
     FormCreate();
     ui::windowRegistry().add(this);
 }
@@ -73,25 +68,12 @@ void TfrmARPayment::FormCreate() {
     dsARPmt.setDataset(&payment.tblARPmt);
     dsARInvPmt.setDataset(&payment.lines.tblARInvPmt);
 
-    auto* root = new QVBoxLayout(this);
-    QWidget* headerPanel = buildHeader();
-    root->addWidget(headerPanel);
-    root->addWidget(buildLines(), 1);
-    root->addWidget(buildButtons());
-
+    QWidget* header = buildHeader();
+    QWidget* lines = buildLines();
+    layOutWindow(header, lines, kHelpContext);
     QFont bold = font();
     bold.setBold(true);
-    for (QWidget* w : findChildren<QLineEdit*>())
-        w->setFont(bold);
-    for (QWidget* w : findChildren<QComboBox*>())
-        w->setFont(bold);
     DBGrid1->setFont(bold);
-    // Page Down reaches the lines from every header control, combos included (they would step their item).
-    for (QWidget* w : headerPanel->findChildren<QWidget*>())
-        if (w->focusPolicy() != Qt::NoFocus)
-            w->installEventFilter(this);
-    connect(&dsARPmt, &ui::DataSource::recordChanged, this, [this] { dsARPmtDataChange(); });
-    connect(&dsARPmt, &ui::DataSource::stateChanged, this, [this] { dsARPmtDataChange(); });
 }
 
 QWidget* TfrmARPayment::buildHeader() {
@@ -102,6 +84,7 @@ QWidget* TfrmARPayment::buildHeader() {
 
     editCustomerNo = parts.partyNumber("editCustomerNo");
     editCustomerName = parts.partyName("editCustomerName");
+    partyEdits = {editCustomerNo, editCustomerName};
     btnCustomer = parts.tool("btnCustomer", "...");
     btnCustomers = parts.tool("btnCustomers", _("Customers"));
     connect(btnCustomer, &QToolButton::clicked, this, [this] { btnCustomerClick(); });
@@ -152,19 +135,6 @@ QWidget* TfrmARPayment::buildHeader() {
     return panel;
 }
 
-QWidget* TfrmARPayment::buildButtons() {
-    documentButtons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
-    return documentButtons.panel;
-}
-
-bool TfrmARPayment::startNew() {
-    if (beginNewPayment())
-        return true;
-    finish();
-    return false;
-}
-
 bool TfrmARPayment::startEdit(qint64 id) {
     bool found = false;
     dsARPmt.guarded([&] { found = payment.startEdit(id); });
@@ -205,13 +175,6 @@ void TfrmARPayment::dsARPmtDataChange() {
     btnNew->setEnabled(!posted);
     btnDelete->setEnabled(!posted);
     DBGrid1->setEditTriggers(posted ? QAbstractItemView::NoEditTriggers : QAbstractItemView::AllEditTriggers);
-}
-
-bool TfrmARPayment::enterEdit() {
-    return dsARPmt.guarded([this] {
-        if (payment.tblARPmt.state() == DatasetState::Browse)
-            payment.tblARPmt.edit();
-    });
 }
 
 void TfrmARPayment::cboPaidByChange(int item) {
@@ -297,16 +260,6 @@ bool TfrmARPayment::saveWork() {
     return true;
 }
 
-bool TfrmARPayment::btnOKClick(bool andNew) {
-    const auto carryOn = [this] {
-        popOutstanding->setChecked(true);
-        editCustomerName->setFocus();
-    };
-    return ledger::runDocumentOk(
-        andNew, payment.lines.document,
-        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
-}
-
 bool TfrmARPayment::dropWork() {
     ui::WaitCursor wait;
     try {
@@ -318,106 +271,29 @@ bool TfrmARPayment::dropWork() {
     return true;
 }
 
-void TfrmARPayment::btnCancelClick() {
-    if (dropWork())
-        finish();
-}
-
-ui::EntryCloseRule TfrmARPayment::closeRule() {
-    engine::Table& t = payment.tblARPmt;
-    const bool untouchedNew =
-        t.state() == DatasetState::Insert && !t.modified() && payment.lines.document.lineCount() == 0;
-    return {payment.pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
-}
-
-void TfrmARPayment::showEvent(QShowEvent* event) {
-    ui::EntryWindow::showEvent(event);
-    if (sized_)
-        return;
-    sized_ = true;
-    // Every column is seen and the grid shows six rows; the panel's double-click restores this.
-    setDesignSize(ledger::sizeShowingLines(size(), *DBGrid1, 6));
-    editCustomerName->setFocus();
-}
-
-bool TfrmARPayment::keepsEnter(const QWidget* focus) const {
-    return ledger::inLinesGrid(*DBGrid1, focus);
-}
-
-bool TfrmARPayment::customerKey(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+bool TfrmARPayment::refusesPartyKey(QKeyEvent* event) {
     // A posted payment says why nothing typed is taken.
-    if (payment.tblARPmt.fieldByName("Posted").asBoolean() &&
-        (printable(event) || event->key() == Qt::Key_Delete)) {
-        enterEdit();
-        return true;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        dsARPmtDataChange();
-        return true;
-    }
-    if (event->key() == Qt::Key_Delete) {
-        if (enterEdit())
-            dsARPmt.guarded([this] { payment.tblARPmt.fieldByName("CustomerID").clear(); });
-        dsARPmtDataChange();
-        return true;
-    }
-    if ((enter && (event->modifiers() & Qt::ControlModifier)) || printable(event)) {
-        btnCustomerClick(printable(event) ? event->text() : QString());
-        return true;
-    }
-    return false;
+    if (!payment.tblARPmt.fieldByName("Posted").asBoolean() ||
+        !(printable(event) || event->key() == Qt::Key_Delete))
+        return false;
+    enterEdit();
+    return true;
 }
 
-bool TfrmARPayment::eventFilter(QObject* watched, QEvent* event) {
-    const bool customerEdit = watched == editCustomerNo || watched == editCustomerName;
-    if (event->type() == QEvent::MouseButtonRelease && customerEdit) {
-        btnCustomerClick();
-        return false;
-    }
-    if (event->type() == QEvent::FocusOut && customerEdit)
-        dsARPmtDataChange();  // leaving puts the chosen customer's number and name back
-    if (event->type() == QEvent::FocusIn && watched == DBGrid1) {
-        const Qt::FocusReason reason = static_cast<QFocusEvent*>(event)->reason();
-        // Tabbing into the lines starts at the invoice; a click keeps its cell.
-        if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || currentField().isEmpty())
-            DBGrid1->setCurrentIndex(
-                DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), 0));
-    }
-    if (event->type() != QEvent::KeyPress)
-        return QWidget::eventFilter(watched, event);
-    auto* key = static_cast<QKeyEvent*>(event);
-    if (shell::swallowAlt(key))
-        return true;
-    if (watched == DBGrid1)
-        return gridKey(key);
-    if (key->key() == Qt::Key_PageDown) {
-        toFirstLine();
-        return true;
-    }
-    if (customerEdit)
-        return customerKey(key);
+void TfrmARPayment::gridFocusIn(QFocusEvent* event) {
+    const Qt::FocusReason reason = event->reason();
+    // Tabbing into the lines starts at the invoice; a click keeps its cell.
+    if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || currentField().isEmpty())
+        DBGrid1->setCurrentIndex(DBGrid1->model()->index(qMax(0, DBGrid1->datasetModel().currentRow()), 0));
+}
+
+bool TfrmARPayment::headerKey(QObject* watched, QKeyEvent* key) {
     if (watched == cboBank && key->key() == Qt::Key_Delete) {
         if (enterEdit())
             dsARPmt.guarded([this] { payment.tblARPmt.fieldByName("BankID").clear(); });
         return true;
     }
-    return QWidget::eventFilter(watched, event);
-}
-
-void TfrmARPayment::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        toFirstLine();
-        return event->accept();
-    }
-    ui::EntryWindow::keyPressEvent(event);
-}
-
-void TfrmARPayment::toFirstLine() {
-    DBGrid1->setFocus();
-    if (payment.lines.tblARInvPmt.state() == DatasetState::Browse)
-        dsARInvPmt.guarded([this] { payment.lines.tblARInvPmt.first(); });
-    focusColumn("InvoiceNo");
+    return PaymentWindow::headerKey(watched, key);
 }
 
 }  // namespace vorlix::receivables

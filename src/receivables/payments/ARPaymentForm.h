@@ -6,10 +6,9 @@
 // "frmARPayment_1", ...), which is how posting knows one is open.
 #pragma once
 
+#include "ledger/common/PaymentWindow.h"
 #include "receivables/payments/ARPaymentEntry.h"
 #include "ui/controls/DataSource.h"
-#include "ui/windows/DocumentButtons.h"
-#include "ui/windows/EntryWindow.h"
 
 class QComboBox;
 class QLabel;
@@ -31,15 +30,12 @@ class YearEdit;
 
 namespace vorlix::receivables {
 
-class TfrmARPayment : public ui::EntryWindow {
+class TfrmARPayment : public ledger::PaymentWindow {
     Q_OBJECT
   public:
     TfrmARPayment();
     ~TfrmARPayment() override;
 
-    // A new payment with the next id from "ARPmtCtl.DAT"; false when the user
-    // cancelled the numbering (the window has closed itself).
-    bool startNew();
     // The stored payment `id`; false when there is none.
     bool startEdit(qint64 id);
 
@@ -47,47 +43,45 @@ class TfrmARPayment : public ui::EntryWindow {
     ui::DataSource dsARPmt, dsARInvPmt;
 
     // Handlers, public for tests.
-    bool btnOKClick(bool andNew = false);  // false when refused (message shown)
-    void btnCancelClick();
     void btnCustomerClick(const QString& firstKey = {});
     void cboPaidByChange(int item);
     QWidget* controlAt(PaymentFocus focus) const;
     // The lines.
-    void btnNewClick();
     void btnDeleteClick();
     void popAutoCreateClick();
     void popInvoiceClick();
     // The picker of the current column; `firstKey` is a key typed in the grid.
     void DBGrid1EditButtonClick(const QString& firstKey = {});
-    ui::DBGrid* grid() const { return DBGrid1; }
     QMenu* linesMenu() const { return popup; }
 
   protected:
-    ui::EntryCloseRule closeRule() override;
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
-    bool keepsEnter(const QWidget* focus) const override;
+    engine::Table& headerTable() override { return payment.tblARPmt; }
+    ui::DataSource& headerSource() override { return dsARPmt; }
+    engine::Table& lineTable() override { return payment.lines.tblARInvPmt; }
+    ui::DataSource& lineSource() override { return dsARInvPmt; }
+    ledger::LinedDocument& lineDocument() override { return payment.lines.document; }
+    bool beginNewPayment() override;
+    void headerChanged() override { dsARPmtDataChange(); }
+    void pickParty(const QString& firstKey) override { btnCustomerClick(firstKey); }
+    bool pending() const override { return payment.pending(); }
+    bool saveWork() override;
+    bool dropWork() override;
+    bool gridKey(QKeyEvent* event) override;
+    bool refusesPartyKey(QKeyEvent* event) override;
+    void gridFocusIn(QFocusEvent* event) override;
+    bool headerKey(QObject* watched, QKeyEvent* event) override;
 
   private:
     void FormCreate();
     QWidget* buildHeader();
-    QWidget* buildButtons();
     QWidget* buildLines();
     void buildLinesMenu();
-    bool beginNewPayment();
     void dsARPmtDataChange();
-    bool enterEdit();
-    bool saveWork();
-    bool dropWork();
-    bool customerKey(QKeyEvent* event);
-    bool gridKey(QKeyEvent* event);
     bool gridEnter();
     bool gridDelete(const QString& field);
     void pickInvoice(const QString& firstKey);
     void pickAccount(const QString& field, const QString& firstKey);
     void editLine(const std::function<void()>& change);
-    void toFirstLine();
     QString currentField() const;
     void focusColumn(const QString& field);
 
@@ -99,12 +93,8 @@ class TfrmARPayment : public ui::EntryWindow {
     ui::DBEdit *editChequeNo, *editChequeAmount, *editGLPeriod;
     shell::DateEdit* editPaymentDate;
     shell::YearEdit* editGLYear;
-    ui::DBGrid* DBGrid1;
     QMenu* popup;
-    QAction* popOutstanding;
     QPushButton *btnNew, *btnDelete, *btnInvoice;
-    ui::DocumentButtons documentButtons{};
-    bool sized_ = false;
     bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet
 };
 

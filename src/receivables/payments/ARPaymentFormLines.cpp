@@ -105,14 +105,6 @@ void TfrmARPayment::focusColumn(const QString& field) {
     ledger::focusLinesColumn(*DBGrid1, field);
 }
 
-void TfrmARPayment::btnNewClick() {
-    if (!DBGrid1->commitEditor())
-        return;
-    DBGrid1->setFocus();
-    if (dsARInvPmt.guarded([this] { payment.lines.tblARInvPmt.append(); }))
-        focusColumn("InvoiceNo");
-}
-
 void TfrmARPayment::btnDeleteClick() {
     DBGrid1->setFocus();
     engine::Table& line = payment.lines.tblARInvPmt;
@@ -292,20 +284,7 @@ bool TfrmARPayment::gridKey(QKeyEvent* event) {
         DBGrid1EditButtonClick(event->text());
         return true;
     }
-    static const QHash<QString, std::pair<const char*, const char*>> readOnly{
-        {"InvoiceDate",
-         {N_("Invoice Date is read-only on the payment..."),
-          N_("This is the invoice date for the selected invoice.")}},
-        {"Owing",
-         {N_("Amount Owing is read-only on the payment..."),
-          N_("This is the amount owing for the selected invoice.")}},
-    };
-    if (printable && readOnly.contains(field)) {
-        const auto& texts = readOnly[field];
-        ui::dialogs().information(_(texts.first) + "\n\n" + _(texts.second));
-        return true;
-    }
-    return false;
+    return printable && ledger::explainReadOnlyLineCell(field);
 }
 
 }  // namespace vorlix::receivables

@@ -17,7 +17,6 @@
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
-#include "shell/services/SwallowAlt.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -128,69 +127,28 @@ std::unique_ptr<report::Report> history(const ARReportInputs& in) {
 }  // namespace
 
 TfrmARReports::TfrmARReports(QWidget* parent)
-    : QDialog(parent), preview([](std::unique_ptr<report::Report> rpt) {
+    : shell::DatedReportWizard(parent, "frmARReports"), preview([](std::unique_ptr<report::Report> rpt) {
           auto* window = new report::TfrmPreview();
           window->setQuickReport(std::move(rpt));
           window->show();
       }) {
-    setObjectName("frmARReports");
     setWindowTitle("AR Reports");
-    setModal(false);
-
-    btnBack = new QPushButton("< &Back", this);
-    btnBack->setObjectName("btnBack");
-    btnNext = new QPushButton("&Next >", this);
-    btnNext->setObjectName("btnNext");
-    btnNext->setDefault(true);
-    btnCancel = new QPushButton("Cancel", this);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnBack, &QPushButton::clicked, this, &TfrmARReports::btnBackClick);
-    connect(btnNext, &QPushButton::clicked, this, &TfrmARReports::btnNextClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmARReports::btnCancelClick);
-
-    auto* buttons = new QHBoxLayout();
-    buttons->addStretch();
-    buttons->addWidget(btnBack);
-    buttons->addWidget(btnNext);
-    buttons->addWidget(btnCancel);
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(buildReportsPage());
-    layout->addWidget(buildOptionsPage());
-    layout->addLayout(buttons);
-    resize(ui::scaled(420, shell::ScreenScale), ui::scaled(340, shell::ScreenScale));
-    ui::translateComponent(this);
+    // Translated with the window.
+    QWidget* listPage =
+        buildListPage({N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
+                       N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")});
+    layOutPages(listPage, buildOptionsPage(), 420, 340);
     optionRows_.alignCaptions();
 }
 
 TfrmARReports::~TfrmARReports() = default;
-
-QWidget* TfrmARReports::buildReportsPage() {
-    // Translated with the window.
-    const QStringList reports{N_("Aged Receivables"), N_("Aged Receivables Summary"), N_("AR History"),
-                              N_("AR Statements - Account History"), N_("AR Statements - Unpaid Invoices")};
-    PanelReports = ui::makeWizardListPage(
-        *this, reports, [this] { btnNextClick(); }, lboReports);
-    return PanelReports;
-}
 
 QWidget* TfrmARReports::buildOptionsPage() {
     PanelOptions = new QWidget(this);
     PanelOptions->setObjectName("PanelOptions");
     lblReportTitle = ui::makeWizardTitle(*PanelOptions);
 
-    const auto dateEdit = [this](const char* name, const char* caption) {
-        auto* box = new shell::RangeDateEdit(name, _(caption), PanelOptions);
-        box->edit->setFixedWidth(ui::scaled(80, shell::ScreenScale));
-        box->skipReading = [this] { return closing_ || QApplication::focusWidget() == btnCancel; };
-        return box;
-    };
-    editAsOfDate = dateEdit("AsOf", N_("Report As Of Date"));
-    editAsOfDate->edit->setObjectName("editAsOfDate");
-    editAsOfDate->button->setObjectName("btnAsOfDate");
-    editAsOfDate->required = true;
-    editAsOfDate->edit->installEventFilter(this);  // a double-click opens its calendar
-    editDateFrom = dateEdit("From", N_("Date From"));
-    editDateTo = dateEdit("To", N_("Date To"));
+    buildDateEdits();
 
     const auto typedEdit = [this](const char* name, int maxLength, int width) {
         auto* edit = new QLineEdit(PanelOptions);
@@ -203,8 +161,7 @@ QWidget* TfrmARReports::buildOptionsPage() {
     };
     editGLPeriod = typedEdit("editGLPeriod", 2, 28);
     editGLYear = typedEdit("editGLYear", 4, 44);
-    shell::excludePeriodAndRange(this, editGLPeriod, editGLYear, editDateFrom, editDateTo,
-                                 [this] { glPeriod_ = glYear_ = 0; });
+    excludePeriodAndDates();
     editMinOwing = typedEdit("editMinOwing", 0, 90);
     editMinOwing->setAlignment(Qt::AlignRight);
     editMinDays = typedEdit("editMinDays", 0, 40);
@@ -287,14 +244,6 @@ ARReport TfrmARReports::chosen() const {
     return ARReport(std::clamp(lboReports->currentRow(), 0, 4));
 }
 
-ui::WizardPages TfrmARReports::pages() const {
-    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
-}
-
-void TfrmARReports::showListPage() {
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-}
-
 void TfrmARReports::showOptionsPage() {
     const Inputs& shown = kInputs[int(chosen())];
     ui::showWizardOptions(pages(), *lblReportTitle, lboReports->currentItem()->text(),
@@ -311,30 +260,6 @@ void TfrmARReports::showOptionsPage() {
         editAsOfDate->edit->setFocus();
     else
         editGLPeriod->setFocus();
-}
-
-void TfrmARReports::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
-}
-
-void TfrmARReports::btnBackClick() {
-    ui::wizardBack(pages());
-}
-
-void TfrmARReports::btnCancelClick() {
-    reject();
-}
-
-void TfrmARReports::reject() {
-    closing_ = true;
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        if (edit->hasFocus())
-            showStoredValue(edit);
-    for (shell::RangeDateEdit* box : {editDateFrom, editDateTo})
-        if (box->edit->hasFocus())
-            box->dropTyping();
-    QDialog::reject();
-    closing_ = false;
 }
 
 ARReportInputs TfrmARReports::inputs() const {
@@ -428,10 +353,8 @@ void TfrmARReports::showStoredValue(QLineEdit* edit) {
 }
 
 bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == editAsOfDate->edit && event->type() == QEvent::MouseButtonDblClick) {
-        ui::guarded([this] { editAsOfDate->openCalendar(); });
+    if (asOfDoubleClick(watched, event))
         return true;
-    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     const bool typed = edit && edit != editAsOfDate->edit;
     if (typed && event->type() == QEvent::FocusIn) {
@@ -454,12 +377,6 @@ bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmARReports::keyPressEvent(QKeyEvent* event) {
-    if (shell::swallowAlt(event))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::receivables

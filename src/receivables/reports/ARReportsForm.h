@@ -7,18 +7,15 @@
 
 #include "engine/Currency.h"
 #include "receivables/reports/ARReportSelection.h"
-#include "ui/windows/WizardButtons.h"
+#include "shell/services/DatedReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
-#include <QDialog>
 #include <functional>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace vorlix::report {
 class Report;
@@ -33,15 +30,11 @@ namespace vorlix::receivables {
 // The list, in order.
 enum class ARReport { Aged, AgedSummary, History, AccountHistory, UnpaidInvoices };
 
-class TfrmARReports : public QDialog {
+class TfrmARReports : public shell::DatedReportWizard {
     Q_OBJECT
   public:
     explicit TfrmARReports(QWidget* parent = nullptr);
     ~TfrmARReports() override;
-
-    void btnNextClick();
-    void btnBackClick();
-    void btnCancelClick();
 
     // The inputs as the chosen report reads them (hidden ones left out).
     ARReportInputs inputs() const;
@@ -51,44 +44,31 @@ class TfrmARReports : public QDialog {
     // Shows a prepared report (a new preview by default).
     std::function<void(std::unique_ptr<report::Report>)> preview;
 
-    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
-    QListWidget* lboReports = nullptr;
-    QLabel* lblReportTitle = nullptr;
-    shell::RangeDateEdit *editAsOfDate = nullptr, *editDateFrom = nullptr, *editDateTo = nullptr;
-    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr, *editMinOwing = nullptr, *editMinDays = nullptr;
+    QLineEdit *editMinOwing = nullptr, *editMinDays = nullptr;
     shell::ChoiceEdit* editCustomer = nullptr;
     QComboBox *cboCurrency = nullptr, *cboSalesman = nullptr;
-    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void showStoredValue(QLineEdit* edit) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-  public Q_SLOTS:
-    void reject() override;  // Escape and Cancel
-
   private:
-    QWidget* buildReportsPage();
     QWidget* buildOptionsPage();
     void FormShow();
-    void showListPage();
-    void showOptionsPage();
-    ui::WizardPages pages() const;
-    void previewReport();
+    void showOptionsPage() override;
+    void previewReport() override;
     ARReport chosen() const;
     // Reads one of the typed edits into its value; on failure the edit has
     // the focus, its text selected, and the message is thrown.
     void readEdit(QLineEdit* edit);
-    void showStoredValue(QLineEdit* edit);
 
     ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowRange_ = nullptr, *rowCurrency_ = nullptr,
             *rowSalesman_ = nullptr, *rowCustomer_ = nullptr, *rowMinimums_ = nullptr;
     QLabel* lblDateTo_ = nullptr;
-    int glPeriod_ = 0, glYear_ = 0, minDays_ = 0;
+    int minDays_ = 0;
     engine::Currency minOwing_;
-    bool closing_ = false;  // Escape or Cancel: the edits are not read
 };
 
 }  // namespace vorlix::receivables

@@ -2,12 +2,13 @@
 
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "sales/history/SalesHistoryForm.h"
-#include "shell/services/RangeDateEdit.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "shell/services/RangeDateEdit.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -249,13 +250,8 @@ void TfrmSalesHistoryFilter::presetAndApply(qint64 customerId, qint64 itemId) {
 }
 
 void TfrmSalesHistoryFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return event->accept();
-    }
-    QDialog::keyPressEvent(event);
+    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::sales

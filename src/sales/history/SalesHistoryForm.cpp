@@ -6,14 +6,16 @@
 #include "sales/history/SalesHistoryReport.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/services/ReportPrinting.h"
+#include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -110,19 +112,14 @@ void TfrmSalesHistory::setupGrid() {
 void TfrmSalesHistory::buildMenus() {
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MainMenu1");
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems<TfrmSalesHistory> menus(*this);
     QMenu* file = bar->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &TfrmSalesHistory::mnuPrintClick);
-    item(file, "mnuExport", _("&Export..."), &TfrmSalesHistory::mnuExportClick);
+    menus.item(file, "mnuPrint", _("&Print..."), &TfrmSalesHistory::mnuPrintClick);
+    menus.item(file, "mnuExport", _("&Export..."), &TfrmSalesHistory::mnuExportClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
     QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &TfrmSalesHistory::mnuFilterClick);
+    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmSalesHistory::mnuFilterClick);
     mnuFilter->setCheckable(true);
 
     // Sort by: orders with two directions open a submenu; one radio group over all entries.
@@ -160,13 +157,13 @@ void TfrmSalesHistory::buildMenus() {
     sortItems[sort_]->setChecked(true);
     qobject_cast<QMenu*>(sortItems[sort_]->parent())->menuAction()->setChecked(true);  // Period
     view->addSeparator();
-    item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
+    menus.item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
     view->addSeparator();
-    item(view, "mnuRefresh", _("&Refresh"), &TfrmSalesHistory::mnuRefreshClick)
+    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmSalesHistory::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
-    item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
-         [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+    menus.item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
 void TfrmSalesHistory::buildButtonBar() {
@@ -274,31 +271,12 @@ void TfrmSalesHistory::imgFilterOffClick() {
 
 void TfrmSalesHistory::mnuRefreshClick() {
     repaint();
-    ui::WaitCursor hourglass;
-    const engine::Bookmark here = qryARInvDet.active() ? qryARInvDet.bookmark() : engine::Bookmark();
-    qryARInvDet.close();
-    if (!dsARInvDet.guarded([this] { qryARInvDet.open(); }))
-        return;
-    try {
-        if (qryARInvDet.bookmarkValid(here))
-            qryARInvDet.gotoBookmark(here);
-    } catch (const std::exception&) {
-        // the row went away meanwhile: the first row stays current
-    }
+    ui::reopenKeepingRow(qryARInvDet, dsARInvDet);
 }
 
 void TfrmSalesHistory::mnuPrintClick() {
-    if (!shell::printerReady())
-        return;
-    dsARInvDet.guarded([this] {
-        std::unique_ptr<TrptSalesHistory> report;
-        {
-            ui::WaitCursor hourglass;
-            report = std::make_unique<TrptSalesHistory>(shell::shell().database(), shell::paperIsA4());
-            report->openWith(qryARInvDet);
-        }
-        TrptSalesHistory::QuickReportPreview(std::move(report));
-    });
+    shell::previewReport<TrptSalesHistory>(
+        dsARInvDet, [this](TrptSalesHistory& report) { report.openWith(qryARInvDet); });
 }
 
 void TfrmSalesHistory::mnuExportClick() {

@@ -5,15 +5,15 @@
 #include "report/output/PreviewForm.h"
 #include "sales/reports/SalesReportCatalog.h"
 #include "sales/reports/SalesReportLaunch.h"
-#include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
-#include "shell/services/SelectionParsing.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
 #include "shell/lists/ListCombo.h"
+#include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
-#include "shell/services/SwallowAlt.h"
+#include "shell/services/ReportWizard.h"
+#include "shell/services/SelectionParsing.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
@@ -51,17 +51,9 @@ constexpr int kPageHeight = 297 - 41;
 
 }  // namespace
 
-TfrmSalesReports::TfrmSalesReports(QWidget* parent) : QDialog(parent), preview(showPreview) {
-    setObjectName("frmSalesReports");
+TfrmSalesReports::TfrmSalesReports(QWidget* parent)
+    : shell::ReportWizard(parent, "frmSalesReports"), preview(showPreview) {
     setWindowTitle(_("Sales Reports"));
-    setModal(false);
-
-    const ui::WizardButtons wizard = ui::makeWizardButtons(
-        *this, {[this] { btnBackClick(); }, [this] { btnNextClick(); }, [this] { btnCancelClick(); }});
-    btnBack = wizard.btnBack;
-    btnNext = wizard.btnNext;
-    btnCancel = wizard.btnCancel;
-
     buildReportsPage();
     buildOptionsPage();
 
@@ -71,7 +63,7 @@ TfrmSalesReports::TfrmSalesReports(QWidget* parent) : QDialog(parent), preview(s
     layout->setContentsMargins(0, 0, trunc(8), trunc(8));
     layout->addWidget(PanelReports);
     layout->addWidget(PanelOptions);
-    layout->addLayout(wizard.bar);
+    layout->addLayout(buttonBar());
     setFixedSize(std::max(trunc(296), contentRight_ + trunc(18)), trunc(297));
 }
 
@@ -223,14 +215,6 @@ void TfrmSalesReports::FormShow() {
     lboReports->setCurrentRow(0);
 }
 
-ui::WizardPages TfrmSalesReports::pages() const {
-    return {btnBack, btnNext, PanelReports, PanelOptions, lboReports};
-}
-
-void TfrmSalesReports::showListPage() {
-    ui::showWizardList(btnBack, btnNext, PanelReports, PanelOptions, lboReports);
-}
-
 void TfrmSalesReports::placeRows(int report) {
     const std::array<int, kOptionRowCount> tops = optionRowTops(salesReport(report));
     for (std::size_t r = 0; r < rows_.size(); ++r) {
@@ -253,18 +237,6 @@ void TfrmSalesReports::showOptionsPage() {
     ui::showWizardOptions(pages(), *lblReportTitle, _(salesReport(report).listText), {});
     lblReportTitle->adjustSize();
     editGLPeriod->setFocus();
-}
-
-void TfrmSalesReports::btnNextClick() {
-    ui::wizardNext(pages(), [this] { showOptionsPage(); }, [this] { previewReport(); });
-}
-
-void TfrmSalesReports::btnBackClick() {
-    ui::wizardBack(pages());
-}
-
-void TfrmSalesReports::btnCancelClick() {
-    reject();
 }
 
 void TfrmSalesReports::reject() {
@@ -368,12 +340,6 @@ bool TfrmSalesReports::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     return QDialog::eventFilter(watched, event);
-}
-
-void TfrmSalesReports::keyPressEvent(QKeyEvent* event) {
-    if (shell::swallowAlt(event))
-        return;
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::sales

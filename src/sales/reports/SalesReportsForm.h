@@ -11,10 +11,9 @@
 #pragma once
 
 #include "sales/reports/SalesReportChoice.h"
-#include "ui/windows/WizardButtons.h"
+#include "shell/services/ReportWizard.h"
 
 #include <QDate>
-#include <QDialog>
 #include <array>
 #include <functional>
 #include <memory>
@@ -22,8 +21,6 @@
 class QComboBox;
 class QLabel;
 class QLineEdit;
-class QListWidget;
-class QPushButton;
 
 namespace vorlix::report {
 class Report;
@@ -33,7 +30,7 @@ namespace vorlix::sales {
 
 class SalesSelectionControls;
 
-class TfrmSalesReports : public QDialog {
+class TfrmSalesReports : public shell::ReportWizard {
     Q_OBJECT
   public:
     explicit TfrmSalesReports(QWidget* parent = nullptr);
@@ -45,26 +42,17 @@ class TfrmSalesReports : public QDialog {
     // What the options hold, for the report.
     SalesReportChoice choice() const;
 
-    void btnNextClick();
-    void btnBackClick();
-    void btnCancelClick();
-
     // Today, for the default period; tests fix it.
     std::function<QDate()> today = [] { return QDate::currentDate(); };
     // Shows a prepared report with its query open (a new preview by default).
     std::function<void(std::unique_ptr<report::Report>)> preview;
 
-    QWidget *PanelReports = nullptr, *PanelOptions = nullptr;
-    QListWidget* lboReports = nullptr;
-    QLabel* lblReportTitle = nullptr;
     SalesSelectionControls* controls = nullptr;
     QComboBox* cboCurrency = nullptr;
     QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr;
-    QPushButton *btnBack = nullptr, *btnNext = nullptr, *btnCancel = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   public Q_SLOTS:
@@ -74,11 +62,9 @@ class TfrmSalesReports : public QDialog {
     void buildReportsPage();
     void buildOptionsPage();
     void FormShow();
-    void showListPage();
-    void showOptionsPage();
-    ui::WizardPages pages() const;
+    void showOptionsPage() override;
     void placeRows(int report);
-    void previewReport();
+    void previewReport() override;
     // Reads the edit into the stored period or year; on a refusal the edit
     // has the focus and the message is thrown.
     void readPeriodEdit();

@@ -13,12 +13,13 @@
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/YearEdit.h"
 #include "ui/windows/EntryClose.h"
-#include "ui/windows/ButtonPanel.h"
+#include "ui/windows/PagedEntryFoot.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBImage.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/controls/DBMemo.h"
+#include "ui/controls/EntryParts.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
@@ -46,15 +47,6 @@ namespace {
 constexpr int kHelpContext = 410;
 const char* const kPasswordMask = "********";  // never the stored password, nor its length
 
-QWidget* row(std::initializer_list<QWidget*> widgets) {
-    auto* box = new QWidget;
-    auto* layout = new QHBoxLayout(box);
-    layout->setContentsMargins(0, 0, 0, 0);
-    for (QWidget* w : widgets)
-        layout->addWidget(w);
-    layout->addStretch();
-    return box;
-}
 
 QToolButton* toolButton(const QString& text, const QString& name) {
     auto* b = new QToolButton;
@@ -176,19 +168,7 @@ void TfrmCompany::buildWindow() {
     PageControl1->addTab(buildNotesTab(), "Notes");
     connect(PageControl1, &QTabWidget::currentChanged, this, &TfrmCompany::PageControl1Change);
 
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCompany::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmCompany::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmCompany::btnHelpClick);
+    ui::addPagedEntryFoot(*this);
 }
 
 QWidget* TfrmCompany::buildGeneralTab() {
@@ -221,7 +201,7 @@ QWidget* TfrmCompany::buildGeneralTab() {
         yearEdit->followDataSource(&dsCompany);
         ppEdit->setToolTip(hint);
         yearEdit->setToolTip(hint);
-        return std::pair{ppEdit, row({ppEdit, yearEdit})};
+        return std::pair{ppEdit, ui::rowOf({ppEdit, yearEdit})};
     };
     QWidget *warnFrom, *warnTo, *errorFrom, *errorTo;
     std::tie(editWPeriodFromPP, warnFrom) = period("WPeriodFromPP", "WPeriodFromYYYY", editWPeriodFromYYYY, warnHint);
@@ -242,7 +222,7 @@ QWidget* TfrmCompany::buildGeneralTab() {
     form->addRow(QString(), editAddressLine3);
     form->addRow("Phone:", editPhone);
     form->addRow("Tax/Business no.:", editTaxNo);
-    form->addRow("Fiscal Year:", row({editFiscalYear, btnYearEnd}));
+    form->addRow("Fiscal Year:", ui::rowOf({editFiscalYear, btnYearEnd}));
     auto* yearEndLabel = new QLabel("Year-end month:");
     yearEndLabel->setObjectName("lblYearEndMonth");
     form->addRow(yearEndLabel, editYearEndMonth);
@@ -250,7 +230,7 @@ QWidget* TfrmCompany::buildGeneralTab() {
     form->addRow("Warn if after:", warnTo);
     form->addRow("Error if before:", errorFrom);
     form->addRow("Error if after:", errorTo);
-    form->addRow("Default Currency:", row({cboCurrency, btnCurrency}));
+    form->addRow("Default Currency:", ui::rowOf({cboCurrency, btnCurrency}));
     return page;
 }
 
@@ -315,7 +295,7 @@ QWidget* TfrmCompany::buildAROptionsTab() {
         name->setObjectName(QString("edit%1AccountName").arg(nameStem));
         auto* pick = toolButton("...", QString("btn%1GLAccount").arg(stem));
         auto* list = toolButton("=", QString("btn%1GLAccounts").arg(stem));
-        accountForm->addRow(caption, row({number, name, pick, list}));
+        accountForm->addRow(caption, ui::rowOf({number, name, pick, list}));
         accountFields_.push_back(
             std::make_unique<GLAccountFieldEditor>(dsCompany, field, lookUps().tblGLAccnt, number, name, pick, list));
     };
@@ -338,8 +318,8 @@ QWidget* TfrmCompany::buildAROptionsTab() {
     clearOnDelete(cboTax2, "DfltTax2ID");
     connect(btnTax1, &QToolButton::clicked, this, &TfrmCompany::btnTax1Click);
     connect(btnTax2, &QToolButton::clicked, this, &TfrmCompany::btnTax2Click);
-    taxForm->addRow("Tax 1:", row({cboTax1, btnTax1}));
-    taxForm->addRow("Tax 2:", row({cboTax2, btnTax2}));
+    taxForm->addRow("Tax 1:", ui::rowOf({cboTax1, btnTax1}));
+    taxForm->addRow("Tax 2:", ui::rowOf({cboTax2, btnTax2}));
 
     auto* layout = new QVBoxLayout(page);
     layout->addWidget(accounts);

@@ -14,14 +14,14 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/PickerParts.h"
+#include "ui/windows/CommandGrid.h"
 #include "ui/windows/EventActions.h"
 #include "ui/windows/ListBringUp.h"
+#include "ui/windows/ListMenuItems.h"
 #include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QActionGroup>
 #include <QGuiApplication>
-#include <QHeaderView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
@@ -93,52 +93,43 @@ PartyListWindow* PartyListWindow::open(const PartyListKind& kind, qint64 partyId
 }
 
 void PartyListWindow::buildMenus(const std::vector<PartyListCommand>& documents) {
-    const auto item = [this](QMenu* menu, const char* name, const QString& text, auto handler) {
-        QAction* a = menu->addAction(text);
-        a->setObjectName(name);
-        connect(a, &QAction::triggered, this, handler);
-        return a;
-    };
+    const ui::ListMenuItems items(*this);
     QMenu* file = menuBar()->addMenu(_("&File"));
-    item(file, "mnuPrint", _("&Print..."), &PartyListWindow::mnuPrintClick);
-    item(file, "mnuExport", _("&Export..."), &PartyListWindow::mnuExportClick);
-    item(file, "mnuExportLabels", _("&Export for labels..."), &PartyListWindow::mnuExportLabelsClick);
-    item(file, "mnuCopyAddress", kind_.copyAddressText, &PartyListWindow::mnuCopyAddressClick);
-    mnuEmailAll = item(file, "mnuEmailAll", _("E&mail All..."), &PartyListWindow::mnuEmailAllClick);
+    items.item(file, "mnuPrint", _("&Print..."), &PartyListWindow::mnuPrintClick);
+    items.item(file, "mnuExport", _("&Export..."), &PartyListWindow::mnuExportClick);
+    items.item(file, "mnuExportLabels", _("&Export for labels..."), &PartyListWindow::mnuExportLabelsClick);
+    items.item(file, "mnuCopyAddress", kind_.copyAddressText, &PartyListWindow::mnuCopyAddressClick);
+    mnuEmailAll = items.item(file, "mnuEmailAll", _("E&mail All..."), &PartyListWindow::mnuEmailAllClick);
     file->addSeparator();
-    item(file, "mnuExit", _("E&xit"), &QWidget::close);
+    items.item(file, "mnuExit", _("E&xit"), &QWidget::close);
 
     QMenu* records = menuBar()->addMenu(_("&Records"));
-    mnuNew = item(records, "mnuNew", _("&New"), &PartyListWindow::mnuNewClick);
-    mnuEdit = item(records, "mnuEdit", _("&Edit"), &PartyListWindow::mnuEditClick);
-    mnuDelete = item(records, "mnuDelete", _("&Delete"), &PartyListWindow::mnuDeleteClick);
+    mnuNew = items.item(records, "mnuNew", _("&New"), &PartyListWindow::mnuNewClick);
+    mnuEdit = items.item(records, "mnuEdit", _("&Edit"), &PartyListWindow::mnuEditClick);
+    mnuDelete = items.item(records, "mnuDelete", _("&Delete"), &PartyListWindow::mnuDeleteClick);
     records->addSeparator();
-    item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })->setShortcut(QKeySequence("Ctrl+F"));
-    item(records, "mnuImport", _("&Import..."), &PartyListWindow::mnuImportClick);
+    items.item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })->setShortcut(QKeySequence("Ctrl+F"));
+    items.item(records, "mnuImport", _("&Import..."), &PartyListWindow::mnuImportClick);
 
     QMenu* view = menuBar()->addMenu(_("&View"));
-    mnuFilter = item(view, "mnuFilter", _("&Filter..."), &PartyListWindow::mnuFilterClick);
+    mnuFilter = items.item(view, "mnuFilter", _("&Filter..."), &PartyListWindow::mnuFilterClick);
     mnuFilter->setCheckable(true);
     mnuSortBy = view->addMenu(_("&Sort by"));
     mnuSortBy->setObjectName("mnuSortBy");
     mnuSortNumber =
-        item(mnuSortBy, kind_.sortNumberItem, kind_.sortNumberText, &PartyListWindow::mnuSortNumberClick);
-    mnuSortName = item(mnuSortBy, "mnuSortName", _("&Name"), &PartyListWindow::mnuSortNameClick);
-    auto* sortGroup = new QActionGroup(this);
-    for (QAction* a : {mnuSortNumber, mnuSortName}) {
-        a->setCheckable(true);
-        sortGroup->addAction(a);
-    }
+        items.item(mnuSortBy, kind_.sortNumberItem, kind_.sortNumberText, &PartyListWindow::mnuSortNumberClick);
+    mnuSortName = items.item(mnuSortBy, "mnuSortName", _("&Name"), &PartyListWindow::mnuSortNameClick);
+    items.exclusive({mnuSortNumber, mnuSortName});
     mnuSortName->setChecked(true);
     view->addSeparator();
     for (const PartyListCommand& command : documents)
-        documentItems_.push_back(item(view, command.name, command.text, command.run));
+        documentItems_.push_back(items.item(view, command.name, command.text, command.run));
     view->addSeparator();
-    item(view, "mnuRefresh", _("&Refresh"), &PartyListWindow::mnuRefreshClick)
+    items.item(view, "mnuRefresh", _("&Refresh"), &PartyListWindow::mnuRefreshClick)
         ->setShortcut(QKeySequence(Qt::Key_F5));
 
     QMenu* help = menuBar()->addMenu(_("&Help"));
-    item(help, kind_.helpItem, kind_.helpText, [context = kind_.helpContext] {
+    items.item(help, kind_.helpItem, kind_.helpText, [context = kind_.helpContext] {
         ui::dialogs().information(_("Help is not available (context %1).").arg(context));
     });
 }
@@ -170,12 +161,8 @@ void PartyListWindow::buildGrid() {
         {"Contact", _("Contact"), w(85)},
         {"Balance", _("Balance"), w(67)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
+    ui::setUpRowCommandGrid(*DBGrid1, *this, [this] { mnuEditClick(); });
     ui::onTypedCharacter(*DBGrid1, [this](QChar typed) { btnFindClick(typed); });
-    ui::onEnterKey(*DBGrid1, [this] { mnuEditClick(); });
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &PartyListWindow::mnuEditClick);
 
     const auto popup = [this](const char* name, const QString& text, void (PartyListWindow::*handler)()) {
         auto* a = new QAction(text, DBGrid1);

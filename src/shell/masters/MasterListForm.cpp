@@ -11,13 +11,11 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/ListBringUp.h"
+#include "ui/windows/RecordListParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
-#include <QHeaderView>
-#include <QKeyEvent>
 #include <QMenuBar>
-#include <QToolBar>
 
 namespace vorlix::shell {
 
@@ -37,12 +35,10 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     file->addAction("&Print...", this, &TfrmMasterList::mnuPrintClick);
     file->addSeparator();
     file->addAction("E&xit", this, &TfrmMasterList::mnuExitClick);
-    QMenu* records = menuBar()->addMenu("&Records");
-    QAction* newAction = records->addAction("&New", this, &TfrmMasterList::mnuNewClick);
-    QAction* editAction = records->addAction("&Edit", this, &TfrmMasterList::mnuEditClick);
-    QAction* deleteAction = records->addAction("&Delete", this, &TfrmMasterList::mnuDeleteClick);
+    const ui::RecordCommands commands{[this] { mnuNewClick(); }, [this] { mnuEditClick(); },
+                                      [this] { mnuDeleteClick(); }};
+    QList<QAction*> popup = ui::addRecordsMenu(*this, commands);
     QMenu* view = menuBar()->addMenu("&View");
-    QList<QAction*> popup = {newAction, editAction, deleteAction};
     for (const MasterViewCommand& command : master.viewCommands) {
         QAction* action = view->addAction(command.caption, this, [this, opener = command.opener] {
             ui::windowRegistry().openDocument(opener,
@@ -56,13 +52,7 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
     QMenu* help = menuBar()->addMenu("&Help");
     help->addAction("&Help", this, &TfrmMasterList::mnuHelpClick);
 
-    QToolBar* Panel1 = addToolBar("Panel1");
-    Panel1->setObjectName("Panel1");
-    Panel1->setMovable(false);
-    Panel1->addAction("New", this, &TfrmMasterList::mnuNewClick);
-    Panel1->addAction("Edit", this, &TfrmMasterList::mnuEditClick);
-    Panel1->addAction("Delete", this, &TfrmMasterList::mnuDeleteClick);
-    Panel1->installEventFilter(this);
+    ui::addRecordsPanel(*this, commands, [this] { Panel1DblClick(); });
 
     DBGrid1 = new ui::DBGrid(this);
     DBGrid1->setObjectName("DBGrid1");
@@ -75,12 +65,7 @@ TfrmMasterList::TfrmMasterList(const MasterDescription& master, QWidget* parent)
                            .alignment = column.alignment,
                            .titleAlignment = column.titleAlignment});
     DBGrid1->setColumns(std::move(columns));
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    DBGrid1->addActions(popup);
-    DBGrid1->installEventFilter(this);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmMasterList::mnuEditClick);
+    ui::setUpRecordGrid(*DBGrid1, popup, commands.edit);
     setCentralWidget(DBGrid1);
     if (master.buildList)
         master.buildList(*this);
@@ -122,8 +107,7 @@ void TfrmMasterList::showEvent(QShowEvent* event) {
 void TfrmMasterList::FormShow() {
     if (!shownOnce_) {
         shownOnce_ = true;
-        const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
-        resize(width(), height() + 12 * rowHeight - DBGrid1->viewport()->height());
+        ui::fitTwelveRecords(*this, *DBGrid1);
         rememberedSize_ = size();
     }
     dsMaster.guarded([&] { tblMaster.first(); });
@@ -193,21 +177,6 @@ void TfrmMasterList::mnuRefreshClick() {
 
 void TfrmMasterList::mnuHelpClick() {
     ui::dialogs().information(_("Help is not available (context %1).").arg(master_.helpContext));
-}
-
-bool TfrmMasterList::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            mnuEditClick();
-            return true;
-        }
-    }
-    if (watched->objectName() == "Panel1" && event->type() == QEvent::MouseButtonDblClick) {
-        Panel1DblClick();
-        return true;
-    }
-    return QMainWindow::eventFilter(watched, event);
 }
 
 }  // namespace vorlix::shell

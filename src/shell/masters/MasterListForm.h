@@ -48,7 +48,6 @@ class TfrmMasterList : public QMainWindow, public MenuWindow {
 
   protected:
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     bool hasCurrent();

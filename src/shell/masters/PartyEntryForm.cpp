@@ -6,7 +6,7 @@
 #include "shell/masters/PartyAddressPage.h"
 #include "shell/masters/PartyContactsPage.h"
 #include "shell/services/EditError.h"
-#include "ui/windows/ButtonPanel.h"
+#include "ui/windows/PagedEntryFoot.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBMemo.h"
 #include "ui/controls/DataSource.h"
@@ -18,7 +18,6 @@
 
 #include <QPushButton>
 #include <QTabWidget>
-#include <QVBoxLayout>
 #include <stdexcept>
 
 namespace vorlix::shell {
@@ -60,19 +59,7 @@ void TfrmPartyEntry::addNotesPage() {
 }
 
 void TfrmPartyEntry::finishWindow() {
-    btnOK = new QPushButton("&OK");
-    btnOK->setObjectName("btnOK");
-    btnCancel = new QPushButton("&Cancel");
-    btnCancel->setObjectName("btnCancel");
-    btnHelp = new QPushButton("&Help");
-    btnHelp->setObjectName("btnHelp");
-    QWidget* Panel2 = ui::makeButtonPanel({btnOK, btnCancel, btnHelp}, [this] { Panel2DblClick(); });
-    auto* layout = new QVBoxLayout(this);
-    layout->addWidget(PageControl1, 1);
-    layout->addWidget(Panel2);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmPartyEntry::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmPartyEntry::btnCancelClick);
-    connect(btnHelp, &QPushButton::clicked, this, &TfrmPartyEntry::btnHelpClick);
+    ui::addPagedEntryFoot(*this);
     ui::translateComponent(this);
     ui::windowRegistry().add(this);
     setDesignSize(sizeHint());

@@ -30,40 +30,24 @@ TableDef ItemTable() {
 }
 
 TableDef ItemTypeTable() {
-    TableDef t = emptyTable("ItemType");
-    t.add("ItemTypeID", Integer)
-        .str("TypeName", 40)
-        .add("Inventory", Boolean)
-        .add("CostingMethod", Smallint)
-        .add("NonSales", Boolean);
-    t.primary({"ItemTypeID"}).idx("TypeName1", {"TypeName"}, Unique, CaseInsensitive);
+    TableDef t = namedTable("ItemType", "ItemTypeID", "TypeName", 40);
+    t.add("Inventory", Boolean).add("CostingMethod", Smallint).add("NonSales", Boolean);
     return t;
 }
 
 TableDef ItemSubtypeTable() {
-    TableDef t = emptyTable("ItemSubtype");
-    t.add("ItemSubtypeID", Integer).str("SubtypeName", 40).add("ItemTypeID", Integer);
-    t.primary({"ItemSubtypeID"})
-        .idx("SubtypeName1", {"SubtypeName"}, Unique, CaseInsensitive)
-        .idx("ItemTypeID", {"ItemTypeID"});
+    TableDef t = namedTable("ItemSubtype", "ItemSubtypeID", "SubtypeName", 40);
+    t.add("ItemTypeID", Integer).idx("ItemTypeID", {"ItemTypeID"});
     return t;
 }
 
 TableDef ItemCtlTable() {
-    TableDef t = emptyTable("ItemCtl");
-    t.add("NextItemNo", Integer)
-        .add("NextItemID", Integer)
-        .add("NextInvAdjustmentID", Integer)
-        .add("NextInvReceiptID", Integer)
-        .add("NextInvReceiptNo", Integer);
-    return t;
+    return counterTable("ItemCtl",
+                        {"NextItemNo", "NextItemID", "NextInvAdjustmentID", "NextInvReceiptID", "NextInvReceiptNo"});
 }
 
 TableDef WarehseTable() {
-    TableDef t = emptyTable("Warehse");
-    t.add("WarehouseID", Integer).str("WarehouseName", 20);
-    t.primary({"WarehouseID"}).idx("WarehouseName1", {"WarehouseName"}, Unique, CaseInsensitive);
-    return t;
+    return namedTable("Warehse", "WarehouseID", "WarehouseName", 20);
 }
 
 TableDef IBalanceTable() {
@@ -151,9 +135,8 @@ TableDef IAdjDetTable() {
 }
 
 TableDef BankTable() {
-    TableDef t = emptyTable("Bank");
-    t.add("BankID", Integer).str("BankName", 40).add("BankGLAccountID", Integer).add("CurrencyID", Integer);
-    t.primary({"BankID"}).idx("BankName1", {"BankName"}, Unique, CaseInsensitive);
+    TableDef t = namedTable("Bank", "BankID", "BankName", 40);
+    t.add("BankGLAccountID", Integer).add("CurrencyID", Integer);
     addFieldIndexes(t, {"CurrencyID", "BankGLAccountID"});
     return t;
 }

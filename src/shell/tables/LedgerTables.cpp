@@ -114,9 +114,7 @@ TableDef JVDetTable() {
 }
 
 TableDef JVCtlTable() {
-    TableDef t = emptyTable("JVCtl");
-    t.add("NextJVID", Integer).add("NextJVNumber", Integer);
-    return t;
+    return counterTable("JVCtl", {"NextJVID", "NextJVNumber"});
 }
 
 TableDef GLHistTable() {

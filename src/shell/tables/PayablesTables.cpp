@@ -32,10 +32,7 @@ TableDef VContactTable() {
 }
 
 TableDef VendTypeTable() {
-    TableDef t = emptyTable("VendType");
-    t.add("VendorTypeID", Integer).str("TypeName", 40);
-    t.primary({"VendorTypeID"}).idx("TypeName1", {"TypeName"}, Unique, CaseInsensitive);
-    return t;
+    return namedTable("VendType", "VendorTypeID", "TypeName", 40);
 }
 
 TableDef VendGLACTable() {
@@ -46,16 +43,11 @@ TableDef VendGLACTable() {
 }
 
 TableDef VBalanceTable() {
-    TableDef t = emptyTable("VBalance");
-    t.add("VendorID", Integer).add("Balance", Currency);
-    t.primary({"VendorID"});
-    return t;
+    return balanceTable("VBalance", "VendorID");
 }
 
 TableDef VendCtlTable() {
-    TableDef t = emptyTable("VendCtl");
-    t.add("NextVendorNo", Integer).add("NextVendorID", Integer);
-    return t;
+    return counterTable("VendCtl", {"NextVendorNo", "NextVendorID"});
 }
 
 TableDef APInvTable() {
@@ -97,9 +89,7 @@ TableDef APInvDetTable() {
 }
 
 TableDef APInvCtlTable() {
-    TableDef t = emptyTable("APInvCtl");
-    t.add("NextInvoiceID", Integer);
-    return t;
+    return counterTable("APInvCtl", {"NextInvoiceID"});
 }
 
 TableDef APCheqTable() {
@@ -133,9 +123,7 @@ TableDef APInvChqTable() {
 }
 
 TableDef APChqCtlTable() {
-    TableDef t = emptyTable("APChqCtl");
-    t.add("NextChequeID", Integer);
-    return t;
+    return counterTable("APChqCtl", {"NextChequeID"});
 }
 
 }  // namespace vorlix::shell::tables

@@ -51,10 +51,7 @@ TableDef CContactTable() {
 }
 
 TableDef CusTypeTable() {
-    TableDef t = emptyTable("CusType");
-    t.add("CustomerTypeID", Integer).str("TypeName", 40);
-    t.primary({"CustomerTypeID"}).idx("TypeName1", {"TypeName"}, Unique, CaseInsensitive);
-    return t;
+    return namedTable("CusType", "CustomerTypeID", "TypeName", 40);
 }
 
 TableDef SalesmanTable() {
@@ -80,16 +77,11 @@ TableDef TaxTable() {
 }
 
 TableDef CBalanceTable() {
-    TableDef t = emptyTable("CBalance");
-    t.add("CustomerID", Integer).add("Balance", Currency);
-    t.primary({"CustomerID"});
-    return t;
+    return balanceTable("CBalance", "CustomerID");
 }
 
 TableDef CustCtlTable() {
-    TableDef t = emptyTable("CustCtl");
-    t.add("NextCustomerNo", Integer).add("NextCustomerID", Integer);
-    return t;
+    return counterTable("CustCtl", {"NextCustomerNo", "NextCustomerID"});
 }
 
 TableDef ARInvTable() {
@@ -160,9 +152,7 @@ TableDef ARInvDetTable() {
 }
 
 TableDef ARInvCtlTable() {
-    TableDef t = emptyTable("ARInvCtl");
-    t.add("NextInvoiceID", Integer).add("NextInvoiceNo", Integer);
-    return t;
+    return counterTable("ARInvCtl", {"NextInvoiceID", "NextInvoiceNo"});
 }
 
 TableDef ARInvPmtTable() {
@@ -203,9 +193,7 @@ TableDef ARPmtTable() {
 }
 
 TableDef ARPmtCtlTable() {
-    TableDef t = emptyTable("ARPmtCtl");
-    t.add("NextPaymentID", Integer);
-    return t;
+    return counterTable("ARPmtCtl", {"NextPaymentID"});
 }
 
 }  // namespace vorlix::shell::tables

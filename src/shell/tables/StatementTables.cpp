@@ -17,9 +17,7 @@ TableDef FStmtTable() {
 }
 
 TableDef FStmtCtlTable() {
-    TableDef t = emptyTable("FStmtCtl");
-    t.add("NextStmtID", Integer);
-    return t;
+    return counterTable("FStmtCtl", {"NextStmtID"});
 }
 
 TableDef FStmtLinTable() {

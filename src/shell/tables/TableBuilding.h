@@ -29,6 +29,31 @@ inline TableDef emptyTable(const QString& name) {
     return t;
 }
 
+// A numbering row: integer counters and nothing else.
+inline TableDef counterTable(const QString& name, std::initializer_list<const char*> counters) {
+    TableDef t = emptyTable(name);
+    for (const char* counter : counters)
+        t.add(counter, Integer);
+    return t;
+}
+
+// A table keyed by an integer id whose name is unique whatever its case,
+// indexed as the name field with a 1 behind it. Further fields go after the name.
+inline TableDef namedTable(const QString& name, const QString& idField, const QString& nameField, int nameSize) {
+    TableDef t = emptyTable(name);
+    t.add(idField, Integer).str(nameField, nameSize);
+    t.primary({idField}).idx(nameField + "1", {nameField}, Unique, CaseInsensitive);
+    return t;
+}
+
+// VBalance and CBalance: one running balance per vendor or customer.
+inline TableDef balanceTable(const QString& name, const QString& ownerIdField) {
+    TableDef t = emptyTable(name);
+    t.add(ownerIdField, Integer).add("Balance", Currency);
+    t.primary({ownerIdField});
+    return t;
+}
+
 // One single-field index per field, each named after its field.
 inline void addFieldIndexes(TableDef& t, std::initializer_list<const char*> fields) {
     for (const char* field : fields)

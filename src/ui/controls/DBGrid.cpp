@@ -172,8 +172,22 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
 
 void DBGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
+    followViewportHeight();
+}
+
+bool DBGrid::viewportEvent(QEvent* event) {
+    if (event->type() == QEvent::Resize)
+        followViewportHeight();
+    return QTableView::viewportEvent(event);
+}
+
+// The rows the viewport holds, a part-shown one too: the dataset's first page
+// reads them, and a row found by key is read with as many each way.
+void DBGrid::followViewportHeight() {
     const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
-    rowsShown_ = (viewport()->height() + rowHeight - 1) / rowHeight;
+    const int rows = (viewport()->height() + rowHeight - 1) / rowHeight;
+    rowsShown_ = rows;
+    model_->setRowsShown(rows);
     tellRowsShown();
 }
 

@@ -40,6 +40,7 @@ public:
     bool commitEditor();
 
   protected:
+    bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
@@ -50,6 +51,7 @@ public:
     int measureColumn(int column, const engine::Dataset* dataset) const;
     void selectCurrentRow();
     int rowsPerPage() const;
+    void followViewportHeight();
     void tellRowsShown();
     void revealRowsAbove();
     void rowChosen(const QModelIndex& current);

@@ -10,8 +10,8 @@ using engine::DatasetState;
 namespace {
 // Rows kept as text; beyond this the cache starts again, which only costs a refetch.
 constexpr int kCacheRows = 2000;
-// Rows announced at first (a screenful, what the engine reads on opening); each
-// fetchMore announces four times as many.
+// Rows announced at first until the view tells what it shows; each fetchMore
+// announces four times as many.
 constexpr qint64 kFirstRows = 50;
 }  // namespace
 
@@ -29,13 +29,26 @@ void DatasetTableModel::setDataSource(DataSource* source) {
                 currentRecordChanged();
             } else if (state == DatasetState::Insert) {
                 resetAll(true);  // one row more; the stored rows are as they were
-            } else {
-                resetKeepingShownRows();  // opened, closed, a row posted or abandoned
+            } else if (state == DatasetState::Inactive || !emptied_) {
+                // Closed, a row posted or abandoned. Opened over no rows shown,
+                // the layout change that follows at once shows the rows.
+                resetKeepingShownRows();
             }
         });
         connect(source_, &DataSource::recordChanged, this, &DatasetTableModel::currentRecordChanged);
     }
     resetAll();
+}
+
+void DatasetTableModel::setRowsShown(int rows) {
+    firstRows_ = std::max(rows, 1) + 1;
+    tellGridRows();
+}
+
+// A dataset given to the source later, or reopened, reads its first page to the size told.
+void DatasetTableModel::tellGridRows() const {
+    if (firstRows_ > 0 && source_ && source_->dataset())
+        source_->dataset()->setGridRows(int(firstRows_));
 }
 
 void DatasetTableModel::setColumns(std::vector<GridColumn> columns) {
@@ -186,6 +199,7 @@ bool DatasetTableModel::moveFrame() {
 }
 
 void DatasetTableModel::resetAll(bool keepRows) {
+    tellGridRows();
     beginResetModel();
     count_ = -1;
     if (!keepRows) {
@@ -195,7 +209,7 @@ void DatasetTableModel::resetAll(bool keepRows) {
         // Over a row found by key, a screenful (the rows read with it) is announced on each side.
         const qint64 frameRows = frame_ != 0 ? ds->keyFramePage() : 0;
         top_ = frame_ != 0 ? -ds->keyFrameRows(-frameRows, frameRows) : 0;
-        limit_ = (frame_ != 0 ? frameRows : kFirstRows) - top_;
+        limit_ = (frame_ != 0 ? frameRows : firstRows_ > 0 ? firstRows_ : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();
@@ -204,6 +218,7 @@ void DatasetTableModel::resetAll(bool keepRows) {
                 if (ds->field(i).visible)
                     columns_.push_back({ds->field(i).name(), {}, 0});
     }
+    emptied_ = dataset() == nullptr;
     endResetModel();
 }
 
@@ -212,6 +227,11 @@ void DatasetTableModel::resetAll(bool keepRows) {
 // shown (those nearest the current one) are read again at once, so that they
 // still show while the new record is typed.
 void DatasetTableModel::resetKeepingShownRows() {
+    // A closed dataset tells its state, then its layout: shown empty once is enough.
+    if (emptied_ && dataset() == nullptr) {
+        tellGridRows();  // a dataset given to the source meanwhile
+        return;
+    }
     QList<qint64> shown = cache_.keys();
     const quint64 frame = frame_;
     resetAll();

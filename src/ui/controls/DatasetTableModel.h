@@ -63,6 +63,10 @@ public:
     void fetchThrough(int row);
     // Announces every row: counts the set through (a user's Ctrl+End).
     void fetchToEnd();
+    // The rows the view shows at once, the one cut by its bottom edge
+    // included: it announces one more at first (so that a view does not fetch
+    // more on its own), and its dataset reads as many as its first page.
+    void setRowsShown(int rows);
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
@@ -89,6 +93,7 @@ private:
     void resetAll(bool keepRows = false);
     void resetKeepingShownRows();
     bool moveFrame();
+    void tellGridRows() const;
     void currentRecordChanged();
 
     QPointer<DataSource> source_;
@@ -102,7 +107,9 @@ private:
     qint64 countFrom(qint64 limit) const;
 
     mutable qint64 count_ = -1;
-    qint64 limit_ = 0;  // rows announced so far at most
+    qint64 limit_ = 0;      // rows announced so far at most
+    qint64 firstRows_ = 0;  // announced at first; 0 until the view tells what it shows
+    bool emptied_ = false;  // the last reset found no open dataset: no rows
     quint64 frame_ = 0;
     qint64 top_ = 0;
     bool fetchHeld_ = false;

@@ -4,7 +4,10 @@
 // the titles, fonts and style it was measured with.
 #pragma once
 
+#include <QFont>
 #include <QHeaderView>
+
+#include <optional>
 
 namespace vorlix::ui {
 
@@ -16,9 +19,20 @@ class GridTitles : public QHeaderView {
     QSize sizeHint() const override;
 
   private:
-    QStringList measuredFor() const;
+    // What a title's size depends on, compared as it is (a font's text form
+    // costs more to build than the measuring it saves).
+    struct Measured {
+        QFont font;
+        QString style;
+        bool sortIndicator = false;
+        QStringList titles;
+        QList<QFont> fonts;
+        QList<bool> pictures;
+        bool operator==(const Measured&) const = default;
+    };
+    Measured measuredFor() const;
 
-    mutable QStringList measuredFor_;
+    mutable std::optional<Measured> measuredFor_;
     mutable QSize measured_;
 };
 

@@ -13,6 +13,10 @@ namespace vorlix::ui {
 class DBGrid;
 
 // Makes `grid` read-only with whole-row selection and no row titles; runs
+// `rowCommand` on a double-click or Enter.
+void setUpRowCommandGrid(DBGrid& grid, QWidget& window, std::function<void()> rowCommand);
+
+// Makes `grid` read-only with whole-row selection and no row titles; runs
 // `rowCommand` on a double-click or Enter; the pop-up menu holds the actions
 // of `window` named `popUpItems`, in that order.
 void setUpCommandGrid(DBGrid& grid, QWidget& window, std::function<void()> rowCommand,

@@ -6,6 +6,7 @@
 #include <QActionGroup>
 #include <QMenu>
 #include <QString>
+#include <initializer_list>
 #include <QWidget>
 
 namespace vorlix::ui {
@@ -42,6 +43,15 @@ class ListMenuItems {
         a->setData(index);
         group->addAction(a);
         return a;
+    }
+
+    // Makes `items` checkable and exclusive in one group of the window.
+    void exclusive(std::initializer_list<QAction*> items) const {
+        auto* group = new QActionGroup(&window_);
+        for (QAction* a : items) {
+            a->setCheckable(true);
+            group->addAction(a);
+        }
     }
 
   private:

@@ -99,7 +99,12 @@ void ListWindowFrame::setSortColumns(std::map<int, QAction*> sorts, QMenu* sortB
     sortBy_ = sortBy;
     grid_.horizontalHeader()->setSectionsClickable(true);
     connect(grid_.horizontalHeader(), &QHeaderView::sectionClicked, this,
-            [this](int column) { titleClicked(column); });
+            [this](int column) { clickTitle(column); });
+}
+
+void ListWindowFrame::setFilterColumns(std::set<int> columns, std::function<void()> openFilter) {
+    filterColumns_ = std::move(columns);
+    openFilter_ = std::move(openFilter);
 }
 
 void ListWindowFrame::showSortColumn(int column) {
@@ -107,9 +112,13 @@ void ListWindowFrame::showSortColumn(int column) {
         grid_.datasetModel().setColumnBoldTitle(c, c == column);
 }
 
-void ListWindowFrame::titleClicked(int column) {
+void ListWindowFrame::clickTitle(int column) {
     if (const auto sort = sorts_.find(column); sort != sorts_.end()) {
         QTimer::singleShot(0, sort->second, &QAction::trigger);
+        return;
+    }
+    if (filterColumns_.count(column) != 0) {
+        QTimer::singleShot(0, this, [this] { openFilter_(); });
         return;
     }
     if (sortBy_) {

@@ -2,7 +2,8 @@
 // the filter-off image, the caption that says "(Filtered)", the first showing
 // sized to a number of grid rows (a double-click on the bar restores that size),
 // the bold title of the column the list is sorted by, and a click on a title
-// that sorts by that column or, on a column without an order, opens Sort by.
+// that sorts by that column, opens the filter dialog or, on any other column,
+// opens Sort by.
 #pragma once
 
 #include <QObject>
@@ -11,6 +12,7 @@
 #include <QString>
 #include <functional>
 #include <map>
+#include <set>
 
 class QAction;
 class QHBoxLayout;
@@ -63,12 +65,14 @@ class ListWindowFrame : public QObject {
     // on one triggers its item once the click has ended, on any other column it
     // opens `sortBy` under that title.
     void setSortColumns(std::map<int, QAction*> sorts, QMenu* sortBy);
+    // Columns whose title click runs `openFilter` once the click has ended.
+    void setFilterColumns(std::set<int> columns, std::function<void()> openFilter);
+    // What a click on `column`'s title does.
+    void clickTitle(int column);
     // Bold title on `column` (none for -1), normal on every other column.
     void showSortColumn(int column);
 
   private:
-    void titleClicked(int column);
-
     QWidget& window_;
     DBGrid& grid_;
     Captions captions_;
@@ -77,6 +81,8 @@ class ListWindowFrame : public QObject {
     QToolButton* filterOff_ = nullptr;
     QPointer<QAction> filterItem_;
     std::map<int, QAction*> sorts_;
+    std::set<int> filterColumns_;
+    std::function<void()> openFilter_;
     QPointer<QMenu> sortBy_;
     QSize firstSize_;
 };

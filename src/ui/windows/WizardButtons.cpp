@@ -4,6 +4,7 @@
 #include "ui/language/Translate.h"
 
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -70,6 +71,21 @@ void wizardNext(const WizardPages& pages, const std::function<void()>& showOptio
 void wizardBack(const WizardPages& pages) {
     if (pages.optionsPage->isVisible())
         showWizardList(pages.back, pages.next, pages.listPage, pages.optionsPage, pages.list);
+}
+
+bool wizardKey(const QKeyEvent& event, const std::function<void()>& cancel,
+               const std::function<void()>& next) {
+    switch (event.key()) {
+        case Qt::Key_Escape:
+            cancel();
+            return true;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            next();
+            return true;
+        default:
+            return false;
+    }
 }
 
 }  // namespace vorlix::ui

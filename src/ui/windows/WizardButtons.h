@@ -11,6 +11,7 @@
 #include <utility>
 
 class QHBoxLayout;
+class QKeyEvent;
 class QLabel;
 class QListWidget;
 class QPushButton;
@@ -54,5 +55,10 @@ void wizardNext(const WizardPages& pages, const std::function<void()>& showOptio
 
 // Back: from the options page to the list page; nothing on the list page.
 void wizardBack(const WizardPages& pages);
+
+// A key pressed in a wizard window: Escape runs `cancel`, Enter and Return run
+// `next`. True when handled; other keys are the window's.
+bool wizardKey(const QKeyEvent& event, const std::function<void()>& cancel,
+               const std::function<void()>& next);
 
 }  // namespace vorlix::ui

@@ -59,16 +59,16 @@ class AdjustmentWindows : public test::AdjustmentTest {
     }
     // A header a save would accept, but for what each test leaves out.
     static void fillHeader(TfrmInvAdjustment& w, const QString& description = "Count") {
-        engine::Table& t = w.tblIAdjust;
+        engine::Table& t = w.tblHeader;
         t.fieldByName("AdjDate").setValue(QDate(2024, 3, 12));
         t.fieldByName("WarehouseID").setValue(1);
         t.fieldByName("AdjDescription").setValue(description);
     }
     static void addWindowLine(TfrmInvAdjustment& w, qint64 item, QVariant quantity) {
         w.btnNewClick();
-        w.tblIAdjDet.fieldByName("ItemID").setValue(item);
-        w.tblIAdjDet.fieldByName("Quantity").setValue(quantity);
-        w.tblIAdjDet.post();
+        w.tblLines.fieldByName("ItemID").setValue(item);
+        w.tblLines.fieldByName("Quantity").setValue(quantity);
+        w.tblLines.post();
     }
     QStringList lines() {
         return rows("SELECT AdjustmentID, Seq, ItemID, Quantity FROM IAdjDet ORDER BY AdjustmentID, Seq");
@@ -81,16 +81,16 @@ TEST_P(AdjustmentWindows, SaveRefusesWhatTheHeaderLacksAndAcceptsAnEmptyQuantity
     ASSERT_TRUE(w);
     w->show();
     EXPECT_EQ(w->windowTitle(), "New Inventory Adjustment");
-    EXPECT_EQ(w->tblIAdjust.fieldByName("AdjustmentID").asInteger(), 57);
+    EXPECT_EQ(w->tblHeader.fieldByName("AdjustmentID").asInteger(), 57);
     EXPECT_EQ(count("SELECT NextInvAdjustmentID FROM ItemCtl"), 58);
     fillHeader(*w, "");
-    w->tblIAdjust.fieldByName("FromWarehouseID").setValue(1);
+    w->tblHeader.fieldByName("FromWarehouseID").setValue(1);
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: From Warehouse (optional) must be a different warehouse");
-    w->tblIAdjust.fieldByName("FromWarehouseID").setValue(0);
+    w->tblHeader.fieldByName("FromWarehouseID").setValue(0);
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: 'Description' must be entered");
-    w->tblIAdjust.fieldByName("AdjDescription").setValue("Count");
+    w->tblHeader.fieldByName("AdjDescription").setValue("Count");
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: Quantities have not been entered");
 
@@ -108,22 +108,22 @@ TEST_P(AdjustmentWindows, YearOutOfRangeIsRefusedAndPlusMinusStepTheDate) {
     TfrmInvAdjustment* w = TfrmInvAdjustment::createNew();
     w->show();
     try {
-        w->tblIAdjust.fieldByName("GLYear").setText("100");
+        w->tblHeader.fieldByName("GLYear").setText("100");
         FAIL() << "year 100 accepted";
     } catch (const std::exception& e) {
         EXPECT_EQ(QString(e.what()),
                   "Period invalid...\nEnter year as 2 digits.\nExample: for 2017 enter 17");
     }
-    w->tblIAdjust.fieldByName("GLYear").setText("24");
-    EXPECT_EQ(w->tblIAdjust.fieldByName("GLYear").asInteger(), 2024);
+    w->tblHeader.fieldByName("GLYear").setText("24");
+    EXPECT_EQ(w->tblHeader.fieldByName("GLYear").asInteger(), 2024);
 
-    w->tblIAdjust.fieldByName("AdjDate").clear();
+    w->tblHeader.fieldByName("AdjDate").clear();
     w->dateEdit()->link().refresh();
     key(w->dateEdit(), Qt::Key_Plus, "+");
-    EXPECT_EQ(w->tblIAdjust.fieldByName("AdjDate").asDate(), QDate::currentDate().addDays(1));
+    EXPECT_EQ(w->tblHeader.fieldByName("AdjDate").asDate(), QDate::currentDate().addDays(1));
     key(w->dateEdit(), Qt::Key_Minus, "-");
     key(w->dateEdit(), Qt::Key_Minus, "-");
-    EXPECT_EQ(w->tblIAdjust.fieldByName("AdjDate").asDate(), QDate::currentDate().addDays(-1));
+    EXPECT_EQ(w->tblHeader.fieldByName("AdjDate").asDate(), QDate::currentDate().addDays(-1));
 }
 
 TEST_P(AdjustmentWindows, GridKeysChooseAndClearItemsAndAppendLines) {
@@ -140,13 +140,13 @@ TEST_P(AdjustmentWindows, GridKeysChooseAndClearItemsAndAppendLines) {
     key(grid, Qt::Key_I, "I");  // a typed key in "Item no." opens the picker with it
     EXPECT_EQ(asked.firstKey, "I");
     EXPECT_EQ(asked.order, "ItemNo");
-    EXPECT_EQ(w->tblIAdjDet.fieldByName("ItemID").asInteger(), 11);
+    EXPECT_EQ(w->tblLines.fieldByName("ItemID").asInteger(), 11);
     key(grid, Qt::Key_Delete);
-    EXPECT_TRUE(w->tblIAdjDet.fieldByName("ItemID").isNull());
-    w->tblIAdjDet.fieldByName("ItemID").setValue(10);
+    EXPECT_TRUE(w->tblLines.fieldByName("ItemID").isNull());
+    w->tblLines.fieldByName("ItemID").setValue(10);
     grid->setCurrentIndex(grid->model()->index(0, 2));
     key(grid, Qt::Key_Return);  // from the last column: the next line, appended
-    EXPECT_EQ(w->tblIAdjDet.state(), engine::DatasetState::Insert);
+    EXPECT_EQ(w->tblLines.state(), engine::DatasetState::Insert);
     EXPECT_EQ(lines(), QStringList{"1 1 10 -"});
 }
 
@@ -155,7 +155,7 @@ TEST_P(AdjustmentWindows, CancellingTheExpectedRangeWarningKeepsTheEditOnThePeri
     w->show();
     QApplication::setActiveWindow(w);
     fillHeader(*w);
-    w->tblIAdjust.fieldByName("AdjDate").setValue(QDate(2024, 9, 2));
+    w->tblHeader.fieldByName("AdjDate").setValue(QDate(2024, 9, 2));
     addWindowLine(*w, 10, 1.0);
     company.dialogs().answer(ui::Answer::Cancel);
     EXPECT_FALSE(w->btnOKClick());
@@ -163,7 +163,7 @@ TEST_P(AdjustmentWindows, CancellingTheExpectedRangeWarningKeepsTheEditOnThePeri
               "okCancel: GL Period is not within expected range \nas defined by \"Your Company\".");
     EXPECT_EQ(company.dialogs().lastTitle(), "Warning");
     EXPECT_EQ(w->focusWidget(), w->controlAt(AdjustmentFocus::Period));
-    EXPECT_EQ(w->tblIAdjust.state(), engine::DatasetState::Insert);
+    EXPECT_EQ(w->tblHeader.state(), engine::DatasetState::Insert);
     EXPECT_EQ(count("SELECT COUNT(*) FROM IAdjust"), 0);
     company.dialogs().answer(ui::Answer::Ok);
     EXPECT_TRUE(w->btnOKClick());
@@ -182,7 +182,7 @@ TEST_P(AdjustmentWindows, CancelOnAStoredAdjustmentRestoresExactlyItsLines) {
     addWindowLine(*w, 11, 5.0);
     EXPECT_EQ(lines().size(), 4);
     EXPECT_EQ(lines().last(), "5 4 11 5");  // numbered after the highest stored Seq
-    w->tblIAdjDet.first();
+    w->tblLines.first();
     w->btnDeleteClick();
     EXPECT_EQ(lines().size(), 3);
     w->btnCancelClick();
@@ -327,9 +327,9 @@ TEST_P(AdjustmentWindows, ACopiedTransferKeepsItsFromWarehouseAndLines) {
     auto* copy = qobject_cast<TfrmInvAdjustment*>(ui::windowRegistry().find("frmInvAdjustment"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->windowTitle(), "New (copied) Inventory Adjustment");
-    EXPECT_EQ(copy->tblIAdjust.fieldByName("FromWarehouseID").asInteger(), 1);
-    EXPECT_EQ(copy->tblIAdjust.fieldByName("Posted").asBoolean(), false);
-    EXPECT_EQ(copy->tblIAdjust.fieldByName("AdjustmentID").asInteger(), 1);
+    EXPECT_EQ(copy->tblHeader.fieldByName("FromWarehouseID").asInteger(), 1);
+    EXPECT_EQ(copy->tblHeader.fieldByName("Posted").asBoolean(), false);
+    EXPECT_EQ(copy->tblHeader.fieldByName("AdjustmentID").asInteger(), 1);
     EXPECT_EQ(lines(), (QStringList{"1 2 10 -2", "5 2 10 -2"}));
     EXPECT_EQ(copy->document.nextSeq(), 3);
     copy->btnCancelClick();

@@ -44,16 +44,16 @@ class ReceiptWindow : public test::ReceiptTest {
     }
     static void flushDeletes() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
     static void fillHeader(TfrmInvReceipt& w) {
-        w.tblIReceipt.fieldByName("ReceiptDate").setValue(QDate(2024, 12, 2));
-        w.tblIReceipt.fieldByName("VendorID").setValue(1);
-        w.tblIReceipt.fieldByName("WarehouseID").setValue(1);
+        w.tblHeader.fieldByName("ReceiptDate").setValue(QDate(2024, 12, 2));
+        w.tblHeader.fieldByName("VendorID").setValue(1);
+        w.tblHeader.fieldByName("WarehouseID").setValue(1);
     }
     static void addWindowLine(TfrmInvReceipt& w, qint64 item, QVariant quantity, QVariant cost) {
         w.btnNewClick();
-        w.tblIRecDet.fieldByName("QtyReceived").setValue(quantity);
-        w.tblIRecDet.fieldByName("ItemID").setValue(item);
-        w.tblIRecDet.fieldByName("UnitCost").setValue(cost);
-        w.tblIRecDet.post();
+        w.tblLines.fieldByName("QtyReceived").setValue(quantity);
+        w.tblLines.fieldByName("ItemID").setValue(item);
+        w.tblLines.fieldByName("UnitCost").setValue(cost);
+        w.tblLines.post();
     }
     QStringList lines() {
         return rows("SELECT ReceiptID, Seq, ItemID, QtyReceived, UnitCost FROM IRecDet ORDER BY ReceiptID, Seq");
@@ -67,10 +67,10 @@ TEST_P(ReceiptWindow, SavesANumberedReceiptAfterRefusingWhatItLacks) {
     ASSERT_TRUE(w);
     w->show();
     EXPECT_EQ(w->windowTitle(), "New Inventory Receipt");
-    EXPECT_EQ(w->tblIReceipt.fieldByName("ReceiptNo").asString(), "1");
+    EXPECT_EQ(w->tblHeader.fieldByName("ReceiptNo").asString(), "1");
     EXPECT_EQ(rows("SELECT NextInvReceiptID, NextInvReceiptNo FROM ItemCtl"), QStringList{"6 2"});
 
-    w->tblIReceipt.fieldByName("ReceiptDate").setValue(QDate(2024, 12, 2));
+    w->tblHeader.fieldByName("ReceiptDate").setValue(QDate(2024, 12, 2));
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(), "error: 'Vendor' must be entered");
     EXPECT_EQ(w->focusWidget(), w->controlAt(ReceiptFocus::Vendor));
@@ -79,14 +79,14 @@ TEST_P(ReceiptWindow, SavesANumberedReceiptAfterRefusingWhatItLacks) {
     EXPECT_EQ(company.dialogs().lastLine(), "error: Quantities have not been entered");
 
     w->btnNewClick();
-    w->tblIRecDet.fieldByName("QtyReceived").setValue(-3);
-    w->tblIRecDet.fieldByName("ItemID").setValue(10);
-    w->tblIRecDet.fieldByName("UnitCost").setValue(-1);
+    w->tblLines.fieldByName("QtyReceived").setValue(-3);
+    w->tblLines.fieldByName("ItemID").setValue(10);
+    w->tblLines.fieldByName("UnitCost").setValue(-1);
     EXPECT_FALSE(w->btnOKClick());
     EXPECT_EQ(company.dialogs().lastLine(),
               "error: Field 'Unit Cost' must not be less than zero...\nMake changes or press Esc to undo");
     EXPECT_EQ(w->grid()->currentIndex().column(), 3);
-    w->tblIRecDet.fieldByName("UnitCost").setValue(0);
+    w->tblLines.fieldByName("UnitCost").setValue(0);
     addWindowLine(*w, 11, 0, 1.25);
     EXPECT_TRUE(w->btnOKClick());
     flushDeletes();
@@ -143,7 +143,7 @@ TEST_P(ReceiptWindow, ATypedKeyInAVendorEditOpensThePickerWithIt) {
     suspend.setParam("S", true);
     suspend.execSql();
     QKeyEvent again(QEvent::KeyPress, Qt::Key_V, {}, "V");
-    w->tblIReceipt.fieldByName("VendorID").clear();
+    w->tblHeader.fieldByName("VendorID").clear();
     QApplication::sendEvent(name, &again);
     EXPECT_EQ(company.dialogs().lastLine(), "error: Vendor 'V1: Vendor' has been suspended");
 }
@@ -159,7 +159,7 @@ TEST_P(ReceiptWindow, CancelRestoresTheLinesAndOkNewLeavesTheSavedReceiptAlone) 
     addWindowLine(*w, 10, 4, 1);
     addWindowLine(*w, 11, 5, 1);
     EXPECT_EQ(lines().last(), "3 4 11 5 1");  // after the highest stored Seq
-    w->tblIRecDet.first();
+    w->tblLines.first();
     w->btnDeleteClick();
     w->btnCancelClick();
     flushDeletes();
@@ -172,7 +172,7 @@ TEST_P(ReceiptWindow, CancelRestoresTheLinesAndOkNewLeavesTheSavedReceiptAlone) 
     addWindowLine(*w, 10, 1, 1);
     EXPECT_TRUE(w->btnOKClick(true));
     ASSERT_FALSE(w.isNull());
-    EXPECT_EQ(w->tblIReceipt.state(), engine::DatasetState::Insert);
+    EXPECT_EQ(w->tblHeader.state(), engine::DatasetState::Insert);
     const QStringList saved = lines();
     addWindowLine(*w, 11, 1, 1);
     w->btnCancelClick();  // lines alone do not make the new header worth keeping
@@ -201,9 +201,9 @@ TEST_P(ReceiptWindow, ListCopiesEditsAndPrintsReceipts) {
     auto* copy = qobject_cast<TfrmInvReceipt*>(ui::windowRegistry().find("frmInvReceipt"));
     ASSERT_NE(copy, nullptr);
     EXPECT_EQ(copy->windowTitle(), "New (copied) Inventory Receipt");
-    EXPECT_EQ(copy->tblIReceipt.fieldByName("ReceiptNo").asString(), "40");
-    EXPECT_EQ(copy->tblIReceipt.fieldByName("ReceiptDate").asDate(), QDate::currentDate());
-    EXPECT_EQ(copy->tblIReceipt.fieldByName("PurchaseOrderNo").asString(), "A'7");
+    EXPECT_EQ(copy->tblHeader.fieldByName("ReceiptNo").asString(), "40");
+    EXPECT_EQ(copy->tblHeader.fieldByName("ReceiptDate").asDate(), QDate::currentDate());
+    EXPECT_EQ(copy->tblHeader.fieldByName("PurchaseOrderNo").asString(), "A'7");
     EXPECT_EQ(copy->document.nextSeq(), 5);
     EXPECT_EQ(lines(), (QStringList{"3 1 10 1 1.5", "3 4 11 2 2", "8 1 10 1 1.5", "8 4 11 2 2"}));
     copy->btnCancelClick();

@@ -13,6 +13,7 @@
 
 #include <QAction>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFont>
 #include <QLineEdit>
 #include <QPointer>
@@ -76,7 +77,8 @@ TEST_P(ReceiptsListTest, ShowsNewestFirstAndFindsExactNumbersOnly) {
     EXPECT_FALSE(list.mnuInvoice->isEnabled());
     EXPECT_TRUE(list.mnuCreateInvoice->isEnabled());
 
-    list.DBGrid1TitleClick(1);  // "Receipt no."
+    list.DBGrid1TitleClick(1);  // "Receipt no.": sorts once the click has ended
+    QCoreApplication::processEvents();
     EXPECT_EQ(shown(list).first().left(2), "12");
     EXPECT_TRUE(list.findChild<QAction*>("mnuSortReceiptNo")->isChecked());
     const auto boldTitle = [&](int column) {

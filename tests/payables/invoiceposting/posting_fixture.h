@@ -46,20 +46,6 @@ class APPostingTest : public APInvoiceTest {
         }
     }
 
-    // Each row of `sql`, its values joined by blanks ("-" for Null).
-    QStringList rows(const QString& sql) {
-        engine::Query q(db());
-        q.setSql(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList values;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                values << (q.field(i).isNull() ? QString("-") : q.field(i).asString());
-            out << values.join(' ');
-        }
-        return out;
-    }
     QStringList vouchers() {
         return rows(
             "SELECT JVID, JVNumber, GLYear, GLPeriod, Source, TransType, TransDate, TransDescription, "

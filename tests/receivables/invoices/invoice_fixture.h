@@ -77,20 +77,6 @@ class InvoiceTest : public ReceivablesTest {
         insert("ARInvDet",
                {{"ARInvoiceID", invoice}, {"Seq", seq}, {"ItemID", item}, {"Quantity", quantity}});
     }
-    // Every row of `sql`, fields joined by blanks (Null as "-").
-    QStringList rows(const QString& sql) {
-        engine::Query q(db());
-        q.setSql(sql);
-        q.open();
-        QStringList out;
-        for (q.first(); !q.eof(); q.next()) {
-            QStringList fields;
-            for (int i = 0; i < q.fieldCount(); ++i)
-                fields << (q.field(i).isNull() ? QString("-") : q.field(i).asString());
-            out << fields.join(' ');
-        }
-        return out;
-    }
     QStringList lines() {
         return rows("SELECT ARInvoiceID, Seq, ItemID, Quantity FROM ARInvDet ORDER BY ARInvoiceID, Seq");
     }

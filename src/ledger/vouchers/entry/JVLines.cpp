@@ -113,6 +113,9 @@ void JVLines::open(qint64 jvid, bool fill) {
         openLists();
         table_ = std::make_unique<engine::Table>(db_, tableName());
         table_->name = "tblJVDet";
+        // Lines get their Seq here and copies keep their voucher's: an append
+        // never breaks the key, so a server need not answer each one at once.
+        table_->insertsWithNext = true;
         addLineFields();
         table_->open();
         if (eventsAttached_)
@@ -182,12 +185,14 @@ void JVLines::prepareTable() {
 // The account lists stay open while the window lives; their lookups are asked
 // anew for each voucher, so a change made elsewhere shows from the next voucher
 // on, while within one the lines' repeated lookups are answered from memory.
+// The accounts of the last vouchers are read again in one statement per list,
+// sent with the line table's opening.
 void JVLines::openLists() {
     lastLineName_.reset();
     if (accounts_) {
-        accounts_->forgetLookups();
+        accounts_->renewLookups();
         for (auto& list : subAccounts_)
-            list->forgetLookups();
+            list->renewLookups();
         return;
     }
     accounts_ = std::make_unique<engine::Table>(db_, "GLAccnt");
