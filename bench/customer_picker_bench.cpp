@@ -105,6 +105,7 @@ void readFirstPage(receivables::TfrmCustomerSearch& picker) {
 void BM_PickerOpenAndType(benchmark::State& state) {
     data();
     receivables::TfrmCustomerSearch& picker = receivables::TfrmCustomerSearch::instance();
+    picker.show();  // as its callers show it: its grid sized, so the rows read around a row found are its screenful
     for (auto _ : state) {
         picker.setBaseFilter({});
         picker.setOrder("CustomerName1");

@@ -43,26 +43,43 @@ qint64 Dataset::Impl::position(Dataset& ds) {
     return pos;
 }
 
+void Dataset::Impl::extendFrame(std::vector<Row>&& rows, bool after, int size) {
+    KeyFrame& f = *frame;
+    (after ? f.atEnd : f.atStart) = int(rows.size()) < size;
+    (after ? f.readAfter : f.readBefore) = true;
+    for (Row& r : rows)
+        after ? f.rows.push_back(std::move(r)) : f.rows.push_front(std::move(r));
+    if (!after)
+        f.first -= qint64(rows.size());
+}
+
 const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
     KeyFrame& f = *frame;
+    // A grid over a row just found reads the rows above it first, then those
+    // below: both sides at once where the dataset can.
+    if (distance < f.first && !f.readBefore && !f.readAfter) {
+        std::vector<Row> before, after;
+        if (ds.doFetchAround(f.rows.front(), ds.keyFramePage(), before, after)) {
+            std::vector<Row> read = before;
+            read.insert(read.end(), after.begin(), after.end());
+            readLookups(ds, read);
+            extendFrame(std::move(before), false, ds.keyFramePage());
+            extendFrame(std::move(after), true, ds.keyFramePage());
+        }
+    }
     while (distance >= f.first + qint64(f.rows.size()) && !f.atEnd) {
         std::vector<Row> fetched;
-        const int size = std::exchange(f.readAfter, true) ? kPageSize : kFramePageSize;
+        const int size = f.readAfter ? kPageSize : ds.keyFramePage();
         ds.doFetchAfter(f.rows.back(), size, fetched);
         readLookups(ds, fetched);
-        f.atEnd = int(fetched.size()) < size;
-        for (Row& r : fetched)
-            f.rows.push_back(std::move(r));
+        extendFrame(std::move(fetched), true, size);
     }
     while (distance < f.first && !f.atStart) {
         std::vector<Row> fetched;  // nearest first
-        const int size = std::exchange(f.readBefore, true) ? kPageSize : kFramePageSize;
+        const int size = f.readBefore ? kPageSize : ds.keyFramePage();
         ds.doFetchBefore(f.rows.front(), size, fetched);
         readLookups(ds, fetched);
-        f.atStart = int(fetched.size()) < size;
-        for (Row& r : fetched)
-            f.rows.push_front(std::move(r));
-        f.first -= qint64(fetched.size());
+        extendFrame(std::move(fetched), false, size);
     }
     const qint64 at = distance - f.first;
     return at >= 0 && at < qint64(f.rows.size()) ? &f.rows[at] : nullptr;
@@ -679,18 +696,21 @@ void Dataset::reopenRows() {
     notifyLayout();
 }
 
-void Dataset::moveToRow(const Row& row, std::optional<std::vector<Row>> after) {
+void Dataset::moveToRow(const Row& row, std::optional<std::vector<Row>> after,
+                        std::optional<std::vector<Row>> before) {
     impl_->checkBrowseMode(*this);
     impl_->setAnchor(row);
     if (doFetchesByKey()) {
         impl_->startFrame(row);
-        if (after) {
-            Impl::KeyFrame& f = *impl_->frame;
-            f.atEnd = int(after->size()) < kKeyFramePage;
-            f.readAfter = true;
-            for (Row& r : *after)
-                f.rows.push_back(std::move(r));
-        }
+        std::vector<Row> read;
+        for (const auto* side : {&after, &before})
+            if (*side)
+                read.insert(read.end(), (*side)->begin(), (*side)->end());
+        impl_->readLookups(*this, read);
+        if (after)
+            impl_->extendFrame(std::move(*after), true, keyFramePage());
+        if (before)
+            impl_->extendFrame(std::move(*before), false, keyFramePage());
     }
     impl_->moveToAnchor(*this, row);
 }

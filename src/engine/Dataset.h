@@ -18,6 +18,7 @@
 
 #include <QString>
 #include <QVariant>
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -140,6 +141,10 @@ public:
     // visitRow for the row at `distance`; false when there is none.
     bool visitKeyFrameRow(qint64 distance, const std::function<void()>& fn);
     void moveToKeyFrameRow(qint64 distance);  // no move when there is none
+    // The rows read first each way around a row found by key: what the grid
+    // over the dataset shows at once (the grid tells it as it is sized).
+    int keyFramePage() const { return keyFramePage_; }
+    void setKeyFramePage(int rows) { keyFramePage_ = std::max(rows, 1); }
 
     void addObserver(DatasetObserver* o);
     void removeObserver(DatasetObserver* o);
@@ -177,16 +182,19 @@ protected:
     // (before) `from`, nearest first. False when the dataset cannot do it.
     virtual bool doFetchAfter(const Row& from, int count, std::vector<Row>& out) { return false; }
     virtual bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) { return false; }
+    // Both in one read where the dataset can (before nearest first); false when it cannot.
+    virtual bool doFetchAround(const Row& from, int count, std::vector<Row>& before, std::vector<Row>& after) {
+        return false;
+    }
     // True when doFetchAfter and doFetchBefore work.
     virtual bool doFetchesByKey() const { return false; }
     // Is the row still there and within the set (filter, range)?
     virtual bool doContains(const Row& row) { return doPositionOf(row) >= 0; }
     // Makes `row` current without learning its position (scroll events run).
-    // `after`: the rows right after it, read with it, nearest first: up to
-    // kKeyFramePage of them, fewer only at the end of the set.
-    void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt);
-    // The first page read each way around a row found by key: a picker's screenful.
-    static constexpr int kKeyFramePage = 12;
+    // `after` (`before`): the rows right after (before) it, read with it,
+    // nearest first: up to keyFramePage() of them, fewer only at the end (start) of the set.
+    void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt,
+                   std::optional<std::vector<Row>> before = std::nullopt);
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).
     virtual void doInitRecord(QVariantList& values) {}
     // Bulk reads from front to back (see SequentialRead): a dataset that pages
@@ -225,6 +233,7 @@ private:
     bool modified_ = false;
     bool appending_ = false;
     int disableCount_ = 0;
+    int keyFramePage_ = 12;  // a picker's screenful until a grid tells
     int gridRows_ = 0;
 };
 

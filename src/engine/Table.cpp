@@ -11,6 +11,7 @@
 #include "sql/Filter.h"
 
 #include <QHash>
+#include <QSet>
 #include <algorithm>
 #include <charconv>
 #include <memory>
@@ -147,10 +148,17 @@ struct Table::Impl : DatasetObserver {
     QHash<qint64, QString> unaskedKeys(int at, const QString& field, const QVariantList& keys) const {
         const FieldDef& f = sql->readFields()[size_t(at)];
         QHash<qint64, QString> asked;
-        for (const QVariant& key : keys) {
+        QSet<qint64> seen;  // a page names a few keys many times: each is looked at once
+        for (qsizetype i = 0; i < keys.size(); ++i) {
+            const QVariant& key = keys[i];
+            if (key.isNull() || (i > 0 && key == keys[i - 1]))
+                continue;
+            const QVariant stored = toFieldValue(f, key);
+            if (stored.isNull() || seen.contains(stored.toLongLong()))
+                continue;
+            seen.insert(stored.toLongLong());
             const QString question = LookupCache::question({field}, {key});
-            const QVariant stored = key.isNull() ? QVariant() : toFieldValue(f, key);
-            if (!stored.isNull() && !lookups.rows.contains(question))
+            if (!lookups.rows.contains(question))
                 asked.insert(stored.toLongLong(), question);
         }
         return asked;
@@ -335,9 +343,10 @@ struct Table::Impl : DatasetObserver {
 
     // For a search of the order's leading text field from its start: the
     // lower bound from which the rows found lie in order, so that the row found
-    // and the rows after it are read together. SQLite only, where a collation
-    // puts a prefix before every text it starts (see matchCondition).
-    std::optional<SqlCondition> seekBound(const QStringList& fields, const QVariantList& values,
+    // and the rows around it are read together, and the rows under it (but the
+    // Nulls). SQLite only, where a collation puts a prefix before every text it
+    // starts (see matchCondition).
+    std::optional<std::pair<SqlCondition, SqlCondition>> seekBound(const QStringList& fields, const QVariantList& values,
                                           int options) const {
         const Connection& c = sql->connection();
         const KeyOrder& order = sql->indexOrder();
@@ -352,7 +361,7 @@ struct Table::Impl : DatasetObserver {
         if (v.isNull() || (f->type != FieldType::String && f->type != FieldType::Memo) || term.column != column ||
             term.compare != column + collate)
             return std::nullopt;
-        return SqlCondition{term.compare + " >= ?", {v}};
+        return std::make_pair(SqlCondition{term.compare + " >= ?", {v}}, SqlCondition{term.compare + " < ?", {v}});
     }
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
@@ -449,12 +458,14 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
     const SqlCondition match = t_->matchCondition(fields, values, options);
     if (const auto seek = t_->seekBound(fields, values, options)) {
-        std::vector<StoredRow> rows;
-        if (t_->sql->firstWithFollowing(*seek, match, kKeyFramePage, rows)) {
-            std::vector<Row> after;
+        std::vector<StoredRow> rows, above;
+        if (t_->sql->firstWithNeighbours(seek->first, seek->second, match, keyFramePage(), rows, above)) {
+            std::vector<Row> after, before;
             for (std::size_t i = 1; i < rows.size(); ++i)
                 after.push_back(t_->toRow(rows[i]));
-            moveToRow(t_->toRow(rows.front()), std::move(after));
+            for (const StoredRow& row : above)
+                before.push_back(t_->toRow(row));
+            moveToRow(t_->toRow(rows.front()), std::move(after), std::move(before));
             return true;
         }
     }
@@ -730,6 +741,18 @@ bool Table::doFetchBefore(const Row& from, int count, std::vector<Row>& out) {
     t_->sql->fetchBefore(StoredRow{from.values, from.rowId}, count, rows);
     for (auto& r : rows)
         out.push_back(t_->toRow(r));
+    return true;
+}
+
+bool Table::doFetchAround(const Row& from, int count, std::vector<Row>& before, std::vector<Row>& after) {
+    if (t_->sql->connection().backend() != Backend::SQLite)
+        return false;
+    std::vector<StoredRow> above, below;
+    t_->sql->fetchAround(StoredRow{from.values, from.rowId}, count, above, below);
+    for (auto& r : above)
+        before.push_back(t_->toRow(r));
+    for (auto& r : below)
+        after.push_back(t_->toRow(r));
     return true;
 }
 

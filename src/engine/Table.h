@@ -105,6 +105,7 @@ protected:
     qint64 doPositionOf(const Row& row) override;
     bool doFetchAfter(const Row& from, int count, std::vector<Row>& out) override;
     bool doFetchBefore(const Row& from, int count, std::vector<Row>& out) override;
+    bool doFetchAround(const Row& from, int count, std::vector<Row>& before, std::vector<Row>& after) override;
     bool doFetchesByKey() const override { return true; }
     bool doContains(const Row& row) override;
     void doInitRecord(QVariantList& values) override;

@@ -8,6 +8,7 @@
 #include <QDate>
 
 #include <tuple>
+#include <utility>
 #include <vector>
 
 namespace vorlix::test {
@@ -302,28 +303,33 @@ TEST_P(TableNavigation, WalkingFromARowFoundByKeyFollowsTheIndex) {
 }
 
 // Walking by key past the rows read first reaches the rows whose key is Null
-// (they sort first) and none twice.
+// (they sort first) and none twice, from a row found whole or by a typed
+// prefix (read with the rows around it).
 TEST_P(TableNavigation, WalkingByKeyReachesTheNullKeysOnce) {
     Table t(db(), "Customer");
     t.open();
     appendRows(t, {{QVariant(), "N1", QVariant()}, {QVariant(), "B1", "Beta"}, {QVariant(), "N2", QVariant()},
                    {QVariant(), "A1", "Alfa"}, {QVariant(), "C1", "Gamma"}});
     t.setIndexName("CustomerName");
-    ASSERT_TRUE(t.locate({"CustomerName"}, {"Beta"}));
-    QStringList walked;
-    for (t.prior(); !t.bof(); t.prior())
-        walked << t.fieldByName("CustomerNo").asString();
-    EXPECT_EQ(walked, QStringList({"A1", "N2", "N1"}));
-    walked.clear();
-    for (t.next(); !t.eof(); t.next())
-        walked << t.fieldByName("CustomerNo").asString();
-    EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
+    for (const auto& [name, options] : {std::pair<QString, int>{"Beta", 0}, {"Be", engine::LocatePartialKey}}) {
+        SCOPED_TRACE(name.toStdString());
+        ASSERT_TRUE(t.locate({"CustomerName"}, {name}, options));
+        QStringList walked;
+        for (t.prior(); !t.bof(); t.prior())
+            walked << t.fieldByName("CustomerNo").asString();
+        EXPECT_EQ(walked, QStringList({"A1", "N2", "N1"}));
+        walked.clear();
+        for (t.next(); !t.eof(); t.next())
+            walked << t.fieldByName("CustomerNo").asString();
+        EXPECT_EQ(walked, QStringList({"N2", "A1", "B1", "C1"}));
+    }
 }
 
 // A search typed from the start of the order's leading field (a picker's find
-// box) reads the row found with the rows after it: the walk from it must agree
-// with the index order and the filter on every side, past that first page and
-// at the end of the set, and a prefix nothing starts leaves the cursor put.
+// box) reads the row found with the rows around it, as a row found whole reads
+// both sides at once: the walk from it must agree with the index order and the
+// filter on every side, past that first page and at the end of the set, and a
+// prefix nothing starts leaves the cursor put.
 TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
     Table t(db(), "Customer");
     t.open();
@@ -352,9 +358,12 @@ TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
     ASSERT_TRUE(t.locate({"CustomerNo"}, {"K2"}, options));
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K20");
     EXPECT_EQ(walk(false, 4), QStringList({"k19", "k17", "K16", "K14"}));
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"K20"}));  // found whole: the rows on both sides read together
+    EXPECT_EQ(walk(false, 4), QStringList({"k19", "k17", "K16", "K14"}));
+    EXPECT_EQ(walk(true, 6), QStringList({"K16", "k17", "k19", "K20", "K22", "k23"}));
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"k0z"}, options));  // rows lie beyond, none starts so
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"k5"}, options));   // no row lies beyond
-    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K14");
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "k23");
 }
 
 // A read-only table asked for some fields reads those, its indexes' and its

@@ -17,6 +17,7 @@
 #include <QDate>
 #include <QHeaderView>
 #include <QLocale>
+#include <QScrollBar>
 
 namespace ui = vorlix::ui;
 using namespace vorlix::engine;
@@ -278,6 +279,52 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
     EXPECT_EQ(keyed.fieldByName("N").asInteger(), 2999);
     EXPECT_EQ(grid.currentIndex().row(), grid.model()->rowCount() - 1);
     EXPECT_EQ(shown(0), "2999");
+
+    // The rows read around a row found by key are the grid's screenful: a
+    // taller grid has rows above a row found up to its top.
+    grid.resize(300, 800);
+    QApplication::processEvents();
+    ASSERT_TRUE(keyed.findKey({1000}));
+    const int rows = grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize();
+    ASSERT_GT(rows, 20);
+    EXPECT_GE(grid.currentIndex().row(), rows - 1);
+    EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(1000 - grid.currentIndex().row()));
+
+    // The next row found (a typed search) shows among its neighbours, selected
+    // alone: the grid stays scrolled as it was (within the rows) when the row
+    // shows there, and scrolls the least that shows it otherwise.
+    for (const auto& [scrolled, n] : std::vector<std::pair<int, int>>{
+             {3, 2500}, {3, 1200}, {3, 5}, {3, 2998}, {0, 1700}, {10, 2200}, {1, 4}}) {
+        grid.verticalScrollBar()->setValue(scrolled);
+        ASSERT_TRUE(keyed.findKey({n}));
+        const int at = grid.currentIndex().row();
+        const int count = grid.model()->rowCount();
+        EXPECT_EQ(shown(0), QString::number(n)) << n;
+        const int kept = std::min(scrolled, count - rows);
+        EXPECT_EQ(grid.rowAt(0), at < kept ? at : at >= kept + rows ? at - rows + 1 : kept) << n;
+        EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(n - at)) << n;
+        EXPECT_EQ(grid.model()->index(count - 1, 0).data().toString(),
+                  QString::number(std::min(n + keyed.keyFramePage() - 1, 2999)))
+            << n;
+        EXPECT_EQ(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(at, 0)}) << n;
+    }
+
+    // Scrolled far down the first rows, a row found by key reads no batch of
+    // rows more when the shorter range clamps the scroll position to its end
+    // (the row found then shows at the top, the last rows out of sight).
+    const int rowHeight = grid.verticalHeader()->defaultSectionSize();
+    grid.resize(300, grid.height() - grid.viewport()->height() + 10 * rowHeight + rowHeight / 2);
+    QApplication::processEvents();
+    keyed.first();
+    for (int i = 0; i < 2; ++i) {  // the end reached reads more rows, the second time the end of those
+        grid.verticalScrollBar()->setValue(grid.verticalScrollBar()->maximum());
+        QApplication::processEvents();
+    }
+    ASSERT_GT(grid.verticalScrollBar()->value(), 2 * keyed.keyFramePage());
+    ASSERT_TRUE(keyed.findKey({1500}));
+    EXPECT_EQ(grid.model()->rowCount(), 2 * keyed.keyFramePage());
+    EXPECT_EQ(shown(0), "1500");
+    EXPECT_EQ(grid.rowAt(0), grid.currentIndex().row());
     source.setDataset(nullptr);
 }
 

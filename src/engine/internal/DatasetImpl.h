@@ -14,7 +14,6 @@ namespace vorlix::engine {
 
 struct Dataset::Impl {
     static constexpr int kPageSize = 100;
-    static constexpr int kFramePageSize = kKeyFramePage;
 
     std::vector<Row> window;  // rows [windowStart, windowStart + window.size())
     qint64 windowStart = 0;
@@ -35,7 +34,7 @@ struct Dataset::Impl {
         qint64 current = 0;  // the current row's distance from the row found
         bool atStart = false, atEnd = false;
         quint64 id = 0;
-        bool readAfter = false, readBefore = false;  // the first page each way is kFramePageSize
+        bool readAfter = false, readBefore = false;  // the first page each way is keyFramePage()
     };
     std::optional<KeyFrame> frame;
     quint64 frameSerial = 0;
@@ -69,6 +68,8 @@ struct Dataset::Impl {
     void startFrame(const Row& row) { frame = KeyFrame{{row}, 0, 0, false, false, ++frameSerial, false, false}; }
     // The frame's row at `distance` from the row found, reading pages by key; nullptr past either end.
     const Row* frameRow(Dataset& ds, qint64 distance);
+    // Adds the rows read right after (before) the frame, nearest first: `size` were asked.
+    void extendFrame(std::vector<Row>&& rows, bool after, int size);
 
     void invalidate() {
         dropAnchor();

@@ -4,6 +4,8 @@
 #include "FieldValue.h"
 
 #include <algorithm>
+#include <iterator>
+#include <utility>
 
 namespace vorlix::engine {
 
@@ -84,6 +86,7 @@ void TableSql::buildOrder(const IndexDef* index) {
     orderBy_ = " ORDER BY " + terms.join(", ");
     reverseOrderBy_ = " ORDER BY " + reversed.join(", ");
     fetchText_.clear();
+    partsTexts_.clear();
 }
 
 QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
@@ -157,21 +160,22 @@ std::optional<StoredRow> TableSql::first(const SqlCondition& extra) const {
     return row;
 }
 
-bool TableSql::firstWithFollowing(const SqlCondition& seek, const SqlCondition& match, int following,
-                                  std::vector<StoredRow>& out) const {
-    QVariantList values = match.values;
-    const QString text = "SELECT " + selectList() + ", (" + match.text + ") FROM " + table_ + where(seek, values) +
-                         orderBy_ + " LIMIT ?";
-    Statement& st = connection_.prepare(text);
-    st.bindAll(values << qint64(following + 1));
-    const bool found = st.step() && st.column(int(readDefs_.size()) + 1).toBool();
-    if (found) {
-        do
-            out.push_back(readRow(st));
-        while (st.step());
-    }
-    st.reset();
-    return found;
+bool TableSql::firstWithNeighbours(const SqlCondition& seek, const SqlCondition& below, const SqlCondition& match,
+                                   int following, std::vector<StoredRow>& out, std::vector<StoredRow>& before) const {
+    const KeyTerm& first = fullOrder_.terms.front();
+    std::vector<std::vector<StoredRow>> rows;
+    const bool found = readParts({{seek, false, following + 1},
+                                  {below, true, following},
+                                  {{first.column + " IS NULL", {}}, true, following}},
+                                 match, rows);
+    if (!found)
+        return false;
+    std::move(rows[0].begin(), rows[0].end(), std::back_inserter(out));
+    for (int part = 1; part < 3; ++part)
+        for (StoredRow& row : rows[part])
+            if (int(before.size()) < following)
+                before.push_back(std::move(row));
+    return true;
 }
 
 QString TableSql::fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const {
@@ -230,31 +234,95 @@ void TableSql::fetchBefore(const StoredRow& from, int count, std::vector<StoredR
     fetchBeyond(from, false, count, out);
 }
 
-void TableSql::fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const {
-    const QVariantList key = orderValues(from);
-    const auto read = [&](const SqlCondition& beyond, int limit) {
-        QVariantList values;
-        const QString text = "SELECT " + selectList() + " FROM " + table_ + where(beyond, values) +
-                             (after ? orderBy_ : reverseOrderBy_) + " LIMIT ?";
-        Statement& st = connection_.prepare(text);
-        st.bindAll(values + QVariantList{qint64(limit)});
-        while (st.step())
-            out.push_back(readRow(st));
-        st.reset();
-    };
-    const SqlCondition beyond = after ? fullOrder_.after(key) : fullOrder_.before(key);
-    if (key.front().isNull()) {
-        read(beyond, count);
-        return;
+void TableSql::fetchAround(const StoredRow& from, int count, std::vector<StoredRow>& before,
+                           std::vector<StoredRow>& after) const {
+    std::vector<Part> parts = beyondParts(from, false, count);
+    const std::size_t beforeParts = parts.size();
+    for (Part& part : beyondParts(from, true, count))
+        parts.push_back(std::move(part));
+    std::vector<std::vector<StoredRow>> rows;
+    readParts(parts, {}, rows);
+    for (std::size_t part = 0; part < rows.size(); ++part) {
+        std::vector<StoredRow>& side = part < beforeParts ? before : after;
+        for (StoredRow& row : rows[part])
+            if (int(side.size()) < count)
+                side.push_back(std::move(row));
     }
+}
+
+std::vector<TableSql::Part> TableSql::beyondParts(const StoredRow& from, bool after, int count) const {
+    const QVariantList key = orderValues(from);
+    const SqlCondition beyond = after ? fullOrder_.after(key) : fullOrder_.before(key);
+    if (key.front().isNull())
+        return {{beyond, !after, count}};
     // The first term's range lets the index seek; the Nulls that lie beyond
     // (they sort lowest) come after every other row in this direction.
-    const std::size_t had = out.size();
-    read(SqlCondition::all({beyond, fullOrder_.firstTermBound(key, !after)}), count);
+    std::vector<Part> parts{{SqlCondition::all({beyond, fullOrder_.firstTermBound(key, !after)}), !after, count}};
     const KeyTerm& first = fullOrder_.terms.front();
-    const int left = count - int(out.size() - had);
-    if (left > 0 && after == first.descending && first.column != rowIdColumn_)
-        read({first.column + " IS NULL", {}}, left);
+    if (after == first.descending && first.column != rowIdColumn_)
+        parts.push_back({{first.column + " IS NULL", {}}, !after, count});
+    return parts;
+}
+
+void TableSql::readPart(const Part& part, std::vector<StoredRow>& out) const {
+    QVariantList values;
+    const QString text = "SELECT " + selectList() + " FROM " + table_ + where(part.where, values) +
+                         (part.reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?";
+    Statement& st = connection_.prepare(text);
+    st.bindAll(values << qint64(part.limit));
+    while (st.step())
+        out.push_back(readRow(st));
+    st.reset();
+}
+
+bool TableSql::readParts(const std::vector<Part>& parts, const SqlCondition& flag,
+                         std::vector<std::vector<StoredRow>>& out) const {
+    // A picker asks the same few statements key after key: their texts are
+    // kept by their conditions' texts.
+    QString known = flag.text;
+    for (const Part& part : parts)
+        known += QLatin1Char(part.reverse ? '\x1e' : '\x1f') + part.where.text;
+    if (partsTexts_.size() > 64 && !partsTexts_.contains(known))
+        partsTexts_.clear();
+    QString& text = partsTexts_[known];
+    QVariantList values = flag.values;
+    for (const Part& part : parts)
+        values << condition_.values << part.where.values << qint64(part.limit);
+    if (text.isEmpty()) {
+        QStringList arms;
+        QVariantList unused;
+        for (std::size_t i = 0; i < parts.size(); ++i) {
+            const bool flagged = i == 0 && !flag.text.isEmpty();
+            // Each arm is a subquery: its own order and limit, its columns typed from the table's.
+            arms << "SELECT * FROM (SELECT " + selectList() + ", " + (flagged ? "(" + flag.text + ")" : "0") +
+                        ", " + QString::number(i) + " FROM " + table_ + where(parts[i].where, unused) +
+                        (parts[i].reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?)";
+        }
+        text = arms.join(" UNION ALL ");
+    }
+    Statement& st = connection_.prepare(text);
+    st.bindAll(values);
+    out.assign(parts.size(), {});
+    const int flagAt = int(readDefs_.size()) + 1;
+    bool flagged = false, firstRow = true;
+    while (st.step()) {
+        const int part = st.column(flagAt + 1).toInt();
+        if (std::exchange(firstRow, false))
+            flagged = part == 0 && st.column(flagAt).toBool();
+        out.at(part).push_back(readRow(st));
+    }
+    st.reset();
+    return flagged;
+}
+
+void TableSql::fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const {
+    const std::size_t had = out.size();
+    for (Part& part : beyondParts(from, after, count)) {
+        part.limit = count - int(out.size() - had);
+        if (part.limit <= 0)
+            break;
+        readPart(part, out);
+    }
 }
 
 qint64 TableSql::positionOf(const StoredRow& row) const {

@@ -7,6 +7,8 @@
 #include "../Connection.h"
 #include "KeyOrder.h"
 
+#include <QHash>
+
 #include <optional>
 
 namespace vorlix::engine {
@@ -39,8 +41,10 @@ class TableSql {
     KeyOrder fieldOrder(const QStringList& fields, bool caseInsensitive) const;
     // The condition narrowing every read; empty text for the whole table.
     void setCondition(SqlCondition condition) {
-        if (condition.text != condition_.text)
+        if (condition.text != condition_.text) {
             fetchText_.clear();
+            partsTexts_.clear();
+        }
         condition_ = std::move(condition);
     }
 
@@ -48,11 +52,13 @@ class TableSql {
     bool hasRowAt(qint64 position) const;  // reads the order's keys only
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
-    // The first row in order under `seek`, a lower bound on the order's first
-    // term, with up to `following` rows after it, in one statement; false (and
-    // nothing read) when that row does not satisfy `match`.
-    bool firstWithFollowing(const SqlCondition& seek, const SqlCondition& match, int following,
-                            std::vector<StoredRow>& out) const;
+    // The first row in order under `seek`, a lower bound on the ascending
+    // order's first term, with up to `following` rows after it and up to
+    // `following` rows before it (nearest first) in `before`, in one statement:
+    // `below` holds the rows under the bound whose first term is not Null.
+    // False (and nothing kept) when that row does not satisfy `match`.
+    bool firstWithNeighbours(const SqlCondition& seek, const SqlCondition& below, const SqlCondition& match,
+                             int following, std::vector<StoredRow>& out, std::vector<StoredRow>& before) const;
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
     // The rows under the condition whose `field` holds one of `values` (stored form), in no order.
     void fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const;
@@ -64,6 +70,9 @@ class TableSql {
     // Up to `count` rows right after (before) `from` in the order, nearest first.
     void fetchAfter(const StoredRow& from, int count, std::vector<StoredRow>& out) const;
     void fetchBefore(const StoredRow& from, int count, std::vector<StoredRow>& out) const;
+    // Both at once, in one statement (SQLite orders the arms of a compound statement as written).
+    void fetchAround(const StoredRow& from, int count, std::vector<StoredRow>& before,
+                     std::vector<StoredRow>& after) const;
 
     // With `withNext`, where the connection gives the row id itself and a
     // primary index orders the rows, the insert goes with the next statement
@@ -78,6 +87,19 @@ class TableSql {
     void buildOrder(const IndexDef* index);
     QString where(const SqlCondition& extra, QVariantList& values) const;
     StoredRow readRow(const Statement& st) const;
+    // A read in the order (or against it) narrowed by `where`, of up to `limit` rows.
+    struct Part {
+        SqlCondition where;
+        bool reverse = false;
+        int limit = 0;
+    };
+    // The parts that read the rows right after (before) `from`, nearest first, one after the other.
+    std::vector<Part> beyondParts(const StoredRow& from, bool after, int count) const;
+    void readPart(const Part& part, std::vector<StoredRow>& out) const;
+    // The parts read by one statement; the rows of part i go to out[i]. `flag`
+    // is answered for the first row of part 0 (false when it has none).
+    bool readParts(const std::vector<Part>& parts, const SqlCondition& flag,
+                   std::vector<std::vector<StoredRow>>& out) const;
     template <typename Column>
     StoredRow readRowOf(const Column& column) const;
     QString fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const;
@@ -107,6 +129,7 @@ class TableSql {
     // and condition, and the insert.
     mutable QString fetchText_;
     mutable QString insertText_;
+    mutable QHash<QString, QString> partsTexts_;  // by the texts of the parts' conditions
     mutable QString insertWithRowIdText_;
 };
 

@@ -30,9 +30,25 @@ DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableMod
             QMetaObject::invokeMethod(this, &DBGrid::revealRowsAbove, Qt::QueuedConnection);
     });
     connect(model_, &DatasetTableModel::editRefused, this, [this] { refused_ = true; });
+    // The row found shows, as after a reset.
+    connect(model_, &DatasetTableModel::frameMoved, this, [this] {
+        const int row = model_->currentRow();
+        if (row >= 0)
+            scrollTo(model_->index(row, std::max(currentIndex().column(), 0)));
+    });
+    connect(model_, &QAbstractItemModel::modelAboutToBeReset, this, [this] { model_->holdFetching(true); });
     connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        tellRowsShown();
         applyColumnWidths();
+        // The scroll range follows the new rows before the current one is
+        // scrolled to. Clamping the last scroll position into it puts it at the
+        // end, which the view takes for the user reaching the end (reading a
+        // batch of rows more): only the position the current row leaves counts.
+        executeDelayedItemsLayout();
+        model_->holdFetching(false);
         selectCurrentRow();
+        if (verticalScrollBar()->value() == verticalScrollBar()->maximum() && model_->canFetchMore({}))
+            model_->fetchMore({});
     });
     // A title translated or set in bold later widens its column when it no longer fits.
     connect(model_, &QAbstractItemModel::headerDataChanged, this,
@@ -116,7 +132,10 @@ void DBGrid::selectCurrentRow() {
     following_ = true;
     if (row >= 0) {
         const QModelIndex current = currentIndex();
-        setCurrentIndex(model_->index(row, current.isValid() ? current.column() : 0));
+        const QModelIndex target = model_->index(row, current.isValid() ? current.column() : 0);
+        // A reset of the model already selected it: selecting again only costs.
+        if (target != current || !selectionModel()->isRowSelected(row, {}))
+            setCurrentIndex(target);
     } else {
         selectionModel()->clearCurrentIndex();
     }
@@ -151,12 +170,32 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
     return QTableView::moveCursor(action, modifiers);
 }
 
+void DBGrid::resizeEvent(QResizeEvent* event) {
+    QTableView::resizeEvent(event);
+    followViewportHeight();
+}
+
 bool DBGrid::viewportEvent(QEvent* event) {
-    if (event->type() == QEvent::Resize) {
-        const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
-        model_->setRowsShown((viewport()->height() + rowHeight - 1) / rowHeight);
-    }
+    if (event->type() == QEvent::Resize)
+        followViewportHeight();
     return QTableView::viewportEvent(event);
+}
+
+// The rows the viewport holds, a part-shown one too: the dataset's first page
+// reads them, and a row found by key is read with as many each way.
+void DBGrid::followViewportHeight() {
+    const int rowHeight = std::max(1, verticalHeader()->defaultSectionSize());
+    const int rows = (viewport()->height() + rowHeight - 1) / rowHeight;
+    rowsShown_ = rows;
+    model_->setRowsShown(rows);
+    tellRowsShown();
+}
+
+// A row found by key is read with a screenful of rows each way: this grid's.
+void DBGrid::tellRowsShown() {
+    DataSource* source = dataSource();
+    if (rowsShown_ > 0 && source != nullptr && source->dataset() != nullptr)
+        source->dataset()->setKeyFramePage(rowsShown_);
 }
 
 int DBGrid::rowsPerPage() const {

@@ -44,12 +44,15 @@ public:
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
     void commitData(QWidget* editor) override;
     void closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
     void applyColumnWidths();
     int measureColumn(int column, const engine::Dataset* dataset) const;
     void selectCurrentRow();
     int rowsPerPage() const;
+    void followViewportHeight();
+    void tellRowsShown();
     void revealRowsAbove();
     void rowChosen(const QModelIndex& current);
 
@@ -60,6 +63,7 @@ public:
     std::vector<int> measuredWidths_;
     bool measuredOpen_ = false;  // measured with the dataset open (its values' widths known)
     bool following_ = false;
+    int rowsShown_ = 0;  // rows the viewport holds, a part-shown one too; 0 until sized
     bool committing_ = false;       // a commit (and its refusal's message box) is under way
     bool refused_ = false;          // the model refused the commit under way
     QPointer<QWidget> keptEditor_;  // refused: the next close of this editor is skipped

@@ -13,8 +13,6 @@ constexpr int kCacheRows = 2000;
 // Rows announced at first until the view tells what it shows; each fetchMore
 // announces four times as many.
 constexpr qint64 kFirstRows = 50;
-// Over a row found by key: the rows announced at first on each side of it.
-constexpr qint64 kFrameRows = 12;
 }  // namespace
 
 DatasetTableModel::DatasetTableModel(QObject* parent) : QAbstractTableModel(parent) {}
@@ -143,9 +141,10 @@ void DatasetTableModel::followDataset() {
     engine::Dataset* ds = dataset();
     if (ds == nullptr || ds->state() != DatasetState::Browse)
         return;
-    if (ds->keyFrameId() != frame_)
-        resetAll();
-    else if (frame_ != 0)
+    if (ds->keyFrameId() != frame_) {
+        if (!moveFrame())
+            resetAll();
+    } else if (frame_ != 0)
         while (currentRow() < 0 && fetchBefore() > 0) {
         }
 }
@@ -180,6 +179,25 @@ bool DatasetTableModel::editingRow(int row) const {
     return ds != nullptr && ds->state() != DatasetState::Browse && row == currentRow();
 }
 
+// Each key typed in a picker finds a row again: when the new row has as many
+// rows announced on each side as the last one had, the rows change in place,
+// which costs far less than a reset and leaves the columns as they are.
+bool DatasetTableModel::moveFrame() {
+    engine::Dataset* ds = dataset();
+    if (frame_ == 0 || ds->keyFrameId() == 0 || count_ < 0)
+        return false;
+    const qint64 frameRows = ds->keyFramePage();
+    const qint64 top = -ds->keyFrameRows(-frameRows, frameRows);
+    if (top != top_ || frameRows - top != limit_ || ds->keyFrameRows(top, limit_) != count_)
+        return false;
+    frame_ = ds->keyFrameId();
+    cache_.clear();
+    if (count_ > 0)
+        Q_EMIT dataChanged(index(0, 0), index(int(count_) - 1, columnCount() - 1));
+    Q_EMIT frameMoved();
+    return true;
+}
+
 void DatasetTableModel::resetAll(bool keepRows) {
     tellGridRows();
     beginResetModel();
@@ -188,9 +206,10 @@ void DatasetTableModel::resetAll(bool keepRows) {
         cache_.clear();
         engine::Dataset* ds = dataset();
         frame_ = ds != nullptr ? ds->keyFrameId() : 0;
-        // Over a row found by key, a screenful before it is announced too.
-        top_ = frame_ != 0 ? -ds->keyFrameRows(-kFrameRows, kFrameRows) : 0;
-        limit_ = (frame_ != 0 ? kFrameRows : firstRows_ > 0 ? firstRows_ : kFirstRows) - top_;
+        // Over a row found by key, a screenful (the rows read with it) is announced on each side.
+        const qint64 frameRows = frame_ != 0 ? ds->keyFramePage() : 0;
+        top_ = frame_ != 0 ? -ds->keyFrameRows(-frameRows, frameRows) : 0;
+        limit_ = (frame_ != 0 ? frameRows : firstRows_ > 0 ? firstRows_ : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();
@@ -248,7 +267,7 @@ int DatasetTableModel::rowCount(const QModelIndex& parent) const {
 }
 
 bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
-    return !parent.isValid() && dataset() != nullptr && count_ >= 0 && count_ == limit_;
+    return !fetchHeld_ && !parent.isValid() && dataset() != nullptr && count_ >= 0 && count_ == limit_;
 }
 
 void DatasetTableModel::fetchMore(const QModelIndex& parent) {

@@ -57,6 +57,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     bool canFetchMore(const QModelIndex& parent) const override;
     void fetchMore(const QModelIndex& parent) override;
+    // While held, no more rows are announced (the view's range clamped after a reset is not the user scrolling).
+    void holdFetching(bool hold) { fetchHeld_ = hold; }
     // Announces rows until `row` is one of them (or the set ends).
     void fetchThrough(int row);
     // Announces every row: counts the set through (a user's Ctrl+End).
@@ -76,6 +78,9 @@ public:
 Q_SIGNALS:
     // setData() was refused and its message shown.
     void editRefused();
+    // followDataset() put the rows of a new row found by key in place of the
+    // last one's, as many each side: the rows changed, the model was not reset.
+    void frameMoved();
 
 private:
     engine::Dataset* dataset() const;
@@ -87,6 +92,7 @@ private:
     // keepRows: the stored rows did not change (a record being inserted).
     void resetAll(bool keepRows = false);
     void resetKeepingShownRows();
+    bool moveFrame();
     void tellGridRows() const;
     void currentRecordChanged();
 
@@ -106,6 +112,7 @@ private:
     bool emptied_ = false;  // the last reset found no open dataset: no rows
     quint64 frame_ = 0;
     qint64 top_ = 0;
+    bool fetchHeld_ = false;
     mutable QHash<qint64, QStringList> cache_;
     mutable std::vector<int> fieldAt_;  // each column's field by place in the dataset, -1 unknown
 };
