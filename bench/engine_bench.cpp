@@ -94,6 +94,7 @@ void BM_TableFirstPage(benchmark::State& state) {
     for (auto _ : state) {
         Table t(c.db, "Big");
         t.setIndexName("GroupNameDESC");
+        t.setGridRows(51);  // as a grid showing 50 rows tells its table before it opens
         t.open();
         // The rows a window shows at once, without stepping past the last of them.
         for (int n = 0; n < 50 && !t.eof(); ++n) {

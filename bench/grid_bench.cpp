@@ -23,11 +23,12 @@ void BM_GridFirstPaint(benchmark::State& state) {
     for (auto _ : state) {
         engine::Table t(c.db, "Big");
         t.setIndexName("GroupNameDESC");
-        t.open();
         ui::DataSource source;
         source.setDataset(&t);
         ui::DatasetTableModel model;
         model.setDataSource(&source);
+        model.setRowsShown(kVisibleRows);  // what a shown grid's view tells its model
+        t.open();
         const int rows = std::min(model.rowCount(), kVisibleRows);
         for (int r = 0; r < rows; ++r)
             for (int col = 0; col < model.columnCount(); ++col)
