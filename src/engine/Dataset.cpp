@@ -715,6 +715,12 @@ void Dataset::moveToRow(const Row& row, std::optional<std::vector<Row>> after,
     impl_->moveToAnchor(*this, row);
 }
 
+bool Dataset::standsOnFoundRow(const QVariant& rowId) const {
+    const auto& f = impl_->frame;
+    return state_ == DatasetState::Browse && f && f->current == 0 && f->first <= 0 &&
+           -f->first < qint64(f->rows.size()) && f->rows[std::size_t(-f->first)].rowId == rowId;
+}
+
 std::optional<qint64> Dataset::keyFrameCurrent() const {
     return impl_->frame ? std::optional<qint64>(impl_->frame->current) : std::nullopt;
 }

@@ -195,6 +195,8 @@ protected:
     // nearest first: up to keyFramePage() of them, fewer only at the end (start) of the set.
     void moveToRow(const Row& row, std::optional<std::vector<Row>> after = std::nullopt,
                    std::optional<std::vector<Row>> before = std::nullopt);
+    // Browsing on the row last found by key (made current by moveToRow, not moved from since).
+    bool standsOnFoundRow(const QVariant& rowId) const;
     // Fills a new record's values before onNewRecord (a detail table copies its master's key).
     virtual void doInitRecord(QVariantList& values) {}
     // Bulk reads from front to back (see SequentialRead): a dataset that pages

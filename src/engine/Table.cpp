@@ -343,11 +343,23 @@ struct Table::Impl : DatasetObserver {
 
     // For a search of the order's leading text field from its start: the
     // lower bound from which the rows found lie in order, so that the row found
-    // and the rows around it are read together, and the rows under it (but the
+    // and the rows after it are read together, and the rows under it (but the
     // Nulls). SQLite only, where a collation puts a prefix before every text it
     // starts (see matchCondition).
-    std::optional<std::pair<SqlCondition, SqlCondition>> seekBound(const QStringList& fields, const QVariantList& values,
-                                          int options) const {
+    struct SeekBound {
+        SqlCondition from, below;
+        int column = -1;  // the field's place in a row read
+        QString prefix;
+        bool caseInsensitive = false;
+
+        // The first row from the bound starts with the text searched, as
+        // matchCondition's SUBSTR compares it (the collation folds case).
+        bool found(const StoredRow& row) const {
+            const QString text = row.values.value(column).toString().left(prefix.size());
+            return caseInsensitive ? text.toCaseFolded() == prefix.toCaseFolded() : text == prefix;
+        }
+    };
+    std::optional<SeekBound> seekBound(const QStringList& fields, const QVariantList& values, int options) const {
         const Connection& c = sql->connection();
         const KeyOrder& order = sql->indexOrder();
         if (c.backend() != Backend::SQLite || fields.size() != 1 || !(options & LocatePartialKey) ||
@@ -357,11 +369,13 @@ struct Table::Impl : DatasetObserver {
         const QVariant v = f ? toFieldValue(*f, values.value(0)) : QVariant();
         const KeyTerm& term = order.terms.front();
         const QString column = c.quoteIdentifier(f ? f->name : QString());
-        const QString collate = options & LocateCaseInsensitive ? c.collateNoCase() : QString();
+        const bool caseInsensitive = options & LocateCaseInsensitive;
+        const QString collate = caseInsensitive ? c.collateNoCase() : QString();
         if (v.isNull() || (f->type != FieldType::String && f->type != FieldType::Memo) || term.column != column ||
             term.compare != column + collate)
             return std::nullopt;
-        return std::make_pair(SqlCondition{term.compare + " >= ?", {v}}, SqlCondition{term.compare + " < ?", {v}});
+        return SeekBound{{term.compare + " >= ?", {v}}, {term.compare + " < ?", {v}}, sql->readIndex(f->name),
+                         v.toString(), caseInsensitive};
     }
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
@@ -456,10 +470,17 @@ void Table::findNearest(const QVariantList& values) {
 bool Table::locate(const QStringList& fields, const QVariantList& values, int options) {
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
-    const SqlCondition match = t_->matchCondition(fields, values, options);
     if (const auto seek = t_->seekBound(fields, values, options)) {
-        std::vector<StoredRow> rows, above;
-        if (t_->sql->firstWithNeighbours(seek->first, seek->second, match, keyFramePage(), rows, above)) {
+        // The row found and a screenful after it in one read; when it does not
+        // start with the text, the search below answers.
+        std::vector<StoredRow> rows;
+        t_->sql->fetchFrom(seek->from, keyFramePage() + 1, rows);
+        if (!rows.empty() && seek->found(rows.front())) {
+            // Another key typed that finds the row already found leaves the rows shown as they are.
+            if (standsOnFoundRow(rows.front().rowId))
+                return true;
+            std::vector<StoredRow> above;
+            t_->sql->fetchUnder(seek->below, keyFramePage(), above);
             std::vector<Row> after, before;
             for (std::size_t i = 1; i < rows.size(); ++i)
                 after.push_back(t_->toRow(rows[i]));
@@ -469,7 +490,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
             return true;
         }
     }
-    const auto row = t_->sql->first(match);
+    const auto row = t_->sql->first(t_->matchCondition(fields, values, options));
     if (!row)
         return false;
     t_->moveToStored(*row);

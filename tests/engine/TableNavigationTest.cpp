@@ -364,6 +364,24 @@ TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"k0z"}, options));  // rows lie beyond, none starts so
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"k5"}, options));   // no row lies beyond
     EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "k23");
+
+    // A longer text finding the row already found stays on it with its neighbours;
+    // moved off it, the same text finds it again.
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"k1"}, options));
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"K10"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K10");
+    EXPECT_EQ(walk(false, 2), QStringList({"K08", "k07"}));
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"k10"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "K10");
+    EXPECT_EQ(walk(true, 2), QStringList({"k11", "k13"}));
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {"K10x"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "k13");
+
+    // Case folds beyond ASCII as the index's collation does.
+    t.appendRecord({QVariant(), "ÑA1", QVariant(), QVariant(), false});
+    ASSERT_TRUE(t.locate({"CustomerNo"}, {"ña"}, options));
+    EXPECT_EQ(t.fieldByName("CustomerNo").asString(), "ÑA1");
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {"ña"}, engine::LocatePartialKey));  // the index folds, the search not
 }
 
 // A read-only table asked for some fields reads those, its indexes' and its

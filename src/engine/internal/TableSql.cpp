@@ -160,22 +160,16 @@ std::optional<StoredRow> TableSql::first(const SqlCondition& extra) const {
     return row;
 }
 
-bool TableSql::firstWithNeighbours(const SqlCondition& seek, const SqlCondition& below, const SqlCondition& match,
-                                   int following, std::vector<StoredRow>& out, std::vector<StoredRow>& before) const {
-    const KeyTerm& first = fullOrder_.terms.front();
-    std::vector<std::vector<StoredRow>> rows;
-    const bool found = readParts({{seek, false, following + 1},
-                                  {below, true, following},
-                                  {{first.column + " IS NULL", {}}, true, following}},
-                                 match, rows);
-    if (!found)
-        return false;
-    std::move(rows[0].begin(), rows[0].end(), std::back_inserter(out));
-    for (int part = 1; part < 3; ++part)
-        for (StoredRow& row : rows[part])
-            if (int(before.size()) < following)
-                before.push_back(std::move(row));
-    return true;
+void TableSql::fetchFrom(const SqlCondition& from, int count, std::vector<StoredRow>& out) const {
+    readPart({from, false, count}, out);
+}
+
+void TableSql::fetchUnder(const SqlCondition& below, int count, std::vector<StoredRow>& out) const {
+    const std::size_t had = out.size();
+    readPart({below, true, count}, out);
+    const int nulls = count - int(out.size() - had);
+    if (nulls > 0)
+        readPart({{fullOrder_.terms.front().column + " IS NULL", {}}, true, nulls}, out);
 }
 
 QString TableSql::fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const {
@@ -241,7 +235,7 @@ void TableSql::fetchAround(const StoredRow& from, int count, std::vector<StoredR
     for (Part& part : beyondParts(from, true, count))
         parts.push_back(std::move(part));
     std::vector<std::vector<StoredRow>> rows;
-    readParts(parts, {}, rows);
+    readParts(parts, rows);
     for (std::size_t part = 0; part < rows.size(); ++part) {
         std::vector<StoredRow>& side = part < beforeParts ? before : after;
         for (StoredRow& row : rows[part])
@@ -275,44 +269,35 @@ void TableSql::readPart(const Part& part, std::vector<StoredRow>& out) const {
     st.reset();
 }
 
-bool TableSql::readParts(const std::vector<Part>& parts, const SqlCondition& flag,
-                         std::vector<std::vector<StoredRow>>& out) const {
-    // A picker asks the same few statements key after key: their texts are
+void TableSql::readParts(const std::vector<Part>& parts, std::vector<std::vector<StoredRow>>& out) const {
+    // A grid asks the same few statements row after row: their texts are
     // kept by their conditions' texts.
-    QString known = flag.text;
+    QString known;
     for (const Part& part : parts)
         known += QLatin1Char(part.reverse ? '\x1e' : '\x1f') + part.where.text;
     if (partsTexts_.size() > 64 && !partsTexts_.contains(known))
         partsTexts_.clear();
     QString& text = partsTexts_[known];
-    QVariantList values = flag.values;
+    QVariantList values;
     for (const Part& part : parts)
         values << condition_.values << part.where.values << qint64(part.limit);
     if (text.isEmpty()) {
         QStringList arms;
         QVariantList unused;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const bool flagged = i == 0 && !flag.text.isEmpty();
+        for (std::size_t i = 0; i < parts.size(); ++i)
             // Each arm is a subquery: its own order and limit, its columns typed from the table's.
-            arms << "SELECT * FROM (SELECT " + selectList() + ", " + (flagged ? "(" + flag.text + ")" : "0") +
-                        ", " + QString::number(i) + " FROM " + table_ + where(parts[i].where, unused) +
-                        (parts[i].reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?)";
-        }
+            arms << "SELECT * FROM (SELECT " + selectList() + ", " + QString::number(i) + " FROM " + table_ +
+                        where(parts[i].where, unused) + (parts[i].reverse ? reverseOrderBy_ : orderBy_) +
+                        " LIMIT ?)";
         text = arms.join(" UNION ALL ");
     }
     Statement& st = connection_.prepare(text);
     st.bindAll(values);
     out.assign(parts.size(), {});
-    const int flagAt = int(readDefs_.size()) + 1;
-    bool flagged = false, firstRow = true;
-    while (st.step()) {
-        const int part = st.column(flagAt + 1).toInt();
-        if (std::exchange(firstRow, false))
-            flagged = part == 0 && st.column(flagAt).toBool();
-        out.at(part).push_back(readRow(st));
-    }
+    const int partAt = int(readDefs_.size()) + 1;
+    while (st.step())
+        out.at(st.column(partAt).toInt()).push_back(readRow(st));
     st.reset();
-    return flagged;
 }
 
 void TableSql::fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const {

@@ -52,13 +52,12 @@ class TableSql {
     bool hasRowAt(qint64 position) const;  // reads the order's keys only
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
-    // The first row in order under `seek`, a lower bound on the ascending
-    // order's first term, with up to `following` rows after it and up to
-    // `following` rows before it (nearest first) in `before`, in one statement:
-    // `below` holds the rows under the bound whose first term is not Null.
-    // False (and nothing kept) when that row does not satisfy `match`.
-    bool firstWithNeighbours(const SqlCondition& seek, const SqlCondition& below, const SqlCondition& match,
-                             int following, std::vector<StoredRow>& out, std::vector<StoredRow>& before) const;
+    // Up to `count` rows in order from `from`, a lower bound on the ascending
+    // order's first term (the bound lets the index seek).
+    void fetchFrom(const SqlCondition& from, int count, std::vector<StoredRow>& out) const;
+    // Up to `count` rows under such a bound, nearest first: those under `below`
+    // (the first term not Null), then the Nulls, read only when those fall short.
+    void fetchUnder(const SqlCondition& below, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> byRowId(const QVariant& rowId) const;    // ignores the condition
     // The rows under the condition whose `field` holds one of `values` (stored form), in no order.
     void fetchIn(const QString& field, const QVariantList& values, std::vector<StoredRow>& out) const;
@@ -96,10 +95,8 @@ class TableSql {
     // The parts that read the rows right after (before) `from`, nearest first, one after the other.
     std::vector<Part> beyondParts(const StoredRow& from, bool after, int count) const;
     void readPart(const Part& part, std::vector<StoredRow>& out) const;
-    // The parts read by one statement; the rows of part i go to out[i]. `flag`
-    // is answered for the first row of part 0 (false when it has none).
-    bool readParts(const std::vector<Part>& parts, const SqlCondition& flag,
-                   std::vector<std::vector<StoredRow>>& out) const;
+    // The parts read by one statement; the rows of part i go to out[i].
+    void readParts(const std::vector<Part>& parts, std::vector<std::vector<StoredRow>>& out) const;
     template <typename Column>
     StoredRow readRowOf(const Column& column) const;
     QString fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const;
