@@ -230,6 +230,11 @@ void TableSql::fetchBefore(const StoredRow& from, int count, std::vector<StoredR
 
 void TableSql::fetchAround(const StoredRow& from, int count, std::vector<StoredRow>& before,
                            std::vector<StoredRow>& after) const {
+    if (connection_.backend() == Backend::SQLite) {
+        fetchBeyond(from, false, count, before);
+        fetchBeyond(from, true, count, after);
+        return;
+    }
     std::vector<Part> parts = beyondParts(from, false, count);
     const std::size_t beforeParts = parts.size();
     for (Part& part : beyondParts(from, true, count))

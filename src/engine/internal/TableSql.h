@@ -69,7 +69,8 @@ class TableSql {
     // Up to `count` rows right after (before) `from` in the order, nearest first.
     void fetchAfter(const StoredRow& from, int count, std::vector<StoredRow>& out) const;
     void fetchBefore(const StoredRow& from, int count, std::vector<StoredRow>& out) const;
-    // Both at once, in one statement (SQLite orders the arms of a compound statement as written).
+    // Both at once: on a server in one statement (one round trip); SQLite reads plain
+    // statements faster than a compound one copying each row through its subqueries.
     void fetchAround(const StoredRow& from, int count, std::vector<StoredRow>& before,
                      std::vector<StoredRow>& after) const;
 
