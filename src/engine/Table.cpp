@@ -297,31 +297,70 @@ struct Table::Impl : DatasetObserver {
 
     // Condition matching `values` on `fields` as Locate and Lookup define it.
     SqlCondition matchCondition(const QStringList& fields, const QVariantList& values, int options) const {
-        const Connection& c = sql->connection();
-        std::vector<SqlCondition> parts;
+        const bool sqlite = sql->connection().backend() == Backend::SQLite;
+        SqlCondition out;
+        std::vector<int> shape;
+        shape.reserve(size_t(fields.size()));
         for (int i = 0; i < fields.size(); ++i) {
             const FieldDef* f = sql->def().field(fields[i]);
             if (f == nullptr)
                 throw EngineError(FieldNotFound, QString("Field '%1' not found").arg(fields[i]));
+            const bool text = f->type == FieldType::String || f->type == FieldType::Memo;
+            const QVariant v = toFieldValue(*f, values.value(i));
+            if (v.isNull()) {
+                shape.push_back(MatchText::kNull);
+            } else if (text && (options & LocatePartialKey)) {
+                shape.push_back(int(v.toString().size()));
+                out.values << v;
+                if (sqlite)
+                    out.values << v;  // the bound that lets the index seek (see matchText)
+            } else {
+                shape.push_back(MatchText::kWhole);
+                out.values << v;
+            }
+        }
+        out.text = matchText(fields, options, shape);
+        return out;
+    }
+
+    // The text of a match condition of that shape, built once: a picker asks
+    // one for each key typed, with only the values changing.
+    struct MatchText {
+        static constexpr int kNull = -1, kWhole = -2;  // else the length of the prefix compared
+        QStringList fields;
+        int options = 0;
+        std::vector<int> shape;
+        QString text;
+    };
+    mutable std::vector<MatchText> matchTexts;  // of the open table's definition
+
+    QString matchText(const QStringList& fields, int options, const std::vector<int>& shape) const {
+        for (const MatchText& m : matchTexts)
+            if (m.options == options && m.shape == shape && m.fields == fields)
+                return m.text;
+        const Connection& c = sql->connection();
+        std::vector<SqlCondition> parts;
+        for (int i = 0; i < fields.size(); ++i) {
+            const FieldDef* f = sql->def().field(fields[i]);
             const QString column = c.quoteIdentifier(f->name);
             const bool text = f->type == FieldType::String || f->type == FieldType::Memo;
             const QString collate = text && (options & LocateCaseInsensitive) ? c.collateNoCase() : QString();
-            const QVariant v = toFieldValue(*f, values.value(i));
-            if (v.isNull())
+            if (shape[i] == MatchText::kNull)
                 parts.push_back({column + " IS NULL", {}});
             else if (text && (options & LocatePartialKey)) {
-                parts.push_back(
-                    {QString("SUBSTR(%1, 1, %2)%3 = ?").arg(column).arg(v.toString().size()).arg(collate),
-                     {v}});
+                parts.push_back({QString("SUBSTR(%1, 1, %2)%3 = ?").arg(column).arg(shape[i]).arg(collate), {}});
                 // SQLite's collations put a prefix before every text it starts: the
                 // bound lets an index on the field seek instead of scanning to the match.
                 if (c.backend() == Backend::SQLite)
-                    parts.push_back({column + collate + " >= ?", {v}});
+                    parts.push_back({column + collate + " >= ?", {}});
             }
             else
-                parts.push_back({column + collate + " = ?", {v}});
+                parts.push_back({column + collate + " = ?", {}});
         }
-        return SqlCondition::all(parts);
+        if (matchTexts.size() >= 32)
+            matchTexts.clear();
+        matchTexts.push_back({fields, options, shape, SqlCondition::all(parts).text});
+        return matchTexts.back().text;
     }
 
     // The fields read under readFields: those asked, the indexes' and the lookup keys'.
@@ -345,23 +384,45 @@ struct Table::Impl : DatasetObserver {
     // lower bound from which the rows found lie in order, so that the row found
     // and the rows around it are read together, and the rows under it (but the
     // Nulls). SQLite only, where a collation puts a prefix before every text it
-    // starts (see matchCondition).
-    std::optional<std::pair<SqlCondition, SqlCondition>> seekBound(const QStringList& fields, const QVariantList& values,
-                                          int options) const {
-        const Connection& c = sql->connection();
+    // starts. `match` is the search's matchCondition(), whose first value is
+    // the text searched.
+    std::optional<std::pair<SqlCondition, SqlCondition>> seekBound(const QStringList& fields, const SqlCondition& match,
+                                                                   int options) const {
         const KeyOrder& order = sql->indexOrder();
-        if (c.backend() != Backend::SQLite || fields.size() != 1 || !(options & LocatePartialKey) ||
+        if (sql->connection().backend() != Backend::SQLite || fields.size() != 1 || !(options & LocatePartialKey) ||
             order.terms.empty() || order.terms.front().descending)
             return std::nullopt;
-        const FieldDef* f = sql->def().field(fields.front());
-        const QVariant v = f ? toFieldValue(*f, values.value(0)) : QVariant();
         const KeyTerm& term = order.terms.front();
-        const QString column = c.quoteIdentifier(f ? f->name : QString());
-        const QString collate = options & LocateCaseInsensitive ? c.collateNoCase() : QString();
-        if (v.isNull() || (f->type != FieldType::String && f->type != FieldType::Memo) || term.column != column ||
-            term.compare != column + collate)
+        if (lastSeek.compare != term.compare || lastSeek.field != fields.front() || lastSeek.options != options)
+            lastSeek = seekTexts(term, fields.front(), options);
+        if (lastSeek.from.isEmpty())
             return std::nullopt;
-        return std::make_pair(SqlCondition{term.compare + " >= ?", {v}}, SqlCondition{term.compare + " < ?", {v}});
+        if (match.values.isEmpty())
+            return std::nullopt;  // a Null searched
+        const QVariant& v = match.values.front();
+        return std::make_pair(SqlCondition{lastSeek.from, {v}}, SqlCondition{lastSeek.below, {v}});
+    }
+    // Whether a search of `field` may seek the order's first term, and the
+    // bounds' texts: kept while the search and the order stay.
+    struct SeekTexts {
+        QString compare, field;
+        int options = 0;
+        QString from, below;  // empty: it may not
+    };
+    mutable SeekTexts lastSeek;
+    SeekTexts seekTexts(const KeyTerm& term, const QString& field, int options) const {
+        const Connection& c = sql->connection();
+        const FieldDef* f = sql->def().field(field);
+        SeekTexts texts{term.compare, field, options, {}, {}};
+        if (f == nullptr || (f->type != FieldType::String && f->type != FieldType::Memo))
+            return texts;
+        const QString column = c.quoteIdentifier(f->name);
+        const QString collate = options & LocateCaseInsensitive ? c.collateNoCase() : QString();
+        if (term.column == column && term.compare == column + collate) {
+            texts.from = term.compare + " >= ?";
+            texts.below = term.compare + " < ?";
+        }
+        return texts;
     }
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
@@ -457,7 +518,7 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
     if (!active())
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
     const SqlCondition match = t_->matchCondition(fields, values, options);
-    if (const auto seek = t_->seekBound(fields, values, options)) {
+    if (const auto seek = t_->seekBound(fields, match, options)) {
         std::vector<StoredRow> rows, above;
         if (t_->sql->firstWithNeighbours(seek->first, seek->second, match, keyFramePage(), rows, above)) {
             std::vector<Row> after, before;
@@ -641,8 +702,11 @@ std::vector<FieldDef> Table::doOpen() {
         if (t_->closedSql && t_->closedOpening == database().openings() && t_->closedSql->def() == *def &&
             t_->closedSql->readFieldNames() == read)
             t_->sql.emplace(std::move(*t_->closedSql));
-        else
+        else {
             t_->sql.emplace(connection, *def, t_->indexName, read);
+            t_->matchTexts.clear();
+            t_->lastSeek = {};
+        }
         t_->closedSql.reset();
         t_->resultAt.clear();
         t_->compileFilter();
