@@ -100,8 +100,7 @@ class TableSql {
     // is answered for the first row of part 0 (false when it has none).
     bool readParts(const std::vector<Part>& parts, const SqlCondition& flag,
                    std::vector<std::vector<StoredRow>>& out) const;
-    template <typename Column>
-    StoredRow readRowOf(const Column& column) const;
+    void toStoredForm(QVariantList& values) const;  // the fields read, as a row holds them
     QString fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
     QVariantList orderValues(const StoredRow& row) const;
@@ -122,6 +121,7 @@ class TableSql {
     QString selectList_;  // the fields read, then the row id
     QStringList readNames_;
     std::vector<FieldDef> readDefs_;
+    std::vector<int> fieldColumns_;  // 0, 1, ...: a row's fields read at once
     std::vector<int> readAt_;  // by definition position: the position in a read row, -1 when not read
     // Texts built when first needed, kept rather than the statements: the
     // connection's cache may free a statement (the server's is bounded) and
