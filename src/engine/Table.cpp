@@ -124,10 +124,14 @@ struct Table::Impl : DatasetObserver {
     // lookup()'s result fields' places in a read row while open: a grid asks
     // for each of them row after row.
     QHash<QString, int> resultAt;
+    std::pair<QString, int> lastResultAt{{}, -1};  // the one asked last, without hashing its name
     int resultIndex(const QString& field) {
+        if (lastResultAt.second >= 0 && field == lastResultAt.first)
+            return lastResultAt.second;
         auto at = resultAt.constFind(field);
         if (at == resultAt.cend())
             at = resultAt.insert(field, sql->readIndex(field));
+        lastResultAt = {field, *at};
         return *at;
     }
 
@@ -709,6 +713,7 @@ std::vector<FieldDef> Table::doOpen() {
         }
         t_->closedSql.reset();
         t_->resultAt.clear();
+        t_->lastResultAt = {{}, -1};
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {

@@ -511,7 +511,7 @@ TEST_P(TableNavigation, CachedLookupsLastUntilWrittenThroughOrReopened) {
 
 // The rows a page's cached lookup fields name are read with the page: a name
 // changed afterwards shows once the lookups are forgotten; a key no row holds
-// and a Null key show nothing.
+// and a Null key show nothing, also once the fields are made again.
 TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
     engine::TableDef invoiceDef;
     invoiceDef.name = "Invoice";
@@ -544,6 +544,13 @@ TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
     EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Bob", "", ""}));
     names.forgetLookups();
     EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "", ""}));
+    ASSERT_TRUE(invoices.locate({"CustomerID"}, {999}));
+    invoices.edit();
+    invoices.fieldByName("CustomerID").setValue(ann);
+    invoices.post();
+    invoices.close();  // its key field is made again
+    invoices.open();
+    EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "Ann", ""}));
 }
 
 // Renewed lookups answer as the rows stood when the renewal read them, with
