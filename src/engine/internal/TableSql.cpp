@@ -281,34 +281,48 @@ void TableSql::readPart(const Part& part, std::vector<StoredRow>& out) const {
     st.reset();
 }
 
+const QString& TableSql::partsText(const std::vector<Part>& parts, const SqlCondition& flag) const {
+    const auto same = [&](const PartsText& known) {
+        if (known.flag != flag.text || known.parts.size() != parts.size())
+            return false;
+        for (std::size_t i = 0; i < parts.size(); ++i)
+            if (known.parts[i].first != parts[i].reverse || known.parts[i].second != parts[i].where.text)
+                return false;
+        return true;
+    };
+    for (const PartsText& known : partsTexts_)
+        if (same(known))
+            return known.text;
+    PartsText made{flag.text, {}, {}};
+    QStringList arms;
+    QVariantList unused;
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const bool flagged = i == 0 && !flag.text.isEmpty();
+        made.parts.emplace_back(parts[i].reverse, parts[i].where.text);
+        // Each arm is a subquery: its own order and limit, its columns typed from the table's.
+        arms << "SELECT * FROM (SELECT " + selectList() + ", " + (flagged ? "(" + flag.text + ")" : "0") + ", " +
+                    QString::number(i) + " FROM " + table_ + where(parts[i].where, unused) +
+                    (parts[i].reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?)";
+    }
+    made.text = arms.join(" UNION ALL ");
+    if (partsTexts_.size() >= 64)
+        partsTexts_.clear();
+    partsTexts_.push_back(std::move(made));
+    return partsTexts_.back().text;
+}
+
 bool TableSql::readParts(const std::vector<Part>& parts, const SqlCondition& flag,
                          std::vector<std::vector<StoredRow>>& out) const {
-    // A picker asks the same few statements key after key: their texts are
-    // kept by their conditions' texts.
-    QString known = flag.text;
-    for (const Part& part : parts)
-        known += QLatin1Char(part.reverse ? '\x1e' : '\x1f') + part.where.text;
-    if (partsTexts_.size() > 64 && !partsTexts_.contains(known))
-        partsTexts_.clear();
-    QString& text = partsTexts_[known];
     QVariantList values = flag.values;
+    values.reserve(flag.values.size() +
+                   qsizetype(parts.size()) * (condition_.values.size() + 2));  // most parts bind one value
     for (const Part& part : parts)
         values << condition_.values << part.where.values << qint64(part.limit);
-    if (text.isEmpty()) {
-        QStringList arms;
-        QVariantList unused;
-        for (std::size_t i = 0; i < parts.size(); ++i) {
-            const bool flagged = i == 0 && !flag.text.isEmpty();
-            // Each arm is a subquery: its own order and limit, its columns typed from the table's.
-            arms << "SELECT * FROM (SELECT " + selectList() + ", " + (flagged ? "(" + flag.text + ")" : "0") +
-                        ", " + QString::number(i) + " FROM " + table_ + where(parts[i].where, unused) +
-                        (parts[i].reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?)";
-        }
-        text = arms.join(" UNION ALL ");
-    }
-    Statement& st = connection_.prepare(text);
+    Statement& st = connection_.prepare(partsText(parts, flag));
     st.bindAll(values);
     out.assign(parts.size(), {});
+    for (std::size_t i = 0; i < parts.size(); ++i)
+        out[i].reserve(std::size_t(std::max(parts[i].limit, 0)));
     const int flagAt = int(readDefs_.size()) + 1;
     bool flagged = false, firstRow = true;
     while (st.step()) {

@@ -100,6 +100,7 @@ class TableSql {
     // is answered for the first row of part 0 (false when it has none).
     bool readParts(const std::vector<Part>& parts, const SqlCondition& flag,
                    std::vector<std::vector<StoredRow>>& out) const;
+    const QString& partsText(const std::vector<Part>& parts, const SqlCondition& flag) const;
     void toStoredForm(QVariantList& values) const;  // the fields read, as a row holds them
     QString fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
@@ -129,7 +130,14 @@ class TableSql {
     // and condition, and the insert.
     mutable QString fetchText_;
     mutable QString insertText_;
-    mutable QHash<QString, QString> partsTexts_;  // by the texts of the parts' conditions
+    // A picker asks the same few multi-part reads key after key: their texts
+    // are kept by the texts of the parts' conditions.
+    struct PartsText {
+        QString flag;
+        std::vector<std::pair<bool, QString>> parts;  // reversed, condition
+        QString text;
+    };
+    mutable std::vector<PartsText> partsTexts_;
     mutable QString insertWithRowIdText_;
 };
 
