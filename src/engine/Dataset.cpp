@@ -10,6 +10,7 @@
 #include <QThread>
 #include <algorithm>
 #include <iterator>
+#include <tuple>
 
 namespace vorlix::engine {
 
@@ -88,7 +89,8 @@ const Dataset::Row* Dataset::Impl::frameRow(Dataset& ds, qint64 distance) {
 void Dataset::Impl::readLookups(Dataset& ds, const std::vector<Row>& rows) {
     if (rows.size() < 2)
         return;
-    std::vector<std::pair<const Table*, QString>> read;  // several fields often look up one row
+    // Several fields often look up one row: by table, key field and the table's field.
+    std::vector<std::tuple<const Table*, const Field*, QString>> read;
     for (const auto& f : ds.fields_) {
         if (f->kind() != FieldKind::Lookup || f->keyFields.size() != 1 || f->lookupKeyFields.size() != 1)
             continue;
@@ -96,11 +98,12 @@ void Dataset::Impl::readLookups(Dataset& ds, const std::vector<Row>& rows) {
         const Field* key = ds.findField(f->keyFields.front());
         if (table == nullptr || !table->cacheLookups || key == nullptr || key->kind() != FieldKind::Data)
             continue;
-        const std::pair<const Table*, QString> question{table, f->keyFields.front() + '\x1f' + f->lookupKeyFields.front()};
+        const auto question = std::make_tuple(table, key, f->lookupKeyFields.front());
         if (std::find(read.begin(), read.end(), question) != read.end())
             continue;
         read.push_back(question);
         QVariantList keys;
+        keys.reserve(qsizetype(rows.size()));
         for (const Row& r : rows)
             keys << r.values.value(key->index());
         table->cacheLookupRows(f->lookupKeyFields.front(), keys);

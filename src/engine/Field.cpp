@@ -81,17 +81,30 @@ QVariant Field::value() const {
             auto* table = dynamic_cast<Table*>(lookupDataset);
             if (table == nullptr || !table->active())
                 return {};
-            QVariantList keys;
-            for (const auto& k : keyFields) {
-                keys << owner_.fieldByName(k).value();
+            const std::vector<const Field*>& keys = keyFieldsFound();
+            lookupKeys_.resize(qsizetype(keys.size()));
+            for (std::size_t i = 0; i < keys.size(); ++i) {
+                lookupKeys_[qsizetype(i)] = keys[i]->value();
                 // A Null key finds nothing: no row to ask the server for.
-                if (keys.back().isNull())
+                if (lookupKeys_[qsizetype(i)].isNull())
                     return {};
             }
-            return table->lookup(lookupKeyFields, keys, lookupResultField);
+            return table->lookup(lookupKeyFields, lookupKeys_, lookupResultField);
         }
     }
     return {};
+}
+
+const std::vector<const Field*>& Field::keyFieldsFound() const {
+    const quint64 generation = owner_.impl_->fieldIndex.generation();
+    if (keysFound_.generation != generation || keysFound_.names != keyFields) {
+        keysFound_.fields.clear();
+        for (const auto& k : keyFields)
+            keysFound_.fields.push_back(&owner_.fieldByName(k));
+        keysFound_.names = keyFields;
+        keysFound_.generation = generation;
+    }
+    return keysFound_.fields;
 }
 
 QString Field::asString() const {

@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <functional>
+#include <vector>
 
 namespace vorlix::engine {
 
@@ -74,6 +75,16 @@ public:
 
 private:
     QString textOf(const QVariant& v) const;  // asString of a value of this field
+    // The fields named by keyFields, found again only when they or the
+    // dataset's fields change: a grid asks a lookup field's value cell by cell.
+    const std::vector<const Field*>& keyFieldsFound() const;
+    struct KeysFound {
+        QStringList names;
+        quint64 generation = ~quint64(0);
+        std::vector<const Field*> fields;
+    };
+    mutable KeysFound keysFound_;
+    mutable QVariantList lookupKeys_;  // the room of the keys asked, kept from cell to cell
 
     Dataset& owner_;
     FieldDef def_;

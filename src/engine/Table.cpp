@@ -124,16 +124,28 @@ struct Table::Impl : DatasetObserver {
     // lookup()'s result fields' places in a read row while open: a grid asks
     // for each of them row after row.
     QHash<QString, int> resultAt;
+    std::pair<QString, int> lastResultAt{{}, -1};  // the one asked last, without hashing its name
     int resultIndex(const QString& field) {
+        if (lastResultAt.second >= 0 && field == lastResultAt.first)
+            return lastResultAt.second;
         auto at = resultAt.constFind(field);
         if (at == resultAt.cend())
             at = resultAt.insert(field, sql->readIndex(field));
+        lastResultAt = {field, *at};
         return *at;
     }
 
     // The read column of `field` when lookups by it may be read many at once
-    // (an integer field with a unique index of its own), else -1.
+    // (an integer field with a unique index of its own), else -1. The last
+    // field's answer is kept: a grid asks it with every page.
+    mutable std::pair<QString, int> lastKeyColumn{{}, -1};
     int lookupKeyColumn(const QString& field) const {
+        if (!lastKeyColumn.first.isNull() && field == lastKeyColumn.first)
+            return lastKeyColumn.second;
+        lastKeyColumn = {field, findLookupKeyColumn(field)};
+        return lastKeyColumn.second;
+    }
+    int findLookupKeyColumn(const QString& field) const {
         const TableDef& def = sql->def();
         const FieldDef* f = def.field(field);
         const bool integer = f && (f->type == FieldType::Integer || f->type == FieldType::Smallint ||
@@ -144,6 +156,12 @@ struct Table::Impl : DatasetObserver {
         });
         return integer && unique ? sql->readIndex(f->name) : -1;
     }
+    // Keys of a page's rows, next to each other, mostly the same whole number.
+    static bool sameKey(const QVariant& a, const QVariant& b) {
+        if (a.typeId() == QMetaType::LongLong && b.typeId() == QMetaType::LongLong)
+            return *static_cast<const qint64*>(a.constData()) == *static_cast<const qint64*>(b.constData());
+        return a == b;
+    }
     // By stored key, the question lookup() will ask, for the keys not known.
     QHash<qint64, QString> unaskedKeys(int at, const QString& field, const QVariantList& keys) const {
         const FieldDef& f = sql->readFields()[size_t(at)];
@@ -151,7 +169,7 @@ struct Table::Impl : DatasetObserver {
         QSet<qint64> seen;  // a page names a few keys many times: each is looked at once
         for (qsizetype i = 0; i < keys.size(); ++i) {
             const QVariant& key = keys[i];
-            if (key.isNull() || (i > 0 && key == keys[i - 1]))
+            if (key.isNull() || (i > 0 && sameKey(key, keys[i - 1])))
                 continue;
             const QVariant stored = toFieldValue(f, key);
             if (stored.isNull() || seen.contains(stored.toLongLong()))
@@ -666,6 +684,8 @@ std::vector<FieldDef> Table::doOpen() {
             t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
         t_->resultAt.clear();
+        t_->lastResultAt = {{}, -1};
+        t_->lastKeyColumn = {{}, -1};
         t_->compileFilter();
         t_->applyCondition();
     } catch (...) {

@@ -384,6 +384,38 @@ TEST_P(TableNavigation, TypedSearchWalksTheOrderFromTheRowFound) {
     EXPECT_FALSE(t.locate({"CustomerNo"}, {"ña"}, engine::LocatePartialKey));  // the index folds, the search not
 }
 
+// Searches one after the other on one cursor, as a picker's find box sends
+// them key by key: a prefix growing and shrinking, the letter case minded or
+// not, and the order changed between them each find the first row that
+// matches in the order then current, or leave the cursor put.
+TEST_P(TableNavigation, SuccessiveSearchesEachFindTheirOwnRow) {
+    Table t(db(), "Customer");
+    t.open();
+    appendRows(t, {{QVariant(), "K1", "Delta"}, {QVariant(), "k12", "Beta"}, {QVariant(), "K123", "Alfa"},
+                   {QVariant(), "k2", "Gamma"}, {QVariant(), "B1", "Zeta"}});
+    t.setIndexName("CustomerNo");
+    const int folded = engine::LocatePartialKey | engine::LocateCaseInsensitive;
+    struct Search {
+        QString index, typed;
+        int options;
+        QString expectNo;  // where the cursor is after it
+    } searches[] = {
+        {"CustomerNo", "k", folded, "K1"},          {"CustomerNo", "k1", folded, "K1"},
+        {"CustomerNo", "k12", folded, "k12"},       {"CustomerNo", "k123", folded, "K123"},
+        {"CustomerNo", "k1", folded, "K1"},         {"CustomerNo", "K2", folded, "k2"},
+        {"CustomerNo", "k3", folded, "k2"},         {"CustomerNo", "k1", engine::LocatePartialKey, "k12"},
+        {"CustomerName", "K12", folded, "K123"},    {"CustomerName", "k", folded, "K123"},
+        {"CustomerNo", "k", folded, "K1"},
+    };
+    for (const Search& s : searches) {
+        SCOPED_TRACE((s.index + " " + s.typed).toStdString());
+        if (t.indexName() != s.index)
+            t.setIndexName(s.index);
+        EXPECT_EQ(t.locate({"CustomerNo"}, {s.typed}, s.options), s.typed != "k3");
+        EXPECT_EQ(t.fieldByName("CustomerNo").asString(), s.expectNo);
+    }
+}
+
 // A read-only table asked for some fields reads those, its indexes' and its
 // lookup keys'; the others are not its fields, yet its filter and searches
 // may still name them. Writing through it is refused at opening.
@@ -497,7 +529,7 @@ TEST_P(TableNavigation, CachedLookupsLastUntilWrittenThroughOrReopened) {
 
 // The rows a page's cached lookup fields name are read with the page: a name
 // changed afterwards shows once the lookups are forgotten; a key no row holds
-// and a Null key show nothing.
+// and a Null key show nothing, also once the fields are made again.
 TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
     engine::TableDef invoiceDef;
     invoiceDef.name = "Invoice";
@@ -530,6 +562,13 @@ TEST_P(TableNavigation, CachedLookupsOfAPageAreReadWithIt) {
     EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Bob", "", ""}));
     names.forgetLookups();
     EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "", ""}));
+    ASSERT_TRUE(invoices.locate({"CustomerID"}, {999}));
+    invoices.edit();
+    invoices.fieldByName("CustomerID").setValue(ann);
+    invoices.post();
+    invoices.close();  // its key field is made again
+    invoices.open();
+    EXPECT_EQ(column(invoices, "Name"), QStringList({"Ann", "Robert", "Ann", ""}));
 }
 
 // Renewed lookups answer as the rows stood when the renewal read them, with

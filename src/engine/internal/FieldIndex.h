@@ -17,10 +17,16 @@ class FieldIndex {
   public:
     void rebuild(const std::vector<std::unique_ptr<Field>>& fields) {
         byName_.clear();
+        ++generation_;
         for (const auto& f : fields)
             add(f.get());
     }
-    void add(Field* field) { byName_.try_emplace(field->name(), field); }
+    void add(Field* field) {
+        byName_.try_emplace(field->name(), field);
+        ++generation_;
+    }
+    // Changes whenever a field comes or goes: a Field found before stays valid while it is the same.
+    quint64 generation() const { return generation_; }
     // `name`: a QString, or a QLatin1StringView of a literal name (no copy made).
     template <class Name>
     Field* find(const Name& name) const {
@@ -63,6 +69,7 @@ class FieldIndex {
         }
     };
     std::unordered_map<QString, Field*, FoldedHash, FoldedEqual> byName_;
+    quint64 generation_ = 0;
 };
 
 }  // namespace vorlix::engine

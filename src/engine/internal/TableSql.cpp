@@ -33,6 +33,7 @@ TableSql::TableSql(Connection& connection, TableDef def, const QString& indexNam
         readAt_.push_back(read ? int(readDefs_.size()) : -1);
         if (!read)
             continue;
+        fieldColumns_.push_back(int(readDefs_.size()));
         readDefs_.push_back(f);
         columns << connection_.quoteIdentifier(f.name);
     }
@@ -95,28 +96,33 @@ QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
     return c.text.isEmpty() ? QString() : " WHERE " + c.text;
 }
 
-template <typename Column>
-StoredRow TableSql::readRowOf(const Column& column) const {
-    StoredRow row;
-    row.values.reserve(qsizetype(readDefs_.size()));
-    for (int i = 0; i < int(readDefs_.size()); ++i) {
-        QVariant value = column(i);
+void TableSql::toStoredForm(QVariantList& values) const {
+    QVariant* value = values.data();
+    for (const FieldDef& field : readDefs_) {
         // Backends read a company table's columns in their fields' types: a
         // conversion only when that is not so.
-        if (value.isValid() && !inStoredForm(readDefs_[i], value))
-            value = readFieldValue(readDefs_[i], std::move(value));
-        row.values.append(std::move(value));
+        if (value->isValid() && !inStoredForm(field, *value))
+            *value = readFieldValue(field, std::move(*value));
+        ++value;
     }
-    row.rowId = column(int(readDefs_.size())).toLongLong();
-    return row;
 }
 
 StoredRow TableSql::readRow(const Statement& st) const {
-    return readRowOf([&st](int i) { return st.column(i); });
+    StoredRow row;
+    row.values.resize(qsizetype(readDefs_.size()));
+    st.columns(fieldColumns_, row.values.data());
+    toStoredForm(row.values);
+    row.rowId = st.column(int(readDefs_.size())).toLongLong();
+    return row;
 }
 
 StoredRow TableSql::rowOf(const QVariantList& columns) const {
-    return readRowOf([&columns](int i) { return columns.value(i); });
+    StoredRow row;
+    row.values = columns.mid(0, qsizetype(readDefs_.size()));
+    row.values.resize(qsizetype(readDefs_.size()));
+    toStoredForm(row.values);
+    row.rowId = columns.value(qsizetype(readDefs_.size())).toLongLong();
+    return row;
 }
 
 qint64 TableSql::count(const SqlCondition& extra) const {

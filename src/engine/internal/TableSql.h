@@ -98,8 +98,7 @@ class TableSql {
     void readPart(const Part& part, std::vector<StoredRow>& out) const;
     // The parts read by one statement; the rows of part i go to out[i].
     void readParts(const std::vector<Part>& parts, std::vector<std::vector<StoredRow>>& out) const;
-    template <typename Column>
-    StoredRow readRowOf(const Column& column) const;
+    void toStoredForm(QVariantList& values) const;  // the fields read, as a row holds them
     QString fetchInText(const QString& field, const QVariantList& values, QVariantList& bound) const;
     void fetchBeyond(const StoredRow& from, bool after, int count, std::vector<StoredRow>& out) const;
     QVariantList orderValues(const StoredRow& row) const;
@@ -120,6 +119,7 @@ class TableSql {
     QString selectList_;  // the fields read, then the row id
     QStringList readNames_;
     std::vector<FieldDef> readDefs_;
+    std::vector<int> fieldColumns_;  // 0, 1, ...: a row's fields read at once
     std::vector<int> readAt_;  // by definition position: the position in a read row, -1 when not read
     // Texts built when first needed, kept rather than the statements: the
     // connection's cache may free a statement (the server's is bounded) and
