@@ -269,26 +269,32 @@ std::vector<TableSql::Part> TableSql::beyondParts(const StoredRow& from, bool af
     return parts;
 }
 
+QString& TableSql::keptText(const QString& known) const {
+    if (partsTexts_.size() > 64 && !partsTexts_.contains(known))
+        partsTexts_.clear();
+    return partsTexts_[known];
+}
+
 void TableSql::readPart(const Part& part, std::vector<StoredRow>& out) const {
-    QVariantList values;
-    const QString text = "SELECT " + selectList() + " FROM " + table_ + where(part.where, values) +
-                         (part.reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?";
+    QString& text = keptText(QLatin1Char(part.reverse ? '\x1c' : '\x1d') + part.where.text);
+    if (text.isEmpty()) {
+        QVariantList unused;
+        text = "SELECT " + selectList() + " FROM " + table_ + where(part.where, unused) +
+               (part.reverse ? reverseOrderBy_ : orderBy_) + " LIMIT ?";
+    }
+    QVariantList values = condition_.values;
     Statement& st = connection_.prepare(text);
-    st.bindAll(values << qint64(part.limit));
+    st.bindAll(values << part.where.values << qint64(part.limit));
     while (st.step())
         out.push_back(readRow(st));
     st.reset();
 }
 
 void TableSql::readParts(const std::vector<Part>& parts, std::vector<std::vector<StoredRow>>& out) const {
-    // A grid asks the same few statements row after row: their texts are
-    // kept by their conditions' texts.
     QString known;
     for (const Part& part : parts)
         known += QLatin1Char(part.reverse ? '\x1e' : '\x1f') + part.where.text;
-    if (partsTexts_.size() > 64 && !partsTexts_.contains(known))
-        partsTexts_.clear();
-    QString& text = partsTexts_[known];
+    QString& text = keptText(known);
     QVariantList values;
     for (const Part& part : parts)
         values << condition_.values << part.where.values << qint64(part.limit);

@@ -96,6 +96,7 @@ class TableSql {
     // The parts that read the rows right after (before) `from`, nearest first, one after the other.
     std::vector<Part> beyondParts(const StoredRow& from, bool after, int count) const;
     void readPart(const Part& part, std::vector<StoredRow>& out) const;
+    QString& keptText(const QString& known) const;  // of a read by parts; empty until built
     // The parts read by one statement; the rows of part i go to out[i].
     void readParts(const std::vector<Part>& parts, std::vector<std::vector<StoredRow>>& out) const;
     void toStoredForm(QVariantList& values) const;  // the fields read, as a row holds them
@@ -127,6 +128,7 @@ class TableSql {
     // and condition, and the insert.
     mutable QString fetchText_;
     mutable QString insertText_;
+    // Reads by parts: a grid asks the same few row after row, a picker key after key.
     mutable QHash<QString, QString> partsTexts_;  // by the texts of the parts' conditions
     mutable QString insertWithRowIdText_;
 };
