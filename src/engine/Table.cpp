@@ -490,13 +490,18 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
         throw EngineError(InvalidState, QString("Table %1 is not open").arg(tableName()));
     if (const auto seek = t_->seekBound(fields, values, options)) {
         // The row found and a screenful after it in one read; when it does not
-        // start with the text, the search below answers.
+        // start with the text, the search below answers. Another key typed
+        // that finds the row already found leaves the rows shown as they are.
         std::vector<StoredRow> rows;
-        t_->sql->fetchFrom(seek->from, keyFramePage() + 1, rows);
+        bool shown = false;
+        t_->sql->fetchFrom(seek->from, keyFramePage() + 1, rows, [&](const StoredRow& first) {
+            const bool found = seek->found(first);
+            shown = found && standsOnFoundRow(first.rowId);
+            return found && !shown;
+        });
+        if (shown)
+            return true;
         if (!rows.empty() && seek->found(rows.front())) {
-            // Another key typed that finds the row already found leaves the rows shown as they are.
-            if (standsOnFoundRow(rows.front().rowId))
-                return true;
             std::vector<StoredRow> above;
             t_->sql->fetchUnder(seek->below, keyFramePage(), above);
             std::vector<Row> after, before;

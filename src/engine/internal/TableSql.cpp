@@ -166,8 +166,9 @@ std::optional<StoredRow> TableSql::first(const SqlCondition& extra) const {
     return row;
 }
 
-void TableSql::fetchFrom(const SqlCondition& from, int count, std::vector<StoredRow>& out) const {
-    readPart({from, false, count}, out);
+void TableSql::fetchFrom(const SqlCondition& from, int count, std::vector<StoredRow>& out,
+                         const std::function<bool(const StoredRow& first)>& readOn) const {
+    readPart({from, false, count}, out, readOn);
 }
 
 void TableSql::fetchUnder(const SqlCondition& below, int count, std::vector<StoredRow>& out) const {
@@ -275,7 +276,8 @@ QString& TableSql::keptText(const QString& known) const {
     return partsTexts_[known];
 }
 
-void TableSql::readPart(const Part& part, std::vector<StoredRow>& out) const {
+void TableSql::readPart(const Part& part, std::vector<StoredRow>& out,
+                        const std::function<bool(const StoredRow& first)>& readOn) const {
     QString& text = keptText(QLatin1Char(part.reverse ? '\x1c' : '\x1d') + part.where.text);
     if (text.isEmpty()) {
         QVariantList unused;
@@ -285,8 +287,12 @@ void TableSql::readPart(const Part& part, std::vector<StoredRow>& out) const {
     QVariantList values = condition_.values;
     Statement& st = connection_.prepare(text);
     st.bindAll(values << part.where.values << qint64(part.limit));
-    while (st.step())
+    const std::size_t had = out.size();
+    while (st.step()) {
         out.push_back(readRow(st));
+        if (out.size() == had + 1 && readOn && !readOn(out.back()))
+            break;
+    }
     st.reset();
 }
 

@@ -9,6 +9,7 @@
 
 #include <QHash>
 
+#include <functional>
 #include <optional>
 
 namespace vorlix::engine {
@@ -53,8 +54,10 @@ class TableSql {
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
     // Up to `count` rows in order from `from`, a lower bound on the ascending
-    // order's first term (the bound lets the index seek).
-    void fetchFrom(const SqlCondition& from, int count, std::vector<StoredRow>& out) const;
+    // order's first term (the bound lets the index seek); the first row only
+    // when `readOn` refuses it.
+    void fetchFrom(const SqlCondition& from, int count, std::vector<StoredRow>& out,
+                   const std::function<bool(const StoredRow& first)>& readOn) const;
     // Up to `count` rows under such a bound, nearest first: those under `below`
     // (the first term not Null), then the Nulls, read only when those fall short.
     void fetchUnder(const SqlCondition& below, int count, std::vector<StoredRow>& out) const;
@@ -95,7 +98,8 @@ class TableSql {
     };
     // The parts that read the rows right after (before) `from`, nearest first, one after the other.
     std::vector<Part> beyondParts(const StoredRow& from, bool after, int count) const;
-    void readPart(const Part& part, std::vector<StoredRow>& out) const;
+    void readPart(const Part& part, std::vector<StoredRow>& out,
+                  const std::function<bool(const StoredRow& first)>& readOn = {}) const;
     QString& keptText(const QString& known) const;  // of a read by parts; empty until built
     // The parts read by one statement; the rows of part i go to out[i].
     void readParts(const std::vector<Part>& parts, std::vector<std::vector<StoredRow>>& out) const;
