@@ -58,8 +58,9 @@ const FieldDef* TableDef::field(const QString& n) const {
 }
 
 int TableDef::fieldIndex(const QString& n) const {
+    // Names of another length never compare equal: most fields are passed over without a comparison.
     for (int i = 0; i < int(fields.size()); ++i)
-        if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0)
+        if (fields[i].name.size() == n.size() && fields[i].name.compare(n, Qt::CaseInsensitive) == 0)
             return i;
     return -1;
 }
