@@ -397,6 +397,13 @@ struct Table::Impl : DatasetObserver {
     }
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
+    static Row toRow(StoredRow&& r) { return Row{std::move(r.values), std::move(r.rowId)}; }
+    // The rows read, moved over.
+    static void toRows(std::vector<StoredRow>& rows, std::vector<Row>& out, std::size_t from = 0) {
+        out.reserve(out.size() + rows.size());
+        for (std::size_t i = from; i < rows.size(); ++i)
+            out.push_back(toRow(std::move(rows[i])));
+    }
 
     void moveToStored(const StoredRow& row) { self.moveToRow(toRow(row)); }
 };
@@ -505,11 +512,9 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
             std::vector<StoredRow> above;
             t_->sql->fetchUnder(seek->below, keyFramePage(), above);
             std::vector<Row> after, before;
-            for (std::size_t i = 1; i < rows.size(); ++i)
-                after.push_back(t_->toRow(rows[i]));
-            for (const StoredRow& row : above)
-                before.push_back(t_->toRow(row));
-            moveToRow(t_->toRow(rows.front()), std::move(after), std::move(before));
+            Impl::toRows(rows, after, 1);
+            Impl::toRows(above, before);
+            moveToRow(Impl::toRow(std::move(rows.front())), std::move(after), std::move(before));
             return true;
         }
     }
@@ -718,8 +723,7 @@ qint64 Table::doCount() {
 void Table::doFetch(qint64 start, int count, std::vector<Row>& out) {
     std::vector<StoredRow> rows;
     t_->sql->fetch(start, count, rows);
-    for (auto& r : rows)
-        out.push_back(t_->toRow(r));
+    Impl::toRows(rows, out);
 }
 
 int Table::doFirstPageSize() const {
@@ -777,16 +781,14 @@ qint64 Table::doPositionOf(const Row& row) {
 bool Table::doFetchAfter(const Row& from, int count, std::vector<Row>& out) {
     std::vector<StoredRow> rows;
     t_->sql->fetchAfter(StoredRow{from.values, from.rowId}, count, rows);
-    for (auto& r : rows)
-        out.push_back(t_->toRow(r));
+    Impl::toRows(rows, out);
     return true;
 }
 
 bool Table::doFetchBefore(const Row& from, int count, std::vector<Row>& out) {
     std::vector<StoredRow> rows;
     t_->sql->fetchBefore(StoredRow{from.values, from.rowId}, count, rows);
-    for (auto& r : rows)
-        out.push_back(t_->toRow(r));
+    Impl::toRows(rows, out);
     return true;
 }
 
@@ -795,10 +797,8 @@ bool Table::doFetchAround(const Row& from, int count, std::vector<Row>& before, 
         return false;
     std::vector<StoredRow> above, below;
     t_->sql->fetchAround(StoredRow{from.values, from.rowId}, count, above, below);
-    for (auto& r : above)
-        before.push_back(t_->toRow(r));
-    for (auto& r : below)
-        after.push_back(t_->toRow(r));
+    Impl::toRows(above, before);
+    Impl::toRows(below, after);
     return true;
 }
 
