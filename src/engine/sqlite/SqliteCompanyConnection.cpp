@@ -50,6 +50,10 @@ SqliteCompanyConnection::SqliteCompanyConnection(const QString& folder) {
         throw EngineError(ConnectionFailed,
                           QStringLiteral("The company folder %1 does not exist").arg(folder));
     const QString path = QDir(folder).filePath(QStringLiteral("company.DAT"));
+    // SQLite counts every allocation under a global mutex for memory figures
+    // nothing here reads. Only before the library starts (a refused no-op after).
+    static const int noMemoryFigures = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
+    Q_UNUSED(noMemoryFigures);
     sqlite3* db = nullptr;
     // A connection serves one session on one thread: SQLite's own mutex around
     // every call (each column read of each row) guards nothing here.
