@@ -378,22 +378,44 @@ struct Table::Impl : DatasetObserver {
         }
     };
     std::optional<SeekBound> seekBound(const QStringList& fields, const QVariantList& values, int options) const {
-        const Connection& c = sql->connection();
         const KeyOrder& order = sql->indexOrder();
-        if (c.backend() != Backend::SQLite || fields.size() != 1 || !(options & LocatePartialKey) ||
+        if (sql->connection().backend() != Backend::SQLite || fields.size() != 1 || !(options & LocatePartialKey) ||
             order.terms.empty() || order.terms.front().descending)
             return std::nullopt;
-        const FieldDef* f = sql->def().field(fields.front());
-        const QVariant v = f ? toFieldValue(*f, values.value(0)) : QVariant();
         const KeyTerm& term = order.terms.front();
-        const QString column = c.quoteIdentifier(f ? f->name : QString());
-        const bool caseInsensitive = options & LocateCaseInsensitive;
-        const QString collate = caseInsensitive ? c.collateNoCase() : QString();
-        if (v.isNull() || (f->type != FieldType::String && f->type != FieldType::Memo) || term.column != column ||
-            term.compare != column + collate)
+        if (lastSeek.field != fields.front() || lastSeek.options != options || lastSeek.compare != term.compare)
+            lastSeek = seekShape(fields.front(), options, term);
+        if (lastSeek.def == nullptr)
             return std::nullopt;
-        return SeekBound{{term.compare + " >= ?", {v}}, {term.compare + " < ?", {v}}, sql->readIndex(f->name),
-                         v.toString(), caseInsensitive};
+        const QVariant v = toFieldValue(*lastSeek.def, values.value(0));
+        if (v.isNull())
+            return std::nullopt;
+        return SeekBound{{lastSeek.from, {v}}, {lastSeek.below, {v}}, lastSeek.column, v.toString(),
+                         bool(options & LocateCaseInsensitive)};
+    }
+    // Whether a search of `field` may seek the order's first term, and the
+    // bounds' texts: a picker asks the same search key after key.
+    struct SeekShape {
+        QString field, compare;  // the search and the order's first term asked of
+        int options = 0;
+        const FieldDef* def = nullptr;  // null: the search may not seek
+        QString from, below;
+        int column = -1;
+    };
+    mutable SeekShape lastSeek;  // of the open table's statements
+    SeekShape seekShape(const QString& field, int options, const KeyTerm& term) const {
+        SeekShape shape{field, term.compare, options, nullptr, {}, {}, -1};
+        const Connection& c = sql->connection();
+        const FieldDef* f = sql->def().field(field);
+        const QString collate = options & LocateCaseInsensitive ? c.collateNoCase() : QString();
+        if (f == nullptr || (f->type != FieldType::String && f->type != FieldType::Memo) ||
+            term.column != c.quoteIdentifier(f->name) || term.compare != term.column + collate)
+            return shape;
+        shape.def = f;
+        shape.from = term.compare + " >= ?";
+        shape.below = term.compare + " < ?";
+        shape.column = sql->readIndex(f->name);
+        return shape;
     }
 
     Row toRow(const StoredRow& r) const { return Row{r.values, r.rowId}; }
@@ -693,6 +715,7 @@ std::vector<FieldDef> Table::doOpen() {
         else
             t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
+        t_->lastSeek = {};
         t_->resultAt.clear();
         t_->lastResultAt = {{}, -1};
         t_->lastKeyColumn = {{}, -1};
