@@ -64,13 +64,23 @@ SqlCondition KeyOrder::lexicographic(const QVariantList& values, bool before) co
     for (int i = 0; i < values.size(); ++i) {
         std::vector<SqlCondition> parts = equalPrefix;
         parts.push_back(termBeyond(terms[i], values[i], before));
-        const SqlCondition branch = SqlCondition::all(parts);
-        out.text += (out.text.isEmpty() ? "(" : " OR (") + branch.text + ")";
-        out.values += branch.values;
+        out.text += (out.text.isEmpty() ? "(" : " OR (") + SqlCondition::all(parts).text + ")";
         equalPrefix.push_back(termEqual(terms[i], values[i]));
     }
     if (out.text.isEmpty())
         out.text = "1=0";
+    out.values = beyondValues(values);
+    return out;
+}
+
+QVariantList KeyOrder::beyondValues(const QVariantList& values) {
+    // Branch i binds the values of terms 0..i that are not Null (a Null term is
+    // written IS NULL / IS NOT NULL), in that order.
+    QVariantList out;
+    for (int i = 0; i < values.size(); ++i)
+        for (int j = 0; j <= i; ++j)
+            if (!values[j].isNull())
+                out << values[j];
     return out;
 }
 

@@ -36,6 +36,9 @@ class KeyOrder {
     // plain range an index can seek, where before() and after() (an OR of
     // branches) make the backend scan. Requires a non-Null values[0].
     SqlCondition firstTermBound(const QVariantList& values, bool before) const;
+    // The values before() and after() bind for `values`, in their order: their
+    // texts change only with which values are Null.
+    static QVariantList beyondValues(const QVariantList& values);
 
   private:
     SqlCondition lexicographic(const QVariantList& values, bool before) const;

@@ -88,6 +88,7 @@ void TableSql::buildOrder(const IndexDef* index) {
     reverseOrderBy_ = " ORDER BY " + reversed.join(", ");
     fetchText_.clear();
     partsTexts_.clear();
+    beyondTexts_.clear();
 }
 
 QString TableSql::where(const SqlCondition& extra, QVariantList& values) const {
@@ -258,15 +259,40 @@ void TableSql::fetchAround(const StoredRow& from, int count, std::vector<StoredR
 
 std::vector<TableSql::Part> TableSql::beyondParts(const StoredRow& from, bool after, int count) const {
     const QVariantList key = orderValues(from);
+    std::vector<Part> parts;
+    // A grid scrolling by key asks the same few shapes row after row: the
+    // parts' texts are kept by the direction and which of the key's values are Null.
+    if (key.size() < 63) {
+        quint64 shape = after ? 1 : 0;
+        for (qsizetype i = 0; i < key.size(); ++i)
+            if (key[i].isNull())
+                shape |= quint64(2) << i;
+        std::vector<Part>& kept = beyondTexts_[shape];
+        if (kept.empty())
+            kept = beyondPartsOf(key, after);
+        parts = kept;
+        // The first part binds the key's values, then the first term's bound (not for a Null).
+        parts.front().where.values = KeyOrder::beyondValues(key);
+        if (!key.front().isNull())
+            parts.front().where.values << key.front();
+    } else {
+        parts = beyondPartsOf(key, after);
+    }
+    for (Part& part : parts)
+        part.limit = count;
+    return parts;
+}
+
+std::vector<TableSql::Part> TableSql::beyondPartsOf(const QVariantList& key, bool after) const {
     const SqlCondition beyond = after ? fullOrder_.after(key) : fullOrder_.before(key);
     if (key.front().isNull())
-        return {{beyond, !after, count}};
+        return {{beyond, !after, 0}};
     // The first term's range lets the index seek; the Nulls that lie beyond
     // (they sort lowest) come after every other row in this direction.
-    std::vector<Part> parts{{SqlCondition::all({beyond, fullOrder_.firstTermBound(key, !after)}), !after, count}};
+    std::vector<Part> parts{{SqlCondition::all({beyond, fullOrder_.firstTermBound(key, !after)}), !after, 0}};
     const KeyTerm& first = fullOrder_.terms.front();
     if (after == first.descending && first.column != rowIdColumn_)
-        parts.push_back({{first.column + " IS NULL", {}}, !after, count});
+        parts.push_back({{first.column + " IS NULL", {}}, !after, 0});
     return parts;
 }
 

@@ -98,6 +98,7 @@ class TableSql {
     };
     // The parts that read the rows right after (before) `from`, nearest first, one after the other.
     std::vector<Part> beyondParts(const StoredRow& from, bool after, int count) const;
+    std::vector<Part> beyondPartsOf(const QVariantList& key, bool after) const;  // built, no limits
     void readPart(const Part& part, std::vector<StoredRow>& out,
                   const std::function<bool(const StoredRow& first)>& readOn = {}) const;
     QString& keptText(const QString& known) const;  // of a read by parts; empty until built
@@ -134,6 +135,7 @@ class TableSql {
     mutable QString insertText_;
     // Reads by parts: a grid asks the same few row after row, a picker key after key.
     mutable QHash<QString, QString> partsTexts_;  // by the texts of the parts' conditions
+    mutable QHash<quint64, std::vector<Part>> beyondTexts_;  // see beyondParts
     mutable QString insertWithRowIdText_;
 };
 
