@@ -4,7 +4,9 @@
 // SELECT ... LIMIT statements that read the same rows. The picker shows the
 // row found at the foot of its screenful under the rows before it (the first
 // rows when fewer lie before), so the raw reads find the row with the rows
-// after it and read the rows before it.
+// after it and read the rows before it. After each key the events Qt posted
+// meanwhile (the views' queued calls) are delivered, as the event loop does
+// between keystrokes: left waiting, they pile up and every later post scans them.
 #include "BenchSupport.h"
 
 #include "engine/sqlite/UnicodeFunctions.h"
@@ -111,11 +113,13 @@ void BM_PickerOpenAndType(benchmark::State& state) {
         picker.setOrder("CustomerName1");
         picker.SetCustomerID(kOpenOn);
         readFirstPage(picker);
+        QCoreApplication::sendPostedEvents();
         picker.editFindName->clear();
         for (const char* key = kTyped; *key; ++key) {
             if (!picker.findKeyPress(picker.editFindName, QChar(*key)))
                 state.SkipWithError("a typed key found nothing");
             readFirstPage(picker);
+            QCoreApplication::sendPostedEvents();
         }
     }
 }
