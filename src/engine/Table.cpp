@@ -522,15 +522,15 @@ bool Table::locate(const QStringList& fields, const QVariantList& values, int op
         // start with the text, the search below answers. Another key typed
         // that finds the row already found leaves the rows shown as they are.
         std::vector<StoredRow> rows;
-        bool shown = false;
+        bool found = false, shown = false;
         t_->sql->fetchFrom(seek->from, keyFramePage() + 1, rows, [&](const StoredRow& first) {
-            const bool found = seek->found(first);
+            found = seek->found(first);
             shown = found && standsOnFoundRow(first.rowId);
             return found && !shown;
         });
         if (shown)
             return true;
-        if (!rows.empty() && seek->found(rows.front())) {
+        if (found) {
             std::vector<StoredRow> above;
             t_->sql->fetchUnder(seek->below, keyFramePage(), above);
             std::vector<Row> after, before;
