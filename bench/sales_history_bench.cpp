@@ -15,6 +15,7 @@
 #include "ui/controls/DBGrid.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QFile>
 #include <QTemporaryDir>
 #include <memory>

@@ -9,7 +9,9 @@ build=${VORLIX_BUILD_DIR:-build/test}
 jobs=$(nproc)
 
 started=$SECONDS
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug >/dev/null
+# Line tables are all the debug information a test run needs (a backtrace names
+# its lines); full debug information doubles the compile time.
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 >/dev/null
 cmake --build "$build" -j "$jobs"
 build_time=$((SECONDS - started))
 

@@ -10,40 +10,40 @@
 namespace vorlix::sample {
 namespace {
 
-constexpr When P = When::PrevMonth;
-constexpr When C = When::CurMonth;
+constexpr When Prev = When::PrevMonth;
+constexpr When Cur = When::CurMonth;
 
 // clang-format off
-constexpr ARInvoice kInvoices[] = {
-    {0, "10251", 10000, 1, {P, 4}, nullptr, 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+constexpr ARInvoice kARInvoices[] = {
+    {0, "10251", 10000, 1, {Prev, 4}, nullptr, 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {3070.00, 3070.00, 3070.00}, 3499.80},
-    {1, "10252", 10002, 1, {P, 7}, N_("Widget A Kits"), 2, 10, 30, "Klaus", 2, 1.47, false, false, "PGH",
+    {1, "10252", 10002, 1, {Prev, 7}, N_("Widget A Kits"), 2, 10, 30, "Klaus", 2, 1.47, false, false, "PGH",
      {11857.50, 11857.50, 11857.50}, 11857.50},
-    {2, "10253", 10017, 2, {P, 12}, N_("Widget C Kits"), 0, 0, 0, "7820-1", 3, 2.34, false, false, "PGH",
+    {2, "10253", 10017, 2, {Prev, 12}, N_("Widget C Kits"), 0, 0, 0, "7820-1", 3, 2.34, false, false, "PGH",
      {1316.20, 1316.20, 1316.20}, 1316.20},
-    {3, "10254", 10004, 1, {P, 15}, N_("Widgets (special price)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {3, "10254", 10004, 1, {Prev, 15}, N_("Widgets (special price)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {41607.50, 53607.50, 53607.50}, 60272.56},
-    {4, "10255", 10001, 2, {P, 24}, nullptr, 0, 0, 30, nullptr, 1, 0, true, false, "PGH",
+    {4, "10255", 10001, 2, {Prev, 24}, nullptr, 0, 0, 30, nullptr, 1, 0, true, false, "PGH",
      {2705.00, 2705.00, 2705.00}, 2894.35},
-    {5, "10256", 10003, 1, {C, 1}, N_("Widget C (installed)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {5, "10256", 10003, 1, {Cur, 1}, N_("Widget C (installed)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {82.50, 362.50, 362.50}, 393.66},
-    {6, "10257", 10000, 1, {C, 2}, N_("Widget C Kits"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {6, "10257", 10000, 1, {Cur, 2}, N_("Widget C Kits"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {47325.00, 47325.00, 47325.00}, 53950.50},
-    {7, "10258", 10001, 2, {C, 2}, nullptr, 0, 0, 30, nullptr, 1, 0, true, false, "PGH",
+    {7, "10258", 10001, 2, {Cur, 2}, nullptr, 0, 0, 30, nullptr, 1, 0, true, false, "PGH",
      {110.00, 690.00, 690.00}, 738.30},
-    {8, "10259", 10004, 1, {C, 2}, N_("Widgets (special price)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {8, "10259", 10004, 1, {Cur, 2}, N_("Widgets (special price)"), 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {5600.00, 5600.00, 5600.00}, 6384.00},
-    {9, "10260", 10003, 1, {C, 2}, nullptr, 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
+    {9, "10260", 10003, 1, {Cur, 2}, nullptr, 0, 0, 30, nullptr, 1, 0, true, true, "PGH",
      {539.05, 539.05, 539.05}, 614.51},
-    {10, "10261", 10002, 2, {C, 3}, nullptr, 2, 10, 30, nullptr, 2, 1.5, false, false, "PGH",
+    {10, "10261", 10002, 2, {Cur, 3}, nullptr, 2, 10, 30, nullptr, 2, 1.5, false, false, "PGH",
      {776.85, 776.85, 776.85}, 776.85},
-    {11, "10262", 10001, 1, {C, 3}, N_("Repairs and scheduled maintenance"), 0, 0, 30, nullptr, 1, 0, true, false,
+    {11, "10262", 10001, 1, {Cur, 3}, N_("Repairs and scheduled maintenance"), 0, 0, 30, nullptr, 1, 0, true, false,
      "GHP", {463.15, 463.15, 36.75}, 495.57},
 };
 // clang-format on
 
 // clang-format off
-constexpr ARInvoiceLine kLines[] = {
+constexpr ARInvoiceLine kARLines[] = {
     {0, 2, 5, 500, 0.80, nullptr},
     {0, 3, 7, 300, 8.90, nullptr},
     {1, 1, 1, 250, 15.40, nullptr},
@@ -100,11 +100,11 @@ constexpr double kSaleUnitCosts[] = {15.00, 4.50, 56.25, 4.85, 0.40, 25.50, 5.65
 }  // namespace
 
 std::span<const ARInvoice> sampleARInvoices() {
-    return kInvoices;
+    return kARInvoices;
 }
 
 std::span<const ARInvoiceLine> sampleARInvoiceLines() {
-    return kLines;
+    return kARLines;
 }
 
 bool isStockedItem(int item) {

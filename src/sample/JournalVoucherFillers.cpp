@@ -19,7 +19,7 @@ enum class Source { GL, AP, AR };
 constexpr const char* kSourceCodes[] = {"GL", "AP", "AR"};
 
 constexpr SampleDay kEndOfMonth2Back{When::EndOfMonth2Back, 0};
-constexpr SampleDay kEndOfPrev{When::EndOfPrevMonth, 0};
+constexpr SampleDay kJVEndOfPrev{When::EndOfPrevMonth, 0};
 
 struct Voucher {
     int id;
@@ -60,17 +60,17 @@ constexpr Voucher kVouchers[] = {
     {11, Source::AP, 4, {}, nullptr, 455.07, false, false, "39 229; 43 112; 45 84.30; 13 29.77; 23 -455.07"},
     {12, Source::AP, 5, {}, nullptr, 3127.43, false, false, "20 3127.43; 23 -3127.43"},
     {13, Source::AP, 6, {}, nullptr, 4156.78, false, false, "13 -122.20; 19 4156.78; 23 -4034.58"},
-    {14, Source::GL, 0, kEndOfPrev, "Para registrar pagos AR ingresado al viejo sistema", 76000, false, false,
+    {14, Source::GL, 0, kJVEndOfPrev, "Para registrar pagos AR ingresado al viejo sistema", 76000, false, false,
      "1 51500; 2 18500; 3 6000; 5 -51500; 8 -18500; 11 -6000"},
-    {15, Source::GL, 0, kEndOfPrev, "Para registrar depreciacion", 225, false, true,
+    {15, Source::GL, 0, kJVEndOfPrev, "Para registrar depreciacion", 225, false, true,
      "17 -100; 18 -125; 62 100; 63 125"},
-    {16, Source::GL, 0, kEndOfPrev, "Para devenga impuesto a las ganancias", 1750, false, true,
+    {16, Source::GL, 0, kJVEndOfPrev, "Para devenga impuesto a las ganancias", 1750, false, true,
      "22 -1750; 74 1750"},
-    {17, Source::GL, 0, kEndOfPrev, "Para registrar sueldos", 20250, false, true, "1 -20250; 33 20250"},
-    {18, Source::GL, 0, kEndOfPrev, nullptr, 15, false, true, "44 15; 1 -15"},
-    {19, Source::GL, 0, kEndOfPrev, nullptr, 12, false, true, "44 12; 2 -8; 66 -4"},
-    {20, Source::GL, 0, kEndOfPrev, nullptr, 8.80, false, true, "44 8.80; 3 -4; 67 -4.80"},
-    {21, Source::GL, 0, kEndOfPrev, nullptr, 32289.39, true, true,
+    {17, Source::GL, 0, kJVEndOfPrev, "Para registrar sueldos", 20250, false, true, "1 -20250; 33 20250"},
+    {18, Source::GL, 0, kJVEndOfPrev, nullptr, 15, false, true, "44 15; 1 -15"},
+    {19, Source::GL, 0, kJVEndOfPrev, nullptr, 12, false, true, "44 12; 2 -8; 66 -4"},
+    {20, Source::GL, 0, kJVEndOfPrev, nullptr, 8.80, false, true, "44 8.80; 3 -4; 67 -4.80"},
+    {21, Source::GL, 0, kJVEndOfPrev, nullptr, 32289.39, true, true,
      "2 16746; 66 -16746; 9 5928.75; 66 -5928.75; 3 8035.20; 67 -8035.20; 12 1579.44; 67 -1579.44"},
     {22, Source::AP, 7, {}, nullptr, 1500, false, false, "57 1500; 23 -1500"},
     {23, Source::AP, 9, {}, nullptr, 82509.84, false, false, "14 77112; 13 5397.84; 23 -82509.84"},

@@ -25,7 +25,7 @@ constexpr Statement kStatements[] = {
     {1, N_("Balance Sheet"), N_("Balance: Compare year")},
 };
 
-struct Line {
+struct StatementLine {
     int stmt;
     int lineNo;
     int seq;
@@ -36,7 +36,7 @@ struct Line {
     const char* totals;  // TotalLineSeq of its links, comma separated, ascending
 };
 
-constexpr Line kLines[] = {
+constexpr StatementLine kStatementLines[] = {
     {0, 2, 7, N_("Sales"), true, N_("Heading"), "", ""},
     {0, 3, 4, N_("  Gross Sales"), true, N_("Detail Revenue"), "4000-4999", "6,19,27"},
     {0, 4, 5, N_("  Less: Cost of Goods Sold"), true, N_("Detail Revenue"), "5000", "6,19,27"},
@@ -92,9 +92,9 @@ constexpr Line kLines[] = {
 };
 
 // The lines as the tables take them: statement by statement, ascending Seq.
-std::vector<Line> linesBySeq() {
-    std::vector<Line> lines(std::begin(kLines), std::end(kLines));
-    std::sort(lines.begin(), lines.end(), [](const Line& a, const Line& b) {
+std::vector<StatementLine> linesBySeq() {
+    std::vector<StatementLine> lines(std::begin(kStatementLines), std::end(kStatementLines));
+    std::sort(lines.begin(), lines.end(), [](const StatementLine& a, const StatementLine& b) {
         return a.stmt != b.stmt ? a.stmt < b.stmt : a.seq < b.seq;
     });
     return lines;
@@ -104,7 +104,7 @@ QStringList items(const char* list) {
     return QString::fromLatin1(list).split(QLatin1Char(','), Qt::SkipEmptyParts);
 }
 
-QVariant heading(const Line& line) {
+QVariant heading(const StatementLine& line) {
     if (!line.heading)
         return null();
     return line.translated ? _(line.heading) : QString::fromUtf8(line.heading);
@@ -125,7 +125,7 @@ void fillFStmtCtl(const SampleContext& ctx) {
 
 void fillFStmtLAc(const SampleContext& ctx) {
     SampleTable table(ctx.db, "FStmtLAc");
-    for (const Line& line : linesBySeq())
+    for (const StatementLine& line : linesBySeq())
         for (const QString& range : items(line.ranges)) {
             const QStringList ends = range.split(QLatin1Char('-'));
             table.append({{"StmtID", line.stmt},
@@ -137,7 +137,7 @@ void fillFStmtLAc(const SampleContext& ctx) {
 
 void fillFStmtLin(const SampleContext& ctx) {
     SampleTable table(ctx.db, "FStmtLin");
-    for (const Line& line : linesBySeq())
+    for (const StatementLine& line : linesBySeq())
         table.append({{"StmtID", line.stmt},
                       {"Seq", line.seq},
                       {"LineNo", line.lineNo},
@@ -147,7 +147,7 @@ void fillFStmtLin(const SampleContext& ctx) {
 
 void fillFStmtLTo(const SampleContext& ctx) {
     SampleTable table(ctx.db, "FStmtLTo");
-    for (const Line& line : linesBySeq())
+    for (const StatementLine& line : linesBySeq())
         for (const QString& total : items(line.totals))
             table.append({{"StmtID", line.stmt}, {"Seq", line.seq}, {"TotalLineSeq", total.toInt()}});
 }

@@ -28,7 +28,7 @@ TableDef accounts() {
 }
 
 // One field of every type, no AutoInc: rows are identified by the hidden column.
-TableDef everyType() {
+TableDef everySqliteType() {
     TableDef d;
     d.name = "Sample";
     d.str("Name", 5)
@@ -62,18 +62,18 @@ const QString insertAccount =
 TEST_F(SqliteConnection, DefinitionsRoundTripThroughTheCatalogueAcrossConnections) {
     auto a = open();
     a->createTable(accounts());
-    a->createTable(everyType());
+    a->createTable(everySqliteType());
     auto b = open();
     ASSERT_TRUE(b->tableDef("glaccnt.dat"));
     EXPECT_EQ(b->tableDef("glaccnt.dat")->toJson().toStdString(), accounts().toJson().toStdString());
-    EXPECT_EQ(b->tableDef("Sample")->toJson().toStdString(), everyType().toJson().toStdString());
+    EXPECT_EQ(b->tableDef("Sample")->toJson().toStdString(), everySqliteType().toJson().toStdString());
     EXPECT_EQ(b->tableNames(), QStringList({"GLAccnt", "Sample"}));
     EXPECT_EQ(a->tableId("GLAccnt"), b->tableId("GLACCNT.DAT"));
     EXPECT_NE(a->tableId("GLAccnt"), a->tableId("Sample"));
     EXPECT_EQ(errorCode([&] { b->tableId("Nothing"); }), TableNotFound);
     EXPECT_FALSE(b->tableDef("Nothing"));
     EXPECT_EQ(b->rowIdColumn(accounts()), "GLAccountID");
-    EXPECT_EQ(b->rowIdColumn(everyType()), "_rid");
+    EXPECT_EQ(b->rowIdColumn(everySqliteType()), "_rid");
 
     b->dropTable("Sample.DAT");
     EXPECT_EQ(a->tableNames(), QStringList({"GLAccnt"}));
@@ -91,7 +91,7 @@ TEST_F(SqliteConnection, CreateTableInsideARolledBackTransactionLeavesNothing) {
 
 TEST_F(SqliteConnection, ValuesKeepTheirTypesAndStorageClasses) {
     auto c = open();
-    c->createTable(everyType());
+    c->createTable(everySqliteType());
     const QByteArray picture("BM\0\x01\xff", 5);
     const QString notes = QString(5000, u'x') + "ñ";
     run(*c,

@@ -30,7 +30,7 @@ TableDef customerDef() {
     return d;
 }
 
-void overwrite(const QString& path, qint64 offset, const QByteArray& bytes) {
+void overwriteBytes(const QString& path, qint64 offset, const QByteArray& bytes) {
     QFile f(path);
     ASSERT_TRUE(f.open(QIODevice::ReadWrite));
     ASSERT_TRUE(f.seek(offset));
@@ -74,7 +74,7 @@ TEST_F(SqliteRepair, DamagedRootKeepsTheRowsOfIntactPagesAndTheOtherTables) {
                                     .toLongLong();
             offset = (root - 1) * column(*c, "PRAGMA page_size").value(0).toLongLong() + 8;
         }
-        overwrite(company.filePath("company.DAT"), offset, QByteArray(512, k.garbage));
+        overwriteBytes(company.filePath("company.DAT"), offset, QByteArray(512, k.garbage));
 
         auto c = openSqliteCompany(company.path());
         EXPECT_FALSE(c->verifyTable(k.table));

@@ -9,11 +9,11 @@ namespace vorlix::ledger_reports::test {
 
 namespace {
 
-constexpr int kYear = 2024;
+constexpr int kAmountsYear = 2024;
 
 StatementAmounts::Options options(const QString& format, bool detail = false) {
     StatementAmounts::Options options;
-    options.year = kYear;
+    options.year = kAmountsYear;
     options.columnFormat = format;
     options.accountDetail = detail;
     return options;
@@ -31,12 +31,12 @@ class StatementAmountsTest : public StatementTest, public ::testing::WithParamIn
         int id = 1;
         for (const auto& [number, amount] : accounts) {
             account(id, number);
-            actual(id, kYear, {0, amount});
+            actual(id, kAmountsYear, {0, amount});
             ++id;
         }
         // Account 15 also has positions with sub-account 5 and 6 of list 1.
-        actual(1, kYear, {0, 0.5}, {5});
-        actual(1, kYear, {0, 0.25}, {6});
+        actual(1, kAmountsYear, {0, 0.5}, {5});
+        actual(1, kAmountsYear, {0, 0.25}, {6});
     }
 
     LineFigures figures(const QString& type, const QString& format = "Net Change: Simple",
@@ -119,7 +119,7 @@ TEST_P(StatementAmountsTest, AnUnrecognisedTypePrintsZerosAndAHeadingNothing) {
 }
 
 TEST_P(StatementAmountsTest, BudgetIsReadOnlyForTheBudgetFormats) {
-    budget(3, kYear, {0, 7});
+    budget(3, kAmountsYear, {0, 7});
     line(1, 1, "Line", "Detail");
     range(1, "1500");
     EXPECT_EQ(figures("Detail", "Net Change: Compare year").values[Value::BudChgThisMon], money(0));
@@ -138,7 +138,7 @@ TEST_P(StatementAmountsTest, DetailRecordsOnePerPositionInTheOrderMet) {
     subAccount(1, 5, "05", "North");
     line(1, 1, "Line", "Detail");
     range(1, "1000", "2000");
-    budget(3, kYear, {0, 7}, {9});  // a budget-only position gets a record of its own
+    budget(3, kAmountsYear, {0, 7}, {9});  // a budget-only position gets a record of its own
     definition_ = readStatement(db(), 0);
     StatementAmounts amounts(db(), definition_, options("Net Change: Compare budget", true));
     const LineFigures result = amounts.lineFigures(definition_.lines[0], 1, 0);

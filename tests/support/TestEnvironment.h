@@ -4,6 +4,7 @@
 // machine allows: see CMakeLists.txt), which also holds the company templates.
 #pragma once
 
+#include <QByteArray>
 #include <QtGlobal>
 
 namespace vorlix::test {

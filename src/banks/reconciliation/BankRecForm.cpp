@@ -26,7 +26,7 @@
 namespace vorlix::banks {
 namespace {
 
-constexpr int kHelpContext = 441;
+constexpr int kBankRecHelpContext = 441;
 constexpr int kSelectColumn = 0;
 
 engine::FieldDef calculated(const char* name, int size) {
@@ -156,7 +156,7 @@ QWidget* TfrmBankRec::buildButtons() {
     column->addStretch(1);
     button("btnClose", _("Close (Save)"), &QWidget::close);
     button("btnHelp", _("Help"),
-           [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+           [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kBankRecHelpContext)); });
     return panel;
 }
 
@@ -166,7 +166,7 @@ void TfrmBankRec::buildMenus() {
                                   _("&Unreconcile All Previously Reconciled Transactions"),
                                   &TfrmBankRec::mnuUnreconcileAllClick);
     addBankViewMenu(*bar, *this);
-    addBankHelpMenu(*bar, "mnuBankRecHelp", _("Bank Reconciliation &Help"), kHelpContext);
+    addBankHelpMenu(*bar, "mnuBankRecHelp", _("Bank Reconciliation &Help"), kBankRecHelpContext);
 }
 
 void TfrmBankRec::SetBankID(qint64 id) {

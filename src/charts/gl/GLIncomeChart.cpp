@@ -9,8 +9,8 @@ namespace vorlix::charts {
 
 namespace {
 
-const QColor kGreen(0, 128, 0);
-const QColor kAqua(0, 255, 255);
+const QColor kIncomeGreen(0, 128, 0);
+const QColor kIncomeAqua(0, 255, 255);
 
 QStringList plainQuery(const GLChartRequest& r) {
     QStringList sql{"SELECT GLYear,"};
@@ -48,19 +48,19 @@ ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
 
     if (r.budget) {  // the budget in aqua, then the actual in green
         c.pieEnabled = false;
-        c.series = {glSeries(SeriesKind::Line, 0, kAqua, "Presupuesto", true, 7),
-                    glSeries(SeriesKind::Line, 1, kGreen, "Real", true, 7),
-                    glSeries(SeriesKind::Bar, 0, kAqua, "Presupuesto", false, 7),
-                    glSeries(SeriesKind::Bar, 1, kGreen, "Real", false, 7)};
+        c.series = {glSeries(SeriesKind::Line, 0, kIncomeAqua, "Presupuesto", true, 7),
+                    glSeries(SeriesKind::Line, 1, kIncomeGreen, "Real", true, 7),
+                    glSeries(SeriesKind::Bar, 0, kIncomeAqua, "Presupuesto", false, 7),
+                    glSeries(SeriesKind::Bar, 1, kIncomeGreen, "Real", false, 7)};
         fillGLChart(c, r, rows, [&](const GLYearRow& row, const GLPosition& p) {
             return std::vector<double>{income(glPositionSum(r, p, row.columns[1])),
                                        income(glPositionSum(r, p, row.columns[0]))};
         });
     } else {
         c.pieAdded = true;
-        c.series = {glSeries(SeriesKind::Line, 0, kGreen, {}, true, 8),
-                    glSeries(SeriesKind::Pie, 0, kGreen, {}, false, 8),
-                    glSeries(SeriesKind::Bar, 0, kGreen, {}, false, 8)};
+        c.series = {glSeries(SeriesKind::Line, 0, kIncomeGreen, {}, true, 8),
+                    glSeries(SeriesKind::Pie, 0, kIncomeGreen, {}, false, 8),
+                    glSeries(SeriesKind::Bar, 0, kIncomeGreen, {}, false, 8)};
         fillGLChart(c, r, rows, [&](const GLYearRow& row, const GLPosition& p) {
             return std::vector<double>{income(glPositionSum(r, p, row.columns[0]))};
         });

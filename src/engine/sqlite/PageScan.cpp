@@ -9,7 +9,7 @@ namespace vorlix::engine::sqlite {
 
 namespace {
 
-constexpr int kHeaderSize = 100;
+constexpr int kDatabaseHeaderSize = 100;
 constexpr uchar kTableLeaf = 0x0D;
 
 quint32 be32(const uchar* p) {
@@ -114,7 +114,7 @@ PageScan::PageScan(const QString& path) {
 
 std::optional<int> PageScan::detectPageSize(const QByteArray& file) {
     const auto* bytes = reinterpret_cast<const uchar*>(file.constData());
-    if (file.size() >= kHeaderSize && file.startsWith("SQLite format 3")) {
+    if (file.size() >= kDatabaseHeaderSize && file.startsWith("SQLite format 3")) {
         const int size = be16(bytes + 16) == 1 ? 65536 : be16(bytes + 16);
         if (size >= 512 && size <= 65536 && (size & (size - 1)) == 0)
             return size;
@@ -178,7 +178,7 @@ std::vector<ScannedRow> PageScan::leafRows(qint64 number) const {
     const uchar* start = page(number);
     if (!start)
         return {};
-    const uchar* header = start + (number == 1 ? kHeaderSize : 0);
+    const uchar* header = start + (number == 1 ? kDatabaseHeaderSize : 0);
     const uchar* end = start + usableSize();
     if (header[0] != kTableLeaf)
         return {};
@@ -206,7 +206,7 @@ std::vector<ScannedRow> PageScan::leafRows(qint64 number) const {
 
 std::set<qint64> PageScan::freePages() const {
     std::set<qint64> pages;
-    if (data_.size() < kHeaderSize || !data_.startsWith("SQLite format 3"))
+    if (data_.size() < kDatabaseHeaderSize || !data_.startsWith("SQLite format 3"))
         return pages;
     qint64 trunk = be32(reinterpret_cast<const uchar*>(data_.constData()) + 32);
     while (const uchar* p = page(trunk)) {

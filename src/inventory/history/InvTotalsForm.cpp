@@ -35,9 +35,9 @@ namespace vorlix::inventory {
 
 namespace {
 
-constexpr int kHelpContext = 740;
-constexpr int kRowsShown = 13;
-enum Column { ColItemNo, ColDescription, ColWarehouse, ColQtyOnHand };
+constexpr int kTotalsHelpContext = 740;
+constexpr int kTotalsRowsShown = 13;
+enum TotalsColumn { ColItemNo, ColDescription, ColWarehouse, ColQtyOnHand };
 
 }  // namespace
 
@@ -140,7 +140,7 @@ void TfrmInvTotals::buildMenus() {
         ->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = bar->addMenu(_("&Help"));
     menus.item(help, "mnuInvTotalsHelp", _("Inventory Totals &Help"),
-               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
+               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kTotalsHelpContext)); });
 }
 
 void TfrmInvTotals::buildButtonBar() {
@@ -159,7 +159,7 @@ void TfrmInvTotals::showEvent(QShowEvent* event) {
 
 void TfrmInvTotals::FormShow() {
     DBGrid1->setFocus();
-    frame_->fitRowsOnFirstShow(kRowsShown);
+    frame_->fitRowsOnFirstShow(kTotalsRowsShown);
     if (qryIBalance.active())
         dsIBalance.guarded([this] { qryIBalance.first(); });
     frame_->showFiltered(mnuFilter->isChecked());

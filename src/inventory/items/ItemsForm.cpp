@@ -37,8 +37,8 @@
 namespace vorlix::inventory {
 namespace {
 
-constexpr int kHelpContext = 710;
-enum Column { ColItemNo, ColDescription };
+constexpr int kItemsHelpContext = 710;
+enum ItemsColumn { ColItemNo, ColDescription };
 // The windows the item commands open, by document kind of the registry.
 const QString kTotals = QStringLiteral("ItemTotals");
 const QString kHistory = QStringLiteral("ItemHistory");
@@ -114,7 +114,7 @@ void TfrmItems::buildMenus() {
 
     QMenu* help = menuBar()->addMenu(_("&Help"));
     mnuHelp = items.item(help, "mnuHelp", _("Items &Help"), [] {
-        ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+        ui::dialogs().information(_("Help is not available (context %1).").arg(kItemsHelpContext));
     });
 }
 

@@ -12,7 +12,7 @@ double mm(double pixels) {
     return pixels * 25.4 / 96.0;
 }
 
-struct Column {
+struct ItemsReportColumn {
     QString caption;
     double left, width;
     const char* field;
@@ -34,7 +34,7 @@ TrptItems::TrptItems(const engine::Table& shown) : tblItem(shown.database(), "It
     const QString price = "#,###,##0.00#;(#,###,##0.00#)";
     const QString cost = "#,###,##0.00###;(#,###,##0.00###)";
     // The tax column's caption is the short Spanish one whatever the language.
-    const Column columns[] = {
+    const ItemsReportColumn columns[] = {
         {_("Item no."), 12, 130, "ItemNo", {}},
         {_("Description"), 146, 270, "ItemDescription", {}},
         {_("Unit Price"), 420, 90, "UnitPrice", price},
@@ -44,7 +44,7 @@ TrptItems::TrptItems(const engine::Table& shown) : tblItem(shown.database(), "It
     };
     std::vector<report::ListColumn> header;
     detail.heightMm = 5;
-    for (const Column& c : columns) {
+    for (const ItemsReportColumn& c : columns) {
         const Qt::Alignment align = c.format.isEmpty() ? Qt::AlignLeft : Qt::AlignRight;
         header.push_back({c.caption, mm(c.left), mm(c.width), align});
         auto& element = detail.add<report::ReportDataField>(QRectF(mm(c.left), 0, mm(c.width), 4.5), c.field, c.format);

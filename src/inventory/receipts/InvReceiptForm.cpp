@@ -35,7 +35,7 @@ using engine::DatasetState;
 
 namespace {
 
-constexpr int kHelpContext = 720;
+constexpr int kReceiptHelpContext = 720;
 constexpr int kGridLines = 8;
 
 bool exists(const char* table, const char* key, qint64 id) {
@@ -99,7 +99,7 @@ void TfrmInvReceipt::FormCreate() {
         gridColumn("QtyReceived", _("Quantity"), 80), gridColumn("ItemNo", _("Item no."), 110),
         gridColumn("ItemDescription", _("Description"), 240), gridColumn("UnitCost", _("Unit Cost"), 90)};
     columns[2].stretch = true;
-    buildWindow(header, columns, kHelpContext, *cboWarehouse, *editReceiptNo,
+    buildWindow(header, columns, kReceiptHelpContext, *cboWarehouse, *editReceiptNo,
                 {editReceiptNo, editReceiptDate, editGLPeriod, editGLYear, editPurchaseOrderNo, editVendorNo,
                  editVendorName, cboWarehouse},
                 kGridLines);

@@ -33,7 +33,7 @@ namespace vorlix::inventory {
 
 namespace {
 
-enum Column { ColDate, ColReceiptNo, ColPO, ColVendorNo, ColName, ColWarehouse };
+enum ReceiptsColumn { ColDate, ColReceiptNo, ColPO, ColVendorNo, ColName, ColWarehouse };
 
 }  // namespace
 

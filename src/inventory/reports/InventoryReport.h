@@ -6,6 +6,7 @@
 
 #include "engine/Query.h"
 #include "report/engine/DatasetReportData.h"
+#include "report/engine/DesignUnits.h"
 #include "report/engine/ListReportFrame.h"
 #include "report/engine/Report.h"
 
@@ -48,10 +49,7 @@ class TrptInventory : public report::Report {
     report::DatasetReportData data_;
 };
 
-// Design pixels (96 to the inch) in millimetres.
-constexpr double px(double pixels) {
-    return pixels * 25.4 / 96.0;
-}
+using report::px;
 
 // An element's font: `points` and bold.
 void setPoints(report::ReportElement& element, int points, bool bold = false);

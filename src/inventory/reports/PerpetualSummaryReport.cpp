@@ -8,7 +8,7 @@ namespace vorlix::inventory {
 
 namespace {
 
-const char* const kTitles[3] = {
+const char* const kSummaryTitles[3] = {
     N_("Perpetual Inventory Summary by Item"),
     N_("Perpetual Inventory Summary by Type /Item"),
     N_("Perpetual Inventory Summary by Type /Sub /Item"),
@@ -17,12 +17,12 @@ const char* const kTitles[3] = {
 constexpr const char* kFigures[5] = {"OpeningBalance", "Receipts", "Adjustments", "Sales", "ClosingBalance"};
 constexpr double kFigureLefts[5] = {78, 103, 124, 147, 166};
 constexpr double kFigureWidths[5] = {24, 20, 22, 18, 24};
-constexpr double kGap = 2;
+constexpr double kSummaryGap = 2;
 
 }  // namespace
 
 TrptPerpetualSummary::TrptPerpetualSummary(engine::Database& db, int number, bool paperIsA4)
-    : TrptPerpetualBase(db, number, _(kTitles[number - 13]), paperIsA4), tblIHist(db, "IHist") {
+    : TrptPerpetualBase(db, number, _(kSummaryTitles[number - 13]), paperIsA4), tblIHist(db, "IHist") {
     tblIHist.name = "tblIHist";
     tblIHist.readOnly = true;
     tblIHist.setIndexName("ItemIDPeriodDate");
@@ -60,13 +60,13 @@ void TrptPerpetualSummary::buildGroups() {
     report::ReportGroup& type = addGroupOnField("ItemTypeID");
     type.header.heightMm = kLineMm + 1;
     addLineField(type.header, "TypeName", 0, 100, {}, Qt::AlignLeft, true);
-    type.footer.heightMm = kGap;
+    type.footer.heightMm = kSummaryGap;
     if (number() != 15)
         return;
     report::ReportGroup& subtype = addGroupOnField("ItemSubtypeID");
     subtype.header.heightMm = kLineMm + 1;
     addLineField(subtype.header, "SubtypeName", 4, 100, {}, Qt::AlignLeft, true);
-    subtype.footer.heightMm = kGap;
+    subtype.footer.heightMm = kSummaryGap;
 }
 
 void TrptPerpetualSummary::qryIBalanceCalcFields(engine::Dataset& row) {

@@ -19,35 +19,35 @@ constexpr double kQtyLeft = 108, kQtyWidth = 30;
 constexpr double kCostLeft = 140, kCostWidth = 24;
 constexpr double kValueLeft = 164, kValueWidth = 26;
 
-enum class Outer { None, Type, TypeSubtype, Account };
+}  // namespace
 
-struct Text {
+enum class ValuationOuter { None, Type, TypeSubtype, Account };
+
+struct ValuationText {
     double left, width;
 };
-
-}  // namespace
 
 struct ValuationLayout {
     const char* title;
     bool perWarehouse;  // one row per item and warehouse, with item totals
     bool itemLines;     // the detail band prints (not in the type-only members)
-    Outer outer;
-    Text outerCaption, innerCaption;  // "Type"/"GL Account" and "Subtype" columns; width 0: none
-    Text itemNo, description, warehouse;
+    ValuationOuter outer;
+    ValuationText outerCaption, innerCaption;  // "Type"/"GL Account" and "Subtype" columns; width 0: none
+    ValuationText itemNo, description, warehouse;
 };
 
 namespace {
 
 // clang-format off
 const ValuationLayout kLayouts[8] = {
-    {N_("Inventory Value by Item"),                 false, true,  Outer::None,        {0, 0},   {0, 0},   {0, 32},  {33, 74}, {0, 0}},
-    {N_("Inventory Value by Item /Warehouse"),      true,  true,  Outer::None,        {0, 0},   {0, 0},   {0, 30},  {31, 48}, {80, 27}},
-    {N_("Inventory Value by Type"),                 false, false, Outer::Type,        {0, 100}, {0, 0},   {0, 0},   {0, 0},   {0, 0}},
-    {N_("Inventory Value by Type /Item"),           false, true,  Outer::Type,        {0, 18},  {0, 0},   {18, 30}, {49, 58}, {0, 0}},
-    {N_("Inventory Value by Type /Item /Warehouse"), true, true,  Outer::Type,        {0, 0},   {0, 0},   {0, 30},  {31, 48}, {80, 27}},
-    {N_("Inventory Value by Type /Subtype"),        false, false, Outer::TypeSubtype, {0, 30},  {30, 80}, {0, 0},   {0, 0},   {0, 0}},
-    {N_("Inventory Value by Type /Subtype /Item"),  false, true,  Outer::TypeSubtype, {0, 12},  {12, 14}, {26, 28}, {55, 52}, {0, 0}},
-    {N_("Inventory Value by GL Account /Item"),     false, true,  Outer::Account,     {0, 22},  {0, 0},   {22, 30}, {53, 54}, {0, 0}},
+    {N_("Inventory Value by Item"),                 false, true,  ValuationOuter::None,        {0, 0},   {0, 0},   {0, 32},  {33, 74}, {0, 0}},
+    {N_("Inventory Value by Item /Warehouse"),      true,  true,  ValuationOuter::None,        {0, 0},   {0, 0},   {0, 30},  {31, 48}, {80, 27}},
+    {N_("Inventory Value by Type"),                 false, false, ValuationOuter::Type,        {0, 100}, {0, 0},   {0, 0},   {0, 0},   {0, 0}},
+    {N_("Inventory Value by Type /Item"),           false, true,  ValuationOuter::Type,        {0, 18},  {0, 0},   {18, 30}, {49, 58}, {0, 0}},
+    {N_("Inventory Value by Type /Item /Warehouse"), true, true,  ValuationOuter::Type,        {0, 0},   {0, 0},   {0, 30},  {31, 48}, {80, 27}},
+    {N_("Inventory Value by Type /Subtype"),        false, false, ValuationOuter::TypeSubtype, {0, 30},  {30, 80}, {0, 0},   {0, 0},   {0, 0}},
+    {N_("Inventory Value by Type /Subtype /Item"),  false, true,  ValuationOuter::TypeSubtype, {0, 12},  {12, 14}, {26, 28}, {55, 52}, {0, 0}},
+    {N_("Inventory Value by GL Account /Item"),     false, true,  ValuationOuter::Account,     {0, 22},  {0, 0},   {22, 30}, {53, 54}, {0, 0}},
 };
 // clang-format on
 
@@ -71,7 +71,7 @@ TrptValuation::TrptValuation(engine::Database& db, int number, bool paperIsA4)
     quantityField_ = layout.perWarehouse ? "QtyOnHand" : "ItemQtyOnHand";
     valueField_ = layout.perWarehouse ? "ItemWhseValue" : "ItemValue";
     // The GL account member selects the costing method; the others look it up by type.
-    if (layout.outer != Outer::Account)
+    if (layout.outer != ValuationOuter::Account)
         qryIBalance.addCalculatedField({"CostingMethod", engine::FieldType::Smallint});
     qryIBalance.beforeOpen = [this](engine::Dataset&) { fields_ = {}; };
     qryIBalance.addCalculatedField({"UnitCost", engine::FieldType::Currency});
@@ -79,11 +79,11 @@ TrptValuation::TrptValuation(engine::Database& db, int number, bool paperIsA4)
     qryIBalance.onCalcFields = [this](engine::Dataset& row) { qryIBalanceCalcFields(row); };
 
     std::vector<report::ListColumn> columns;
-    auto column = [&](const QString& caption, Text text) {
+    auto column = [&](const QString& caption, ValuationText text) {
         if (text.width > 0)
             columns.push_back({caption, text.left, text.width, Qt::AlignLeft});
     };
-    column(layout.outer == Outer::Account ? _("GL Account") : _("Type"), layout.outerCaption);
+    column(layout.outer == ValuationOuter::Account ? _("GL Account") : _("Type"), layout.outerCaption);
     column(_("Subtype"), layout.innerCaption);
     column(_("Item no."), layout.itemNo);
     column(_("Description"), layout.description);
@@ -104,7 +104,7 @@ TrptValuation::TrptValuation(engine::Database& db, int number, bool paperIsA4)
 
 void TrptValuation::openQuery() {
     costingMethods_.clear();
-    if (kLayouts[number()].outer != Outer::Account) {
+    if (kLayouts[number()].outer != ValuationOuter::Account) {
         engine::Query types(qryIBalance.database());
         types.setSql("SELECT ItemTypeID, CostingMethod FROM ItemType");
         types.open();
@@ -151,9 +151,9 @@ void TrptValuation::buildDetail(const ValuationLayout& layout) {
 
 void TrptValuation::buildGroups(const ValuationLayout& layout) {
     const double innerLeft = layout.innerCaption.left;
-    if (layout.outer == Outer::Type || layout.outer == Outer::TypeSubtype) {
+    if (layout.outer == ValuationOuter::Type || layout.outer == ValuationOuter::TypeSubtype) {
         report::ReportGroup& type = addGroupOnField("ItemTypeID");
-        if (layout.itemLines || layout.outer == Outer::TypeSubtype) {
+        if (layout.itemLines || layout.outer == ValuationOuter::TypeSubtype) {
             type.header.heightMm = kLineMm + 1;
             addLineField(type.header, "TypeName", 0, 100, {}, Qt::AlignLeft, true);
             addValueFooter(type, _("Type Total:"), {}, innerLeft, layout, false);
@@ -161,7 +161,7 @@ void TrptValuation::buildGroups(const ValuationLayout& layout) {
             addValueFooter(type, {}, "TypeName", 0, layout, false);
         }
     }
-    if (layout.outer == Outer::TypeSubtype) {
+    if (layout.outer == ValuationOuter::TypeSubtype) {
         report::ReportGroup& subtype = addGroupOnField("ItemSubtypeID");
         if (layout.itemLines) {
             subtype.header.heightMm = kLineMm + 1;
@@ -171,7 +171,7 @@ void TrptValuation::buildGroups(const ValuationLayout& layout) {
             addValueFooter(subtype, {}, "SubtypeName", innerLeft, layout, false);
         }
     }
-    if (layout.outer == Outer::Account) {
+    if (layout.outer == ValuationOuter::Account) {
         report::ReportGroup& account = addGroupOnField("InventoryGLAccountID");
         account.header.heightMm = kLineMm + 1;
         addLineField(account.header, "GLAccount", 0, layout.outerCaption.width, {}, Qt::AlignLeft, true);

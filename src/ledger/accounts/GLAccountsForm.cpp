@@ -35,7 +35,7 @@
 namespace vorlix::ledger {
 namespace {
 
-constexpr int kHelpContext = 310;
+constexpr int kAccountsHelpContext = 310;
 
 }  // namespace
 
@@ -141,7 +141,7 @@ void TfrmGLAccounts::buildMenus() {
     mnuRefresh->setShortcut(QKeySequence(Qt::Key_F5));
     QMenu* help = menuBar()->addMenu(_("&Help"));
     mnuHelp = help->addAction(_("GL Accounts &Help"), this, [] {
-        ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+        ui::dialogs().information(_("Help is not available (context %1).").arg(kAccountsHelpContext));
     });
 }
 

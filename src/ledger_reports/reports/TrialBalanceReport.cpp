@@ -18,15 +18,15 @@ namespace vorlix::ledger_reports {
 namespace {
 
 // Columns in millimetres from the left margin.
-struct Column {
+struct TBColumn {
     double left, width;
 };
 // Within the 190 mm an A4 page prints.
-constexpr Column kAccount{0, 28}, kName{29, 58}, kType{88, 20};
-constexpr Column kAmounts[4] = {{110, 19.5}, {130, 19.5}, {150, 19.5}, {170, 19.5}};
-constexpr const char* kAmountFields[4] = {"ActualChange", "ActualBalance", "BudgetChange", "BudgetBalance"};
+constexpr TBColumn kTBAccount{0, 28}, kTBName{29, 58}, kTBType{88, 20};
+constexpr TBColumn kTBAmounts[4] = {{110, 19.5}, {130, 19.5}, {150, 19.5}, {170, 19.5}};
+constexpr const char* kTBAmountFields[4] = {"ActualChange", "ActualBalance", "BudgetChange", "BudgetBalance"};
 
-QRectF at(const Column& c, double top = 0, double height = kGLReportLine) {
+QRectF tbAt(const TBColumn& c, double top = 0, double height = kGLReportLine) {
     return QRectF(c.left, top, c.width, height);
 }
 
@@ -50,13 +50,13 @@ QStringList trialBalanceSql() {
     return sql;
 }
 
-std::vector<report::ListColumn> captions() {
-    std::vector<report::ListColumn> columns{{_("Account no."), kAccount.left, kAccount.width},
-                                            {_("Name"), kName.left, kName.width},
-                                            {_("Type"), kType.left, kType.width}};
+std::vector<report::ListColumn> tbCaptions() {
+    std::vector<report::ListColumn> columns{{_("Account no."), kTBAccount.left, kTBAccount.width},
+                                            {_("Name"), kTBName.left, kTBName.width},
+                                            {_("Type"), kTBType.left, kTBType.width}};
     const QString titles[4] = {_("Change"), _("Balance"), _("Change"), _("Balance")};
     for (int i = 0; i < 4; ++i)
-        columns.push_back({titles[i], kAmounts[i].left, kAmounts[i].width, Qt::AlignRight});
+        columns.push_back({titles[i], kTBAmounts[i].left, kTBAmounts[i].width, Qt::AlignRight});
     return columns;
 }
 
@@ -67,11 +67,11 @@ void addOverHeadings(report::Report& report) {
     header.heightMm += shift;
     for (const auto& element : header.elements())
         element->rect.translate(0, shift);
-    const std::pair<QString, Column> overs[] = {
-        {_("----------- Actual -----------"), {kAmounts[0].left, kAmounts[1].left + kAmounts[1].width - kAmounts[0].left}},
-        {_("---------- Budget -----------"), {kAmounts[2].left, kAmounts[3].left + kAmounts[3].width - kAmounts[2].left}}};
+    const std::pair<QString, TBColumn> overs[] = {
+        {_("----------- Actual -----------"), {kTBAmounts[0].left, kTBAmounts[1].left + kTBAmounts[1].width - kTBAmounts[0].left}},
+        {_("---------- Budget -----------"), {kTBAmounts[2].left, kTBAmounts[3].left + kTBAmounts[3].width - kTBAmounts[2].left}}};
     for (const auto& [text, column] : overs) {
-        auto& label = header.add<report::ReportLabel>(at(column, 0.5), text);
+        auto& label = header.add<report::ReportLabel>(tbAt(column, 0.5), text);
         setGLReportFont(label, true);
         label.alignment = Qt::AlignHCenter | Qt::AlignVCenter;
     }
@@ -79,7 +79,7 @@ void addOverHeadings(report::Report& report) {
 
 void addAmountSums(report::ReportBand& band, double top, bool perGroup) {
     for (int i = 0; i < 4; ++i) {
-        auto& sum = band.add<report::ReportSum>(at(kAmounts[i], top), kAmountFields[i], ui::kBalanceFormat);
+        auto& sum = band.add<report::ReportSum>(tbAt(kTBAmounts[i], top), kTBAmountFields[i], ui::kBalanceFormat);
         sum.resetAfterPrint = perGroup;
         sum.alignment = Qt::AlignRight | Qt::AlignVCenter;
         setGLReportFont(sum, !perGroup);
@@ -94,12 +94,12 @@ TrptTrialBalance::TrptTrialBalance(engine::Database& db, bool paperIsA4) : qryGL
     qryGLAccnt.sql = trialBalanceSql();
     ledger::addAccountCaptionFields(qryGLAccnt);
     qryGLAccnt.addCalculatedField({"AccountTypeName", engine::FieldType::String, 13});
-    for (const char* field : kAmountFields)
+    for (const char* field : kTBAmountFields)
         qryGLAccnt.addCalculatedField({field, engine::FieldType::Currency});
     qryGLAccnt.onCalcFields = [this](engine::Dataset& row) { qryGLAccntCalcFields(row); };
     data = &data_;
 
-    const GLReportTitle labels = layOutGLReportFrame(*this, db, captions(), paperIsA4);
+    const GLReportTitle labels = layOutGLReportFrame(*this, db, tbCaptions(), paperIsA4);
     lblPeriod = labels.lblPeriod;
     lblSubaccounts = labels.lblSubaccounts;
     addOverHeadings(*this);
@@ -130,20 +130,20 @@ void TrptTrialBalance::buildGroup() {
     report::ReportGroup& position = addGroupOnField("GLAccountwSubs");
     report::ReportBand& footer = position.footer;
     footer.heightMm = kGLReportLine;
-    const std::pair<const char*, Column> texts[] = {
-        {"GLAccountwSubs", kAccount}, {"AccountNamewSubs", kName}, {"AccountTypeName", kType}};
+    const std::pair<const char*, TBColumn> texts[] = {
+        {"GLAccountwSubs", kTBAccount}, {"AccountNamewSubs", kTBName}, {"AccountTypeName", kTBType}};
     for (const auto& [field, column] : texts)
-        setGLReportFont(footer.add<report::ReportDataField>(at(column), field));
+        setGLReportFont(footer.add<report::ReportDataField>(tbAt(column), field));
     addAmountSums(footer, 0, true);
 }
 
 void TrptTrialBalance::buildSummary() {
     summary.heightMm = 2.5 * kGLReportLine;
     const double top = kGLReportLine;
-    auto& caption = summary.add<report::ReportLabel>(at({kType.left - 40, 60}, top), _("Report Totals:"));
+    auto& caption = summary.add<report::ReportLabel>(tbAt({kTBType.left - 40, 60}, top), _("Report Totals:"));
     caption.alignment = Qt::AlignRight | Qt::AlignVCenter;
     setGLReportFont(caption, true);
-    for (const Column& column : kAmounts)
+    for (const TBColumn& column : kTBAmounts)
         summary.add<report::ReportLine>(QRectF(column.left + column.width / 3, top - 0.5, column.width * 2 / 3, 0));
     addAmountSums(summary, top, false);
 }

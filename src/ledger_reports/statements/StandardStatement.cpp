@@ -27,7 +27,7 @@ struct Account {
     int type = 0;
 };
 
-void exec(engine::Database& db, const QString& sql) {
+void execStatementSql(engine::Database& db, const QString& sql) {
     engine::Query q(db);
     q.setSql(sql);
     q.execSql();
@@ -175,12 +175,12 @@ void buildStandardStatement(engine::Database& db, StandardStatement statement) {
                                       .arg(_("Balance Sheet"), _("Income Statement")) +
                                   '\r' + _("Multiple instances are not allowed"));
     }
-    exec(db, QString("SELECT * INTO %1 FROM FStmtLin WHERE 1=2").arg(sqlName(kLines)));
-    exec(db, QString("SELECT * INTO %1 FROM FStmtLAc WHERE 1=2").arg(sqlName(kRanges)));
+    execStatementSql(db, QString("SELECT * INTO %1 FROM FStmtLin WHERE 1=2").arg(sqlName(kLines)));
+    execStatementSql(db, QString("SELECT * INTO %1 FROM FStmtLAc WHERE 1=2").arg(sqlName(kRanges)));
     // Not unique: the retained-earnings line has one range per revenue and expense account.
-    exec(db, QString("CREATE INDEX StmtIDSeq ON %1 (StmtID, Seq)").arg(sqlName(kRanges)));
-    exec(db, QString("SELECT * INTO %1 FROM FStmtLTo WHERE 1=2").arg(sqlName(kLinks)));
-    exec(db, QString("CREATE INDEX StmtIDTotalLineSeq ON %1 (StmtID, TotalLineSeq)").arg(sqlName(kLinks)));
+    execStatementSql(db, QString("CREATE INDEX StmtIDSeq ON %1 (StmtID, Seq)").arg(sqlName(kRanges)));
+    execStatementSql(db, QString("SELECT * INTO %1 FROM FStmtLTo WHERE 1=2").arg(sqlName(kLinks)));
+    execStatementSql(db, QString("CREATE INDEX StmtIDTotalLineSeq ON %1 (StmtID, TotalLineSeq)").arg(sqlName(kLinks)));
 
     Writer writer(db, chart(db));
     if (statement == StandardStatement::BalanceSheet)

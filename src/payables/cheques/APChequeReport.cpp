@@ -2,6 +2,7 @@
 
 #include "engine/DisplayFormat.h"
 #include "payables/cheques/AmountInWords.h"
+#include "report/engine/DesignUnits.h"
 #include "report/engine/ReportData.h"
 #include "report/engine/ReportLabel.h"
 #include "ui/language/Formats.h"
@@ -17,9 +18,7 @@ using report::ReportLabel;
 
 namespace {
 
-constexpr double px(double pixels) {
-    return pixels * 25.4 / 96.0;
-}
+using report::px;
 
 constexpr int kStubTops[2] = {357, 684};
 

@@ -45,7 +45,7 @@ using engine::DatasetState;
 
 namespace {
 
-constexpr int kHelpContext = 130;
+constexpr int kChequeHelpContext = 130;
 constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
 
 QVariant bankCurrency(engine::Database& db, const QVariant& bankId) {
@@ -102,7 +102,7 @@ void TfrmAPCheque::FormCreate() {
 
     QWidget* header = buildHeader();
     QWidget* lines = buildLines();
-    layOutWindow(header, lines, kHelpContext);
+    layOutWindow(header, lines, kChequeHelpContext);
 }
 
 void TfrmAPCheque::setUpTable() {

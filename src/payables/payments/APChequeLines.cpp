@@ -31,7 +31,7 @@ using engine::DatasetState;
 
 namespace {
 
-constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
+constexpr const char* kLineMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
 
 Currency amountOf(const engine::Field& f) {
     return f.isNull() ? Currency() : f.asCurrency();
@@ -62,7 +62,7 @@ void TfrmAPCheque::setUpLineTable() {
     shell::installEditError(tblAPInvChq);
     tblAPInvChq.open();
     for (const char* field : {"InvoiceAmount", "Owing", "DiscountAmount", "PaymentAmount"})
-        tblAPInvChq.fieldByName(field).displayFormat = kMoneyFormat;
+        tblAPInvChq.fieldByName(field).displayFormat = kLineMoneyFormat;
     tblAPInvChq.onNewRecord = [this](engine::Dataset& t) {
         t.fieldByName("ChequeID").setValue(document.id());
     };

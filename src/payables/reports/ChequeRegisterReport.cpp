@@ -16,7 +16,7 @@ namespace vorlix::payables {
 
 namespace {
 
-constexpr int kSelectionLine = 6;
+constexpr int kChequeSelectionLine = 6;
 constexpr double kAmountLeft = 62, kAmountWidth = 24;
 
 bool inUnitedStates() {
@@ -94,7 +94,7 @@ void TrptChequeRegister::buildBands() {
 
 void TrptChequeRegister::select(const APReportInputs& in) {
     qryAPCheq.close();
-    qryAPCheq.sql[kSelectionLine] = chequeRegisterSelection(in).line;
+    qryAPCheq.sql[kChequeSelectionLine] = chequeRegisterSelection(in).line;
     qryAPCheq.clearParams();
     if (in.dateFrom.isValid())
         qryAPCheq.setParam("DateFrom", in.dateFrom);

@@ -17,7 +17,7 @@ namespace vorlix::payables {
 
 namespace {
 
-constexpr int kSelectionLine = 0;
+constexpr int kOpenSelectionLine = 0;
 // I.* carries the invoice's own CurrencyID; the vendor's decides the rate.
 constexpr const char* kSelect =
     "SELECT I.*, V.VendorNo, V.VendorName, C.ExchangeRate FROM APInv I "
@@ -115,7 +115,7 @@ void TrptOpenPayables::buildBands() {
 
 void TrptOpenPayables::select(const APReportInputs& in) {
     qryAPInv.close();
-    qryAPInv.sql[kSelectionLine] = QString(kSelect) + payablesConditions(in);
+    qryAPInv.sql[kOpenSelectionLine] = QString(kSelect) + payablesConditions(in);
     lblSelection->caption = partyLabel(in);
 }
 

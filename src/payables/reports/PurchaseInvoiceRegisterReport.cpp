@@ -17,7 +17,7 @@ namespace vorlix::payables {
 
 namespace {
 
-constexpr int kSelectionLine = 2, kExclusionLine = 3;
+constexpr int kRegisterSelectionLine = 2, kExclusionLine = 3;
 // Tax remittances are left out, their description written with or without the
 // accent in any case; an invoice without a description stays.
 constexpr const char* kExclusion =
@@ -130,7 +130,7 @@ void TrptPurchaseInvoiceRegister::buildBands() {
 void TrptPurchaseInvoiceRegister::select(const APReportInputs& in) {
     qryAPInv.close();
     const SelectionLine s = registerSelection(in);
-    qryAPInv.sql[kSelectionLine] = s.line;
+    qryAPInv.sql[kRegisterSelectionLine] = s.line;
     qryAPInv.clearParams();
     if (in.dateFrom.isValid())
         qryAPInv.setParam("DateFrom", in.dateFrom);

@@ -10,7 +10,7 @@ namespace vorlix::receivables {
 
 namespace {
 
-double cents(double x) {
+double lineCents(double x) {
     return shell::RoundAmount(x * 100) / 100;
 }
 
@@ -23,7 +23,7 @@ QString shortest(double x) {
 QVariant lineAmount(const QVariant& quantity, const QVariant& unitPrice) {
     if (quantity.isNull() || unitPrice.isNull())
         return {};
-    return cents(quantity.toDouble() * unitPrice.toDouble());
+    return lineCents(quantity.toDouble() * unitPrice.toDouble());
 }
 
 QVariant discountedPrice(const QVariant& priceBeforeDiscount, const QVariant& percentDiscount) {
@@ -39,7 +39,7 @@ bool rateChangesPrices(double rate) {
 }
 
 double priceInCurrency(double homePrice, double rate) {
-    return cents(homePrice / rate);
+    return lineCents(homePrice / rate);
 }
 
 QString convertPriceQuestion(const QString& itemDescription, double rate) {

@@ -11,7 +11,7 @@ namespace vorlix::receivables {
 
 namespace {
 
-QString money(double x) {
+QString checkMoney(double x) {
     return engine::formatMoney(engine::Currency::fromDouble(x), ui::kAmountFormat);
 }
 
@@ -159,9 +159,9 @@ std::optional<InvoiceCheck> firstFailingCheck(const InvoiceFacts& f, const ledge
 }
 
 QString creditLimitText(double creditLimit, double owing, double otherOwing) {
-    return "Límite de crédito " + money(creditLimit) + " superado por " +
-           money(owing + otherOwing - creditLimit) + "\n\n" + "Otras facturas " + money(otherOwing) + "\n" +
-           "+ esta factura " + money(owing) + "\n" + "= total " + money(owing + otherOwing);
+    return "Límite de crédito " + checkMoney(creditLimit) + " superado por " +
+           checkMoney(owing + otherOwing - creditLimit) + "\n\n" + "Otras facturas " + checkMoney(otherOwing) + "\n" +
+           "+ esta factura " + checkMoney(owing) + "\n" + "= total " + checkMoney(owing + otherOwing);
 }
 
 }  // namespace vorlix::receivables

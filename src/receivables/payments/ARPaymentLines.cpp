@@ -27,7 +27,7 @@ QVariant variantOf(const std::optional<Currency>& x) {
     return x ? QVariant::fromValue(*x) : QVariant();
 }
 
-QString withUndoHint(const QString& first) {
+QString lineWithUndoHint(const QString& first) {
     return first + "\n" + _("Make changes or press Esc to undo");
 }
 
@@ -230,22 +230,22 @@ void ARPaymentLines::lineBeforePost(engine::Dataset& line) {
     if (cancelling && cancelling())
         throw ui::SilentRefusal();
     if (line.fieldByName("ARInvoiceID").isNull())
-        refuse("InvoiceNo", withUndoHint(_("Field ") + _("'Invoice'") + _(" must have a value...")));
+        refuse("InvoiceNo", lineWithUndoHint(_("Field ") + _("'Invoice'") + _(" must have a value...")));
     const std::optional<Currency> writeOff = amountOf(line.fieldByName("WriteOffAmount"));
     const engine::Field& account = line.fieldByName("WriteOffGLAccountID");
     if (writeOff.value_or(Currency()) != Currency() && account.isNull())
         refuse("WriteOffGLAccount",
-               withUndoHint(_("Field ") + _("'Write-off GL Account'") + _(" must have a value...")));
+               lineWithUndoHint(_("Field ") + _("'Write-off GL Account'") + _(" must have a value...")));
     if (!account.isNull() &&
         tblGLAccnt_.lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())
-        refuse("WriteOffGLAccount", withUndoHint(_("GL Account not found...")));
+        refuse("WriteOffGLAccount", lineWithUndoHint(_("GL Account not found...")));
     static const char* const kSubNotFound[] = {
         N_("Subaccount 1 not found..."), N_("Subaccount 2 not found..."), N_("Subaccount 3 not found...")};
     for (int i = 1; i <= 3; ++i) {
         const engine::Field& sub = line.fieldByName(subAccountField(i));
         if (!sub.isNull() &&
             subAccounts_[size_t(i - 1)]->lookup({"SubAccountID"}, {sub.asInteger()}, "SubAccountID").isNull())
-            refuse(QString("SubAccount%1").arg(i), withUndoHint(_(kSubNotFound[i - 1])));
+            refuse(QString("SubAccount%1").arg(i), lineWithUndoHint(_(kSubNotFound[i - 1])));
     }
     const Currency owing = amountOf(line.fieldByName("Owing")).value_or(Currency());
     bool answeredWriteOff = false;

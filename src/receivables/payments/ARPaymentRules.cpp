@@ -19,7 +19,7 @@ bool unitedStates() {
     return shell::UserCountry == "United States";
 }
 
-QString amountText(Currency x) {
+QString paymentAmountText(Currency x) {
     return engine::formatMoney(x, "#,###,##0.00#");
 }
 
@@ -45,9 +45,9 @@ QString referenceMessage() {
 QString amountMismatch(Currency amount, Currency lines) {
     const Currency d = amount - lines;
     return _("Amount does not match the total of the invoice payments (Payment column): ") +
-           amountText(lines) + "\n" + _("If the amount ") + amountText(amount) +
-           (d > Currency() ? _(" is correct, increase the invoice payment(s) by ") + amountText(d)
-                           : _(" is correct, decrease the invoice payment(s) by ") + amountText(-d));
+           paymentAmountText(lines) + "\n" + _("If the amount ") + paymentAmountText(amount) +
+           (d > Currency() ? _(" is correct, increase the invoice payment(s) by ") + paymentAmountText(d)
+                           : _(" is correct, decrease the invoice payment(s) by ") + paymentAmountText(-d));
 }
 
 bool sameId(const QVariant& a, const QVariant& b) {
@@ -160,7 +160,7 @@ std::optional<PaymentCheck> firstFailingCheck(const ARPaymentFacts& p, const led
             if (!p.chequeAmount)
                 return PaymentCheck{
                     14, K::AmountQuestion, F::Amount,
-                    _("Amount is ") + amountText(p.linesTotal) + "\n" + _("Is this correct?")};
+                    _("Amount is ") + paymentAmountText(p.linesTotal) + "\n" + _("Is this correct?")};
             return std::nullopt;
         },
         [&]() -> std::optional<PaymentCheck> {

@@ -21,7 +21,7 @@ namespace {
 constexpr double kTitleRight = 745;
 constexpr int kNameMaxShrink = 6;
 
-QRectF box(double left, double top, double width, double height) {
+QRectF headingBox(double left, double top, double width, double height) {
     return QRectF(px(left), px(top), px(width), px(height));
 }
 
@@ -60,12 +60,12 @@ CompanyBlock CompanyBlock::layout(const InvoiceLayoutSettings& settings, const Q
     CompanyBlock block;
     double left = 20;
     double nameTop = 21, ruleTop = 68, ruleWidth = 730, margin = 70;
-    block.logo = box(20, 20, 105, 105);
+    block.logo = headingBox(20, 20, 105, 105);
     if (!settings.company.logo.isNull()) {
         const LogoGeometry& g = settings.logo;
         const double width = g.width >= 0 ? g.width : 105, height = g.height >= 0 ? g.height : 105;
         const double top = g.top >= 0 ? g.top : 20, logoLeft = g.left >= 0 ? g.left : 20;
-        block.logo = box(logoLeft, top, width, height);
+        block.logo = headingBox(logoLeft, top, width, height);
         const double right = logoLeft + width;
         left = 27 + right;
         nameTop = 41;
@@ -79,10 +79,10 @@ CompanyBlock CompanyBlock::layout(const InvoiceLayoutSettings& settings, const Q
     const double space = px(kTitleRight) - widestTitle - px(left) - px(margin);
     block.nameFont = arial(22, true);
     const int shrunk = report::shrinkToWidth(block.nameFont, settings.company.name, space, kNameMaxShrink);
-    block.name = box(left, nameTop + shrunk, kTitleRight - left, 36);
-    block.rule = box(left, ruleTop, ruleWidth, 4);
-    block.address = box(left, 76, 730 - left + 20, 17);
-    block.phone = box(left, 93, 730 - left + 20, 17);
+    block.name = headingBox(left, nameTop + shrunk, kTitleRight - left, 36);
+    block.rule = headingBox(left, ruleTop, ruleWidth, 4);
+    block.address = headingBox(left, 76, 730 - left + 20, 17);
+    block.phone = headingBox(left, 93, 730 - left + 20, 17);
     return block;
 }
 
@@ -100,42 +100,42 @@ InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& se
     const InvoiceHeadings& h = settings.headings;
     const InvoiceCompany& company = settings.company;
     addCompanyBlock(band, company, block);
-    title_ = &styled(band.add<ReportLabel>(box(345, 16, kTitleRight - 345, 36), h.invoice), titleFont(),
+    title_ = &styled(band.add<ReportLabel>(headingBox(345, 16, kTitleRight - 345, 36), h.invoice), titleFont(),
                      Qt::AlignRight | Qt::AlignVCenter);
 
     const QFont caption = arial(8, true);
     const QFont text = arial(10);
     // Sold to.
-    band.add<ReportShape>(box(20, 175, 295, 104));
-    styled(band.add<ReportLabel>(box(21, 176, 293, 15), " " + h.soldTo), caption);
+    band.add<ReportShape>(headingBox(20, 175, 295, 104));
+    styled(band.add<ReportLabel>(headingBox(21, 176, 293, 15), " " + h.soldTo), caption);
     const char* soldTo[] = {"CustomerName", "AddressLine1", "AddressLine2P", "AddressLine3P"};
     for (int i = 0; i < 4; ++i)
-        band.add<ReportDataField>(box(25, 192 + 17 * i, 285, 17), soldTo[i]);
-    band.add<ReportDataField>(box(25, 260, 176, 17), "AddressLine4P");
-    styled(band.add<ReportDataField>(box(225, 260, 85, 17), "CustomerNo"), text,
+        band.add<ReportDataField>(headingBox(25, 192 + 17 * i, 285, 17), soldTo[i]);
+    band.add<ReportDataField>(headingBox(25, 260, 176, 17), "AddressLine4P");
+    styled(band.add<ReportDataField>(headingBox(225, 260, 85, 17), "CustomerNo"), text,
            Qt::AlignRight | Qt::AlignVCenter);
     // Ship to.
-    band.add<ReportShape>(box(335, 175, 295, 104));
-    styled(band.add<ReportLabel>(box(336, 176, 293, 15), " " + h.shipTo), caption);
+    band.add<ReportShape>(headingBox(335, 175, 295, 104));
+    styled(band.add<ReportLabel>(headingBox(336, 176, 293, 15), " " + h.shipTo), caption);
     const char* shipTo[] = {"ShipToName", "ShipToAddressLine1", "ShiptoAddressLine2P", "ShiptoAddressLine3P"};
     for (int i = 0; i < 4; ++i)
-        shipTo_.push_back(&band.add<ReportDataField>(box(340, 192 + 17 * i, 285, 17), shipTo[i]));
-    shipTo_.push_back(&band.add<ReportDataField>(box(340, 260, 176, 17), "ShiptoAddressLine4P"));
-    same_ = &band.add<ReportLabel>(box(340, 192, 285, 17), h.same);
+        shipTo_.push_back(&band.add<ReportDataField>(headingBox(340, 192 + 17 * i, 285, 17), shipTo[i]));
+    shipTo_.push_back(&band.add<ReportDataField>(headingBox(340, 260, 176, 17), "ShiptoAddressLine4P"));
+    same_ = &band.add<ReportLabel>(headingBox(340, 192, 285, 17), h.same);
     same_->visible = false;
     // Invoice number, date and purchase order.
-    band.add<ReportShape>(box(650, 175, 100, 104));
+    band.add<ReportShape>(headingBox(650, 175, 100, 104));
     const Qt::Alignment centred = Qt::AlignHCenter | Qt::AlignVCenter;
-    styled(band.add<ReportLabel>(box(651, 176, 98, 15), h.invoiceNo), caption, centred);
-    styled(band.add<ReportLabel>(box(651, 210, 98, 15), h.invoiceDate), caption, centred);
-    styled(band.add<ReportLabel>(box(651, 244, 98, 15), h.purchaseOrder), caption, centred);
-    styled(band.add<ReportDataField>(box(655, 192, 90, 17), "InvoiceNo"), text, centred);
-    styled(band.add<ReportDataField>(box(655, 226, 90, 17), "InvoiceDate", settings.dateFormat), text,
+    styled(band.add<ReportLabel>(headingBox(651, 176, 98, 15), h.invoiceNo), caption, centred);
+    styled(band.add<ReportLabel>(headingBox(651, 210, 98, 15), h.invoiceDate), caption, centred);
+    styled(band.add<ReportLabel>(headingBox(651, 244, 98, 15), h.purchaseOrder), caption, centred);
+    styled(band.add<ReportDataField>(headingBox(655, 192, 90, 17), "InvoiceNo"), text, centred);
+    styled(band.add<ReportDataField>(headingBox(655, 226, 90, 17), "InvoiceDate", settings.dateFormat), text,
            centred);
     purchaseOrder_ =
-        &styled(band.add<ReportDataField>(box(651, 260, 98, 17), "PurchaseOrderNo"), text, centred);
+        &styled(band.add<ReportDataField>(headingBox(651, 260, 98, 17), "PurchaseOrderNo"), text, centred);
 
-    band.add<ReportDataField>(box(25, 306, 600, 17), "Description");
+    band.add<ReportDataField>(headingBox(25, 306, 600, 17), "Description");
     // Column headings.
     const struct {
         const QString& caption;
@@ -144,11 +144,11 @@ InvoiceHeading::InvoiceHeading(ReportBand& band, const InvoiceLayoutSettings& se
                    {h.unitPrice, 525, 620}, {h.tax, 620, 655},   {h.amount, 655, 750}};
     for (const auto& column : columns)
         fitCaption(styled(
-            band.add<ReportLabel>(box(column.left, 340, column.right - column.left, 15), column.caption),
+            band.add<ReportLabel>(headingBox(column.left, 340, column.right - column.left, 15), column.caption),
             caption, centred));
-    band.add<report::ReportLine>(box(20, 339, 730, 0));
-    band.add<report::ReportLine>(box(20, 339, 0, kHeightPx - 339));
-    band.add<report::ReportLine>(box(749, 339, 0, kHeightPx - 339));
+    band.add<report::ReportLine>(headingBox(20, 339, 730, 0));
+    band.add<report::ReportLine>(headingBox(20, 339, 0, kHeightPx - 339));
+    band.add<report::ReportLine>(headingBox(749, 339, 0, kHeightPx - 339));
 }
 
 void InvoiceHeading::prepare(const report::ReportData& row, const QString& title) {
@@ -163,7 +163,7 @@ void InvoiceHeading::prepare(const report::ReportData& row, const QString& title
     QFont font("Arial", 10);
     const int shrunk = report::shrinkToWidth(font, row.value("PurchaseOrderNo").toString(), px(98), 3);
     purchaseOrder_->font = font;
-    purchaseOrder_->rect = box(651, 260 + shrunk, 98, font.pointSize() <= 8 ? 15 : 17);
+    purchaseOrder_->rect = headingBox(651, 260 + shrunk, 98, font.pointSize() <= 8 ? 15 : 17);
 }
 
 }  // namespace vorlix::receivables

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "receivables/print/InvoiceLayoutSettings.h"
+#include "report/engine/DesignUnits.h"
 
 #include <QFont>
 #include <QRectF>
@@ -54,9 +55,6 @@ class InvoiceHeading {
 // points smaller rather than cut.
 report::ReportLabel& fitCaption(report::ReportLabel& label);
 
-// Design pixels (96 per inch) to millimetres.
-constexpr double px(double pixels) {
-    return pixels * 25.4 / 96;
-}
+using report::px;
 
 }  // namespace vorlix::receivables

@@ -19,7 +19,7 @@ const QString kCustomerColumns =
     "C.Country, "
     "C.CurrencyID, C.PrintStatement, C.CustomerMessage,";
 
-QList<StatementColumn> columns() {
+QList<StatementColumn> statementColumns() {
     const Qt::Alignment left = Qt::AlignLeft, right = Qt::AlignRight;
     return {{_("Date"), 20, 60, left},        {_("Invoice no."), 85, 70, left},
             {_("Payment"), 160, 80, left},    {_("Description/ Reference"), 245, 200, left},
@@ -70,14 +70,14 @@ Currency money(const QVariant& value) {
     return value.isNull() ? Currency() : Currency::fromDouble(value.toDouble());
 }
 
-QRectF cell(double left, double width) {
+QRectF statementCell(double left, double width) {
     return {px(left), 0, px(width), px(16)};
 }
 
 }  // namespace
 
 TrptARStatements::TrptARStatements(engine::Database& db, const InvoiceLayoutSettings& settings)
-    : StatementReport(db, settings, columns()) {
+    : StatementReport(db, settings, statementColumns()) {
     qryARInv.sql = historySql();
     addCustomerFields();
     qryARInv.addCalculatedField({"DescRef", engine::FieldType::String, 60});
@@ -96,13 +96,13 @@ TrptARStatements::TrptARStatements(engine::Database& db, const InvoiceLayoutSett
         element.alignment = Qt::AlignLeft | Qt::AlignVCenter;
         return element;
     };
-    add(detail.add<report::ReportDataField>(cell(20, 60), "InvPmtDate", "dd MMM yy"));
-    add(detail.add<report::ReportDataField>(cell(85, 70), "InvoiceNo"));
+    add(detail.add<report::ReportDataField>(statementCell(20, 60), "InvPmtDate", "dd MMM yy"));
+    add(detail.add<report::ReportDataField>(statementCell(85, 70), "InvoiceNo"));
     const bool unitedStates = settings.userCountry == "United States";
-    add(detail.add<report::ReportExpression>(cell(160, 80), [this, unitedStates]() -> QVariant {
+    add(detail.add<report::ReportExpression>(statementCell(160, 80), [this, unitedStates]() -> QVariant {
         return PaidByText(data_.value("PaidBy").toInt(), unitedStates);
     }));
-    add(detail.add<report::ReportDataField>(cell(245, 200), "DescRef"));
+    add(detail.add<report::ReportDataField>(statementCell(245, 200), "DescRef"));
     const QString blankZero = QString(ui::kAmountFormat) + "; ";
     const struct {
         const char* field;
@@ -115,13 +115,13 @@ TrptARStatements::TrptARStatements(engine::Database& db, const InvoiceLayoutSett
         const QString field = a.field;
         const QString format = a.format;
         auto& value = add(detail.add<report::ReportExpression>(
-            cell(a.left, a.field == QLatin1String("Amount") ? 75 : 70), [this, field, format]() -> QVariant {
+            statementCell(a.left, a.field == QLatin1String("Amount") ? 75 : 70), [this, field, format]() -> QVariant {
                 const QVariant v = data_.value(field);
                 return v.isNull() ? QString() : engine::formatMoney(money(v), format);
             }));
         value.alignment = Qt::AlignRight | Qt::AlignVCenter;
     }
-    lblBalance_ = &add(detail.add<report::ReportLabel>(cell(680, 70), QString()));
+    lblBalance_ = &add(detail.add<report::ReportLabel>(statementCell(680, 70), QString()));
     lblBalance_->alignment = Qt::AlignRight | Qt::AlignVCenter;
 
     detail.beforePrint = [this](report::ReportBand&, bool& print) {

@@ -1,5 +1,6 @@
 #include "sales/history/SalesHistoryReport.h"
 
+#include "report/engine/DesignUnits.h"
 #include "report/engine/ListReportFrame.h"
 #include "report/engine/ReportDataField.h"
 #include "report/engine/ReportLabel.h"
@@ -15,13 +16,10 @@ namespace vorlix::sales {
 
 namespace {
 
-const char* const kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
+const char* const kReportMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
 constexpr double kLineMm = 4.5;
 
-// Design pixels (96 to the inch) in millimetres.
-double px(double pixels) {
-    return pixels * 25.4 / 96.0;
-}
+using report::px;
 
 // Design pixels of a landscape page; the unit price has room for its caption in
 // longer languages, taken from the description.
@@ -52,10 +50,10 @@ TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4)
         {_("Customer"), "CustomerName", 191, 368},
         {_("Description"), "ItemDescription", 372, 582},
         {_("Quantity"), "Quantity", 585, 645, Qt::AlignRight},
-        {_("Unit Price"), "UnitPrice", 646, 730, Qt::AlignRight, kMoneyFormat},
-        {_("Amount"), "ExtAmount", 731, 811, Qt::AlignRight, kMoneyFormat},
-        {_("Domestic"), "Domestic", 812, 892, Qt::AlignRight, kMoneyFormat},
-        {_("Profit"), "Profit", 893, 973, Qt::AlignRight, kMoneyFormat},
+        {_("Unit Price"), "UnitPrice", 646, 730, Qt::AlignRight, kReportMoneyFormat},
+        {_("Amount"), "ExtAmount", 731, 811, Qt::AlignRight, kReportMoneyFormat},
+        {_("Domestic"), "Domestic", 812, 892, Qt::AlignRight, kReportMoneyFormat},
+        {_("Profit"), "Profit", 893, 973, Qt::AlignRight, kReportMoneyFormat},
     };
     // The period's caption reads from the left over its right-aligned values.
     std::vector<report::ListColumn> header;
@@ -87,9 +85,9 @@ TrptSalesHistory::TrptSalesHistory(engine::Database& db, bool paperIsA4)
         double left, right, rule;
         const char* format;
     } totals[] = {{"Quantity", 555, 645, 591, ""},
-                  {"ExtAmount", 721, 811, 757, kMoneyFormat},
-                  {"Domestic", 812, 892, 838, kMoneyFormat},
-                  {"Profit", 893, 973, 919, kMoneyFormat}};
+                  {"ExtAmount", 721, 811, 757, kReportMoneyFormat},
+                  {"Domestic", 812, 892, 838, kReportMoneyFormat},
+                  {"Profit", 893, 973, 919, kReportMoneyFormat}};
     for (const auto& t : totals) {
         auto& sum = summary.add<report::ReportSum>(QRectF(px(t.left), px(4), px(t.right - t.left), kLineMm),
                                                    t.field, t.format);

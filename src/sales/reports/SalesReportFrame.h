@@ -4,6 +4,8 @@
 // page footer with "Printed at " and "Page ".
 #pragma once
 
+#include "report/engine/DesignUnits.h"
+
 #include <QRectF>
 #include <QString>
 
@@ -16,9 +18,7 @@ class ReportLabel;
 
 namespace vorlix::sales {
 
-inline double px(double pixels) {
-    return pixels * 25.4 / 96.0;
-}
+using report::px;
 inline QRectF pxRect(double left, double top, double width, double height) {
     return {px(left), px(top), px(width), px(height)};
 }

@@ -28,7 +28,7 @@ namespace vorlix::shell {
 
 namespace {
 
-constexpr int kHelpContext = 430;
+constexpr int kCurrencyHelpContext = 430;
 
 struct AccountRow {
     const char* field;
@@ -247,7 +247,7 @@ void TfrmCurrency::btnCancelClick() {
 }
 
 void TfrmCurrency::btnHelpClick() {
-    ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+    ui::dialogs().information(_("Help is not available (context %1).").arg(kCurrencyHelpContext));
 }
 
 ui::EntryCloseRule TfrmCurrency::closeRule() {

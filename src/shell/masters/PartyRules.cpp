@@ -9,7 +9,7 @@ namespace vorlix::shell {
 
 namespace {
 
-QString requiredMessage(const char* caption) {
+QString partyRequiredMessage(const char* caption) {
     return _("Field ") + "'" + _(caption) + "'" + _(" must have a value");
 }
 
@@ -21,11 +21,11 @@ bool blankId(const QVariant& id) {
 
 std::optional<PartyProblem> checkPartyRequired(const engine::Dataset& party, const PartyFields& fields) {
     if (party.fieldByName(fields.numberField).asString().trimmed().isEmpty())
-        return PartyProblem{fields.numberField, requiredMessage(fields.numberCaption)};
+        return PartyProblem{fields.numberField, partyRequiredMessage(fields.numberCaption)};
     if (party.fieldByName(fields.nameField).asString().trimmed().isEmpty())
-        return PartyProblem{fields.nameField, requiredMessage(fields.nameCaption)};
+        return PartyProblem{fields.nameField, partyRequiredMessage(fields.nameCaption)};
     if (blankId(party.fieldByName("CurrencyID").value()))
-        return PartyProblem{"CurrencyID", requiredMessage(N_("Currency"))};
+        return PartyProblem{"CurrencyID", partyRequiredMessage(N_("Currency"))};
     return std::nullopt;
 }
 

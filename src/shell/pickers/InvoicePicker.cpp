@@ -9,6 +9,7 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/PickerParts.h"
 
+#include <QCoreApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QVBoxLayout>

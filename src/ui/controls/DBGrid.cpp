@@ -4,6 +4,7 @@
 #include "ui/controls/ColumnWidth.h"
 #include "ui/controls/GridTitles.h"
 
+#include <QEvent>
 #include <QHeaderView>
 #include <QMetaProperty>
 #include <QScrollBar>

@@ -16,6 +16,7 @@
 #include <QBarSet>
 #include <QChart>
 #include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QLineSeries>
 #include <QListWidget>

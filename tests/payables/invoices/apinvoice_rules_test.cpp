@@ -58,14 +58,14 @@ TEST_P(APInvoiceRulesTest, VendorsAndAccountsThatCannotBeChosen) {
     EXPECT_EQ(refusal->message, "Subaccount 2 not found...\nMake changes or press Esc to undo");
 }
 
-const QDate kToday(2021, 5, 10);
+const QDate kRulesToday(2021, 5, 10);
 
 APInvoiceHeader goodHeader() {
     APInvoiceHeader h;
     h.invoiceNo = "A-1";
     h.invoiceAmount = Currency::fromDouble(100);
     h.period = {2021, 5};
-    h.invoiceDate = kToday;
+    h.invoiceDate = kRulesToday;
     h.lineCount = 2;
     h.linesTotal = Currency::fromDouble(100);
     h.vendorExists = true;
@@ -142,28 +142,28 @@ TEST(APInvoiceHeaderChecks, RefusalsComeInTheirOrder) {
          "correct, decrease the GL amount(s) by 234.50"},
         {"vendor gone", [](auto& h, auto&) { h.vendorExists = false; }, InvoiceFocus::Vendor,
          "Vendor no longer exists"},
-        {"31 days ahead", [](auto& h, auto&) { h.invoiceDate = kToday.addDays(31); },
+        {"31 days ahead", [](auto& h, auto&) { h.invoiceDate = kRulesToday.addDays(31); },
          InvoiceFocus::InvoiceDate, "Invoice date is too far in the future"},
-        {"tomorrow warns", [](auto& h, auto&) { h.invoiceDate = kToday.addDays(1); },
+        {"tomorrow warns", [](auto& h, auto&) { h.invoiceDate = kRulesToday.addDays(1); },
          InvoiceFocus::InvoiceDate, "Invoice Date is a future date.", true},
     };
     for (const Case& c : cases) {
         APInvoiceHeader h = goodHeader();
         ledger::CompanyPeriods periods = company;
         c.change(h, periods);
-        const auto refusal = checkAPInvoiceHeader(h, periods, kToday);
+        const auto refusal = checkAPInvoiceHeader(h, periods, kRulesToday);
         ASSERT_TRUE(refusal) << c.name;
         EXPECT_EQ(refusal->focus, c.focus) << c.name;
         EXPECT_EQ(refusal->message, c.message) << c.name;
         EXPECT_EQ(refusal->warningOnly, c.warning) << c.name;
         if (c.warning) {
-            EXPECT_FALSE(checkAPInvoiceHeader(h, periods, kToday, true)) << c.name;
+            EXPECT_FALSE(checkAPInvoiceHeader(h, periods, kRulesToday, true)) << c.name;
         }
     }
-    EXPECT_FALSE(checkAPInvoiceHeader(goodHeader(), company, kToday));
+    EXPECT_FALSE(checkAPInvoiceHeader(goodHeader(), company, kRulesToday));
     APInvoiceHeader thirtyDays = goodHeader();
-    thirtyDays.invoiceDate = kToday.addDays(30);
-    EXPECT_EQ(checkAPInvoiceHeader(thirtyDays, company, kToday)->message, "Invoice Date is a future date.");
+    thirtyDays.invoiceDate = kRulesToday.addDays(30);
+    EXPECT_EQ(checkAPInvoiceHeader(thirtyDays, company, kRulesToday)->message, "Invoice Date is a future date.");
 }
 
 TEST(APInvoicePeriods, InvoiceDateGivesTheFiscalPeriod) {

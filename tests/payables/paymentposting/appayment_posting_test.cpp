@@ -10,7 +10,7 @@
 namespace vorlix::payables {
 namespace {
 
-const QDate kPaid(2021, 3, 15);
+const QDate kPostingPaid(2021, 3, 15);
 
 class APPaymentPostingTest : public test::APPaymentTest {
   protected:
@@ -43,8 +43,8 @@ class APPaymentPostingTest : public test::APPaymentTest {
 };
 
 TEST_P(APPaymentPostingTest, APaymentWithinTheDiscountDateTakesTheDiscount) {
-    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPaid);
-    addPayment(5, 1, 588, kPaid);
+    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPostingPaid);
+    addPayment(5, 1, 588, kPostingPaid);
     addPaymentLine(5, 1, 10, 588);
     setVendorBalance(1, 1000);
     setJVControl(40, 1020);
@@ -64,14 +64,14 @@ TEST_P(APPaymentPostingTest, APaymentWithinTheDiscountDateTakesTheDiscount) {
 }
 
 TEST_P(APPaymentPostingTest, ADayLateOrAPartialPaymentLeavesTheDiscount) {
-    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPaid.addDays(-1));
-    addPayment(5, 1, 588, kPaid);
+    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPostingPaid.addDays(-1));
+    addPayment(5, 1, 588, kPostingPaid);
     addPaymentLine(5, 1, 10, 588);
     // 300.00 then 288.00, both within the date: the second settles it.
-    addDueInvoice(11, 2, 600, QDate(2021, 3, 31), 12, kPaid);
-    addPayment(6, 2, 300, kPaid, 3, "");
+    addDueInvoice(11, 2, 600, QDate(2021, 3, 31), 12, kPostingPaid);
+    addPayment(6, 2, 300, kPostingPaid, 3, "");
     addPaymentLine(6, 1, 11, 300);
-    addPayment(7, 2, 288, kPaid, 3, "T-2");
+    addPayment(7, 2, 288, kPostingPaid, 3, "T-2");
     addPaymentLine(7, 1, 11, 288);
 
     EXPECT_EQ(post(), 3);
@@ -88,10 +88,10 @@ TEST_P(APPaymentPostingTest, ADayLateOrAPartialPaymentLeavesTheDiscount) {
 
 TEST_P(APPaymentPostingTest, AForeignDiscountIsConvertedAndARefundRaisesTheBalance) {
     setCurrencyAccounts(2, 201, 202, 203, 1.5);
-    addDueInvoice(10, 3, 600, QDate(2021, 3, 31), 12, kPaid);
-    addPayment(5, 3, 588, kPaid);
+    addDueInvoice(10, 3, 600, QDate(2021, 3, 31), 12, kPostingPaid);
+    addPayment(5, 3, 588, kPostingPaid);
     addPaymentLine(5, 1, 10, 588);
-    addPayment(6, 1, -150, kPaid, 3, "");
+    addPayment(6, 1, -150, kPostingPaid, 3, "");
     setVendorBalance(1, 10);
     insert("VBalance", {{"VendorID", 3}});  // an empty balance counts as 0
 
@@ -104,11 +104,11 @@ TEST_P(APPaymentPostingTest, AForeignDiscountIsConvertedAndARefundRaisesTheBalan
 }
 
 TEST_P(APPaymentPostingTest, UnnumberedChequesWaitVoidsAreOnlyMarkedAndZeroPaymentsWriteNoVoucher) {
-    addPayment(1, 1, 50, kPaid, 2, "");                      // a cheque not yet printed: waits
+    addPayment(1, 1, 50, kPostingPaid, 2, "");                      // a cheque not yet printed: waits
     addPayment(2, QVariant(), 0, QDate(), 2, "1500", true);  // a void cheque number
     addDueInvoice(10, 2, 100, QDate(2021, 3, 31));
     addDueInvoice(11, 2, -100, QDate(2021, 3, 31));
-    addPayment(3, 2, 0, kPaid, 1, "");  // nets to 0.00
+    addPayment(3, 2, 0, kPostingPaid, 1, "");  // nets to 0.00
     addPaymentLine(3, 1, 10, 100);
     addPaymentLine(3, 2, 11, -100);
 
@@ -123,7 +123,7 @@ TEST_P(APPaymentPostingTest, UnnumberedChequesWaitVoidsAreOnlyMarkedAndZeroPayme
 }
 
 TEST_P(APPaymentPostingTest, ALineOfADeletedInvoiceIsSkippedAndNumbersSkipThoseTaken) {
-    addPayment(5, 1, 250, kPaid);
+    addPayment(5, 1, 250, kPostingPaid);
     addPaymentLine(5, 1, 99, 250);  // invoice 99 was deleted
     setJVControl(0, 999);
     insert("JV", {{"JVID", 70}, {"GLYear", 2021}, {"GLPeriod", 3}, {"JVNumber", 1001}, {"Posted", true}});
@@ -135,8 +135,8 @@ TEST_P(APPaymentPostingTest, ALineOfADeletedInvoiceIsSkippedAndNumbersSkipThoseT
 }
 
 TEST_P(APPaymentPostingTest, AnEmptyAccountOnAWrittenLineRefusesTheRunNamingItsBankOrCurrency) {
-    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPaid);
-    addPayment(5, 1, 588, kPaid);
+    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPostingPaid);
+    addPayment(5, 1, 588, kPostingPaid);
     addPaymentLine(5, 1, 10, 588);
     setVendorBalance(1, 1000);
     const QString tail = "\nNothing has been posted.";
@@ -167,10 +167,10 @@ TEST_P(APPaymentPostingTest, AnEmptyAccountOnAWrittenLineRefusesTheRunNamingItsB
 }
 
 TEST_P(APPaymentPostingTest, AFailureHalfWayLeavesNothingOfTheRun) {
-    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPaid);
-    addPayment(5, 1, 588, kPaid);
+    addDueInvoice(10, 1, 600, QDate(2021, 3, 31), 12, kPostingPaid);
+    addPayment(5, 1, 588, kPostingPaid);
     addPaymentLine(5, 1, 10, 588);
-    addPayment(6, 2, 100, kPaid, 3, "");
+    addPayment(6, 2, 100, kPostingPaid, 3, "");
     setVendorBalance(1, 1000);
     insert("JV", {{"JVID", 8}, {"GLYear", 2020}, {"GLPeriod", 1}, {"JVNumber", 5000}, {"Posted", true}});
     setJVControl(7, 1001);  // the second voucher meets JVID 8: a key violation
@@ -188,7 +188,7 @@ TEST_P(APPaymentPostingTest, AFailureHalfWayLeavesNothingOfTheRun) {
 }
 
 TEST_P(APPaymentPostingTest, ALockHeldElsewhereAsksRetryCancelAndCancelReleasesEverything) {
-    addPayment(5, 1, 10, kPaid);
+    addPayment(5, 1, 10, kPostingPaid);
     engine::Table cheques(company.server().openAnother(), "APCheq");
     cheques.open();
     cheques.lockTable();

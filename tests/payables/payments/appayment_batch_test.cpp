@@ -12,14 +12,14 @@ namespace vorlix::payables {
 namespace {
 
 const QDate kDue(2021, 3, 31);
-const QDate kPaid(2021, 3, 20);
+const QDate kBatchPaid(2021, 3, 20);
 using engine::Currency;
 
 class APPaymentBatchTest : public test::APPaymentTest {
   protected:
     APPaymentBatch::Outcome run(qint64 vendor = 0, qint64 currency = 1) {
         APPaymentBatch batch(db());
-        return batch.run({currency, vendor, kDue, kPaid, {2021, 3}, 1});
+        return batch.run({currency, vendor, kDue, kBatchPaid, {2021, 3}, 1});
     }
     QStringList payments() {
         return rows(
@@ -32,10 +32,10 @@ class APPaymentBatchTest : public test::APPaymentTest {
 };
 
 TEST_P(APPaymentBatchTest, PaysEachVendorsDueInvoicesOnOneUnnumberedCheque) {
-    addDueInvoice(10, 1, 600, kDue, 12, kPaid);  // discount up to the payment date: 588.00
+    addDueInvoice(10, 1, 600, kDue, 12, kBatchPaid);  // discount up to the payment date: 588.00
     addDueInvoice(11, 1, 75, kDue.addDays(-9));
     addDueInvoice(12, 1, 40, kDue.addDays(1));               // due later
-    addDueInvoice(20, 2, 300, kDue, 12, kPaid.addDays(-1));  // discount date passed: 300.00
+    addDueInvoice(20, 2, 300, kDue, 12, kBatchPaid.addDays(-1));  // discount date passed: 300.00
     addDueInvoice(21, 2, 90, kDue, 0, {}, false);            // unposted
     addDueInvoice(22, 2, 0, kDue);                           // owing nothing
     addDueInvoice(30, 3, 500, kDue);                         // another currency
@@ -59,13 +59,13 @@ TEST(APPaymentBatchLine, TakesTheDiscountOnlyUntilItsDateAndOnce) {
         QDate discountDate;
         bool taken;
         double line;
-    } cases[] = {{kPaid, false, 588},
-                 {kPaid.addDays(5), false, 588},
-                 {kPaid.addDays(-1), false, 600},
-                 {kPaid, true, 600},
+    } cases[] = {{kBatchPaid, false, 588},
+                 {kBatchPaid.addDays(5), false, 588},
+                 {kBatchPaid.addDays(-1), false, 600},
+                 {kBatchPaid, true, 600},
                  {QDate(), false, 600}};
     for (const Case& c : cases)
-        EXPECT_EQ(APPaymentBatch::lineAmount(owing, discount, c.discountDate, c.taken, kPaid),
+        EXPECT_EQ(APPaymentBatch::lineAmount(owing, discount, c.discountDate, c.taken, kBatchPaid),
                   Currency::fromDouble(c.line))
             << c.discountDate.toString(Qt::ISODate).toStdString() << " taken " << c.taken;
 }
@@ -84,7 +84,7 @@ TEST_P(APPaymentBatchTest, ANegativePaymentIsDroppedAndOneNettingZeroKept) {
 TEST_P(APPaymentBatchTest, VendorsWithAnOpenPaymentAreLeftOutButAVoidChequeLeavesOthersIn) {
     addDueInvoice(10, 1, 100, kDue);
     addDueInvoice(20, 2, 200, kDue);
-    addPayment(7, 1, 10, kPaid);                             // Alpha: unposted
+    addPayment(7, 1, 10, kBatchPaid);                             // Alpha: unposted
     addPayment(8, QVariant(), 0, QDate(), 2, "1500", true);  // a void cheque number, unposted
     {
         engine::Table ctl(db(), "APChqCtl");
@@ -114,7 +114,7 @@ TEST_P(APPaymentBatchTest, AFailedBatchWritesNothingAndLeavesTheCounter) {
     insert("APCheq", {{"ChequeID", 2}, {"VendorID", 4}, {"Posted", true}});  // the second id is taken
 
     APPaymentBatch batch(db());
-    EXPECT_THROW(batch.run({1, 0, kDue, kPaid, {2021, 3}, 1}), engine::EngineError);
+    EXPECT_THROW(batch.run({1, 0, kDue, kBatchPaid, {2021, 3}, 1}), engine::EngineError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq"), 1);
     EXPECT_EQ(count("SELECT COUNT(*) FROM APInvChq"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM APChqCtl WHERE NextChequeID > 1"), 0);

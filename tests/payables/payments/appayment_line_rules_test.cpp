@@ -8,7 +8,7 @@ namespace {
 
 using engine::Currency;
 
-Currency money(double x) {
+Currency lineMoney(double x) {
     return Currency::fromDouble(x);
 }
 
@@ -20,13 +20,13 @@ TEST(APPaymentLineAmounts, DiscountUpToItsDate) {
         LineInvoice invoice;
         Currency proposed, due;
     } cases[] = {
-        {"discount on the payment date", {money(100), money(2), kPaymentDate}, money(98), money(98)},
-        {"discount later", {money(100), money(2), kPaymentDate.addDays(5)}, money(98), money(98)},
-        {"discount date passed", {money(100), money(2), kPaymentDate.addDays(-1)}, money(100), money(100)},
-        {"no discount date", {money(100), money(2), QDate()}, money(100), money(100)},
-        {"discount taken", {money(60), money(2), kPaymentDate, true}, money(60), money(58)},
-        {"credit note", {money(-40), Currency(), QDate()}, money(-40), money(-40)},
-        {"nothing owing", {Currency(), money(2), kPaymentDate}, Currency(), Currency()},
+        {"discount on the payment date", {lineMoney(100), lineMoney(2), kPaymentDate}, lineMoney(98), lineMoney(98)},
+        {"discount later", {lineMoney(100), lineMoney(2), kPaymentDate.addDays(5)}, lineMoney(98), lineMoney(98)},
+        {"discount date passed", {lineMoney(100), lineMoney(2), kPaymentDate.addDays(-1)}, lineMoney(100), lineMoney(100)},
+        {"no discount date", {lineMoney(100), lineMoney(2), QDate()}, lineMoney(100), lineMoney(100)},
+        {"discount taken", {lineMoney(60), lineMoney(2), kPaymentDate, true}, lineMoney(60), lineMoney(58)},
+        {"credit note", {lineMoney(-40), Currency(), QDate()}, lineMoney(-40), lineMoney(-40)},
+        {"nothing owing", {Currency(), lineMoney(2), kPaymentDate}, Currency(), Currency()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -44,7 +44,7 @@ TEST(APPaymentLineAmounts, PaymentBeyondTheAmountDueIsRefused) {
         {-40.01, -40.00, true}, {10.00, -40.00, false}, {0.01, 0.00, true},
     };
     for (const Case& c : cases) {
-        const auto refusal = paymentAmountRefusal(money(c.payment), money(c.due));
+        const auto refusal = paymentAmountRefusal(lineMoney(c.payment), lineMoney(c.due));
         EXPECT_EQ(refusal.has_value(), c.refused) << c.payment << " on " << c.due;
         if (refusal) {
             EXPECT_EQ(*refusal, "Payment exceeds amount due.\nMake changes or press Esc to undo");
