@@ -21,7 +21,9 @@ eval "$(scripts/pg-server.sh start)"
 trap 'scripts/pg-server.sh stop "$VORLIX_PG_DIR"; rm -rf "$test_tmp"' EXIT
 started=$SECONDS
 status=0
-ctest --test-dir "$build" --output-on-failure -j "$jobs" || status=$?
+# The cases wait on locks, the server and the disk more than they compute: twice
+# as many at once as there are cores keeps the cores busy.
+ctest --test-dir "$build" --output-on-failure -j $((jobs * 2)) || status=$?
 test_time=$((SECONDS - started))
 
 echo "wall time: build ${build_time} s, tests ${test_time} s (${jobs} cores)"

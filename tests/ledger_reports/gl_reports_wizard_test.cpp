@@ -47,6 +47,14 @@ class GLReportsWizardTest : public GLLedgerTest {
     }
 
     TfrmGLReports& wizard() { return *wizard_; }
+
+    // Focus moves only within the active window, on every platform.
+    void focusPeriodEdit() {
+        wizard().activateWindow();
+        QApplication::setActiveWindow(&wizard());
+        wizard().editGLPeriod->setFocus();
+        ASSERT_TRUE(wizard().editGLPeriod->hasFocus());
+    }
     ui::ScriptedDialogs& dialogs() { return company().dialogs(); }
 
     void exec(const QString& sql) {
@@ -148,10 +156,7 @@ TEST_F(GLReportsWizardTest, RefusedPeriodsKeepTheOptionsPage) {
 
 TEST_F(GLReportsWizardTest, CancelInAnInvalidEditClosesSilently) {
     choose(Item::GeneralLedger);
-    QApplication::setActiveWindow(&wizard());
-    wizard().editGLPeriod->setFocus();
-    if (!wizard().editGLPeriod->hasFocus())
-        GTEST_SKIP() << "no focus on this platform";
+    focusPeriodEdit();
     wizard().editGLPeriod->setText("99");
     dialogs().clearLog();
     wizard().btnCancelClick();
@@ -162,10 +167,7 @@ TEST_F(GLReportsWizardTest, CancelInAnInvalidEditClosesSilently) {
 
 TEST_F(GLReportsWizardTest, PreviewClickedFromATypedPeriodValidatesItOnce) {
     choose(Item::TrialBalance);
-    QApplication::setActiveWindow(&wizard());
-    wizard().editGLPeriod->setFocus();
-    if (!wizard().editGLPeriod->hasFocus())
-        GTEST_SKIP() << "no focus on this platform";
+    focusPeriodEdit();
     wizard().editGLPeriod->setText("13");
     dialogs().clearLog();
     wizard().btnNext->setFocus(Qt::MouseFocusReason);
