@@ -14,6 +14,8 @@ for arg in "$@"; do
   esac
 done
 scripts/deps.sh
+# The benchmarks that show windows draw them offscreen: no display is needed.
+export QT_QPA_PLATFORM=${QT_QPA_PLATFORM:-offscreen}
 cmake -S . -B build/bench -G Ninja -DCMAKE_BUILD_TYPE=Release >/dev/null
 cmake --build build/bench
 summary=$(mktemp)
