@@ -4,6 +4,7 @@
 
 #include "engine/Currency.h"
 
+#include <sqlite3.h>
 #include <QDate>
 
 using namespace vorlix::engine;
@@ -147,7 +148,11 @@ TEST_F(SqliteConnection, TextFoldsAccentedLettersOnlyWhereAsked)
         {"UPPER(NULL) IS NULL", qint64(1)},
         {"'Árbol' = 'árbol'" + c->collateNoCase(), qint64(1)},
         {"'Árbol' = 'arbol'" + c->collateNoCase(), qint64(0)},
-        {"'Zeta' > 'árbol'" + c->collateNoCase(), qint64(0)},  // folded 'z' sorts before 'á'
+        {"'Zeta' > 'árbol'" + c->collateNoCase(), qint64(1)},  // letters before accents
+        {"'Árbol' > 'arbol'" + c->collateNoCase(), qint64(1)},
+        {"'Árbol' < 'arce'" + c->collateNoCase(), qint64(1)},
+        {"'nandu' < 'ñandú' AND 'ñandú' < 'nunca'" + c->collateNoCase(), qint64(1)},
+        {"'e' || char(769) || 'l' < 'ez'" + c->collateNoCase(), qint64(1)},  // an accent written apart
         {"'abc' LIKE 'A%'", qint64(0)},  // LIKE keeps letter case, as on the server
         {"UPPER('árbol') LIKE 'ÁR%'", qint64(1)},
     };
@@ -294,4 +299,50 @@ TEST_F(SqliteConnection, MemoryTablesArePrivateAndDescribeThemselves) {
     a->dropTable("\\Memory\\Work");
     EXPECT_FALSE(a->tableDef("\\Memory\\Work"));
     EXPECT_EQ(errorCode([&] { a->tableId("\\Memory\\Work"); }), TableNotFound);
+}
+
+// A company file written when the case-insensitive order put accented letters
+// after "z" is re-sorted when opened, so its index seeks and walks in the order
+// of today; its rows and their uniqueness stay as they were.
+TEST_F(SqliteConnection, IndexesOfAnOlderNameOrderAreSortedAgainOnOpening) {
+    open()->createTable(accounts());
+    const QStringList names{"Zapata", "Óscar", "Álvarez", "Alvarez", "Ortiz", "árbol"};
+    {
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(folder.filePath("company.DAT").toUtf8().constData(), &raw), SQLITE_OK);
+        const auto olderOrder = [](void*, int lenA, const void* a, int lenB, const void* b) {
+            return QString::compare(QString::fromUtf8(static_cast<const char*>(a), lenA).toCaseFolded(),
+                                    QString::fromUtf8(static_cast<const char*>(b), lenB).toCaseFolded());
+        };
+        sqlite3_create_collation_v2(raw, "VORLIX_NOCASE", SQLITE_UTF8, nullptr, olderOrder, nullptr);
+        for (int i = 0; i < names.size(); ++i)
+            ASSERT_EQ(sqlite3_exec(raw,
+                                   QString("INSERT INTO GLAccnt (GLAccount, AccountName, AccountType) "
+                                           "VALUES ('%1', '%2', 1)")
+                                       .arg(i)
+                                       .arg(names[i])
+                                       .toUtf8()
+                                       .constData(),
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        sqlite3_exec(raw, "REINDEX VORLIX_NOCASE; PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+    }
+    auto c = open();
+    EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
+    EXPECT_EQ(column(*c,
+                     "SELECT AccountName FROM GLAccnt INDEXED BY GLAccnt_AccountName1 "
+                     "WHERE AccountName >= 'A'" +
+                         c->collateNoCase() + " ORDER BY AccountName" + c->collateNoCase()),
+              QVariantList({"Alvarez", "Álvarez", "árbol", "Ortiz", "Óscar", "Zapata"}));
+    EXPECT_EQ(column(*c,
+                     "SELECT GLAccount FROM GLAccnt INDEXED BY GLAccnt_AccountName1 WHERE AccountName = "
+                     "'ÓSCAR'" +
+                         c->collateNoCase()),
+              QVariantList{"1"});
+    EXPECT_EQ(errorCode([&] {
+                  run(*c,
+                      "INSERT INTO GLAccnt (GLAccount, AccountName, AccountType) VALUES ('9', 'ÁRBOL', 1)");
+              }),
+              KeyViolation);
 }
