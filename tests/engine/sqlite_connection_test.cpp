@@ -6,6 +6,7 @@
 
 #include <sqlite3.h>
 #include <QDate>
+#include <QFile>
 
 using namespace vorlix::engine;
 
@@ -303,13 +304,32 @@ TEST_F(SqliteConnection, MemoryTablesArePrivateAndDescribeThemselves) {
 
 // A company file written when the case-insensitive order put accented letters
 // after "z" is re-sorted when opened, so its index seeks and walks in the order
-// of today; its rows and their uniqueness stay as they were.
+// of today; its rows and their uniqueness stay as they were. A damaged file
+// still opens, for its repair, which writes the indexes anew.
 TEST_F(SqliteConnection, IndexesOfAnOlderNameOrderAreSortedAgainOnOpening) {
-    open()->createTable(accounts());
+    TableDef types;
+    types.name = "CusType";
+    types.add("TypeID", FieldType::AutoInc).str("TypeName", 30, true);
+    types.primary({"TypeID"}).idx("TypeName1", {"TypeName"}, true, true);
     const QStringList names{"Zapata", "Óscar", "Álvarez", "Alvarez", "Ortiz", "árbol"};
-    {
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "intact");
+        QTemporaryDir company;
+        qint64 typesRootOffset = 0;
+        {
+            auto c = openSqliteCompany(company.path());
+            c->createTable(accounts());
+            c->createTable(types);
+            c->begin();
+            for (int i = 1; i <= 3000; ++i)  // an inner root page over many leaves
+                run(*c, "INSERT INTO CusType (TypeName) VALUES (?)", {QString("Type %1").arg(i)});
+            c->commit(true);
+            const qint64 root =
+                column(*c, "SELECT rootpage FROM sqlite_master WHERE name = 'CusType'").value(0).toLongLong();
+            typesRootOffset = (root - 1) * column(*c, "PRAGMA page_size").value(0).toLongLong() + 8;
+        }
         sqlite3* raw = nullptr;
-        ASSERT_EQ(sqlite3_open(folder.filePath("company.DAT").toUtf8().constData(), &raw), SQLITE_OK);
+        ASSERT_EQ(sqlite3_open(company.filePath("company.DAT").toUtf8().constData(), &raw), SQLITE_OK);
         const auto olderOrder = [](void*, int lenA, const void* a, int lenB, const void* b) {
             return QString::compare(QString::fromUtf8(static_cast<const char*>(a), lenA).toCaseFolded(),
                                     QString::fromUtf8(static_cast<const char*>(b), lenB).toCaseFolded());
@@ -325,24 +345,36 @@ TEST_F(SqliteConnection, IndexesOfAnOlderNameOrderAreSortedAgainOnOpening) {
                                        .constData(),
                                    nullptr, nullptr, nullptr),
                       SQLITE_OK);
-        sqlite3_exec(raw, "REINDEX VORLIX_NOCASE; PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+        sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
         sqlite3_close(raw);
+        if (damaged) {
+            QFile file(company.filePath("company.DAT"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(typesRootOffset));
+            file.write(QByteArray(512, '\x01'));
+        }
+
+        auto c = openSqliteCompany(company.path());
+        if (damaged) {
+            EXPECT_FALSE(c->verifyTable("CusType"));
+            c->repairTable("CusType");
+        }
+        EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
+        EXPECT_EQ(column(*c,
+                         "SELECT AccountName FROM GLAccnt INDEXED BY GLAccnt_AccountName1 "
+                         "WHERE AccountName >= 'A'" +
+                             c->collateNoCase() + " ORDER BY AccountName" + c->collateNoCase()),
+                  QVariantList({"Alvarez", "Álvarez", "árbol", "Ortiz", "Óscar", "Zapata"}));
+        EXPECT_EQ(column(*c,
+                         "SELECT GLAccount FROM GLAccnt INDEXED BY GLAccnt_AccountName1 WHERE AccountName = "
+                         "'ÓSCAR'" +
+                             c->collateNoCase()),
+                  QVariantList{"1"});
+        EXPECT_EQ(errorCode([&] {
+                      run(*c,
+                          "INSERT INTO GLAccnt (GLAccount, AccountName, AccountType) "
+                          "VALUES ('9', 'ÁRBOL', 1)");
+                  }),
+                  KeyViolation);
     }
-    auto c = open();
-    EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
-    EXPECT_EQ(column(*c,
-                     "SELECT AccountName FROM GLAccnt INDEXED BY GLAccnt_AccountName1 "
-                     "WHERE AccountName >= 'A'" +
-                         c->collateNoCase() + " ORDER BY AccountName" + c->collateNoCase()),
-              QVariantList({"Alvarez", "Álvarez", "árbol", "Ortiz", "Óscar", "Zapata"}));
-    EXPECT_EQ(column(*c,
-                     "SELECT GLAccount FROM GLAccnt INDEXED BY GLAccnt_AccountName1 WHERE AccountName = "
-                     "'ÓSCAR'" +
-                         c->collateNoCase()),
-              QVariantList{"1"});
-    EXPECT_EQ(errorCode([&] {
-                  run(*c,
-                      "INSERT INTO GLAccnt (GLAccount, AccountName, AccountType) VALUES ('9', 'ÁRBOL', 1)");
-              }),
-              KeyViolation);
 }
