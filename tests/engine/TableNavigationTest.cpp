@@ -4,6 +4,7 @@
 #include "support/TestDatabase.h"
 
 #include "engine/EngineError.h"
+#include "engine/Query.h"
 
 #include <QDate>
 
@@ -666,6 +667,37 @@ TEST_P(TableNavigation, UnknownTableAndFieldAreNamedInTheError) {
     c.open();
     EXPECT_THROW(c.fieldByName("Nope"), EngineError);
     EXPECT_EQ(&c.fieldByName("customerno"), &c.fieldByName("CustomerNo"));
+}
+
+// Names that begin with an accented capital stand with their letter, on both
+// backends, in a case-insensitive index and in a NOCASE order; typing a name
+// finds it with its accents as typed, wherever it stands.
+TEST_P(TableNavigation, AccentedNamesSortWithTheirLetterAndAreFoundAsTyped) {
+    Table t(db(), "Customer");
+    t.open();
+    for (const char* name :
+         {"Zapata", "Óscar", "Álvarez", "ortiz", "Alvarez", "alba", "Ñandú", "Nunca", "Munoz"})
+        t.appendRecord({QVariant(), QString(name), QString(name)});
+    const QStringList order{"alba",  "Alvarez", "Álvarez", "Munoz", "Ñandú",
+                            "Nunca", "ortiz",   "Óscar",   "Zapata"};
+    t.setIndexName("CustomerNo");
+    EXPECT_EQ(column(t, "CustomerNo"), order);
+    engine::Query q(db());
+    q.setSql("SELECT CustomerName FROM Customer ORDER BY CustomerName NOCASE");
+    q.open();
+    EXPECT_EQ(column(q, "CustomerName"), order);
+
+    const int options = engine::LocatePartialKey | engine::LocateCaseInsensitive;
+    const std::pair<const char*, const char*> typed[] = {
+        {"Ál", "Álvarez"}, {"ál", "Álvarez"}, {"Al", "alba"}, {"Alv", "Alvarez"}, {"A", "alba"},
+        {"ó", "Óscar"},    {"O", "ortiz"},    {"ñ", "Ñandú"}, {"N", "Nunca"},
+    };
+    for (const auto& [text, found] : typed) {
+        t.last();
+        ASSERT_TRUE(t.locate({"CustomerNo"}, {QString(text)}, options)) << text;
+        EXPECT_EQ(t.fieldByName("CustomerNo").asString(), found) << text;
+    }
+    EXPECT_FALSE(t.locate({"CustomerNo"}, {QString("Áz")}, options));
 }
 
 VORLIX_BOTH_BACKENDS(TableNavigation);

@@ -4,7 +4,9 @@
 
 #include "engine/Currency.h"
 
+#include <sqlite3.h>
 #include <QDate>
+#include <QFile>
 
 using namespace vorlix::engine;
 
@@ -147,7 +149,11 @@ TEST_F(SqliteConnection, TextFoldsAccentedLettersOnlyWhereAsked)
         {"UPPER(NULL) IS NULL", qint64(1)},
         {"'Árbol' = 'árbol'" + c->collateNoCase(), qint64(1)},
         {"'Árbol' = 'arbol'" + c->collateNoCase(), qint64(0)},
-        {"'Zeta' > 'árbol'" + c->collateNoCase(), qint64(0)},  // folded 'z' sorts before 'á'
+        {"'Zeta' > 'árbol'" + c->collateNoCase(), qint64(1)},  // letters before accents
+        {"'Árbol' > 'arbol'" + c->collateNoCase(), qint64(1)},
+        {"'Árbol' < 'arce'" + c->collateNoCase(), qint64(1)},
+        {"'nandu' < 'ñandú' AND 'ñandú' < 'nunca'" + c->collateNoCase(), qint64(1)},
+        {"'e' || char(769) || 'l' < 'ez'" + c->collateNoCase(), qint64(1)},  // an accent written apart
         {"'abc' LIKE 'A%'", qint64(0)},  // LIKE keeps letter case, as on the server
         {"UPPER('árbol') LIKE 'ÁR%'", qint64(1)},
     };
@@ -294,4 +300,81 @@ TEST_F(SqliteConnection, MemoryTablesArePrivateAndDescribeThemselves) {
     a->dropTable("\\Memory\\Work");
     EXPECT_FALSE(a->tableDef("\\Memory\\Work"));
     EXPECT_EQ(errorCode([&] { a->tableId("\\Memory\\Work"); }), TableNotFound);
+}
+
+// A company file written when the case-insensitive order put accented letters
+// after "z" is re-sorted when opened, so its index seeks and walks in the order
+// of today; its rows and their uniqueness stay as they were. A damaged file
+// still opens, for its repair, which writes the indexes anew.
+TEST_F(SqliteConnection, IndexesOfAnOlderNameOrderAreSortedAgainOnOpening) {
+    TableDef types;
+    types.name = "CusType";
+    types.add("TypeID", FieldType::AutoInc).str("TypeName", 30, true);
+    types.primary({"TypeID"}).idx("TypeName1", {"TypeName"}, true, true);
+    const QStringList names{"Zapata", "Óscar", "Álvarez", "Alvarez", "Ortiz", "árbol"};
+    for (const bool damaged : {false, true}) {
+        SCOPED_TRACE(damaged ? "damaged" : "intact");
+        QTemporaryDir company;
+        qint64 typesRootOffset = 0;
+        {
+            auto c = openSqliteCompany(company.path());
+            c->createTable(accounts());
+            c->createTable(types);
+            c->begin();
+            for (int i = 1; i <= 3000; ++i)  // an inner root page over many leaves
+                run(*c, "INSERT INTO CusType (TypeName) VALUES (?)", {QString("Type %1").arg(i)});
+            c->commit(true);
+            const qint64 root =
+                column(*c, "SELECT rootpage FROM sqlite_master WHERE name = 'CusType'").value(0).toLongLong();
+            typesRootOffset = (root - 1) * column(*c, "PRAGMA page_size").value(0).toLongLong() + 8;
+        }
+        sqlite3* raw = nullptr;
+        ASSERT_EQ(sqlite3_open(company.filePath("company.DAT").toUtf8().constData(), &raw), SQLITE_OK);
+        const auto olderOrder = [](void*, int lenA, const void* a, int lenB, const void* b) {
+            return QString::compare(QString::fromUtf8(static_cast<const char*>(a), lenA).toCaseFolded(),
+                                    QString::fromUtf8(static_cast<const char*>(b), lenB).toCaseFolded());
+        };
+        sqlite3_create_collation_v2(raw, "VORLIX_NOCASE", SQLITE_UTF8, nullptr, olderOrder, nullptr);
+        for (int i = 0; i < names.size(); ++i)
+            ASSERT_EQ(sqlite3_exec(raw,
+                                   QString("INSERT INTO GLAccnt (GLAccount, AccountName, AccountType) "
+                                           "VALUES ('%1', '%2', 1)")
+                                       .arg(i)
+                                       .arg(names[i])
+                                       .toUtf8()
+                                       .constData(),
+                                   nullptr, nullptr, nullptr),
+                      SQLITE_OK);
+        sqlite3_exec(raw, "PRAGMA user_version = 0", nullptr, nullptr, nullptr);
+        sqlite3_close(raw);
+        if (damaged) {
+            QFile file(company.filePath("company.DAT"));
+            ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+            ASSERT_TRUE(file.seek(typesRootOffset));
+            file.write(QByteArray(512, '\x01'));
+        }
+
+        auto c = openSqliteCompany(company.path());
+        if (damaged) {
+            EXPECT_FALSE(c->verifyTable("CusType"));
+            c->repairTable("CusType");
+        }
+        EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
+        EXPECT_EQ(column(*c,
+                         "SELECT AccountName FROM GLAccnt INDEXED BY GLAccnt_AccountName1 "
+                         "WHERE AccountName >= 'A'" +
+                             c->collateNoCase() + " ORDER BY AccountName" + c->collateNoCase()),
+                  QVariantList({"Alvarez", "Álvarez", "árbol", "Ortiz", "Óscar", "Zapata"}));
+        EXPECT_EQ(column(*c,
+                         "SELECT GLAccount FROM GLAccnt INDEXED BY GLAccnt_AccountName1 WHERE AccountName = "
+                         "'ÓSCAR'" +
+                             c->collateNoCase()),
+                  QVariantList{"1"});
+        EXPECT_EQ(errorCode([&] {
+                      run(*c,
+                          "INSERT INTO GLAccnt (GLAccount, AccountName, AccountType) "
+                          "VALUES ('9', 'ÁRBOL', 1)");
+                  }),
+                  KeyViolation);
+    }
 }

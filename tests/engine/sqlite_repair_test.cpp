@@ -3,6 +3,8 @@
 // other tables keep their rows.
 #include "sqlite_test_company.h"
 
+#include "engine/Database.h"
+
 #include <QFile>
 
 using namespace vorlix::engine;
@@ -93,5 +95,72 @@ TEST_F(SqliteRepair, DamagedRootKeepsTheRowsOfIntactPagesAndTheOtherTables) {
         EXPECT_EQ(column(*c, kCustomerRows),
                   companyDamaged ? customerRows : QVariantList{"3001/" + QString::number(3001 * 3002 / 2) + "/New"});
         EXPECT_EQ(c->tableNames(), QStringList({"Company", "Customer"}));
+    }
+}
+
+namespace {
+
+// Two tables of one shape, as the customer and vendor types.
+TableDef typeDef(const QString& name) {
+    TableDef d;
+    d.name = name;
+    d.add("TypeID", FieldType::AutoInc).str("TypeName", 30, true);
+    d.primary({"TypeID"}).idx("TypeName1", {"TypeName"}, true, true);
+    return d;
+}
+
+}  // namespace
+
+TEST_F(SqliteRepair, DamagedTablesOfOneShapeGetNoRowsOfEachOther) {
+    // Both roots are inner pages over 3000 rows; a damaged root leaves its leaves
+    // to no b-tree, and a leaf of one table fits the other just as well.
+    const QStringList tables{"CusType", "VendType"};
+    struct Case {
+        QStringList damaged;
+        bool wholeFile;  // the repair of a damaged company file, else the repair of the first table
+    };
+    const Case cases[] = {
+        {{"CusType"}, false}, {{"CusType", "VendType"}, true}, {{"CusType", "VendType"}, false}};
+    for (const auto& [damaged, wholeFile] : cases) {
+        SCOPED_TRACE((damaged.join(", ") + (wholeFile ? " in the whole file" : "")).toStdString());
+        QTemporaryDir company;
+        std::vector<qint64> offsets;
+        {
+            auto c = openSqliteCompany(company.path());
+            for (const QString& table : tables)
+                c->createTable(typeDef(table));
+            c->begin();
+            for (const QString& table : tables)
+                for (int i = 1; i <= 3000; ++i)
+                    run(*c, QString("INSERT INTO %1 (TypeName) VALUES (?)").arg(table),
+                        {QString("%1 type %2").arg(table).arg(i)});
+            c->commit(true);
+            const qint64 pageSize = column(*c, "PRAGMA page_size").value(0).toLongLong();
+            for (const QString& table : damaged) {
+                const qint64 root = column(*c, "SELECT rootpage FROM sqlite_master WHERE name = ?", {table})
+                                        .value(0)
+                                        .toLongLong();
+                offsets.push_back((root - 1) * pageSize + 8);
+            }
+        }
+        for (const qint64 offset : offsets)
+            overwriteBytes(company.filePath("company.DAT"), offset, QByteArray(512, '\x01'));
+
+        if (wholeFile)
+            Database::repairCompanyFolder(company.path());
+        auto c = openSqliteCompany(company.path());
+        if (!wholeFile)
+            c->repairTable(damaged.front());
+        EXPECT_EQ(column(*c, "PRAGMA integrity_check"), QVariantList{"ok"});
+        for (const QString& table : tables) {
+            SCOPED_TRACE(table.toStdString());
+            EXPECT_TRUE(c->verifyTable(table));
+            EXPECT_EQ(
+                column(*c, QString("SELECT COUNT(*) FROM %1 WHERE TypeName NOT LIKE '%1 %'").arg(table)),
+                QVariantList{0});
+            if (damaged.size() == 1) {
+                EXPECT_EQ(column(*c, QString("SELECT COUNT(*) FROM %1").arg(table)), QVariantList{3000});
+            }
+        }
     }
 }

@@ -98,6 +98,32 @@ void SqliteCompanyConnection::configure() {
     run(QStringLiteral("CREATE TABLE IF NOT EXISTS main.%1 (id INTEGER PRIMARY KEY AUTOINCREMENT, "
                        "name TEXT NOT NULL UNIQUE COLLATE NOCASE, definition TEXT NOT NULL)")
             .arg(kCatalogTable));
+    reorderNoCaseIndexes();
+}
+
+// A file whose case-insensitive indexes were built under an older order of the
+// collation is re-sorted once, in one transaction: another workstation opening
+// it meanwhile waits and finds it done. A damaged file is left as it is for its
+// repair, which builds the indexes of a damaged table anew.
+void SqliteCompanyConnection::reorderNoCaseIndexes() {
+    const auto orderVersion = [this] {
+        auto version = prepareOwned(QStringLiteral("PRAGMA main.user_version"));
+        return version->step() ? version->column(0).toInt() : 0;
+    };
+    if (orderVersion() >= kNoCaseOrderVersion)
+        return;
+    try {
+        run(QStringLiteral("BEGIN IMMEDIATE"));
+        if (orderVersion() < kNoCaseOrderVersion) {
+            run(QStringLiteral("REINDEX %1").arg(kNoCaseCollation));
+            run(QStringLiteral("PRAGMA main.user_version = %1").arg(kNoCaseOrderVersion));
+        }
+        run(QStringLiteral("COMMIT"));
+    } catch (const EngineError& e) {
+        rollback();
+        if (e.code() != TableDamaged)
+            throw;
+    }
 }
 
 Statement& SqliteCompanyConnection::prepare(const QString& sql) {

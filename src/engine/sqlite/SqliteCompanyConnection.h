@@ -67,6 +67,7 @@ class SqliteCompanyConnection final : public Connection {
         void operator()(sqlite3* db) const;
     };
     void configure();
+    void reorderNoCaseIndexes();
 
     std::unique_ptr<sqlite3, Closer> db_;  // declared first: closed after every statement is finalized
     std::unique_ptr<SchemaCache> schema_;

@@ -69,22 +69,35 @@ bool SqliteMaintenance::verify(const QString& name) {
     }
 }
 
+// The VACUUM after a rebuild reads every table, and a rebuilt table's old pages
+// stay in the file until it succeeds, where a later salvage could take them
+// for another table's: so the other damaged tables are rebuilt in the same run.
 void SqliteMaintenance::repair(const QString& name) {
-    if (repairWithoutVacuum(existingTable(name), false))
-        c_.run(QStringLiteral("VACUUM main"));
+    const TableDef def = existingTable(name);
+    if (needsRebuild(def, false))
+        repairAll({def.name});
 }
 
+// Every table is checked before any is rebuilt: the pages a rebuilt table left
+// behind stay in the file until the VACUUM, and the salvage of the tables after
+// it must know them for another table's.
 void SqliteMaintenance::repairAll(const QStringList& rebuildAnyway) {
-    bool rebuilt = false;
-    for (const QString& name : c_.tableNames())
-        rebuilt =
-            repairWithoutVacuum(existingTable(name), rebuildAnyway.contains(name, Qt::CaseInsensitive)) ||
-            rebuilt;
-    if (rebuilt)
+    std::vector<TableDef> damaged;
+    QStringList damagedNames;
+    for (const QString& name : c_.tableNames()) {
+        TableDef def = existingTable(name);
+        if (needsRebuild(def, rebuildAnyway.contains(name, Qt::CaseInsensitive))) {
+            damagedNames << def.name;
+            damaged.push_back(std::move(def));
+        }
+    }
+    for (const TableDef& def : damaged)
+        rebuild(def, damagedNames);
+    if (!damaged.empty())
         c_.run(QStringLiteral("VACUUM main"));
 }
 
-bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def, bool rebuildAnyway) {
+bool SqliteMaintenance::needsRebuild(const TableDef& def, bool rebuildAnyway) {
     if (c_.inTransaction())
         throw EngineError(SqlError,
                           QStringLiteral("Table %1 cannot be repaired inside a transaction").arg(def.name));
@@ -97,16 +110,13 @@ bool SqliteMaintenance::repairWithoutVacuum(const TableDef& def, bool rebuildAny
         if (e.code() != TableDamaged)
             throw;
     }
-    if (!rebuildAnyway && verify(def.name))
-        return false;
-    rebuild(def);
-    return true;
+    return rebuildAnyway || !verify(def.name);
 }
 
 // The damaged table is replaced by a fresh one holding the salvaged rows; the
 // VACUUM after it writes the file anew without the pages the old table left behind.
-void SqliteMaintenance::rebuild(const TableDef& def) {
-    salvageRows(c_, def, QString::fromLatin1(kRepairTable));
+void SqliteMaintenance::rebuild(const TableDef& def, const QStringList& damaged) {
+    salvageRows(c_, def, QString::fromLatin1(kRepairTable), damaged);
     {
         Savepoint savepoint([this](const QString& sql) { c_.run(sql); }, QStringLiteral("repair"));
         strikeFromSchema(def);

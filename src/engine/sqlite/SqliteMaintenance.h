@@ -20,9 +20,10 @@ class SqliteMaintenance {
     explicit SqliteMaintenance(SqliteCompanyConnection& connection) : c_(connection) {}
 
     bool verify(const QString& name);  // false when damaged; TableNotFound for unknown names
-    // Afterwards the table passes verify() and the rest of the file is untouched
-    // (rewritten by VACUUM when the table had to be rebuilt). Not inside a
-    // transaction (SqlError). TableInUse when another process holds the file.
+    // Afterwards the table passes verify() and the rest of the file is untouched,
+    // but when the table had to be rebuilt: then every other damaged table is
+    // rebuilt too, and VACUUM rewrites the file. Not inside a transaction
+    // (SqlError). TableInUse when another process holds the file.
     void repair(const QString& name);
     // repair() of every table of the catalogue, then one VACUUM for all: a
     // VACUUM between two repairs would stop at the next damaged table. The
@@ -36,8 +37,10 @@ class SqliteMaintenance {
 
   private:
     TableDef existingTable(const QString& name);
-    bool repairWithoutVacuum(const TableDef& def, bool rebuildAnyway);  // true when the table was rebuilt
-    void rebuild(const TableDef& def);
+    // Rebuilds the indexes; true when the table itself must be rebuilt.
+    bool needsRebuild(const TableDef& def, bool rebuildAnyway);
+    // `damaged`: the tables rebuilt in the same run, whose old pages stay until the VACUUM.
+    void rebuild(const TableDef& def, const QStringList& damaged);
     void strikeFromSchema(const TableDef& def);
 
     SqliteCompanyConnection& c_;

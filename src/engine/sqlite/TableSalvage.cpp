@@ -6,6 +6,7 @@
 #include "SqliteDdl.h"
 
 #include <sqlite3.h>
+#include <algorithm>
 #include <set>
 #include <vector>
 
@@ -33,15 +34,17 @@ class CheckedPageReads {
     CheckedPageReads(const CheckedPageReads&) = delete;
     CheckedPageReads& operator=(const CheckedPageReads&) = delete;
 
-    // Runs `read`; a damaged page ends it quietly.
+    // Runs `read`; a damaged page ends it quietly. True when it ran to its end.
     template <typename F>
-    void tolerateDamage(F&& read) {
+    bool tolerateDamage(F&& read) {
         try {
             read();
+            return true;
         } catch (const EngineError& e) {
             if (e.code() != TableDamaged)
                 throw;
             forgetCachedPages();
+            return false;
         }
     }
 
@@ -66,28 +69,42 @@ std::vector<qint64> readableRowIds(SqliteCompanyConnection& c, CheckedPageReads&
     return {ids.begin(), ids.end()};
 }
 
-// Pages that belong to any other table or index, or to the schema, as far as
-// their b-trees can be walked: a row found there is not one of this table's.
-std::set<qint64> pagesOfOthers(SqliteCompanyConnection& c, CheckedPageReads& checked, const TableDef& def) {
-    QStringList names{QStringLiteral("sqlite_schema"), QStringLiteral("sqlite_master")};
-    auto objects = c.prepareOwned(QStringLiteral(
-        "SELECT name FROM main.sqlite_master WHERE rootpage > 0 AND tbl_name <> ? COLLATE NOCASE"));
+// What the b-trees of the other tables and indexes, and of the schema, tell
+// as far as they can be walked: the pages they own, whose rows are not this
+// table's, and the tables whose walk met damage, whose lost leaves may lie
+// among the pages no b-tree reaches any more.
+struct OtherTrees {
+    std::set<qint64> pages;
+    QStringList damagedTables;
+};
+
+OtherTrees walkOtherTrees(SqliteCompanyConnection& c, CheckedPageReads& checked, const TableDef& def) {
+    struct Tree {
+        QString name;
+        bool table = false;
+    };
+    std::vector<Tree> trees{{QStringLiteral("sqlite_schema")}, {QStringLiteral("sqlite_master")}};
+    auto objects =
+        c.prepareOwned(QStringLiteral("SELECT name, type = 'table' FROM main.sqlite_master WHERE rootpage > "
+                                      "0 AND tbl_name <> ? COLLATE NOCASE"));
     objects->bind(0, def.name);
     checked.tolerateDamage([&] {
         while (objects->step())
-            names << objects->column(0).toString();
+            trees.push_back({objects->column(0).toString(), objects->column(1).toBool()});
     });
-    std::set<qint64> pages;
+    OtherTrees others;
     auto owned = c.prepareOwned(QStringLiteral("SELECT pageno FROM dbstat('main') WHERE name = ?"));
-    for (const QString& name : names) {
-        checked.tolerateDamage([&] {
+    for (const Tree& tree : trees) {
+        const bool whole = checked.tolerateDamage([&] {
             owned->reset();
-            owned->bind(0, name);
+            owned->bind(0, tree.name);
             while (owned->step())
-                pages.insert(owned->column(0).toLongLong());
+                others.pages.insert(owned->column(0).toLongLong());
         });
+        if (!whole && tree.table)
+            others.damagedTables << tree.name;
     }
-    return pages;
+    return others;
 }
 
 // The record column that stands for the row id: the AutoInc field, else the trailing "_rid".
@@ -148,16 +165,36 @@ bool fitsTable(const TableDef& def, const ScannedRow& row) {
     return true;
 }
 
+bool pageFitsTable(const TableDef& def, const std::vector<ScannedRow>& rows) {
+    return std::all_of(rows.begin(), rows.end(), [&](const ScannedRow& row) { return fitsTable(def, row); });
+}
+
+// The other damaged tables: those named by the caller, whose pages may still
+// be in the file though their b-trees are gone or rebuilt, and those whose
+// b-tree walk met damage.
+std::vector<TableDef> damagedRivals(SqliteCompanyConnection& c, const TableDef& def, QStringList damaged) {
+    damaged.removeDuplicates();
+    std::vector<TableDef> rivals;
+    for (const QString& name : damaged)
+        if (name.compare(def.name, Qt::CaseInsensitive) != 0)
+            if (std::optional<TableDef> rival = c.tableDef(name))
+                rivals.push_back(std::move(*rival));
+    return rivals;
+}
+
 // Rows on table leaf pages that no b-tree reaches any more, such as the leaves
-// below a damaged root: copied when their records have the table's shape.
+// below a damaged root: a page is copied when its records have the table's
+// shape and no other damaged table's, for a leaf that another damaged table
+// of the same shape may have lost cannot be told from one of this table's.
 void copyOrphanRows(SqliteCompanyConnection& c, CheckedPageReads& checked, const TableDef& def,
-                    const QString& target) {
+                    const QString& target, const QStringList& otherDamaged) {
     const char* file = sqlite3_db_filename(c.handle(), "main");
     if (file == nullptr || *file == 0)
         return;
-    std::set<qint64> skipped = pagesOfOthers(c, checked, def);
+    OtherTrees others = walkOtherTrees(c, checked, def);
+    const std::vector<TableDef> rivals = damagedRivals(c, def, otherDamaged + others.damagedTables);
     const PageScan scan(QString::fromUtf8(file));
-    skipped.merge(scan.freePages());
+    others.pages.merge(scan.freePages());
     const int columns = recordColumns(def);
     const int rowIdIndex = rowIdIndexOf(def);
     QStringList marks;
@@ -166,11 +203,14 @@ void copyOrphanRows(SqliteCompanyConnection& c, CheckedPageReads& checked, const
     auto insert = c.prepareOwned(
         QStringLiteral("INSERT OR IGNORE INTO %1 VALUES (%2)").arg(target, marks.join(QStringLiteral(", "))));
     for (qint64 page = 2; page <= scan.pageCount(); ++page) {
-        if (skipped.count(page))
+        if (others.pages.count(page))
             continue;
-        for (ScannedRow& row : scan.leafRows(page)) {
-            if (!fitsTable(def, row))
-                continue;
+        const std::vector<ScannedRow> rows = scan.leafRows(page);
+        if (rows.empty() || !pageFitsTable(def, rows) ||
+            std::any_of(rivals.begin(), rivals.end(),
+                        [&](const TableDef& rival) { return pageFitsTable(rival, rows); }))
+            continue;
+        for (const ScannedRow& row : rows) {
             for (int i = 0; i < columns; ++i)
                 insert->bind(i, i == rowIdIndex ? QVariant(row.rowId) : row.values[i]);
             insert->step();
@@ -181,7 +221,8 @@ void copyOrphanRows(SqliteCompanyConnection& c, CheckedPageReads& checked, const
 
 }  // namespace
 
-void salvageRows(SqliteCompanyConnection& c, const TableDef& def, const QString& into) {
+void salvageRows(SqliteCompanyConnection& c, const TableDef& def, const QString& into,
+                 const QStringList& otherDamaged) {
     CheckedPageReads checked(c);
     const QString target = QStringLiteral("%1.%2").arg(kMemorySchema, quoteName(into));
     c.run(QStringLiteral("DROP TABLE IF EXISTS %1").arg(target));
@@ -194,7 +235,7 @@ void salvageRows(SqliteCompanyConnection& c, const TableDef& def, const QString&
             copy->step();
         });
     }
-    copyOrphanRows(c, checked, def, target);
+    copyOrphanRows(c, checked, def, target, otherDamaged);
 }
 
 }  // namespace vorlix::engine::sqlite

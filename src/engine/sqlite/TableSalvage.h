@@ -7,6 +7,7 @@
 #include "../TableDef.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace vorlix::engine::sqlite {
 
@@ -17,8 +18,11 @@ class SqliteCompanyConnection;
 // still be read: scanning forward to the first damaged page and backward from
 // the end to the last one, then reading the file's table leaf pages that no
 // other b-tree or the free list owns, for rows of the table's shape (the
-// leaves under a damaged root). Not inside a transaction. Errors other than a
-// damaged page propagate.
-void salvageRows(SqliteCompanyConnection& c, const TableDef& def, const QString& into);
+// leaves under a damaged root). Such a leaf is left out when it also has the
+// shape of another damaged table: one named in `otherDamaged` (being repaired
+// in the same run) or one whose b-tree cannot be walked to its end. Not inside
+// a transaction. Errors other than a damaged page propagate.
+void salvageRows(SqliteCompanyConnection& c, const TableDef& def, const QString& into,
+                 const QStringList& otherDamaged = {});
 
 }  // namespace vorlix::engine::sqlite

@@ -2,14 +2,59 @@
 
 #include <sqlite3.h>
 #include <QString>
+#include <vector>
 
 namespace vorlix::engine::sqlite {
 
 namespace {
 
+// The letter a folded character is written with, its accents left off ("á" ->
+// "a", "ñ" -> "n"), or 0 for an accent written apart, which counts for nothing.
+// Looked up in a table for the alphabets that have accents; other characters stand for themselves.
+constexpr char16_t kBaseLetterTableSize = 0x3000;
+
+char16_t baseLetterOf(char16_t c) {
+    if (QChar::category(char32_t(c)) == QChar::Mark_NonSpacing)
+        return 0;
+    while (QChar::decompositionTag(char32_t(c)) == QChar::Canonical) {
+        const QString parts = QChar::decomposition(char32_t(c));
+        if (parts.isEmpty() || parts.front().isSurrogate())
+            break;
+        c = parts.front().unicode();
+    }
+    return c;
+}
+
+const std::vector<char16_t>& baseLetters() {
+    static const std::vector<char16_t> table = [] {
+        std::vector<char16_t> letters(kBaseLetterTableSize);
+        for (char16_t c = 0; c < kBaseLetterTableSize; ++c)
+            letters[c] = baseLetterOf(c);
+        return letters;
+    }();
+    return table;
+}
+
+QString withoutAccents(const QString& folded) {
+    const std::vector<char16_t>& letters = baseLetters();
+    QString bare;
+    bare.reserve(folded.size());
+    for (const QChar c : folded) {
+        const char16_t base = c.unicode() < kBaseLetterTableSize ? letters[c.unicode()] : c.unicode();
+        if (base != 0)
+            bare.append(QChar(base));
+    }
+    return bare;
+}
+
+// Letters first, as a reader looks a name up ("Álvarez" beside "Alvarez", not
+// after "Zapata"), then accents; letter case never counts, so two texts are
+// equal exactly when they are equal case-folded.
 int foldedCompare(int lenA, const void* a, int lenB, const void* b) {
     const QString left = QString::fromUtf8(static_cast<const char*>(a), lenA).toCaseFolded();
     const QString right = QString::fromUtf8(static_cast<const char*>(b), lenB).toCaseFolded();
+    if (const int letters = QString::compare(withoutAccents(left), withoutAccents(right), Qt::CaseSensitive))
+        return letters;
     return QString::compare(left, right, Qt::CaseSensitive);
 }
 
@@ -18,7 +63,8 @@ char asciiFold(unsigned char c) {
 }
 
 // Index builds call this very often: ASCII text is compared in place and only
-// strings with other characters go through QString.
+// strings with other characters go through QString. Both give one order, for
+// ASCII letters have no accents to leave off.
 int noCaseCompare(void*, int lenA, const void* a, int lenB, const void* b) {
     const auto* x = static_cast<const unsigned char*>(a);
     const auto* y = static_cast<const unsigned char*>(b);
