@@ -51,7 +51,8 @@ bool takeFromControlTable(engine::Database& db, const ControlTableAccess& access
     try {
         startRowEdit(ctl);
         take(ctl);
-        ctl.post();
+        if (ctl.state() != engine::DatasetState::Browse)
+            ctl.post();
         ctl.flushBuffers();
     } catch (...) {
         if (ctl.state() != engine::DatasetState::Browse)

@@ -26,9 +26,10 @@ struct ControlTableAccess {
 // apart; when every try fails asks access.busyMessage with Retry/Cancel, and
 // Retry counts the tries again. With the table held, creates its row with every
 // counter 0 when the table is empty, runs `take` on the row (in edit), posts
-// and flushes it, and closes the table. Returns false when the user chose
-// Cancel: nothing was taken. An error of `take` or of the post leaves the row
-// as it was and reaches the caller.
+// and flushes it, and closes the table. `take` may post the row itself, inside
+// a transaction of its own that also writes what the numbers were taken for.
+// Returns false when the user chose Cancel: nothing was taken. An error of
+// `take` or of the post leaves the row as it was and reaches the caller.
 bool takeFromControlTable(engine::Database& db, const ControlTableAccess& access,
                           const std::function<void(engine::Table& row)>& take);
 
