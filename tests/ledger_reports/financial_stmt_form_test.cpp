@@ -277,7 +277,8 @@ TEST_P(FinancialStmtFormBackends, ARangeOrLinkSavedMeanwhileByAnotherWorkstation
     EXPECT_EQ(window->tabProperties->currentIndex(), 1);
     EXPECT_FALSE(window.isNull());
     // Only the other workstation's rows were written.
-    EXPECT_EQ(dump(), "L1/1/Sales/Detail Revenue;L2/2/Total/Total;R1/3000/3999/1/0/3;R1/4000/4999/0/0/0;T1>2;T1>3;");
+    EXPECT_EQ(dump(),
+              "L1/1/Sales/Detail Revenue;L2/2/Total/Total;R1/3000/3999/1/0/3;R1/4000/4999/0/0/0;T1>2;T1>3;");
 }
 
 VORLIX_BOTH_BACKENDS(FinancialStmtFormBackends);

@@ -164,7 +164,8 @@ class APPaymentBatchFault : public APPaymentBatchTest {
 TEST_P(APPaymentBatchFault, ACounterThatCannotBeWrittenLeavesNoPaymentToNumberAgain) {
     addDueInvoice(10, 1, 100, kDue);
     addDueInvoice(20, 2, 200, kDue);
-    sql("CREATE TRIGGER refuse_counter BEFORE INSERT ON APChqCtl BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    sql("CREATE TRIGGER refuse_counter BEFORE INSERT ON APChqCtl "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
     EXPECT_THROW(run(), engine::EngineError);
     EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq"), 0);
     EXPECT_EQ(count("SELECT COUNT(*) FROM APInvChq"), 0);
