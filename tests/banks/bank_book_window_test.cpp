@@ -4,7 +4,10 @@
 #include "banks/BankCombo.h"
 #include "banks/BankRegistration.h"
 #include "banks/book/BankBookForm.h"
+#include "engine/Transaction.h"
 #include "ledger/vouchers/entry/JVForm.h"
+#include "ledger/vouchers/posting/JVPosting.h"
+#include "ledger/vouchers/posting/UnpostedVoucherWriter.h"
 #include "shell/mainwindow/ModuleCommands.h"
 #include "support/company/ScopedOpener.h"
 
@@ -111,6 +114,46 @@ TEST_P(BankBookWindow, SourceAndJVOfARow) {
     EXPECT_EQ(company.dialogs().lastLine(),
               "information: JV '1004' not found...\nIt may have been deleted or purged.");
     EXPECT_EQ(openVoucher(), nullptr);
+}
+
+// Voucher ids start at 0, as the voucher window's own numbering does: the first
+// voucher of a fresh company opens from the drill-downs and unposts like any other.
+TEST_P(BankBookWindow, AFreshCompanysFirstPostedVoucherHasIdZeroAndOpensAndUnposts) {
+    setDefaultCurrency(1);
+    {
+        engine::Table jvCtl(db(), "JVCtl");
+        ledger::openJVControlExclusively(jvCtl);
+        engine::Transaction transaction(db(), {"JV", "JVDet", "JVCtl"});
+        ledger::UnpostedVoucherWriter writer(db(), jvCtl);
+        ledger::Voucher payment{.period = {2021, 3}, .source = "AP", .transType = "Chq",
+                                .description = "AP Payment", .transDate = QDate(2021, 3, 4)};
+        const ledger::JVNumbers numbers = writer.write(
+            payment, {{1, {1, {}, {}, {}, engine::Currency::fromDouble(-50), {}}},
+                      {2, {2, {}, {}, {}, engine::Currency::fromDouble(50), {}}}});
+        writer.flush();
+        transaction.commit();
+        EXPECT_EQ(numbers.jvid, 0);
+        EXPECT_EQ(numbers.jvNumber, 1001);
+    }
+    ledger::JVPosting posting(db());
+    ASSERT_TRUE(posting.lockTables());
+    EXPECT_EQ(posting.postAll(), 1);
+    posting.unlockTables();
+    EXPECT_EQ(rows("SELECT JVID, GLAccountID FROM GLHist ORDER BY GLAccountID"), (QStringList{"0 1", "0 2"}));
+
+    ASSERT_EQ(ui::windowRegistry().openDocument("BankBook", 1), OpenResult::Shown);
+    book()->StringGrid1->setCurrentCell(0, 0);
+    book()->mnuJVClick();
+    ledger::TfrmJV* jv = openVoucher();
+    ASSERT_TRUE(jv);
+    EXPECT_EQ(jv->tblJV().fieldByName("JVID").asInteger(), 0);
+    EXPECT_EQ(jv->findChild<QLabel*>("lblTotals")->text(), "Debits: 50.00   Credits: 50.00CR");
+
+    company.dialogs().answer(ui::Answer::Yes);
+    jv->btnUnpostClick();
+    EXPECT_EQ(company.dialogs().lastLine(), "yesNo: Unpost this JV?");
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLHist"), 0);
+    EXPECT_EQ(rows("SELECT JVID, Posted FROM JV"), QStringList{"0 False"});
 }
 
 VORLIX_BOTH_BACKENDS(BankBookWindow);

@@ -242,6 +242,45 @@ TEST_P(FinancialStmtFormBackends, CancelAndTheCloseQuestionPutTheStatementBack) 
     EXPECT_EQ(dump(), before);
 }
 
+TEST_P(FinancialStmtFormBackends, ARangeOrLinkSavedMeanwhileByAnotherWorkstationIsRefusedByName) {
+    openExisting();
+    engine::Database& other = company().server().openAnother();
+    // The other workstation stores its row between this window's check and its write.
+    const auto savedMeanwhile = [&](engine::Table& table, const QString& name, const QVariantList& row) {
+        table.beforePost = [check = table.beforePost, &other, name, row](engine::Dataset& pending) {
+            check(pending);
+            engine::Table theirs(other, name);
+            theirs.open();
+            theirs.appendRecord(row);
+        };
+    };
+    engine::Table& ranges = window->data().tblFStmtLAc;
+    savedMeanwhile(ranges, "FStmtLAc", {0, 1, "4000", "4999"});
+    window->newRange();
+    ranges.fieldByName("AccountFrom").setValue("4000");
+    ranges.fieldByName("AccountTo").setValue("4500");
+    EXPECT_FALSE(window->btnOKClick());
+    EXPECT_EQ(
+        dialogs().lastLine(),
+        "error: 'From Account' has already been specified...\nEnter a different account number or press "
+        "Esc to undo");
+    EXPECT_EQ(window->tabProperties->currentIndex(), 0);
+    EXPECT_EQ(ranges.state(), engine::DatasetState::Insert);
+    window->deleteRange();
+
+    engine::Table& links = window->data().tblFStmtLTo;
+    savedMeanwhile(links, "FStmtLTo", {0, 1, 3});
+    window->newLink();
+    links.fieldByName("TotalLineSeq").setValue(3);
+    EXPECT_FALSE(window->btnOKClick());
+    EXPECT_EQ(dialogs().lastLine(), "error: 'Total' has already been specified");
+    EXPECT_EQ(window->tabProperties->currentIndex(), 1);
+    EXPECT_FALSE(window.isNull());
+    // Only the other workstation's rows were written.
+    EXPECT_EQ(dump(),
+              "L1/1/Sales/Detail Revenue;L2/2/Total/Total;R1/3000/3999/1/0/3;R1/4000/4999/0/0/0;T1>2;T1>3;");
+}
+
 VORLIX_BOTH_BACKENDS(FinancialStmtFormBackends);
 
 TEST_F(FinancialStmtFormTest, AFailedRestoreKeepsTheWindowAndTheEdits) {

@@ -3,7 +3,6 @@
 
 #include "engine/Currency.h"
 #include "engine/Query.h"
-#include "shell/masters/ControlTable.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::inventory {
@@ -12,13 +11,7 @@ std::optional<ReceiptNumber> takeReceiptNumber(engine::Database& db) {
     const shell::ControlTableAccess access{
         "ItemCtl.DAT", 100, std::chrono::milliseconds(1),
         _("Unable to open Item Control table exclusively...") + "\n" + _("Please try again later.")};
-    ReceiptNumber taken;
-    if (!shell::takeFromControlTable(db, access, [&](engine::Table& row) {
-            taken.id = shell::takeId(row, "NextInvReceiptID", 1);
-            taken.number = QString::number(shell::takeNumber(row, "NextInvReceiptNo", 1));
-        }))
-        return std::nullopt;
-    return taken;
+    return shell::takeDocumentNumber(db, access, "NextInvReceiptID", "NextInvReceiptNo");
 }
 
 std::optional<ReceiptRefusal> checkReceiptHeader(const ReceiptHeader& h,

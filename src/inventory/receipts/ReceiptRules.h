@@ -4,6 +4,7 @@
 #pragma once
 
 #include "ledger/common/FiscalPeriods.h"
+#include "shell/masters/ControlTable.h"
 
 #include <QString>
 #include <QVariant>
@@ -16,15 +17,13 @@ class Database;
 
 namespace vorlix::inventory {
 
-struct ReceiptNumber {
-    qint64 id = 0;
-    QString number;
-};
+using ReceiptNumber = shell::DocumentNumber;
 
-// NextInvReceiptID (1 when untouched) and NextInvReceiptNo (restarted at 1 when
-// at 0 or below or above 10,000,000), each advanced by one. The control table is
-// tried 100 times 1 ms apart, then the user is asked Retry/Cancel; nullopt after
-// Cancel.
+// NextInvReceiptID and NextInvReceiptNo (restarted at 1 when at 0 or below or
+// above 10,000,000), each advanced by one. A pass that yields id 0 (counters
+// still empty) is repeated, so such a row gives id 1 and number "2". The
+// control table is tried 100 times 1 ms apart, then the user is asked
+// Retry/Cancel; nullopt after Cancel.
 std::optional<ReceiptNumber> takeReceiptNumber(engine::Database& db);
 
 enum class ReceiptFocus { Period, Vendor, Warehouse, Lines };

@@ -104,6 +104,15 @@ QString headerRefusal(const QString& title, const QString& columnFormat) {
     return {};
 }
 
+QString rangeTakenMessage() {
+    return _("'From Account' has already been specified...") + "\n" +
+           _("Enter a different account number or press Esc to undo");
+}
+
+QString linkTakenMessage() {
+    return _("'Total' has already been specified");
+}
+
 QString rangeRefusal(engine::Database& db, int stmtID, int seq, const QString& accountFrom,
                      const QString& editedFrom) {
     if (accountFrom.trimmed().isEmpty())
@@ -116,10 +125,7 @@ QString rangeRefusal(engine::Database& db, int stmtID, int seq, const QString& a
     query.setParam("Seq", seq);
     query.setParam("From", accountFrom);
     query.open();
-    if (query.field(0).asInteger() == 0)
-        return {};
-    return _("'From Account' has already been specified...") + "\n" +
-           _("Enter a different account number or press Esc to undo");
+    return query.field(0).asInteger() == 0 ? QString() : rangeTakenMessage();
 }
 
 QString linkRefusal(engine::Database& db, int stmtID, int seq, int totalLineSeq, int editedTotal) {
@@ -131,7 +137,7 @@ QString linkRefusal(engine::Database& db, int stmtID, int seq, int totalLineSeq,
     query.setParam("Seq", seq);
     query.setParam("Total", totalLineSeq);
     query.open();
-    return query.field(0).asInteger() == 0 ? QString() : _("'Total' has already been specified");
+    return query.field(0).asInteger() == 0 ? QString() : linkTakenMessage();
 }
 
 void deleteLine(engine::Database& db, int stmtID, int seq) {

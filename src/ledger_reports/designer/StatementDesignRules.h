@@ -36,6 +36,11 @@ QString typeChangeRefusal(engine::Database& db, int stmtID, int seq, LineType fr
 // title's kind of statement against the format's.
 QString headerRefusal(const QString& title, const QString& columnFormat);
 
+// The refusals of a range whose From account already starts a range of the
+// line, and of a second link of a line into the same total.
+QString rangeTakenMessage();
+QString linkTakenMessage();
+
 // Empty when a range may be saved: its From account is filled and starts no
 // other range of the line. `editedFrom` is the row's own stored From (empty for
 // a new range).

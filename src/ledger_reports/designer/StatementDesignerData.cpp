@@ -1,5 +1,6 @@
 #include "ledger_reports/designer/StatementDesignerData.h"
 
+#include "engine/EngineError.h"
 #include "engine/Field.h"
 #include "ledger_reports/designer/StatementAutoCreate.h"
 #include "ledger_reports/designer/StatementDesignRules.h"
@@ -12,6 +13,16 @@ namespace {
 void cancelPending(engine::Dataset& dataset) {
     if (pending(dataset))
         dataset.cancel();
+}
+
+// Another workstation may save the same key between the check before the post
+// and the write: the engine's refusal then reads like the check's.
+engine::Dataset::ErrorEvent refuseTakenKey(const std::function<QString()>& message, DesignFocus focus) {
+    return [message, focus](engine::Dataset&, const engine::EngineError& error) {
+        if (error.code() == engine::KeyViolation)
+            throw DesignRefused(message(), focus);
+        return engine::ErrorAction::Fail;
+    };
 }
 
 QString emptyRefusal(const engine::Field& field, const char* label) {
@@ -185,6 +196,7 @@ void StatementDesignerData::setUpRanges() {
         if (!refusal.isEmpty())
             throw DesignRefused(refusal, DesignFocus::Accounts);
     };
+    tblFStmtLAc.onPostError = refuseTakenKey(rangeTakenMessage, DesignFocus::Accounts);
 }
 
 void StatementDesignerData::setUpLinks() {
@@ -223,6 +235,7 @@ void StatementDesignerData::setUpLinks() {
         if (!refusal.isEmpty())
             throw DesignRefused(refusal, DesignFocus::Totals);
     };
+    tblFStmtLTo.onPostError = refuseTakenKey(linkTakenMessage, DesignFocus::Totals);
 }
 
 int StatementDesignerData::currentSeq() const {

@@ -136,7 +136,8 @@ APPaymentBatch::Outcome APPaymentBatch::run(const APPaymentBatchInput& input, co
     for (const BatchPayment& p : payments)
         total += int(p.lines.size());
     const bool held = shell::takeFromControlTable(db_, access, [&](engine::Table& row) {
-        engine::Transaction transaction(db_, {"APCheq", "APInvChq"});
+        // The counter is written with the payments, so that they stand or fall together.
+        engine::Transaction transaction(db_, {"APChqCtl", "APCheq", "APInvChq"});
         Writer writer(db_, input);
         for (const BatchPayment& p : payments) {
             // An id of 0 reads as "no id" everywhere else: the first one is 1.
@@ -145,6 +146,7 @@ APPaymentBatch::Outcome APPaymentBatch::run(const APPaymentBatchInput& input, co
             if (progress)
                 progress(written, total);
         }
+        row.post();
         transaction.commit(true);
     });
     outcome.cancelled = !held;

@@ -2,8 +2,8 @@
 // for its posted invoices still owing and due by a date, with one line per
 // invoice. Vendors with a payment not yet posted are left out, and a vendor
 // whose lines net below zero gets none. Ids come from "APChqCtl.DAT", held
-// exclusively for the run; the payments and lines are written in one
-// transaction, so a failure leaves none of them.
+// exclusively for the run; the payments, their lines and the advanced counter
+// are written in one transaction, so a failure leaves none of them.
 //
 //   APPaymentBatch batch(db);
 //   const APPaymentBatch::Outcome done = batch.run(input, progress);

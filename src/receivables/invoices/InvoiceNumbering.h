@@ -1,7 +1,8 @@
 // The id and number of a new AR invoice, taken from "ARInvCtl.DAT".
 #pragma once
 
-#include <QString>
+#include "shell/masters/ControlTable.h"
+
 #include <optional>
 
 namespace vorlix::engine {
@@ -10,10 +11,7 @@ class Database;
 
 namespace vorlix::receivables {
 
-struct InvoiceNumber {
-    qint64 id = 0;
-    QString number;
-};
+using InvoiceNumber = shell::DocumentNumber;
 
 // NextInvoiceID and NextInvoiceNo, each advanced by one; the number restarts at
 // 1 when the counter is 0, negative or past 10,000,000. A pass that yields id 0

@@ -51,7 +51,8 @@ bool takeFromControlTable(engine::Database& db, const ControlTableAccess& access
     try {
         startRowEdit(ctl);
         take(ctl);
-        ctl.post();
+        if (ctl.state() != engine::DatasetState::Browse)
+            ctl.post();
         ctl.flushBuffers();
     } catch (...) {
         if (ctl.state() != engine::DatasetState::Browse)
@@ -59,6 +60,22 @@ bool takeFromControlTable(engine::Database& db, const ControlTableAccess& access
         throw;
     }
     return true;
+}
+
+std::optional<DocumentNumber> takeDocumentNumber(engine::Database& db, const ControlTableAccess& access,
+                                                 const QString& idField, const QString& numberField) {
+    DocumentNumber taken;
+    while (taken.id == 0) {
+        const bool held = takeFromControlTable(db, access, [&](engine::Table& row) {
+            engine::Field& nextId = row.fieldByName(idField);
+            taken.id = nextId.asInteger();
+            nextId.setValue(taken.id + 1);
+            taken.number = QString::number(takeNumber(row, numberField, 1));
+        });
+        if (!held)
+            return std::nullopt;
+    }
+    return taken;
 }
 
 qint64 takeNumber(engine::Table& row, const QString& field, qint64 first) {

@@ -23,6 +23,23 @@ TEST_P(ReceiptRulesTest, NumbersRestartAtOneOutsideTheirRange) {
     EXPECT_EQ(takeReceiptNumber(db())->number, "10000000");
 }
 
+TEST_P(ReceiptRulesTest, EmptyReceiptCountersGiveIdOneAndNumberTwo) {
+    // An empty table gets its row now; a row made by another counter has its receipt counters at 0.
+    for (const bool rowMadeElsewhere : {false, true}) {
+        engine::Query clear(db());
+        clear.setSql("DELETE FROM ItemCtl");
+        clear.execSql();
+        if (rowMadeElsewhere)
+            insert("ItemCtl", {{"NextItemID", 10005}, {"NextInvReceiptID", 0}, {"NextInvReceiptNo", 0}});
+        const auto taken = takeReceiptNumber(db());
+        ASSERT_TRUE(taken.has_value());
+        EXPECT_EQ(taken->id, 1) << rowMadeElsewhere;
+        EXPECT_EQ(taken->number, "2") << rowMadeElsewhere;
+        EXPECT_EQ(rows("SELECT NextInvReceiptID, NextInvReceiptNo FROM ItemCtl"), QStringList{"2 3"})
+            << rowMadeElsewhere;
+    }
+}
+
 TEST_P(ReceiptRulesTest, LinesAcceptAnyQuantityButNoNegativeCost) {
     addType(1, "Average");
     addCostedItem(10, 1, 1.0, {}, 0, 0);

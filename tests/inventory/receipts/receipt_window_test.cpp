@@ -129,7 +129,7 @@ TEST_P(ReceiptWindow, ATypedKeyInAVendorEditOpensThePickerWithIt) {
     EXPECT_FALSE(asked.allowSuspended);
     EXPECT_EQ(name->text(), "Vendor");
     EXPECT_EQ(w->findChild<QLineEdit*>("editVendorNo")->text(), "V1");
-    EXPECT_EQ(w->windowTitle(), "Receipt 1");
+    EXPECT_EQ(w->windowTitle(), "Receipt 2");  // the first receipt of empty counters
     static qint64 listedOn = 0;
     ui::windowRegistry().registerOpener("VendorsList", [](qint64 id) {
         listedOn = id;

@@ -151,6 +151,34 @@ INSTANTIATE_TEST_SUITE_P(Backends, APPaymentBatchTest,
                              return info.param == engine::Backend::SQLite ? "SQLite" : "PostgreSQL";
                          });
 
+// A failure injected where the counter is written, through a trigger of SQLite's own.
+class APPaymentBatchFault : public APPaymentBatchTest {
+  protected:
+    void sql(const QString& text) {
+        engine::Query q(db());
+        q.sql = {text};
+        q.execSql();
+    }
+};
+
+TEST_P(APPaymentBatchFault, ACounterThatCannotBeWrittenLeavesNoPaymentToNumberAgain) {
+    addDueInvoice(10, 1, 100, kDue);
+    addDueInvoice(20, 2, 200, kDue);
+    sql("CREATE TRIGGER refuse_counter BEFORE INSERT ON APChqCtl "
+        "BEGIN SELECT RAISE(ABORT, 'disk full'); END");
+    EXPECT_THROW(run(), engine::EngineError);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APCheq"), 0);
+    EXPECT_EQ(count("SELECT COUNT(*) FROM APInvChq"), 0);
+
+    sql("DROP TRIGGER refuse_counter");
+    EXPECT_EQ(run().created, 2);
+    EXPECT_EQ(rows("SELECT ChequeID, VendorID FROM APCheq ORDER BY ChequeID"), (QStringList{"1 1", "2 2"}));
+    EXPECT_EQ(rows("SELECT NextChequeID FROM APChqCtl"), QStringList{"3"});
+}
+
+INSTANTIATE_TEST_SUITE_P(Backends, APPaymentBatchFault, ::testing::Values(engine::Backend::SQLite),
+                         [](const auto&) { return "SQLite"; });
+
 TEST(APPaymentBatchChecks, RefuseInTheirOrder) {
     const QDate today(2021, 3, 10);
     ledger::CompanyPeriods company;
