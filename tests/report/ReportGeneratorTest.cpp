@@ -4,9 +4,11 @@
 #include "report/engine/ReportGenerator.h"
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportMemo.h"
+#include "report/engine/ReportSum.h"
 #include "report/engine/ReportSystemField.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vorlix::report::testing {
 namespace {
@@ -18,6 +20,12 @@ QString allText(const ReportDocument& document) {
     for (int i = 0; i < document.pageCount(); ++i)
         pages << document.pageText(i);
     return pages.join("\n--\n");
+}
+
+QString generatedText(Report& report) {
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    return allText(generator.document());
 }
 
 TEST(ReportGeneratorTest, FixtureBreaksPagesAndResetsGroupSums) {
@@ -282,6 +290,45 @@ TEST(ReportGeneratorTest, CancelStopsBeforeTheNextRowAndSkipsTheSummary) {
     const QString text = generator.document().pageText(0);
     EXPECT_TRUE(text.contains("1003 | Invoice 1003 | 31.50\nPrinted at ")) << text.toStdString();
     EXPECT_FALSE(text.contains("Grand total"));
+}
+
+// A report generated again (printed after its preview, run twice from one
+// window) counts its rows once: the summary total, the group footer's total
+// and a page total start from zero, however the earlier generation ended.
+TEST(ReportGeneratorTest, EveryGenerationStartsItsSumsFromZero) {
+    const auto addPageTotal = [](FixtureReport& report) {
+        report.pageFooter.add<ReportSum>(QRectF(150, 2, 40, 5), "Amount", "0.00").alignment = Qt::AlignRight;
+    };
+    FixtureReport fresh;
+    addPageTotal(fresh);
+    const QString once = generatedText(fresh);
+    ASSERT_TRUE(once.contains("Total Alpha | 577.50\n")) << once.toStdString();
+    ASSERT_TRUE(once.contains("Grand total | 10,577.625\n")) << once.toStdString();
+
+    enum class Ending { Finished, Cancelled, Failed };
+    for (const Ending ending : {Ending::Finished, Ending::Cancelled, Ending::Failed}) {
+        FixtureReport report;
+        addPageTotal(report);
+        {
+            // The earlier generation ends on invoice 1003, in the middle of Alpha and of page 1.
+            ReportGenerator earlier(report, printTime);
+            report.detail.beforePrint = [&](ReportBand&, bool&) {
+                if (report.rows.value("InvoiceNo").toInt() != 1003)
+                    return;
+                if (ending == Ending::Cancelled)
+                    earlier.requestCancel();
+                if (ending == Ending::Failed)
+                    throw std::runtime_error("band event failed");
+            };
+            try {
+                earlier.run();
+            } catch (const std::runtime_error&) {
+            }
+        }
+        report.detail.beforePrint = nullptr;
+        EXPECT_EQ(generatedText(report).toStdString(), once.toStdString())
+            << "earlier generation ending " << int(ending);
+    }
 }
 
 }  // namespace

@@ -36,6 +36,8 @@ class ReportElement {
     virtual double stretchedBottomMm() const { return 0; }
     // Called after the element's band was processed, printed or hidden.
     virtual void bandDone() {}
+    // Called as a generation starts: what an earlier generation gathered goes.
+    virtual void resetRunningValues() {}
 
   protected:
     void addText(ReportPage& page, QPointF origin, QString text, std::optional<double> number = {},

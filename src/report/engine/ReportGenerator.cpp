@@ -16,6 +16,7 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
     assert(state_ == State::Idle);
     state_ = State::Generating;
     onPage_ = onPage;
+    report_.resetRunningValues();
     document_.title = report_.title;
     document_.pageSetup = report_.pageSetup;
     printable_ = report_.pageSetup.printableRectMm();

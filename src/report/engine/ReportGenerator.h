@@ -29,9 +29,10 @@ class ReportGenerator {
     // The report (and its data) must outlive the generator.
     explicit ReportGenerator(Report& report, QDateTime printTime = QDateTime::currentDateTime());
 
-    // REQUIRES: state() == Idle. Generates every page; after each finished page
-    // calls onPage with the number of finished pages. Exceptions of band events
-    // or data travel out; the state is then Cancelled.
+    // REQUIRES: state() == Idle. Generates every page, each running sum and
+    // group count starting from zero (a report generated before included);
+    // after each finished page calls onPage with the number of finished pages.
+    // Exceptions of band events or data travel out; the state is then Cancelled.
     void run(const std::function<void(int pages)>& onPage = {});
 
     // Asks a running generation to stop before its next row. True when the
