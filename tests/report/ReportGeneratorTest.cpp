@@ -6,6 +6,7 @@
 #include "report/engine/ReportMemo.h"
 #include "report/engine/ReportSum.h"
 #include "report/engine/ReportSystemField.h"
+#include "ui/language/Formats.h"
 
 #include <gtest/gtest.h>
 #include <stdexcept>
@@ -290,6 +291,22 @@ TEST(ReportGeneratorTest, CancelStopsBeforeTheNextRowAndSkipsTheSummary) {
     const QString text = generator.document().pageText(0);
     EXPECT_TRUE(text.contains("1003 | Invoice 1003 | 31.50\nPrinted at ")) << text.toStdString();
     EXPECT_FALSE(text.contains("Grand total"));
+}
+
+// The row that starts a new page counts on that page, not on the one it did not fit.
+TEST(ReportGeneratorTest, APageTotalAddsTheRowsPrintedOnItsPage) {
+    FixtureReport report;
+    report.pageFooter.add<ReportSum>(QRectF(150, 2, 40, 5), "Amount", ui::kAmountFormat).alignment =
+        Qt::AlignRight;
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    const ReportDocument& document = generator.document();
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_TRUE(document.pageText(0).endsWith("\n1021 | Invoice 1021 | (50.00)\n"
+                                              "Printed at 16 Dec 2026 09:30:00 | Page 1 | 10,527.50"))
+        << document.pageText(0).toStdString();
+    EXPECT_TRUE(document.pageText(1).endsWith("Printed at 16 Dec 2026 09:30:00 | Page 2 | 50.125"))
+        << document.pageText(1).toStdString();
 }
 
 // A report generated again (printed after its preview, run twice from one

@@ -30,7 +30,8 @@ class ReportElement {
 
     // Adds this element's items to `page`, with the band's top-left at `origin`.
     virtual void print(const PrintContext& context, QPointF origin, ReportPage& page) const = 0;
-    // Called once per detail row, before the detail band prints (running sums).
+    // Called once per detail row, before the detail band prints (running sums);
+    // on the page footer, once the page the row prints on has been started.
     virtual void accumulate(ReportData*) {}
     // Where the element ends when it grows with its content; 0 for fixed elements.
     virtual double stretchedBottomMm() const { return 0; }

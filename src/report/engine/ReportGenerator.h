@@ -53,6 +53,7 @@ class ReportGenerator {
     void printGroupFooters(int toLevel);
     int changedGroupLevel() const;
     void accumulate(ReportBand& band);
+    void addRowToPage();
     double bodyBottom() const;
 
     Report& report_;
@@ -66,6 +67,7 @@ class ReportGenerator {
     double firstBodyY_ = 0;           // where rows start on the current page
     bool placingFixedBands_ = false;  // page headers and footers never break a page
     bool continuingRow_ = false;      // a page started now continues the current detail row
+    bool pageRowPending_ = false;     // the current row is not yet in the page footer's totals
     std::vector<QVariant> groupKeys_;
     std::function<void(int)> onPage_;
 };
