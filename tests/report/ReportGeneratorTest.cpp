@@ -4,9 +4,12 @@
 #include "report/engine/ReportGenerator.h"
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportMemo.h"
+#include "report/engine/ReportSum.h"
 #include "report/engine/ReportSystemField.h"
+#include "ui/language/Formats.h"
 
 #include <gtest/gtest.h>
+#include <stdexcept>
 
 namespace vorlix::report::testing {
 namespace {
@@ -18,6 +21,12 @@ QString allText(const ReportDocument& document) {
     for (int i = 0; i < document.pageCount(); ++i)
         pages << document.pageText(i);
     return pages.join("\n--\n");
+}
+
+QString generatedText(Report& report) {
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    return allText(generator.document());
 }
 
 TEST(ReportGeneratorTest, FixtureBreaksPagesAndResetsGroupSums) {
@@ -282,6 +291,61 @@ TEST(ReportGeneratorTest, CancelStopsBeforeTheNextRowAndSkipsTheSummary) {
     const QString text = generator.document().pageText(0);
     EXPECT_TRUE(text.contains("1003 | Invoice 1003 | 31.50\nPrinted at ")) << text.toStdString();
     EXPECT_FALSE(text.contains("Grand total"));
+}
+
+// The row that starts a new page counts on that page, not on the one it did not fit.
+TEST(ReportGeneratorTest, APageTotalAddsTheRowsPrintedOnItsPage) {
+    FixtureReport report;
+    report.pageFooter.add<ReportSum>(QRectF(150, 2, 40, 5), "Amount", ui::kAmountFormat).alignment =
+        Qt::AlignRight;
+    ReportGenerator generator(report, printTime);
+    generator.run();
+    const ReportDocument& document = generator.document();
+    ASSERT_EQ(document.pageCount(), 2);
+    EXPECT_TRUE(document.pageText(0).endsWith("\n1021 | Invoice 1021 | (50.00)\n"
+                                              "Printed at 16 Dec 2026 09:30:00 | Page 1 | 10,527.50"))
+        << document.pageText(0).toStdString();
+    EXPECT_TRUE(document.pageText(1).endsWith("Printed at 16 Dec 2026 09:30:00 | Page 2 | 50.125"))
+        << document.pageText(1).toStdString();
+}
+
+// A report generated again (printed after its preview, run twice from one
+// window) counts its rows once: the summary total, the group footer's total
+// and a page total start from zero, however the earlier generation ended.
+TEST(ReportGeneratorTest, EveryGenerationStartsItsSumsFromZero) {
+    const auto addPageTotal = [](FixtureReport& report) {
+        report.pageFooter.add<ReportSum>(QRectF(150, 2, 40, 5), "Amount", "0.00").alignment = Qt::AlignRight;
+    };
+    FixtureReport fresh;
+    addPageTotal(fresh);
+    const QString once = generatedText(fresh);
+    ASSERT_TRUE(once.contains("Total Alpha | 577.50\n")) << once.toStdString();
+    ASSERT_TRUE(once.contains("Grand total | 10,577.625\n")) << once.toStdString();
+
+    enum class Ending { Finished, Cancelled, Failed };
+    for (const Ending ending : {Ending::Finished, Ending::Cancelled, Ending::Failed}) {
+        FixtureReport report;
+        addPageTotal(report);
+        {
+            // The earlier generation ends on invoice 1003, in the middle of Alpha and of page 1.
+            ReportGenerator earlier(report, printTime);
+            report.detail.beforePrint = [&](ReportBand&, bool&) {
+                if (report.rows.value("InvoiceNo").toInt() != 1003)
+                    return;
+                if (ending == Ending::Cancelled)
+                    earlier.requestCancel();
+                if (ending == Ending::Failed)
+                    throw std::runtime_error("band event failed");
+            };
+            try {
+                earlier.run();
+            } catch (const std::runtime_error&) {
+            }
+        }
+        report.detail.beforePrint = nullptr;
+        EXPECT_EQ(generatedText(report).toStdString(), once.toStdString())
+            << "earlier generation ending " << int(ending);
+    }
 }
 
 }  // namespace

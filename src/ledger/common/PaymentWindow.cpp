@@ -6,6 +6,7 @@
 #include "ledger/common/LinedDocument.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "ledger/common/PaymentLinesPanel.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/SwallowAlt.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
@@ -31,8 +32,8 @@ bool printable(const QKeyEvent* event) {
 
 }  // namespace
 
-PaymentWindow::PaymentWindow(const char* entryName, const char* partyField)
-    : ui::EntryWindow(nullptr, Qt::Window), partyField_(partyField) {
+PaymentWindow::PaymentWindow(const char* entryName, const char* partyField, const char* listName)
+    : ui::EntryWindow(nullptr, Qt::Window), partyField_(partyField), listName_(listName) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(ui::windowRegistry().nextEntryName(entryName));
 }
@@ -80,7 +81,8 @@ bool PaymentWindow::btnOKClick(bool andNew) {
     };
     return runDocumentOk(
         andNew, lineDocument(),
-        {[this] { return saveWork(); }, [this] { return beginNewPayment(); }, [this] { finish(); }, carryOn});
+        {[this] { return saveAndShowInList(); }, [this] { return beginNewPayment(); }, [this] { finish(); },
+         carryOn});
 }
 
 void PaymentWindow::btnCancelClick() {
@@ -92,7 +94,19 @@ ui::EntryCloseRule PaymentWindow::closeRule() {
     engine::Table& t = headerTable();
     const bool untouchedNew =
         t.state() == DatasetState::Insert && !t.modified() && lineDocument().lineCount() == 0;
-    return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
+    return {pending(), untouchedNew, [this] { return saveAndShowInList(); }, [this] { dropWork(); }};
+}
+
+bool PaymentWindow::saveAndShowInList() {
+    if (!saveWork())
+        return false;
+    if (!paymentSaved())
+        return true;
+    const QString& keyField = lineDocument().layout().keyField;
+    // Only this window knows of the save: without it the list would show the payment after a Refresh.
+    if (auto* list = qobject_cast<shell::DocumentListWindow*>(ui::windowRegistry().find(listName_)))
+        list->showSaved(keyField, headerTable().fieldByName(keyField).asInteger());
+    return true;
 }
 
 void PaymentWindow::showEvent(QShowEvent* event) {

@@ -2,8 +2,9 @@
 // and lines: the layout with OK, OK & New, Cancel and Help, the first size,
 // the party edits (a click, Ctrl+Enter or a typed key opens the picker, Delete
 // clears the party, Escape and leaving put its number and name back), Page
-// Down into the lines, OK's carrying on, Cancel and the close question.
-// Created for each use, modeless, freed on close.
+// Down into the lines, OK's carrying on, Cancel and the close question, and
+// the payments list, when open, showing a saved payment at once. Created for
+// each use, modeless, freed on close.
 #pragma once
 
 #include "ui/windows/DocumentButtons.h"
@@ -42,8 +43,9 @@ class PaymentWindow : public ui::EntryWindow {
     ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:
-    // The window named after `entryName`; `partyField` is the header's party key ("VendorID").
-    PaymentWindow(const char* entryName, const char* partyField);
+    // The window named after `entryName`; `partyField` is the header's party
+    // key ("VendorID"); `listName` names the payments list ("frmAPCheques").
+    PaymentWindow(const char* entryName, const char* partyField, const char* listName);
 
     // The payment's header, its lines and their data sources, and the lines' document.
     virtual engine::Table& headerTable() = 0;
@@ -57,6 +59,8 @@ class PaymentWindow : public ui::EntryWindow {
     virtual void pickParty(const QString& firstKey) = 0;
     virtual bool pending() const = 0;
     virtual bool saveWork() = 0;
+    // The payment's header was stored since its window began it.
+    virtual bool paymentSaved() const = 0;
     virtual bool dropWork() = 0;
     // A key in the lines grid; true when handled.
     virtual bool gridKey(QKeyEvent* event) = 0;
@@ -90,8 +94,11 @@ class PaymentWindow : public ui::EntryWindow {
 
   private:
     bool partyKey(QKeyEvent* event);
+    // saveWork, then the open payments list shows the stored payment.
+    bool saveAndShowInList();
 
     const char* partyField_;
+    const char* listName_;
     bool sized_ = false;
 };
 

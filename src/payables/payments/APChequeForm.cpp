@@ -77,7 +77,7 @@ const ledger::LinedDocumentLayout& TfrmAPCheque::layout() {
 }
 
 TfrmAPCheque::TfrmAPCheque()
-    : ledger::PaymentWindow("frmAPCheque", "VendorID"),
+    : ledger::PaymentWindow("frmAPCheque", "VendorID", "frmAPCheques"),
       tblAPCheq(shell::shell().database(), "APCheq"),
       tblAPInvChq(shell::shell().database(), "APInvChq"),
       tblAPInv(shell::shell().database(), "APInv"),

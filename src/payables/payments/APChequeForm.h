@@ -76,6 +76,7 @@ class TfrmAPCheque : public ledger::PaymentWindow {
     void pickParty(const QString& firstKey) override { btnVendorClick(firstKey); }
     bool pending() const override;
     bool saveWork() override;
+    bool paymentSaved() const override { return PaymentSaved; }
     bool dropWork() override;  // false when the lines could not be written back (the message shown)
     bool gridKey(QKeyEvent* event) override;
     bool headerKey(QObject* watched, QKeyEvent* event) override;

@@ -46,7 +46,8 @@ bool printable(const QKeyEvent* event) {
 }  // namespace
 
 TfrmARPayment::TfrmARPayment()
-    : ledger::PaymentWindow("frmARPayment", "CustomerID"), payment(shell::shell().database()) {
+    : ledger::PaymentWindow("frmARPayment", "CustomerID", "frmARPayments"),
+      payment(shell::shell().database()) {
     FormCreate();
     ui::windowRegistry().add(this);
 }

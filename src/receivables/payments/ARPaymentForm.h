@@ -65,6 +65,7 @@ class TfrmARPayment : public ledger::PaymentWindow {
     void pickParty(const QString& firstKey) override { btnCustomerClick(firstKey); }
     bool pending() const override { return payment.pending(); }
     bool saveWork() override;
+    bool paymentSaved() const override { return payment.PaymentSaved; }
     bool dropWork() override;
     bool gridKey(QKeyEvent* event) override;
     bool refusesPartyKey(QKeyEvent* event) override;

@@ -14,6 +14,19 @@ ReportGroup& Report::addGroupOnField(const QString& fieldName) {
     return addGroup([fieldName](ReportData& data) { return data.value(fieldName); });
 }
 
+void Report::resetRunningValues() {
+    for (ReportBand* band : {&titleBand, &pageHeader, &continuationHeader, &columnHeader, &detail, &summary,
+                             &pageFooter})
+        band->resetRunningValues();
+    for (ReportGroup& group : groups_) {
+        group.header.resetRunningValues();
+        group.footer.resetRunningValues();
+        group.rowCount = 0;
+    }
+    for (ReportSubDetail& sub : subDetails_)
+        sub.band.resetRunningValues();
+}
+
 ReportSubDetail& Report::addSubDetail(ReportData& subData) {
     subDetails_.emplace_back();
     subDetails_.back().data = &subData;

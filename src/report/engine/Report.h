@@ -46,6 +46,11 @@ class Report {
     ReportGroup& addGroupOnField(const QString& fieldName);
     ReportSubDetail& addSubDetail(ReportData& subData);
 
+    // Every band's running sums and every group's row count start from zero:
+    // the generator calls it as each generation starts, so a report generated
+    // again (printed after its preview, refreshed) counts its rows once.
+    void resetRunningValues();
+
     std::deque<ReportGroup>& groups() { return groups_; }
     std::deque<ReportSubDetail>& subDetails() { return subDetails_; }
 

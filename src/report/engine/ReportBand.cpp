@@ -15,6 +15,15 @@ ReportBand& ReportBand::addListBand(std::function<int()> itemCount) {
     return *listBand_;
 }
 
+void ReportBand::resetRunningValues() {
+    for (const auto& element : elements_)
+        element->resetRunningValues();
+    if (child_)
+        child_->resetRunningValues();
+    if (listBand_)
+        listBand_->resetRunningValues();
+}
+
 double ReportBand::printedHeightMm() const {
     double height = heightMm;
     for (const auto& element : elements_)

@@ -46,6 +46,9 @@ class ReportBand {
     int currentItem() const { return currentItem_; }
     void setCurrentItem(int item) { currentItem_ = item; }
 
+    // Its elements', its child's and its list band's running values start again.
+    void resetRunningValues();
+
     bool used() const { return heightMm > 0; }
     // The height for this print: heightMm, or more where a visible element stretches below it.
     double printedHeightMm() const;

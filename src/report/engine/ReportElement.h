@@ -30,12 +30,15 @@ class ReportElement {
 
     // Adds this element's items to `page`, with the band's top-left at `origin`.
     virtual void print(const PrintContext& context, QPointF origin, ReportPage& page) const = 0;
-    // Called once per detail row, before the detail band prints (running sums).
+    // Called once per detail row, before the detail band prints (running sums);
+    // on the page footer, once the page the row prints on has been started.
     virtual void accumulate(ReportData*) {}
     // Where the element ends when it grows with its content; 0 for fixed elements.
     virtual double stretchedBottomMm() const { return 0; }
     // Called after the element's band was processed, printed or hidden.
     virtual void bandDone() {}
+    // Called as a generation starts: what an earlier generation gathered goes.
+    virtual void resetRunningValues() {}
 
   protected:
     void addText(ReportPage& page, QPointF origin, QString text, std::optional<double> number = {},

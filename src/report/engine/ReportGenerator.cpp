@@ -16,6 +16,7 @@ void ReportGenerator::run(const std::function<void(int)>& onPage) {
     assert(state_ == State::Idle);
     state_ = State::Generating;
     onPage_ = onPage;
+    report_.resetRunningValues();
     document_.title = report_.title;
     document_.pageSetup = report_.pageSetup;
     printable_ = report_.pageSetup.printableRectMm();
@@ -71,7 +72,7 @@ void ReportGenerator::generateRows() {
         accumulate(report_.columnHeader);
         accumulate(report_.detail);
         accumulate(report_.summary);
-        accumulate(report_.pageFooter);
+        pageRowPending_ = true;  // page totals take the row once its page is known
         for (ReportGroup& group : report_.groups()) {
             accumulate(group.header);
             accumulate(group.footer);
@@ -79,6 +80,7 @@ void ReportGenerator::generateRows() {
         for (ReportGroup& group : report_.groups())
             ++group.rowCount;
         printBand(report_.detail);
+        addRowToPage();  // a hidden or unused detail band
         for (ReportSubDetail& sub : report_.subDetails()) {
             context_.data = sub.data;
             for (sub.data->first(); !sub.data->eof(); sub.data->next())
@@ -132,6 +134,13 @@ void ReportGenerator::accumulate(ReportBand& band) {
         element->accumulate(report_.data);
     if (band.child())
         accumulate(*band.child());
+}
+
+void ReportGenerator::addRowToPage() {
+    if (!pageRowPending_)
+        return;
+    pageRowPending_ = false;
+    accumulate(report_.pageFooter);
 }
 
 double ReportGenerator::bodyBottom() const {
@@ -188,6 +197,7 @@ void ReportGenerator::printBand(ReportBand& band) {
                 startPage();
             }
             if (detail) {
+                addRowToPage();
                 context_.rowPageNumber = 1;
                 continuingRow_ = true;
             }

@@ -29,9 +29,10 @@ class ReportGenerator {
     // The report (and its data) must outlive the generator.
     explicit ReportGenerator(Report& report, QDateTime printTime = QDateTime::currentDateTime());
 
-    // REQUIRES: state() == Idle. Generates every page; after each finished page
-    // calls onPage with the number of finished pages. Exceptions of band events
-    // or data travel out; the state is then Cancelled.
+    // REQUIRES: state() == Idle. Generates every page, each running sum and
+    // group count starting from zero (a report generated before included);
+    // after each finished page calls onPage with the number of finished pages.
+    // Exceptions of band events or data travel out; the state is then Cancelled.
     void run(const std::function<void(int pages)>& onPage = {});
 
     // Asks a running generation to stop before its next row. True when the
@@ -52,6 +53,7 @@ class ReportGenerator {
     void printGroupFooters(int toLevel);
     int changedGroupLevel() const;
     void accumulate(ReportBand& band);
+    void addRowToPage();
     double bodyBottom() const;
 
     Report& report_;
@@ -65,6 +67,7 @@ class ReportGenerator {
     double firstBodyY_ = 0;           // where rows start on the current page
     bool placingFixedBands_ = false;  // page headers and footers never break a page
     bool continuingRow_ = false;      // a page started now continues the current detail row
+    bool pageRowPending_ = false;     // the current row is not yet in the page footer's totals
     std::vector<QVariant> groupKeys_;
     std::function<void(int)> onPage_;
 };

@@ -40,8 +40,11 @@ void ReportSum::accumulate(ReportData* data) {
 }
 
 void ReportSum::bandDone() {
-    if (!resetAfterPrint)
-        return;
+    if (resetAfterPrint)
+        resetRunningValues();
+}
+
+void ReportSum::resetRunningValues() {
     moneyUnits_ = 0;
     floatSum_ = 0;
     sawFloat_ = false;

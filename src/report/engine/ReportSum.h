@@ -1,7 +1,8 @@
 // A running sum of a field or an expression over the detail rows. Currency
-// values add exactly; any other number turns the sum into a float. With
-// resetAfterPrint (group footers, page totals) the sum starts again after its
-// band; without it (summary band) it is the report's total.
+// values add exactly; any other number turns the sum into a float. Every
+// generation starts it from zero. With resetAfterPrint (group footers, page
+// totals) the sum starts again after its band; without it (summary band) it is
+// the report's total.
 #pragma once
 
 #include "report/engine/ReportElement.h"
@@ -28,6 +29,7 @@ class ReportSum : public ReportElement {
     void print(const PrintContext& context, QPointF origin, ReportPage& page) const override;
     void accumulate(ReportData* data) override;
     void bandDone() override;
+    void resetRunningValues() override;
 
   private:
     QString fieldName_;

@@ -91,6 +91,11 @@ void DocumentListWindow::filterBy(const QString& filter) {
     FormShow();
 }
 
+void DocumentListWindow::showSaved(const QString& idField, qint64 id) {
+    mnuRefreshClick();
+    source_->guarded([&] { list_->locate({idField}, {id}); });
+}
+
 void DocumentListWindow::showCaption() {
     frame_->showFiltered(mnuFilter->isChecked());
 }

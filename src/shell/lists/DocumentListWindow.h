@@ -60,6 +60,11 @@ class DocumentListWindow : public QWidget, public MenuWindow {
     virtual void imgFilterOffClick() = 0;
     virtual void mnuRefreshClick() = 0;
 
+    // A document saved in its entry window: the list read again as Refresh
+    // reads it, keeping its current row, then standing on the document whose
+    // `idField` is `id` when the list shows it. A failure is told.
+    void showSaved(const QString& idField, qint64 id);
+
     // Sorts by the index of a sort item: its item ticked, its column's title bold.
     void sortBy(const QString& indexName);
     // A sort column sorts once the click has ended; a filter column opens the

@@ -167,6 +167,38 @@ TEST_P(APChequesList, CopyNegativeNegatesAndMarksTheReference) {
     }
 }
 
+// Saved in its entry window, however that was opened, a payment shows in the
+// list without Refresh and the list stands on it: an edited one where the list
+// stood, a new one wherever the order puts it.
+TEST_P(APChequesList, APaymentSavedInItsWindowShowsAtOnce) {
+    addDueInvoice(1, 1, 100, QDate(2021, 3, 31));
+    addPayment(1, 1, 60, QDate(2021, 3, 15), 2, "1001");
+    addPaymentLine(1, 1, 1, 60);
+    addPayment(2, 2, 5, QDate(2021, 3, 20), 1, "");
+    TfrmAPCheques& l = open();
+    ui::windowRegistry().add(list);
+    select(1);  // the second row
+    auto* edited = new TfrmAPCheque;
+    ASSERT_TRUE(edited->startEdit(1));
+    edited->show();
+    edited->tblAPCheq.edit();
+    edited->tblAPCheq.fieldByName("ChequeNo").setValue("1009");
+    ASSERT_TRUE(edited->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(l.tblAPCheq.fieldByName("ChequeID").asInteger(), 1);
+    EXPECT_EQ(l.tblAPCheq.fieldByName("ChequeNo").asString(), "1009");
+
+    auto* voided = new TfrmAPCheque;  // a void cheque number: a new payment without lines
+    ASSERT_TRUE(voided->startNew());
+    voided->show();
+    voided->chkVoidClick(true);
+    voided->cboPaidByChange(1);
+    voided->tblAPCheq.fieldByName("ChequeNo").setValue("1010");
+    voided->tblAPCheq.fieldByName("BankID").setValue(1);
+    ASSERT_TRUE(voided->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(l.tblAPCheq.fieldByName("ChequeID").asInteger(), 100);
+    EXPECT_EQ(listed(), (QStringList{"2", "1", "100"}));
+}
+
 TEST_P(APChequesList, DeleteTakesUnpostedPaymentsOnlyAndReconciledFlips) {
     addDueInvoice(1, 1, 100, QDate(2021, 3, 31));
     addPayment(1, 1, 60, QDate(2021, 3, 15), 2, "");

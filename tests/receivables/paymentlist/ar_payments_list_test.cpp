@@ -182,6 +182,40 @@ TEST_P(ARPaymentsListTest, DeleteRemovesAnUnpostedPaymentAndOffersToReverseAPost
     EXPECT_EQ(company.dialogs().lastLine(), "okCancel: Delete payment for 'Dollar Inc.'?");
 }
 
+// Saved in its entry window, however that was opened, a payment shows in the
+// list without Refresh; the list stands on it, and stays where it stood when
+// its filter leaves the payment out.
+TEST_P(ARPaymentsListTest, APaymentSavedInItsWindowShowsAtOnce) {
+    addPayment(3, "LATEST", 50, true, "2026-05-28", 2, 1);
+    TfrmARPayments list;
+    ui::windowRegistry().add(&list);
+    list.show();
+    ASSERT_TRUE(list.findPayment("12345678", 0));  // the second row
+    auto* edited = new TfrmARPayment;
+    ASSERT_TRUE(edited->startEdit(1));
+    edited->show();
+    edited->payment.tblARPmt.edit();
+    edited->payment.tblARPmt.fieldByName("ChequeNo").setValue("CHQ9");
+    ASSERT_TRUE(edited->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(list.tblARPmt.fieldByName("PaymentID").asInteger(), 1);
+    EXPECT_EQ(list.tblARPmt.fieldByName("ChequeNo").asString(), "CHQ9");
+
+    QPointer<TfrmARPayment> reversal = list.mnuCopyNegClick();
+    ASSERT_TRUE(reversal);
+    ASSERT_TRUE(reversal->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(list.tblARPmt.fieldByName("PaymentID").asInteger(), 50);
+    EXPECT_EQ(shown(list).size(), 4);
+
+    static_cast<CustomerDocumentsList&>(list).showCustomer(2, "Dollar Inc.");
+    ASSERT_TRUE(list.findPayment("CHQ1", 0));  // the second row
+    edited = new TfrmARPayment;
+    ASSERT_TRUE(edited->startEdit(1));
+    edited->payment.tblARPmt.edit();
+    edited->payment.tblARPmt.fieldByName("ChequeNo").setValue("CHQ8");
+    ASSERT_TRUE(edited->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(list.tblARPmt.fieldByName("ChequeNo").asString(), "CHQ1");
+}
+
 TEST_P(ARPaymentsListTest, ReconciledTogglesOnAnyPaymentAndOutstandingHidesReconciledOnes) {
     TfrmARPayments list;
     list.show();
