@@ -8,6 +8,7 @@
 #include "engine/Transaction.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vorlix::test {
 namespace {
@@ -292,6 +293,53 @@ TEST_P(Queries, SequentialReadSurvivesPositionalReadsInBetween) {
     }
     EXPECT_EQ(read, paged);
     EXPECT_EQ(painted, QStringList(3, paged[5]));
+}
+
+// A bulk read gives each row once, from one run of its statement, while
+// another workstation inserts a row ahead of those read or deletes one of
+// them after the first page was read. On a server the write may also come
+// while the loop reads: the loop reads the rows as they were when it began
+// (on SQLite the read's cursor holds the writer off until its end).
+TEST_P(Queries, ABulkReadGivesEachRowOnceWhileAnotherWorkstationWrites) {
+    Table theirs(company().openAnother(), "Customer");
+    theirs.open();
+    const auto rowsNow = [this] {
+        Query q(db());
+        q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo";
+        q.open();
+        return column(q, "CustomerNo");
+    };
+    int inserted = 0;
+    const std::function<void()> writes[] = {
+        [&] { theirs.appendRecord({QVariant(), QString("B%1").arg(++inserted), "Even", 1.0}); },
+        [&] {
+            ASSERT_TRUE(theirs.locate({"CustomerNo"}, {rowsNow().at(5)}));
+            theirs.deleteRecord();
+        },
+    };
+    for (const bool whileReading : {false, true}) {
+        if (whileReading && GetParam() == engine::Backend::SQLite)
+            continue;
+        for (const auto& write : writes) {
+            const QStringList before = rowsNow();
+            Query q(db());
+            q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo";
+            q.open();
+            if (!whileReading)
+                write();
+            engine::SequentialRead bulk(q);
+            QStringList read;
+            for (q.first(); !q.eof(); q.next()) {
+                read << q.fieldByName("CustomerNo").asString();
+                if (whileReading && read.size() == 10)
+                    write();
+            }
+            const QStringList expected = whileReading ? before : rowsNow();
+            // Compared whole: a difference prints the case, not every row.
+            EXPECT_TRUE(read == expected) << "while reading " << whileReading << ": " << read.size()
+                                          << " rows read of " << expected.size();
+        }
+    }
 }
 
 // A result that fits the page read on opening ends there, also when it fills
