@@ -192,8 +192,6 @@ TEST_P(Queries, StatementRunAgainFollowsItsTableThroughSchemaChanges) {
 // A query opened again over the same statement keeps its column layout only
 // while its table stays as it was.
 TEST_P(Queries, AQueryOpenedAgainTakesTheColumnsOfItsChangedTable) {
-    if (GetParam() == engine::Backend::PostgreSQL)
-        GTEST_SKIP() << "the server refuses a prepared statement whose result type changed";
     const auto run = [&](const QString& text) {
         Query q(db());
         q.setSql(text);
@@ -216,6 +214,58 @@ TEST_P(Queries, AQueryOpenedAgainTakesTheColumnsOfItsChangedTable) {
     read.open();
     EXPECT_EQ(read.field(0).type(), engine::FieldType::Integer);
     EXPECT_EQ(read.fieldByName("A").asInteger(), 7);
+}
+
+// Inside a transaction too, a statement read before its table was made again
+// with another column type (in the transaction or before it) reads the new
+// table, and the transaction goes on to commit what it wrote around the read.
+TEST_P(Queries, AQueryOpenedAgainInATransactionTakesTheColumnsOfItsChangedTable) {
+    const auto run = [&](const QString& text) {
+        Query q(db());
+        q.setSql(text);
+        q.execSql();
+    };
+    const auto makePair = [&](const QString& type, const QString& value) {
+        run("DROP TABLE \"\\Memory\\Pair\"");
+        run("CREATE TABLE \"\\Memory\\Pair\" (A " + type + ")");
+        run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES (" + value + ")");
+    };
+    const auto addCustomer = [&](const QString& number) {
+        Table t(db(), "Customer");
+        t.open();
+        t.appendRecord({QVariant(), number, "Even", 1.0});
+    };
+    Query read(db());
+    read.setSql("SELECT A FROM \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A CHAR(5))");
+    run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES ('x')");
+    read.open();
+    read.close();
+    {
+        engine::Transaction tx(db());
+        addCustomer("T1");
+        makePair("int", "7");
+        read.open();
+        EXPECT_EQ(read.field(0).type(), engine::FieldType::Integer);
+        EXPECT_EQ(read.fieldByName("A").asInteger(), 7);
+        read.close();
+        addCustomer("T2");
+        tx.commit();
+    }
+    makePair("CHAR(5)", "'y'");
+    {
+        engine::Transaction tx(db());
+        addCustomer("T3");
+        read.open();
+        EXPECT_EQ(read.fieldByName("A").asString(), "y");
+        read.close();
+        addCustomer("T4");
+        tx.commit();
+    }
+    Query written(db());
+    written.setSql("SELECT CustomerNo FROM Customer WHERE CustomerNo LIKE 'T%' ORDER BY CustomerNo");
+    written.open();
+    EXPECT_EQ(column(written, "CustomerNo"), QStringList({"T1", "T2", "T3", "T4"}));
 }
 
 TEST_P(Queries, BadStatementIsAnSqlError) {
