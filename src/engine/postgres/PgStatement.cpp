@@ -12,7 +12,7 @@ const QString kRetrySavepoint = QStringLiteral("vorlix_retry");
 }  // namespace
 
 PgStatement::PgStatement(const std::shared_ptr<PgSession>& session, const QString& sql)
-    : session_(session), sql_(sql), checkedGeneration_(session->catalog.generation())
+    : session_(session), sql_(sql), checkedRemakes_(session->catalog.remakes())
 {
     const NumberedSql numbered = numberPlaceholders(sql);
     numbered_ = numbered.text;
@@ -55,11 +55,11 @@ PgResult PgStatement::runOrPrepareAgain()
     PgSession& s = session();
     if (prepareBeforeRun_)
         prepareAgain();
-    // A refusal inside a transaction aborts it. Where this session has made
-    // tables since the statement last ran, a savepoint before the run lets
-    // the transaction go on; elsewhere no table it reads can have changed
-    // but through another session, and then the refusal ends the transaction.
-    const bool guarded = s.link.inTransaction() && checkedGeneration_ != s.catalog.generation();
+    // A refusal inside a transaction aborts it. Where this session may have
+    // made a table again with other columns since the statement last ran, a
+    // savepoint before the run lets the transaction go on; elsewhere only
+    // another session can have, and then the refusal ends the transaction.
+    const bool guarded = s.link.inTransaction() && checkedRemakes_ != s.catalog.remakes();
     if (guarded)
         s.link.queueCommand("SAVEPOINT " + kRetrySavepoint);
     PgResult result;
@@ -77,7 +77,7 @@ PgResult PgStatement::runOrPrepareAgain()
     }
     if (guarded)
         s.link.queueCommand("RELEASE SAVEPOINT " + kRetrySavepoint);
-    checkedGeneration_ = s.catalog.generation();
+    checkedRemakes_ = s.catalog.remakes();
     return result;
 }
 
@@ -94,7 +94,7 @@ void PgStatement::prepareAgain()
     name_ = fresh;
     description_.reset();
     prepareBeforeRun_ = false;
-    checkedGeneration_ = s.catalog.generation();
+    checkedRemakes_ = s.catalog.remakes();
 }
 
 bool PgStatement::step()

@@ -47,9 +47,9 @@ private:
     PgResult result_;
     mutable PgResult description_;
     bool ran_ = false;
-    // The session's schema generation when the statement was last prepared or
-    // ran: while it stays, no table it reads was made again by this session.
-    quint64 checkedGeneration_ = 0;
+    // The catalogue's remakes() when the statement was last prepared or ran:
+    // while they stay, no table it reads was made again by this session.
+    quint64 checkedRemakes_ = 0;
     bool prepareBeforeRun_ = false;  // refused inside a transaction: prepared again at its next run
     int row_ = -1;
     qint64 rowsAffected_ = 0;
