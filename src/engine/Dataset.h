@@ -203,7 +203,7 @@ protected:
     // by re-running a statement may keep one cursor open between pages meanwhile.
     // Starting one, it answers true when the rows it gave before came from
     // another run of its statement: they are then read again from the cursor,
-    // so that a row another workstation wrote in between comes neither twice nor never.
+    // so that a row another workstation wrote in between is neither read twice nor missed.
     virtual bool doSequentialRead(bool on) {
         (void)on;
         return false;

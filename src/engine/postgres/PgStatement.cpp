@@ -7,7 +7,7 @@ namespace vorlix::engine::postgres {
 
 namespace {
 
-const QString kRetrySavepoint = QStringLiteral("vorlix_retry");
+constexpr char kRetrySavepoint[] = "vorlix_retry";
 
 }  // namespace
 
@@ -61,7 +61,7 @@ PgResult PgStatement::runOrPrepareAgain()
     // another session can have, and then the refusal ends the transaction.
     const bool guarded = s.link.inTransaction() && checkedRemakes_ != s.catalog.remakes();
     if (guarded)
-        s.link.queueCommand("SAVEPOINT " + kRetrySavepoint);
+        s.link.queueCommand(QStringLiteral("SAVEPOINT ") + kRetrySavepoint);
     PgResult result;
     try {
         result = s.link.execPrepared(name_, params_, sql_);
@@ -71,12 +71,12 @@ PgResult PgStatement::runOrPrepareAgain()
             throw;
         }
         if (guarded)
-            s.link.exec("ROLLBACK TO SAVEPOINT " + kRetrySavepoint);
+            s.link.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kRetrySavepoint);
         prepareAgain();
         result = s.link.execPrepared(name_, params_, sql_);
     }
     if (guarded)
-        s.link.queueCommand("RELEASE SAVEPOINT " + kRetrySavepoint);
+        s.link.queueCommand(QStringLiteral("RELEASE SAVEPOINT ") + kRetrySavepoint);
     checkedRemakes_ = s.catalog.remakes();
     return result;
 }
