@@ -688,6 +688,14 @@ void Dataset::refresh() {
     notifyLayout();
 }
 
+void Dataset::beginSequentialRead() {
+    if (!doSequentialRead(true))
+        return;
+    // The current row stays current; it and every other row come from the read's cursor.
+    impl_->position(*this);
+    impl_->invalidate();
+}
+
 void Dataset::reopenRows() {
     if (!active())
         return;

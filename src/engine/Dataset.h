@@ -201,7 +201,13 @@ protected:
     virtual void doInitRecord(QVariantList& values) {}
     // Bulk reads from front to back (see SequentialRead): a dataset that pages
     // by re-running a statement may keep one cursor open between pages meanwhile.
-    virtual void doSequentialRead(bool on) { (void)on; }
+    // Starting one, it answers true when the rows it gave before came from
+    // another run of its statement: they are then read again from the cursor,
+    // so that a row another workstation wrote in between is neither read twice nor missed.
+    virtual bool doSequentialRead(bool on) {
+        (void)on;
+        return false;
+    }
     // False when doCount costs as much as reading every row.
     virtual bool doCountIsCheap() const { return true; }
     // The rows read first on opening: about what a window shows at once.
@@ -226,6 +232,7 @@ protected:
 
 private:
     void startInsert(bool atEnd);
+    void beginSequentialRead();  // see SequentialRead
 
     struct Impl;
     std::unique_ptr<Impl> impl_;
@@ -241,11 +248,14 @@ private:
 
 // While it lives, a dataset read from its first row to its last keeps its
 // backend cursor open between pages instead of re-running its statement for
-// each page. On SQLite the open cursor holds the file's read lock, so other
-// workstations' writes wait until it ends: use it only around a bulk read.
+// each page: a loop sees each row once, also when another workstation writes
+// meanwhile (a query's rows read before it started are read again from the
+// cursor; a table reads on by key). On SQLite the open cursor holds the file's
+// read lock, so other workstations' writes wait until it ends: use it only
+// around a bulk read.
 class SequentialRead {
 public:
-    explicit SequentialRead(Dataset& dataset) : dataset_(dataset) { dataset_.doSequentialRead(true); }
+    explicit SequentialRead(Dataset& dataset) : dataset_(dataset) { dataset_.beginSequentialRead(); }
     ~SequentialRead() { dataset_.doSequentialRead(false); }
     SequentialRead(const SequentialRead&) = delete;
     SequentialRead& operator=(const SequentialRead&) = delete;

@@ -39,6 +39,7 @@ struct Query::Impl {
     // past it are known to be empty without running the statement again.
     std::optional<qint64> rowsAtOpen;
     qint64 rowsSeen = 0;  // rows opening found, read or stepped over
+    qint64 rowsRead = 0;  // rows opening read and kept (the first page or the grouped result)
     qint64 stepped = 0;   // rows the last page found, read or stepped over
     qint64 rowsAffected = 0;
 
@@ -134,7 +135,7 @@ struct Query::Impl {
     // Reads a grouped result for every page, whole when it has up to kWholeRows rows.
     void readWhole(Connection& c, bool describe) {
         whole = resultPage(c, 0, kWholeRows + 1, describe);
-        rowsSeen = qint64(whole.size());
+        rowsSeen = rowsRead = qint64(whole.size());
         if (rowsSeen <= kWholeRows)
             rowsAtOpen = rowsSeen;
     }
@@ -307,7 +308,7 @@ std::vector<FieldDef> Query::doOpen() {
     if (q_->sequential) {
         // Opened inside a sequential read: the first page comes from the read's cursor.
         q_->firstPage = q_->openCursor(database().connection(), kShownRows);
-        q_->rowsSeen = qint64(q_->firstPage.size());
+        q_->rowsSeen = q_->rowsRead = qint64(q_->firstPage.size());
         if (q_->rowsSeen < kShownRows)
             q_->rowsAtOpen = q_->rowsSeen;
         return q_->columns.fields;
@@ -320,6 +321,7 @@ std::vector<FieldDef> Query::doOpen() {
     // more are only stepped over, so that a set ending there is known to.
     q_->firstPage = q_->resultPage(database().connection(), 0, kGridRows + 1, true, kShownRows);
     q_->rowsSeen = q_->stepped;
+    q_->rowsRead = qint64(q_->firstPage.size());
     if (q_->rowsSeen <= kGridRows)
         q_->rowsAtOpen = q_->rowsSeen;
     return q_->columns.fields;
@@ -330,7 +332,7 @@ void Query::doClose() {
     q_->firstPage.clear();
     q_->whole.clear();
     q_->rowsAtOpen.reset();
-    q_->rowsSeen = 0;
+    q_->rowsSeen = q_->rowsRead = 0;
     q_->columns = {};
 }
 
@@ -339,7 +341,7 @@ void Query::refresh() {
     q_->firstPage.clear();
     q_->whole.clear();
     q_->rowsAtOpen.reset();
-    q_->rowsSeen = 0;
+    q_->rowsSeen = q_->rowsRead = 0;
     if (active() && q_->translation.grouped && !q_->sequential)
         q_->readWhole(database().connection(), false);
     Dataset::refresh();
@@ -397,10 +399,21 @@ std::optional<bool> Query::doHasRowAt(qint64 position) {
     return position < q_->rowsSeen ? std::optional<bool>(true) : std::nullopt;
 }
 
-void Query::doSequentialRead(bool on) {
+bool Query::doSequentialRead(bool on) {
+    const bool started = on && !q_->sequential;
     q_->sequential = on;
     if (!on)
         q_->dropCursor();
+    // Rows given before came from the statement run on opening (or for a
+    // page): unless that run read the whole set, they are read again from the
+    // cursor, whose run gives every row.
+    if (!started || !active() || (q_->rowsAtOpen && *q_->rowsAtOpen <= q_->rowsRead))
+        return false;
+    q_->firstPage.clear();
+    q_->whole.clear();
+    q_->rowsAtOpen.reset();
+    q_->rowsSeen = q_->rowsRead = 0;
+    return true;
 }
 
 // Results are read-only: Dataset refuses editing before these are reached.

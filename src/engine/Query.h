@@ -55,7 +55,7 @@ protected:
     void doUnlockRow(const Row& row) override;
     std::optional<Row> doReread(const Row& row) override;
     qint64 doPositionOf(const Row& row) override;
-    void doSequentialRead(bool on) override;
+    bool doSequentialRead(bool on) override;
     bool doCountIsCheap() const override { return false; }
     int doFirstPageSize() const override;
     std::optional<bool> doHasRowAt(qint64 position) override;

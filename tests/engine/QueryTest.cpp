@@ -8,6 +8,7 @@
 #include "engine/Transaction.h"
 
 #include <algorithm>
+#include <functional>
 
 namespace vorlix::test {
 namespace {
@@ -191,8 +192,6 @@ TEST_P(Queries, StatementRunAgainFollowsItsTableThroughSchemaChanges) {
 // A query opened again over the same statement keeps its column layout only
 // while its table stays as it was.
 TEST_P(Queries, AQueryOpenedAgainTakesTheColumnsOfItsChangedTable) {
-    if (GetParam() == engine::Backend::PostgreSQL)
-        GTEST_SKIP() << "the server refuses a prepared statement whose result type changed";
     const auto run = [&](const QString& text) {
         Query q(db());
         q.setSql(text);
@@ -215,6 +214,58 @@ TEST_P(Queries, AQueryOpenedAgainTakesTheColumnsOfItsChangedTable) {
     read.open();
     EXPECT_EQ(read.field(0).type(), engine::FieldType::Integer);
     EXPECT_EQ(read.fieldByName("A").asInteger(), 7);
+}
+
+// Inside a transaction too, a statement read before its table was made again
+// with another column type (in the transaction or before it) reads the new
+// table, and the transaction goes on to commit what it wrote around the read.
+TEST_P(Queries, AQueryOpenedAgainInATransactionTakesTheColumnsOfItsChangedTable) {
+    const auto run = [&](const QString& text) {
+        Query q(db());
+        q.setSql(text);
+        q.execSql();
+    };
+    const auto makePair = [&](const QString& type, const QString& value) {
+        run("DROP TABLE \"\\Memory\\Pair\"");
+        run("CREATE TABLE \"\\Memory\\Pair\" (A " + type + ")");
+        run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES (" + value + ")");
+    };
+    const auto addCustomer = [&](const QString& number) {
+        Table t(db(), "Customer");
+        t.open();
+        t.appendRecord({QVariant(), number, "Even", 1.0});
+    };
+    Query read(db());
+    read.setSql("SELECT A FROM \"\\Memory\\Pair\"");
+    run("CREATE TABLE \"\\Memory\\Pair\" (A CHAR(5))");
+    run("INSERT INTO \"\\Memory\\Pair\" (A) VALUES ('x')");
+    read.open();
+    read.close();
+    {
+        engine::Transaction tx(db());
+        addCustomer("T1");
+        makePair("int", "7");
+        read.open();
+        EXPECT_EQ(read.field(0).type(), engine::FieldType::Integer);
+        EXPECT_EQ(read.fieldByName("A").asInteger(), 7);
+        read.close();
+        addCustomer("T2");
+        tx.commit();
+    }
+    makePair("CHAR(5)", "'y'");
+    {
+        engine::Transaction tx(db());
+        addCustomer("T3");
+        read.open();
+        EXPECT_EQ(read.fieldByName("A").asString(), "y");
+        read.close();
+        addCustomer("T4");
+        tx.commit();
+    }
+    Query written(db());
+    written.setSql("SELECT CustomerNo FROM Customer WHERE CustomerNo LIKE 'T%' ORDER BY CustomerNo");
+    written.open();
+    EXPECT_EQ(column(written, "CustomerNo"), QStringList({"T1", "T2", "T3", "T4"}));
 }
 
 TEST_P(Queries, BadStatementIsAnSqlError) {
@@ -292,6 +343,53 @@ TEST_P(Queries, SequentialReadSurvivesPositionalReadsInBetween) {
     }
     EXPECT_EQ(read, paged);
     EXPECT_EQ(painted, QStringList(3, paged[5]));
+}
+
+// A bulk read gives each row once, from one run of its statement, while
+// another workstation inserts a row ahead of those read or deletes one of
+// them after the first page was read. On a server the write may also come
+// while the loop reads: the loop reads the rows as they were when it began
+// (on SQLite the read's cursor holds the writer off until its end).
+TEST_P(Queries, ABulkReadGivesEachRowOnceWhileAnotherWorkstationWrites) {
+    Table theirs(company().openAnother(), "Customer");
+    theirs.open();
+    const auto rowsNow = [this] {
+        Query q(db());
+        q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo";
+        q.open();
+        return column(q, "CustomerNo");
+    };
+    int inserted = 0;
+    const std::function<void()> writes[] = {
+        [&] { theirs.appendRecord({QVariant(), QString("B%1").arg(++inserted), "Even", 1.0}); },
+        [&] {
+            ASSERT_TRUE(theirs.locate({"CustomerNo"}, {rowsNow().at(5)}));
+            theirs.deleteRecord();
+        },
+    };
+    for (const bool whileReading : {false, true}) {
+        if (whileReading && GetParam() == engine::Backend::SQLite)
+            continue;
+        for (const auto& write : writes) {
+            const QStringList before = rowsNow();
+            Query q(db());
+            q.sql << "SELECT CustomerNo FROM Customer ORDER BY CustomerNo";
+            q.open();
+            if (!whileReading)
+                write();
+            engine::SequentialRead bulk(q);
+            QStringList read;
+            for (q.first(); !q.eof(); q.next()) {
+                read << q.fieldByName("CustomerNo").asString();
+                if (whileReading && read.size() == 10)
+                    write();
+            }
+            const QStringList expected = whileReading ? before : rowsNow();
+            // Compared whole: a difference prints the case, not every row.
+            EXPECT_TRUE(read == expected) << "while reading " << whileReading << ": " << read.size()
+                                          << " rows read of " << expected.size();
+        }
+    }
 }
 
 // A result that fits the page read on opening ends there, also when it fills

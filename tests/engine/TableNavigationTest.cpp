@@ -5,6 +5,7 @@
 
 #include "engine/EngineError.h"
 #include "engine/Query.h"
+#include "engine/Transaction.h"
 
 #include <QDate>
 
@@ -104,6 +105,39 @@ TEST_P(TableNavigation, PagesFollowOnAcrossRepeatedAndNullKeys) {
     QStringList accounts = column(actual, "GLAccountID");
     accounts.removeDuplicates();
     EXPECT_EQ(accounts.size(), 260);
+}
+
+// A bulk walk reads on by key from the last row it read, while another
+// workstation writes within its first page: a row inserted behind it is not
+// read, one inserted ahead is, a row deleted ahead is not, and none comes twice.
+TEST_P(TableNavigation, ABulkWalkGivesEachRowOnceWhileAnotherWorkstationWrites) {
+    Table t(db(), "Customer");
+    t.open();
+    QStringList expected;
+    engine::Transaction tx(db());
+    for (int i = 10; i <= 1200; i += 10) {
+        t.appendRecord({QVariant(), QString("C%1").arg(i, 4, 10, QChar('0'))});
+        if (i != 600)
+            expected << QString("C%1").arg(i, 4, 10, QChar('0'));
+        if (i == 500)
+            expected << "C0505";
+    }
+    tx.commit();
+    t.setIndexName("CustomerNo");
+    Table theirs(company().openAnother(), "Customer");
+    theirs.open();
+    engine::SequentialRead bulk(t);
+    QStringList read;
+    for (t.first(); !t.eof(); t.next()) {
+        read << t.fieldByName("CustomerNo").asString();
+        if (read.size() == 10) {
+            theirs.appendRecord({QVariant(), "C0005"});
+            theirs.appendRecord({QVariant(), "C0505"});
+            ASSERT_TRUE(theirs.locate({"CustomerNo"}, {"C0600"}));
+            theirs.deleteRecord();
+        }
+    }
+    EXPECT_TRUE(read == expected) << read.size() << " rows read of " << expected.size();
 }
 
 // A grid's first question, "at least n rows?", answered for sets shorter

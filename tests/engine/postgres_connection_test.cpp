@@ -248,6 +248,44 @@ TEST_F(PostgresConnection, CommitAfterAFailedStatementRollsBackAndSaysSo)
     EXPECT_EQ(s.column(0), QVariant(qint64(0)));
 }
 
+// Another session makes a table again with another column type under a
+// statement prepared here: outside a transaction it is prepared again and
+// runs at once. Inside one, where nothing here tells that the table changed,
+// the refusal aborts the transaction; once rolled back, the statement runs.
+TEST_F(PostgresConnection, AStatementOverATableMadeAgainElsewhereIsPreparedAgain)
+{
+    const std::unique_ptr<Connection> second = openSecond();
+    const auto makeSample = [&second](FieldType type, const QString& value) {
+        if (second->tableDef("Sample"))
+            second->dropTable("Sample");
+        TableDef def;
+        def.name = "Sample";
+        if (type == FieldType::String)
+            def.str("Value", 5);
+        else
+            def.add("Value", type);
+        second->createTable(def);
+        second->exec("INSERT INTO sample (value) VALUES (" + value + ")");
+    };
+    const auto readValue = [this] {
+        Statement& s = conn().prepare("SELECT value FROM sample");
+        const QVariant value = s.step() ? s.column(0) : QVariant();
+        s.reset();
+        return value;
+    };
+    makeSample(FieldType::Integer, "7");
+    EXPECT_EQ(readValue(), QVariant(qint64(7)));
+    makeSample(FieldType::String, "'x'");
+    EXPECT_EQ(readValue(), QVariant(QString("x")));
+
+    makeSample(FieldType::Integer, "8");
+    conn().begin();
+    EXPECT_EQ(errorCode([&] { readValue(); }), SqlError);
+    EXPECT_EQ(errorCode([&] { conn().commit(true); }), SqlError);  // rolled back
+    EXPECT_FALSE(conn().inTransaction());
+    EXPECT_EQ(readValue(), QVariant(qint64(8)));
+}
+
 TEST_F(PostgresConnection, MaintenanceRunsAndBackupsAreRefused)
 {
     conn().createTable(everyType());

@@ -52,6 +52,10 @@ void PgCatalog::create(const TableDef& def)
                                                   sql::isMemoryTableName(def.name));
     ++generation_;
     byOid_.clear();
+    const auto before = shapesMadeHere_.constFind(physicalName(def.name));
+    if (before == shapesMadeHere_.cend() || !(*before == def))
+        ++remakes_;
+    shapesMadeHere_.insert(physicalName(def.name), def);
     if (sql::isMemoryTableName(def.name)) {
         runInTransaction(ddl, {}, {});
         memoryTables_.remove(memoryKey(def.name));  // the new table's oid is asked for, not remembered
@@ -177,6 +181,7 @@ void PgCatalog::forget()
     for (MemoryTable& t : memoryTables_)
         t.known = false;
     ++generation_;
+    ++remakes_;
     byOid_.clear();
     catalogue_.reset();
 }
@@ -229,6 +234,7 @@ void PgCatalog::readCatalogue()
     }
     catalogue_ = std::move(entries);
     ++generation_;  // another session may have changed a table since the last read
+    ++remakes_;
 }
 
 const PgCatalog::CatalogueEntry* PgCatalog::catalogueEntry(const QString& name)

@@ -36,6 +36,10 @@ public:
     void forget();
     // Changes whenever definition() may answer differently for a table it knew.
     quint64 generation() const { return generation_; }
+    // Changes whenever a table may have been made again with other columns
+    // (not when one is made here again as it was made here before): the
+    // server may then refuse a statement prepared over it.
+    quint64 remakes() const { return remakes_; }
 
     // The definition of the table with this server OID (result columns), cached.
     std::optional<TableDef> definitionOfOid(Oid oid);
@@ -72,6 +76,8 @@ private:
     QHash<Oid, std::optional<TableDef>> byOid_;
     std::optional<QHash<QString, CatalogueEntry>> catalogue_;  // by lower-case name
     quint64 generation_ = 1;
+    quint64 remakes_ = 1;
+    QHash<QString, TableDef> shapesMadeHere_;  // by physical name, the definition create() last gave
     QHash<QString, TableDef> byRelation_;       // definitions seen, by relation name, for error messages
 };
 

@@ -19,6 +19,13 @@ bool isSchemaStatement(const QString& sql)
 
 }  // namespace
 
+bool resultTypeChanged(const PGresult* result)
+{
+    // The message may be translated on the server; the code and the function raising it are not.
+    return field(result, PG_DIAG_SQLSTATE) == QLatin1String("0A000") &&
+           field(result, PG_DIAG_SOURCE_FUNCTION) == QLatin1String("RevalidateCachedQuery");
+}
+
 EngineError errorFromResult(PGconn* conn, const PGresult* result, const QString& sql, const FieldSpelling& spell)
 {
     const QString state = field(result, PG_DIAG_SQLSTATE);

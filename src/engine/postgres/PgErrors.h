@@ -19,4 +19,15 @@ using FieldSpelling = std::function<QString(const QString& table, const QString&
 // conflicts to TableInUse rather than RecordLocked.
 EngineError errorFromResult(PGconn* conn, const PGresult* result, const QString& sql, const FieldSpelling& spell);
 
+// True when the server refused to run a prepared statement because the result
+// type of the tables it reads changed since it was prepared (a table made
+// again with other column types): prepared again, the statement runs.
+bool resultTypeChanged(const PGresult* result);
+
+// That refusal, thrown by the call whose own statement it refused.
+class ResultTypeChanged : public EngineError {
+public:
+    explicit ResultTypeChanged(const EngineError& error) : EngineError(error) {}
+};
+
 }  // namespace vorlix::engine::postgres

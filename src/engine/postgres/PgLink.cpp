@@ -63,6 +63,8 @@ void PgLink::queuePrepared(const QByteArray& name, const std::vector<PgParam>& p
     queued_.push_back({name, params, sqlForErrors, {}, std::move(ahead), together});
 }
 
+void PgLink::queueCommand(const QString& sql) { queued_.push_back({{}, {}, sql}); }
+
 void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
 {
     Queued q{{}, {}, sql, refusal};
@@ -158,6 +160,7 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         aheads.push_back(nullptr);
     }
     std::optional<EngineError> firstError;
+    bool lastTypeChanged = false;  // the first error is the last command's changed result type
     PgResult last;
     if (!sent)
         firstError = errorFromResult(conn_, nullptr, lastSql, spell_);
@@ -170,9 +173,10 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
                 result.reset(r);
         }
         const ExecStatusType s = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
-        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && !firstError)
+        if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && !firstError) {
             firstError = errorFromResult(conn_, result.get(), sqls[i], spell_);
-        else if (refusals[i] && !firstError &&
+            lastTypeChanged = sendLast && i + 1 == sqls.size() && resultTypeChanged(result.get());
+        } else if (refusals[i] && !firstError &&
                  !(PQntuples(result.get()) == 1 && PQgetvalue(result.get(), 0, 0)[0] == 't'))
             firstError = *refusals[i];
         else if (aheads[i] && s == PGRES_TUPLES_OK)
@@ -189,6 +193,8 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         }
     }
     PQexitPipelineMode(conn_);
+    if (lastTypeChanged)
+        throw ResultTypeChanged(*firstError);
     if (firstError)
         throw *firstError;
     return last;
@@ -200,6 +206,8 @@ PgResult PgLink::checked(PGresult* result, const QString& sql)
     const ExecStatusType s = owned ? PQresultStatus(owned.get()) : PGRES_FATAL_ERROR;
     if (s == PGRES_COMMAND_OK || s == PGRES_TUPLES_OK || s == PGRES_EMPTY_QUERY)
         return owned;
+    if (resultTypeChanged(owned.get()))
+        throw ResultTypeChanged(errorFromResult(conn_, owned.get(), sql, spell_));
     throw errorFromResult(conn_, owned.get(), sql, spell_);
 }
 

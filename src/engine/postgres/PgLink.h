@@ -47,6 +47,8 @@ public:
     // `together` one after another share one sync point: one answer, one outcome.
     void queuePrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors,
                        std::shared_ptr<RowsAhead> ahead = nullptr, bool together = false);
+    // Queues `sql`, one statement without parameters whose result is not wanted.
+    void queueCommand(const QString& sql);
     // Queues `sql`, answering one boolean; false is `refusal` thrown by the call that sends it.
     void queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal);
     // True while the open transaction's BEGIN still waits in the queue.
@@ -65,7 +67,8 @@ public:
     // Runs `sql` with $1..$n bound to `params` (converted with toPgParam). Throws EngineError.
     PgResult query(const QString& sql, const QVariantList& params = {});
 
-    // Named prepared statements; `sql` uses $n placeholders.
+    // Named prepared statements; `sql` uses $n placeholders. A run the server
+    // refuses because the statement's result type changed throws ResultTypeChanged.
     void prepare(const QByteArray& name, const QString& sql);
     PgResult execPrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors);
     // Best effort: a statement that cannot be freed now is freed with the session.

@@ -5,8 +5,14 @@
 
 namespace vorlix::engine::postgres {
 
+namespace {
+
+constexpr char kRetrySavepoint[] = "vorlix_retry";
+
+}  // namespace
+
 PgStatement::PgStatement(const std::shared_ptr<PgSession>& session, const QString& sql)
-    : session_(session), sql_(sql)
+    : session_(session), sql_(sql), checkedRemakes_(session->catalog.remakes())
 {
     const NumberedSql numbered = numberPlaceholders(sql);
     numbered_ = numbered.text;
@@ -38,10 +44,57 @@ void PgStatement::bind(int index, const QVariant& value)
 
 void PgStatement::run()
 {
-    result_ = session().link.execPrepared(name_, params_, sql_);
+    result_ = runOrPrepareAgain();
     rowsAffected_ = QByteArray(PQcmdTuples(result_.get())).toLongLong();
     ran_ = true;
     row_ = -1;
+}
+
+PgResult PgStatement::runOrPrepareAgain()
+{
+    PgSession& s = session();
+    if (prepareBeforeRun_)
+        prepareAgain();
+    // A refusal inside a transaction aborts it. Where this session may have
+    // made a table again with other columns since the statement last ran, a
+    // savepoint before the run lets the transaction go on; elsewhere only
+    // another session can have, and then the refusal ends the transaction.
+    const bool guarded = s.link.inTransaction() && checkedRemakes_ != s.catalog.remakes();
+    if (guarded)
+        s.link.queueCommand(QStringLiteral("SAVEPOINT ") + kRetrySavepoint);
+    PgResult result;
+    try {
+        result = s.link.execPrepared(name_, params_, sql_);
+    } catch (const ResultTypeChanged&) {
+        if (s.link.inTransaction() && !guarded) {
+            prepareBeforeRun_ = true;  // the transaction's owner rolls it back first
+            throw;
+        }
+        if (guarded)
+            s.link.exec(QStringLiteral("ROLLBACK TO SAVEPOINT ") + kRetrySavepoint);
+        prepareAgain();
+        result = s.link.execPrepared(name_, params_, sql_);
+    }
+    if (guarded)
+        s.link.queueCommand(QStringLiteral("RELEASE SAVEPOINT ") + kRetrySavepoint);
+    checkedRemakes_ = s.catalog.remakes();
+    return result;
+}
+
+// Under a new name; the old one is freed with the next statement sent. When
+// the server refuses (a table gone), the statement stays as it was and is
+// prepared again at its next run.
+void PgStatement::prepareAgain()
+{
+    PgSession& s = session();
+    prepareBeforeRun_ = true;
+    const QByteArray fresh = "vs" + QByteArray::number(++s.statementsMade);
+    s.link.prepare(fresh, numbered_);
+    s.link.queueCommand(QString::fromLatin1("DEALLOCATE " + name_));
+    name_ = fresh;
+    description_.reset();
+    prepareBeforeRun_ = false;
+    checkedRemakes_ = s.catalog.remakes();
 }
 
 bool PgStatement::step()
@@ -55,6 +108,8 @@ bool PgStatement::step()
 
 void PgStatement::runWithNext(bool together)
 {
+    if (prepareBeforeRun_)
+        prepareAgain();
     session().link.queuePrepared(name_, params_, sql_, nullptr, together);
     reset();
     rowsAffected_ = -1;
@@ -62,6 +117,8 @@ void PgStatement::runWithNext(bool together)
 
 std::shared_ptr<const RowsAhead> PgStatement::runAhead()
 {
+    if (prepareBeforeRun_)
+        prepareAgain();
     auto ahead = std::make_shared<RowsAhead>();
     session().link.queuePrepared(name_, params_, sql_, ahead, true);
     reset();

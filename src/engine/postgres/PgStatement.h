@@ -1,6 +1,7 @@
 // A server-side prepared statement. Parameters go as text, the whole result of
 // a run is fetched at once (cursors above read in windows), and values are read
-// back by each column's type.
+// back by each column's type. A run the server refuses because a table was
+// made again with other column types since is prepared again and run once more.
 #pragma once
 
 #include "PgSession.h"
@@ -31,8 +32,11 @@ public:
 
 private:
     PgSession& session() const;
-    void prepareOnServer();
     void run();
+    // Runs a statement whose result type may have changed: prepared again
+    // and run once more when the server refuses it.
+    PgResult runOrPrepareAgain();
+    void prepareAgain();
     const PGresult* metadata() const;  // the last run's result, else the statement's description
 
     std::weak_ptr<PgSession> session_;
@@ -43,6 +47,10 @@ private:
     PgResult result_;
     mutable PgResult description_;
     bool ran_ = false;
+    // The catalogue's remakes() when the statement was last prepared or ran:
+    // while they stay, no table it reads was made again by this session.
+    quint64 checkedRemakes_ = 0;
+    bool prepareBeforeRun_ = false;  // refused inside a transaction: prepared again at its next run
     int row_ = -1;
     qint64 rowsAffected_ = 0;
 };
