@@ -118,7 +118,8 @@ TEST_P(GLChartsWizardTest, ButtonsClickedWithTheMouseCheckTheTypedValueFirst) {
     auto& w = *wizard;
     // Refused once, by the edit's own check: no chart, the focus back in the edit.
     vorlix::test::typeThenClick(*w.editGLPeriod, "13", *w.btnNext);
-    EXPECT_EQ(errors(), QStringList{QString::fromUtf8("error: Period must be between 1 and 12 si se ingresó")});
+    EXPECT_EQ(errors(),
+              QStringList{QString::fromUtf8("error: Period must be between 1 and 12 si se ingresó")});
     EXPECT_TRUE(w.editGLPeriod->hasFocus());
     EXPECT_EQ(w.lastChart, nullptr);
 
