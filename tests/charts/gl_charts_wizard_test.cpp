@@ -6,6 +6,7 @@
 #include "gl_fixture.h"
 #include "ledger/accounts/GLAccountSearchForm.h"
 #include "ledger/inquiry/GLFilterSubAccountList.h"
+#include "support/company/MouseClicks.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -93,6 +94,7 @@ TEST_P(GLChartsWizardTest, PreviewChecksThenChartsAndKeepsTheOptions) {
 
     w.editGLYear->setText("23");
     w.btnNextClick();
+    EXPECT_EQ(errors().size(), 1);  // the year is not checked again as the page closes
     ASSERT_NE(w.lastChart, nullptr);
     EXPECT_TRUE(w.PanelReports->isVisible());
     EXPECT_EQ(w.lboReports->currentRow(), 0);
@@ -108,6 +110,48 @@ TEST_P(GLChartsWizardTest, PreviewChecksThenChartsAndKeepsTheOptions) {
     EXPECT_EQ(w.editShowFrom->text(), "1");
     EXPECT_EQ(w.editShowTo->text(), "10");
     EXPECT_FALSE(w.chkBudget->isChecked());
+}
+
+TEST_P(GLChartsWizardTest, ButtonsClickedWithTheMouseCheckTheTypedValueFirst) {
+    actual(30, 2023, {{6, -100}});
+    choose(GLChart::IncomeByPeriod);
+    auto& w = *wizard;
+    // Refused once, by the edit's own check: no chart, the focus back in the edit.
+    vorlix::test::typeThenClick(*w.editGLPeriod, "13", *w.btnNext);
+    EXPECT_EQ(errors(),
+              QStringList{QString::fromUtf8("error: Period must be between 1 and 12 si se ingresó")});
+    EXPECT_TRUE(w.editGLPeriod->hasFocus());
+    EXPECT_EQ(w.lastChart, nullptr);
+
+    vorlix::test::typeThenClick(*w.editGLPeriod, "5", *w.btnBack);  // Back takes the period, then goes back
+    EXPECT_EQ(w.options.GLPeriod, 5);
+    EXPECT_TRUE(w.PanelReports->isVisible());
+    choose(GLChart::IncomeByPeriod);
+    vorlix::test::typeThenClick(*w.editGLYearTo, "123", *w.btnBack);  // refused: Back stays on the options
+    EXPECT_EQ(errors().size(), 2);
+    EXPECT_TRUE(w.PanelOptions->isVisible());
+    EXPECT_TRUE(w.editGLYearTo->hasFocus());
+    w.editGLYearTo->clear();
+
+    vorlix::test::typeThenClick(*w.editGLYear, "23", *w.btnNext);
+    EXPECT_EQ(errors().size(), 2);
+    EXPECT_EQ(w.options.GLYear, 2023);
+    ASSERT_NE(w.lastChart, nullptr);
+    ASSERT_EQ(w.lastChart->LineSeries[0]->count(), 8);  // 5/2023 to 12/2023
+    EXPECT_EQ(w.lastChart->LineSeries[0]->at(1).y(), 100);
+}
+
+TEST_P(GLChartsWizardTest, YearToTakenFromYearIsShownWhenTheOrderIsRefused) {
+    choose(GLChart::IncomeByPeriod);
+    auto& w = *wizard;
+    type(w.editGLPeriod, "5", w.editGLYear);
+    type(w.editGLYear, "23", w.editGLPeriodTo);
+    type(w.editGLPeriodTo, "2", w.editGLPeriod);
+    w.btnNextClick();
+    EXPECT_EQ(errors().last(), "error: Period To (if entered) must be after Period From");
+    EXPECT_EQ(w.options.GLYearTo, 2023);
+    EXPECT_EQ(w.editGLYearTo->text(), "2023");
+    EXPECT_TRUE(w.editGLPeriodTo->hasFocus());
 }
 
 TEST_P(GLChartsWizardTest, PageTwoFitsTheChartAndTheShellFindsTheWizard) {

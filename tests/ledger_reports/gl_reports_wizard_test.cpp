@@ -9,6 +9,7 @@
 #include "report/engine/ReportDocument.h"
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
+#include "support/company/MouseClicks.h"
 #include "ui/dialogs/ScriptedDialogs.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -168,18 +169,21 @@ TEST_F(GLReportsWizardTest, CancelInAnInvalidEditClosesSilently) {
 TEST_F(GLReportsWizardTest, PreviewClickedFromATypedPeriodValidatesItOnce) {
     choose(Item::TrialBalance);
     focusPeriodEdit();
-    wizard().editGLPeriod->setText("13");
     dialogs().clearLog();
-    wizard().btnNext->setFocus(Qt::MouseFocusReason);
-    wizard().btnNext->click();
+    vorlix::test::typeThenClick(*wizard().editGLPeriod, "13", *wizard().btnNext);
     EXPECT_EQ(dialogs().log(), QStringList{"error: Period must be between 1 and 12"});
+    EXPECT_TRUE(wizard().editGLPeriod->hasFocus());
+    EXPECT_TRUE(previews().isEmpty());
+
+    // Back checks it as well, and stays on the options when it is refused.
+    vorlix::test::typeThenClick(*wizard().editGLPeriod, "13", *wizard().btnBack);
+    EXPECT_EQ(dialogs().log().size(), 2);
+    EXPECT_TRUE(wizard().pnlOptions->isVisible());
     EXPECT_TRUE(wizard().editGLPeriod->hasFocus());
 
     wizard().editGLPeriod->setText("1");
-    wizard().editGLYear->setFocus();
-    wizard().editGLYear->setText("24");
-    wizard().btnNext->setFocus(Qt::MouseFocusReason);
-    wizard().btnNext->click();
+    vorlix::test::typeThenClick(*wizard().editGLYear, "24", *wizard().btnNext);
+    EXPECT_EQ(dialogs().log().size(), 2);
     EXPECT_EQ(wizard().GLYear, 2024);
     EXPECT_EQ(rowStarting(previewRows(), "1000 |"), "1000 | Cash | Asset | 10.00 | 110.00 | 0.00 | 0.00");
 }

@@ -14,10 +14,12 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/services/PeriodRangeEdits.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/LeaveCheck.h"
 #include "ui/windows/WizardButtons.h"
 
 #include <QApplication>
@@ -190,8 +192,8 @@ void TfrmGLCharts::keyPressEvent(QKeyEvent* event) {
 }
 
 // The period and year edits show their stored value while focused and are
-// checked when left (Next checks the focused one itself, Cancel and Back drop
-// it); the account edits open the picker; Delete empties the account or a
+// checked when left, also for Back and Next (Cancel drops what was typed);
+// the account edits open the picker; Delete empties the account or a
 // sub-account list.
 bool TfrmGLCharts::eventFilter(QObject* watched, QEvent* event) {
     auto* lineEdit = qobject_cast<QLineEdit*>(watched);
@@ -200,11 +202,8 @@ bool TfrmGLCharts::eventFilter(QObject* watched, QEvent* event) {
     if (periodEdit && event->type() == QEvent::FocusIn && !validating_) {
         editEnter(lineEdit);
     } else if (periodEdit && event->type() == QEvent::FocusOut && !validating_) {
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leftWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-        QWidget* next = QApplication::focusWidget();
-        if (!leftWindow && next != btnCancel && next != btnBack && next != btnNext)
-            validate(lineEdit);
+        if (shell::focusMovesWithin(event) && QApplication::focusWidget() != btnCancel)
+            ui::checkOnLeaving(*event, [this, lineEdit] { editExit(lineEdit); });
     } else if (ledger::accountChoiceEvent(
                    watched, event, lineEdit && !periodEdit, [this](QChar key) { btnGLAccountClick(key); },
                    [this] { setAccount(0, {}, {}); })) {
@@ -239,11 +238,17 @@ bool TfrmGLCharts::validate(QLineEdit* e) {
         refuse(*refusal);
         return false;
     }
-    if (e == editGLYear || e == editGLYearTo) {
-        const int year = e == editGLYear ? options.GLYear : options.GLYearTo;
-        e->setText(year ? QString::number(year) : QString());
-    }
     return true;
+}
+
+// Only leaving shows a year with four digits: Preview checks the focused edit
+// without it, so that the edit, left as the page closes, is not checked on a
+// text that was never typed.
+void TfrmGLCharts::editExit(QLineEdit* e) {
+    if (!validate(e) || (e != editGLYear && e != editGLYearTo))
+        return;
+    const int year = e == editGLYear ? options.GLYear : options.GLYearTo;
+    e->setText(year ? QString::number(year) : QString());
 }
 
 QLineEdit* TfrmGLCharts::editFor(GLOptionControl control) const {
@@ -295,7 +300,10 @@ void TfrmGLCharts::preview() {
                 return;
     for (auto* list : cboSubAccount)
         list->hidePopup();
+    const int yearToTyped = options.GLYearTo;
     const auto answer = options.check(choices(), printer);
+    if (yearToTyped == 0 && options.GLYearTo > 0)
+        editGLYearTo->setText(editGLYear->text());  // Year To taken from Year From, shown before any refusal
     if (const auto* refusal = std::get_if<GLOptionRefusal>(&answer)) {
         if (refusal->focus == GLOptionControl::Account || printer)
             refuse(*refusal);
@@ -303,8 +311,6 @@ void TfrmGLCharts::preview() {
             ui::dialogs().error(refusal->message);
         return;
     }
-    if (options.GLYearTo > 0 && editGLYearTo->text().isEmpty())
-        editGLYearTo->setText(editGLYear->text());  // Year To taken from Year From
     const auto& request = std::get<GLChartRequest>(answer);
     RankWindow ranks;
     if (request.chart == GLChart::TopExpenses) {

@@ -50,6 +50,7 @@ class TfrmGLCharts : public ChartWizard {
     void showOptions() override;
     void preview() override;
     bool validate(QLineEdit* edit);
+    void editExit(QLineEdit* edit);
     void editEnter(QLineEdit* edit);
     void refuse(const GLOptionRefusal& refusal);
     QLineEdit* editFor(GLOptionControl control) const;

@@ -103,7 +103,7 @@ QWidget* TfrmSalesCharts::buildOptionsPage() {
 
     controls = new sales::SalesSelectionControls(*page);
     for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
-        date->skipReading = [this] { return btnCancel->hasFocus() || btnBack->hasFocus(); };
+        date->skipReading = [this] { return btnCancel->hasFocus(); };
     int row = 1;
     const auto addRow = [&](const QString& caption, QWidget* input) {
         auto* label = new QLabel(caption, page);

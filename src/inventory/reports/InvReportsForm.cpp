@@ -13,6 +13,7 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -259,12 +260,13 @@ bool TfrmInvReports::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move inside the wizard leaves the edit; Cancel abandons it.
         const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (leaving && !closing_ && QApplication::focusWidget() != btnCancel) {
-            if (edit == editGLPeriod)
-                ValidatePeriodEdit();
-            else if (ValidateYearEdit())
-                editGLYear->setText(QString::number(glYear_));
-        }
+        if (leaving && !closing_ && QApplication::focusWidget() != btnCancel)
+            ui::checkOnLeaving(*event, [this, edit] {
+                if (edit == editGLPeriod)
+                    ValidatePeriodEdit();
+                else if (ValidateYearEdit())
+                    editGLYear->setText(QString::number(glYear_));
+            });
     } else if (event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete &&
                (watched == cboWarehouse || watched == cboItemType || watched == cboItemSubtype)) {
         auto* combo = static_cast<QComboBox*>(watched);

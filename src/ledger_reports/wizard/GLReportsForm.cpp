@@ -12,6 +12,7 @@
 #include "shell/ShellContext.h"
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
+#include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
@@ -21,6 +22,7 @@
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/EventActions.h"
+#include "ui/windows/LeaveCheck.h"
 #include "ui/windows/WindowRegistry.h"
 #include "ui/windows/WizardButtons.h"
 
@@ -382,15 +384,10 @@ bool TfrmGLReports::eventFilter(QObject* watched, QEvent* event) {
     const bool periodEdit = lineEdit && std::find(periodEdits_.begin(), periodEdits_.end(), lineEdit) != periodEdits_.end();
     if (periodEdit && event->type() == QEvent::FocusIn && !validating_) {
         editEnter(lineEdit);
-    } else if (periodEdit && event->type() == QEvent::FocusOut) {
-        // Cancel and Back leave the stored value as it is; Next validates it as its first check.
-        const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        const bool leftWindow = reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
-        QWidget* next = QApplication::focusWidget();
-        if (next == btnNext)
-            leftForNext_ = lineEdit;
-        else if (!validating_ && !leftWindow && next != btnCancel && next != btnBack)
-            validate(lineEdit);
+    } else if (periodEdit && event->type() == QEvent::FocusOut && !validating_) {
+        // Cancel leaves the stored value as it is.
+        if (shell::focusMovesWithin(event) && QApplication::focusWidget() != btnCancel)
+            ui::checkOnLeaving(*event, [this, lineEdit] { validate(lineEdit); });
     } else if (ledger::accountChoiceEvent(
                    watched, event, lineEdit && !periodEdit, [this](QChar key) { btnGLAccountClick(key); },
                    [this] { setAccount(0, {}, {}); })) {
@@ -495,12 +492,9 @@ bool TfrmGLReports::ValidateYearToEdit() {
 bool TfrmGLReports::checksPass() {
     if (!shell::printerReady())
         return false;
-    QLineEdit* typedIn = std::exchange(leftForNext_, nullptr);
     for (QLineEdit* e : periodEdits_)
-        if (e->hasFocus())
-            typedIn = e;
-    if (typedIn && !validate(typedIn))
-        return false;
+        if (e->hasFocus() && !validate(e))
+            return false;  // Enter checks the edit it was typed in
     for (ledger::GLFilterSubAccountList* list : cboSubAccount)
         list->hidePopup();
     if (const auto refusal = checkReportPeriod(item(), {GLPeriod, GLYear, GLPeriodTo, GLYearTo})) {

@@ -101,7 +101,6 @@ class TfrmGLReports : public QWidget {
     std::array<QLineEdit*, 4> periodEdits_{};
     std::vector<QWidget*> accountRow_, statementRows_;  // shown by report
     bool validating_ = false;
-    QLineEdit* leftForNext_ = nullptr;  // a period edit left for Next, validated by it
 };
 
 }  // namespace vorlix::ledger_reports

@@ -19,6 +19,7 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -301,13 +302,15 @@ bool TfrmAPReports::eventFilter(QObject* watched, QEvent* event) {
     } else if (periodEdit && event->type() == QEvent::FocusOut) {
         // Only a move inside the wizard leaves the edit; Cancel abandons it.
         if (shell::focusMovesWithin(event) && !closing_ && QApplication::focusWidget() != btnCancel)
-            ui::guarded([this, edit] {
-                if (edit == editGLPeriod) {
-                    readPeriod();
-                } else {
-                    readYear();
-                    editGLYear->setText(shell::fullYearText(glYear_));
-                }
+            ui::checkOnLeaving(*event, [this, edit] {
+                ui::guarded([this, edit] {
+                    if (edit == editGLPeriod) {
+                        readPeriod();
+                    } else {
+                        readYear();
+                        editGLYear->setText(shell::fullYearText(glYear_));
+                    }
+                });
             });
     } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboBank, cboVendorType})) {
         return true;

@@ -20,6 +20,7 @@
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -366,12 +367,14 @@ bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
         const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
         const bool cancelling = closing_ || QApplication::focusWidget() == btnCancel;
         if (leaving && !(periodEdit && cancelling))
-            ui::guarded([this, edit] {
-                readEdit(edit);
-                if (edit == editGLYear)
-                    editGLYear->setText(shell::fullYearText(glYear_));
-                else if (edit == editMinOwing)
-                    editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
+            ui::checkOnLeaving(*event, [this, edit] {
+                ui::guarded([this, edit] {
+                    readEdit(edit);
+                    if (edit == editGLYear)
+                        editGLYear->setText(shell::fullYearText(glYear_));
+                    else if (edit == editMinOwing)
+                        editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
+                });
             });
     } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboSalesman})) {
         return true;

@@ -17,6 +17,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -326,18 +327,19 @@ bool TfrmSalesReports::eventFilter(QObject* watched, QEvent* event) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
         // Only a move inside the wizard leaves the edit; Cancel abandons it.
         const bool leaving = reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
-        if (leaving && isVisible() && QApplication::focusWidget() != btnCancel) {
-            try {
-                if (edit == editGLPeriod) {
-                    readPeriodEdit();
-                } else {
-                    readYearEdit();
-                    showStoredValue(edit, false);
+        if (leaving && isVisible() && QApplication::focusWidget() != btnCancel)
+            ui::checkOnLeaving(*event, [this, edit] {
+                try {
+                    if (edit == editGLPeriod) {
+                        readPeriodEdit();
+                    } else {
+                        readYearEdit();
+                        showStoredValue(edit, false);
+                    }
+                } catch (const std::exception& e) {
+                    ui::dialogs().error(QString::fromUtf8(e.what()));
                 }
-            } catch (const std::exception& e) {
-                ui::dialogs().error(QString::fromUtf8(e.what()));
-            }
-        }
+            });
     }
     return QDialog::eventFilter(watched, event);
 }

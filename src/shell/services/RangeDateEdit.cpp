@@ -6,6 +6,7 @@
 #include "shell/services/CalendarForm.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/windows/LeaveCheck.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QEvent>
@@ -127,7 +128,7 @@ bool RangeDateEdit::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusIn) {
         enterEdit();
     } else if (event->type() == QEvent::FocusOut) {
-        leaveEdit();
+        ui::checkOnLeaving(*event, [this] { leaveEdit(); });
     } else if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;

@@ -9,6 +9,7 @@
 #include "sales/selection/SalesSelectionControls.h"
 #include "sales_chart_fixture.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "support/company/MouseClicks.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -124,6 +125,22 @@ TEST_P(SalesChartsWizardTest, PreviewHandsBackWithTheFiltersKept) {
     // A line without a colour of its own takes the theme's, at its width.
     EXPECT_NE(w.lastChart->LineSeries[0]->color(), QColor(Qt::black));
     EXPECT_EQ(w.lastChart->LineSeries[0]->pen().width(), 2);
+}
+
+TEST_P(SalesChartsWizardTest, ButtonsClickedWithTheMouseReadTheTypedDateOnce) {
+    auto& w = *wizard;
+    choose(SalesChart::ByMonth);
+    QLineEdit& dateFrom = *w.controls->dateFrom->edit;
+    vorlix::test::typeThenClick(dateFrom, "31/02/24", *w.btnNext);
+    ASSERT_EQ(messages().size(), 1) << messages().join('\n').toStdString();
+    EXPECT_TRUE(messages()[0].startsWith("error: "));
+    EXPECT_TRUE(dateFrom.hasFocus());
+    EXPECT_EQ(w.lastChart, nullptr);
+
+    vorlix::test::typeThenClick(dateFrom, "01/02/24", *w.btnBack);  // read before going back
+    EXPECT_EQ(w.controls->dateFrom->date(), QDate(2024, 2, 1));
+    EXPECT_TRUE(w.PanelReports->isVisible());
+    EXPECT_EQ(messages().size(), 1);
 }
 
 TEST_P(SalesChartsWizardTest, RankWindowRefusalsAndTheCountriesQuestion) {

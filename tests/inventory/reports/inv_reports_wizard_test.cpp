@@ -6,6 +6,7 @@
 #include "inventory/reports/InvReportsForm.h"
 #include "inventory/reports/PerpetualReport.h"
 #include "report/engine/ReportLabel.h"
+#include "support/company/MouseClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -183,6 +184,25 @@ TEST_P(InvReportsWizard, PreviewWritesTheOfferedFiltersAndReturnsToTheList) {
     EXPECT_EQ(perpetual->SelectedYear, 2024);
     EXPECT_EQ(perpetual->SelectedPeriod, 3);
     EXPECT_EQ(previewed->qryIBalance.sql[2], "WHERE (WarehouseID = 2)");
+}
+
+TEST_P(InvReportsWizard, ButtonsClickedWithTheMouseCheckTheTypedPeriodOnce) {
+    open();
+    chooseReport(8);
+    company.dialogs().clearLog();
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "13", *wizard->btnNext);
+    EXPECT_EQ(company.dialogs().log(), QStringList{"error: Period must be between 1 and 12"});
+    EXPECT_EQ(QApplication::focusWidget(), wizard->editGLPeriod);
+    EXPECT_FALSE(previewed);
+
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "3", *wizard->btnBack);
+    EXPECT_TRUE(wizard->lboReports->isVisible());
+    chooseReport(8);
+    vorlix::test::typeThenClick(*wizard->editGLYear, "24", *wizard->btnNext);
+    auto* perpetual = dynamic_cast<TrptPerpetualBase*>(previewed.get());
+    ASSERT_NE(perpetual, nullptr);
+    EXPECT_EQ(perpetual->lblPeriod->caption, "Period: 03/2024");
+    EXPECT_EQ(company.dialogs().log().size(), 1);
 }
 
 VORLIX_BOTH_BACKENDS(InvReportsWizard);

@@ -8,6 +8,7 @@
 #include "report/engine/ReportLabel.h"
 #include "shell/Globals.h"
 #include "shell/services/RangeDateEdit.h"
+#include "support/company/MouseClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -162,6 +163,25 @@ TEST_P(APReportsWizard, PreviewGivesTheReportItsSelection) {
     ASSERT_NE(aged, nullptr);
     EXPECT_EQ(aged->AsOfDate, QDate(2024, 6, 30));
     EXPECT_EQ(aged->lblAsOf->caption, "As of 30 Jun 2024");
+}
+
+TEST_P(APReportsWizard, ButtonsClickedWithTheMouseReadTheTypedPeriodOnce) {
+    open();
+    chooseReport(3);
+    company.dialogs().clearLog();
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "13", *wizard->btnNext);
+    EXPECT_EQ(company.dialogs().log(), QStringList{"error: Period must be between 1 and 12 if selected"});
+    EXPECT_EQ(QApplication::focusWidget(), wizard->editGLPeriod);
+    EXPECT_EQ(previewed, nullptr);
+
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "3", *wizard->btnBack);
+    EXPECT_TRUE(wizard->PanelReports->isVisible());
+    chooseReport(3);
+    vorlix::test::typeThenClick(*wizard->editGLYear, "24", *wizard->btnNext);
+    auto* history = dynamic_cast<TrptAPHistory*>(previewed.get());
+    ASSERT_NE(history, nullptr);
+    EXPECT_TRUE(history->qryAPHistory.sql[4].startsWith("WHERE (I.GLYear = 2024) AND (I.GLPeriod = 3)"));
+    EXPECT_EQ(company.dialogs().log().size(), 1);
 }
 
 VORLIX_BOTH_BACKENDS(APReportsWizard);

@@ -11,6 +11,7 @@
 #include "shell/services/RangeDateEdit.h"
 
 #include "support/TestDatabase.h"
+#include "support/company/MouseClicks.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -153,6 +154,25 @@ TEST_P(ARReportsWizard, PreviewHandsEachReportItsSelection) {
     ASSERT_NE(statements, nullptr);
     EXPECT_EQ(statements->CustomerID, 7);
     EXPECT_FALSE(statements->qryARInv.sql[TrptARStatements::kForwardWhereLine].contains("PrintStatement"));
+}
+
+TEST_P(ARReportsWizard, ButtonsClickedWithTheMouseReadTheTypedPeriodOnce) {
+    open();
+    chooseReport(2);
+    company.dialogs().clearLog();
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "13", *wizard->btnNext);
+    EXPECT_EQ(company.dialogs().log(), QStringList{"error: Period must be between 1 and 12 if selected"});
+    EXPECT_EQ(QApplication::focusWidget(), wizard->editGLPeriod);
+    EXPECT_EQ(previewed, nullptr);
+
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "3", *wizard->btnBack);
+    EXPECT_TRUE(wizard->PanelReports->isVisible());
+    chooseReport(2);
+    vorlix::test::typeThenClick(*wizard->editGLYear, "25", *wizard->btnNext);
+    auto* history = dynamic_cast<TrptARHistory*>(previewed.get());
+    ASSERT_NE(history, nullptr);
+    EXPECT_EQ(history->lblPeriod->caption, "Period: 03/2025");
+    EXPECT_EQ(company.dialogs().log().size(), 1);
 }
 
 VORLIX_BOTH_BACKENDS(ARReportsWizard);

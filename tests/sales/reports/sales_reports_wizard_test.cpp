@@ -9,6 +9,7 @@
 #include "shell/services/RangeDateEdit.h"
 #include "sales/selection/SalesSelectionControls.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "support/company/MouseClicks.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
@@ -176,6 +177,21 @@ TEST_P(SalesReportsWizard, PreviewTakesTheTypedYearAndGoesBackToTheList) {
     ASSERT_NE(reg, nullptr);
     EXPECT_EQ(reg->qryARInv.sql[2], "WHERE (I.Posted = true) AND (I.GLYear = 2021) AND (I.GLPeriod = 4) "
                                     "AND (I.CurrencyID = 3)");
+}
+
+TEST_P(SalesReportsWizard, ButtonsClickedWithTheMouseReadTheTypedPeriodOnce) {
+    open();
+    chooseReport(1);
+    company.dialogs().clearLog();
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "13", *wizard->btnNext);
+    EXPECT_EQ(company.dialogs().log(), QStringList{"error: Period must be between 1 and 12 if selected"});
+    EXPECT_TRUE(wizard->editGLPeriod->hasFocus());
+    EXPECT_EQ(previewed, nullptr);
+
+    vorlix::test::typeThenClick(*wizard->editGLPeriod, "4", *wizard->btnBack);
+    EXPECT_EQ(wizard->GLPeriod(), 4);
+    EXPECT_TRUE(wizard->lboReports->isVisible());
+    EXPECT_EQ(company.dialogs().log().size(), 1);
 }
 
 TEST_P(SalesReportsWizard, EscapeDropsTheTypedYearAndShowingAgainResets) {
