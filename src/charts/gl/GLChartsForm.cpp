@@ -15,6 +15,7 @@
 #include "shell/mainwindow/VorlixForm.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/EventActions.h"
@@ -345,6 +346,7 @@ void TfrmGLCharts::btnGLAccountClick(QChar firstKey) {
     picker.setOrder(byName ? "AccountName1" : "GLAccount");
     picker.SetGLAccountID(GLAccountID);
     picker.FirstKey = firstKey;
+    ui::placeUnder(picker, ui::globalRect(*editGLAccount));
     if (ui::dialogs().runModal(picker) == QDialog::Accepted) {
         if (const qint64 id = picker.GetGLAccountID(); id > 0) {
             setAccount(int(id), picker.GetGLAccount(),

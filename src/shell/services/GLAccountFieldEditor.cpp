@@ -2,6 +2,7 @@
 
 #include "shell/ShellContext.h"
 #include "engine/Table.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
@@ -51,7 +52,8 @@ void GLAccountFieldEditor::openPicker(const QString& firstKey) {
     if (!source_.active())
         return;
     const QVariant current = source_.dataset()->fieldByName(idField_).value();
-    const std::optional<QVariant> chosen = ui::pick({"GLAccount", current, firstKey, {}});
+    const std::optional<QVariant> chosen =
+        ui::pick({"GLAccount", current, firstKey, {}}, ui::globalRect(*number_));
     if (chosen && source_.edit())
         source_.guarded([&] { source_.dataset()->fieldByName(idField_).setValue(*chosen); });
     showAccount();

@@ -31,7 +31,8 @@ public:
     QLineEdit* numberEdit() const { return number_; }
 
     void showAccount();                       // copies number and name of the chosen account into the edits
-    void openPicker(const QString& firstKey);  // OK puts the record in edit and sets the id
+    // Opens the picker under the number edit; OK puts the record in edit and sets the id.
+    void openPicker(const QString& firstKey);
     void openList();
     void clearAccount();
 
