@@ -170,11 +170,12 @@ TEST_F(FinancialStmtFormTest, PropertyGridsRefuseDuplicatesAndFocusTheirGrid) {
 
 TEST_F(FinancialStmtFormTest, ATypedKeyInARangeColumnOpensTheAccountPickerAndWritesTheNumber) {
     account(7, "4100", "Rent", 4);
-    QString firstKey;
+    QString firstKey, order;
     QRect anchor;
     ui::registerPicker("GLAccount",
                        [&](const ui::PickRequest& request, const QRect& at) -> std::optional<QVariant> {
                            firstKey = request.firstKey;
+                           order = request.order;
                            anchor = at;
                            return QVariant(7);
                        });
@@ -184,6 +185,7 @@ TEST_F(FinancialStmtFormTest, ATypedKeyInARangeColumnOpensTheAccountPickerAndWri
     const QRect cell = ui::currentCellRect(*window->gridAccounts);
     key(window->gridAccounts, Qt::Key_4, "4");
     EXPECT_EQ(firstKey, "4");
+    EXPECT_EQ(order, "GLAccount");  // the ranges hold account numbers
     EXPECT_EQ(anchor, cell);
     EXPECT_EQ(window->data().tblFStmtLAc.fieldByName("AccountTo").asString(), "4100");
     key(window->gridAccounts, Qt::Key_Delete);  // in "To": nothing

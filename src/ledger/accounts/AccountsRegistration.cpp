@@ -22,13 +22,10 @@ std::optional<QVariant> pickAccount(const ui::PickRequest& request, const QRect&
     TfrmGLAccountSearch& picker = TfrmGLAccountSearch::instance();
     picker.setWindowTitle(_("GL Account"));
     picker.setBaseFilter(request.baseFilter);
-    const QChar key = firstKeyOf(request);
-    if (!request.order.isEmpty())
-        picker.setOrder(request.order);
-    else
-        picker.setOrder(key.isNull() || key.isDigit() ? "GLAccount" : "AccountName1");
+    // The box the caller asked from decides, whatever key was typed there.
+    picker.setOrder(request.order == "GLAccount" ? "GLAccount" : "AccountName1");
     picker.SetGLAccountID(request.currentId.toLongLong());
-    picker.FirstKey = key;
+    picker.FirstKey = firstKeyOf(request);
     ui::placePicker(picker, request, anchor);
     QApplication::restoreOverrideCursor();
     if (ui::dialogs().runModal(picker) != QDialog::Accepted)

@@ -210,9 +210,9 @@ void TfrmFinancialStmt::pickAccount(const QString& field, QChar firstKey) {
     const QVariant number =
         range.isEmpty() && !pending(range) ? QVariant() : range.fieldByName(field).value();
     const QVariant id = accountField(db, "SELECT GLAccountID FROM GLAccnt WHERE GLAccount = :Value", number);
-    const std::optional<QVariant> chosen =
-        ui::pick({"GLAccount", id, firstKey.isNull() ? QString() : QString(firstKey)},
-                 ui::currentCellRect(*gridAccounts));
+    ui::PickRequest request{"GLAccount", id, firstKey.isNull() ? QString() : QString(firstKey)};
+    request.order = "GLAccount";  // the ranges' cells hold account numbers
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*gridAccounts));
     if (!chosen || chosen->isNull())
         return;
     const QVariant account =

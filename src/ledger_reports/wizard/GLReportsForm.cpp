@@ -569,6 +569,7 @@ void TfrmGLReports::btnGLAccountClick(QChar firstKey) {
     request.currentId = GLAccountID ? QVariant(GLAccountID) : QVariant();
     request.firstKey = firstKey.isNull() ? QString() : QString(firstKey);
     request.caption = _("GL Account");
+    request.order = nameFocused ? "AccountName1" : "GLAccount";
     if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editGLAccount));
         chosen && !chosen->isNull()) {
         engine::Query account(database());

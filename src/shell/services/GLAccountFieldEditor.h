@@ -31,8 +31,9 @@ public:
     QLineEdit* numberEdit() const { return number_; }
 
     void showAccount();                       // copies number and name of the chosen account into the edits
-    // Opens the picker under the number edit; OK puts the record in edit and sets the id.
-    void openPicker(const QString& firstKey);
+    // Opens the picker under the number edit, ordered by number when asked
+    // from the number edit, else by name; OK puts the record in edit and sets the id.
+    void openPicker(const QString& firstKey, bool fromNumber);
     void openList();
     void clearAccount();
 
