@@ -1,10 +1,11 @@
 // Where pop-ups open: under the box or cell that opened them, above it when the
-// screen has no room below, always inside the screen; and a grid's pop-up menu
-// at the mouse after a right click but under the current cell when the
-// keyboard asks for it.
+// screen has no room below, always inside the screen (a list's finder centred
+// over the list); and a grid's pop-up menu at the mouse after a right click
+// but under the current cell when the keyboard asks for it.
 #include "CountingDataset.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/PopupPlacement.h"
+#include "ui/pickers/Pickers.h"
 
 #include "engine/Database.h"
 
@@ -40,6 +41,17 @@ TEST(PopupPlacement, UnderTheAnchorAboveWhenNoRoomBelowAndInsideTheScreen) {
 
     // A second screen to the right of the first: its own edges count.
     EXPECT_EQ(popupTopLeft(QRect(1010, 50, 80, 20), popup, QRect(1024, 0, 1280, 1024)), QPoint(1024, 70));
+}
+
+TEST(PopupPlacement, APickerOpensUnderItsBoxAndAFinderCentredOverItsList) {
+    QWidget picker;
+    picker.resize(200, 100);
+    PickRequest request;
+    placePicker(picker, request, QRect(100, 100, 80, 20));
+    EXPECT_EQ(picker.pos(), QPoint(100, 120));
+    request.finder = true;
+    placePicker(picker, request, QRect(100, 100, 400, 300));
+    EXPECT_EQ(picker.pos(), QPoint(200, 200));
 }
 
 class GridMenus : public ::testing::Test {
