@@ -22,13 +22,14 @@ void registerMaster(const shell::MasterDescription& master) {
                                         [&master] { return new shell::TfrmMasterList(master); });
 }
 
-std::optional<QVariant> pickItem(const ui::PickRequest& request) {
+std::optional<QVariant> pickItem(const ui::PickRequest& request, const QRect& anchor) {
     TfrmItemSearch& picker = TfrmItemSearch::instance();
     picker.setWindowTitle(request.caption.isEmpty() ? _("Item") : request.caption);
     picker.setBaseFilter(request.baseFilter);
     picker.setOrder(request.order == "ItemNo" ? "ItemNo" : "ItemDescription1");
     picker.SetItemID(request.currentId.toLongLong());
     picker.FirstKey = request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
+    ui::placePicker(picker, request, anchor);
     if (ui::dialogs().runModal(picker) != QDialog::Accepted)
         return std::nullopt;
     return QVariant(picker.GetItemID());

@@ -39,16 +39,17 @@ ui::WindowRegistry::OpenResult openAPCheque(qint64 id) {
 }  // namespace
 
 void registerPayables() {
-    ui::registerPicker(
-        "Vendor", [](const ui::PickRequest& request) { return TfrmVendorSearch::instance().pick(request); });
+    ui::registerPicker("Vendor", [](const ui::PickRequest& request, const QRect& anchor) {
+        return TfrmVendorSearch::instance().pick(request, anchor);
+    });
     ui::windowRegistry().registerWindow(vendorTypeMaster().listWindow,
                                         [] { return new shell::TfrmMasterList(vendorTypeMaster()); });
     ui::windowRegistry().registerOpener("Vendor", openVendor);
     ui::windowRegistry().registerOpener("APInvoice", openAPInvoice);
     ui::windowRegistry().registerOpener("APInvoiceFromReceipt", openInvoiceFromReceipt);
     ui::windowRegistry().registerOpener("APCheque", openAPCheque);
-    ui::registerPicker("APPaymentInv", [](const ui::PickRequest& request) {
-        return TfrmAPPaymentInv::instance().pick(request);
+    ui::registerPicker("APPaymentInv", [](const ui::PickRequest& request, const QRect& anchor) {
+        return TfrmAPPaymentInv::instance().pick(request, anchor);
     });
     registerAPInvoiceList();
     registerAPChequeList();

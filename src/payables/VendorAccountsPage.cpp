@@ -7,6 +7,7 @@
 #include "shell/services/LookUpsData.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
 
@@ -156,7 +157,7 @@ void VendorAccountsPage::pickAccount(const QString& firstKey) {
     request.firstKey = firstKey;
     request.order = gridAccounts->currentIndex().column() == 0 ? "GLAccount" : "AccountName1";
     request.caption = _("GL Account");
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*gridAccounts));
     if (!chosen || !vendor_.beginEdit())
         return;
     if (dsVendGLAC.guarded([&] {

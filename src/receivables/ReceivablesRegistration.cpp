@@ -39,8 +39,9 @@ void registerReceivables() {
                                                               : ui::WindowRegistry::OpenResult::Refused;
     });
     ui::windowRegistry().registerOpener("Customer", openCustomer);
-    ui::registerPicker("Customer",
-                       [](const ui::PickRequest& request) { return TfrmCustomerSearch::instance().pick(request); });
+    ui::registerPicker("Customer", [](const ui::PickRequest& request, const QRect& anchor) {
+        return TfrmCustomerSearch::instance().pick(request, anchor);
+    });
     registerInvoices();
     registerInvoiceList();
     registerPayments();

@@ -80,13 +80,15 @@ TEST_P(ItemPicker, OkOnAnEmptyListCancels) {
     EXPECT_EQ(picker.result(), QDialog::Accepted);
 }
 
-TEST_P(ItemPicker, RegisteredPickerAnswersTheChosenItem) {
+TEST_P(ItemPicker, RegisteredPickerAnswersTheChosenItemUnderItsBox) {
     registerInventory();
     company.dialogs().modal(QDialog::Accepted);
-    const auto id = ui::pick({"Item", 3, {}, {}, {}, false, "ItemNo", "Find Item"});
+    const QRect box(20, 60, 80, 20);
+    const auto id = ui::pick({"Item", 3, {}, {}, {}, false, "ItemNo", "Find Item"}, box);
     ASSERT_TRUE(id);
     EXPECT_EQ(id->toLongLong(), 3);
     EXPECT_EQ(TfrmItemSearch::instance().windowTitle(), "Find Item");
+    EXPECT_EQ(TfrmItemSearch::instance().pos(), QPoint(20, 80));
     delete &TfrmItemSearch::instance();  // it reads this test's company only
 }
 

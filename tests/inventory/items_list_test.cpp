@@ -252,7 +252,7 @@ TEST_P(ItemsList, PickersListButtonShowsTheListUnfilteredOnTheItemAndPicksNothin
     ASSERT_NE(shown, nullptr);
     shown->applyFilter("(ItemTypeID = 2)");
     company.dialogs().modalActing([](QDialog& d) { static_cast<TfrmItemSearch&>(d).btnItemsClick(); });
-    EXPECT_FALSE(ui::pick({"Item", 3, {}, {}, {}, false, "ItemNo", {}}));
+    EXPECT_FALSE(ui::pick({"Item", 3, {}, {}, {}, false, "ItemNo", {}}, {}));
     EXPECT_FALSE(shown->tblItem.filtered());
     EXPECT_EQ(shown->windowTitle(), "Items");
     EXPECT_TRUE(shown->isVisible());

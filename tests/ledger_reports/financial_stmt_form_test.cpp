@@ -12,6 +12,7 @@
 #include "statement_fixture.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -169,16 +170,23 @@ TEST_F(FinancialStmtFormTest, PropertyGridsRefuseDuplicatesAndFocusTheirGrid) {
 
 TEST_F(FinancialStmtFormTest, ATypedKeyInARangeColumnOpensTheAccountPickerAndWritesTheNumber) {
     account(7, "4100", "Rent", 4);
-    QString firstKey;
-    ui::registerPicker("GLAccount", [&](const ui::PickRequest& request) -> std::optional<QVariant> {
-        firstKey = request.firstKey;
-        return QVariant(7);
-    });
+    QString firstKey, order;
+    QRect anchor;
+    ui::registerPicker("GLAccount",
+                       [&](const ui::PickRequest& request, const QRect& at) -> std::optional<QVariant> {
+                           firstKey = request.firstKey;
+                           order = request.order;
+                           anchor = at;
+                           return QVariant(7);
+                       });
     openExisting();
     window->tabProperties->setCurrentIndex(0);
     focusCell(window->gridAccounts, 0, 1);
+    const QRect cell = ui::currentCellRect(*window->gridAccounts);
     key(window->gridAccounts, Qt::Key_4, "4");
     EXPECT_EQ(firstKey, "4");
+    EXPECT_EQ(order, "GLAccount");  // the ranges hold account numbers
+    EXPECT_EQ(anchor, cell);
     EXPECT_EQ(window->data().tblFStmtLAc.fieldByName("AccountTo").asString(), "4100");
     key(window->gridAccounts, Qt::Key_Delete);  // in "To": nothing
     focusCell(window->gridAccounts, 0, 4);

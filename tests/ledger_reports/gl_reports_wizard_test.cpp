@@ -10,12 +10,15 @@
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "support/company/MouseClicks.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/ScriptedDialogs.h"
+#include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
@@ -248,6 +251,31 @@ TEST_F(GLReportsWizardTest, SubAccountFilterReachesCaptionAndBothLines) {
         if (row.startsWith("1000") || row.startsWith("2000") || row.startsWith("4000"))
             keys << row.section(" | ", 0, 0);
     EXPECT_EQ(keys, (QStringList{"1000- -02", "1000-01-02-03"}));
+}
+
+// A key typed in the account number box opens the picker by number, one typed
+// in the name box by name, whatever the key; the picker opens under the number box.
+TEST_F(GLReportsWizardTest, AccountPickerOrderFollowsTheBoxTypedIn) {
+    QStringList asked;
+    QRect anchor;
+    ui::registerPicker("GLAccount",
+                       [&](const ui::PickRequest& request, const QRect& at) -> std::optional<QVariant> {
+                           asked << request.firstKey + " " + request.order;
+                           anchor = at;
+                           return std::nullopt;
+                       });
+    choose(Item::GeneralLedger);
+    wizard().activateWindow();
+    QApplication::setActiveWindow(&wizard());
+    for (const auto& [box, key] : {std::pair{wizard().editGLAccount, 'b'}, {wizard().editAccountName, '1'}}) {
+        box->setFocus();
+        ASSERT_TRUE(box->hasFocus());
+        QKeyEvent typed(QEvent::KeyPress, Qt::Key_unknown, Qt::NoModifier, QString(QChar(key)));
+        QApplication::sendEvent(box, &typed);
+    }
+    EXPECT_EQ(asked, QStringList({"b GLAccount", "1 AccountName1"}));
+    EXPECT_EQ(anchor, ui::globalRect(*wizard().editGLAccount));
+    ui::registerPicker("GLAccount", {});
 }
 
 TEST_F(GLReportsWizardTest, GeneralLedgerOffersToPostWhenNothingIsPosted) {

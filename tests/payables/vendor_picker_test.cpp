@@ -124,10 +124,10 @@ TEST_P(VendorPicker, VendorListNeedsTheVendorsRight) {
 TEST_P(VendorPicker, RegisteredPickerPassesTheCallersChoices) {
     registerPayables();
     company.dialogs().modalActing([](QDialog& dialog) { dialog.accept(); });
-    EXPECT_FALSE(ui::pick({"Vendor", 10000, {}, {}, {}, false, {}, {}}));
+    EXPECT_FALSE(ui::pick({"Vendor", 10000, {}, {}, {}, false, {}, {}}, {}));
     EXPECT_EQ(company.dialogs().log().last(), "error: Vendor '1001: Quiet Supplies' has been suspended");
     company.dialogs().modalActing([](QDialog& dialog) { dialog.accept(); });
-    const auto id = ui::pick({"Vendor", 10000, {}, {}, {}, true, "VendorNo", {}});
+    const auto id = ui::pick({"Vendor", 10000, {}, {}, {}, true, "VendorNo", {}}, {});
     ASSERT_TRUE(id);
     EXPECT_EQ(id->toLongLong(), 10000);
     EXPECT_EQ(TfrmVendorSearch::instance().windowTitle(), "Vendor");

@@ -129,7 +129,8 @@ TEST_P(VendorWindow, DetailsOfANewVendorAskToSaveItFirst) {
 
 TEST_P(VendorWindow, DefaultAccountRowsNeedAnAccountAndKeepTheirSeq) {
     auto next = std::make_shared<QVariant>(2);  // the account the picker answers
-    ui::registerPicker("GLAccount", [next](const ui::PickRequest&) { return std::optional<QVariant>(*next); });
+    ui::registerPicker(
+        "GLAccount", [next](const ui::PickRequest&, const QRect&) { return std::optional<QVariant>(*next); });
     auto* vendor = newVendor("Acme");
     company.dialogs().answer(ui::Answer::Yes);
     VendorAccountsPage& page = *vendor->accountsPage;

@@ -154,7 +154,7 @@ TEST_P(VendorsList, DeleteRefusesVendorsWithDocumentsAndOtherwiseTakesEverything
 
 TEST_P(VendorsList, FindHandsTheFilterToThePickerAndNamesAVendorOutsideTheList) {
     ui::PickRequest asked;
-    ui::registerPicker("Vendor", [&](const ui::PickRequest& r) -> std::optional<QVariant> {
+    ui::registerPicker("Vendor", [&](const ui::PickRequest& r, const QRect&) -> std::optional<QVariant> {
         asked = r;
         return QVariant(2);
     });

@@ -38,7 +38,7 @@ class CustomerPicker : public test::CustomerTest {
             shown.FormShow();
             act(shown);
         });
-        return ui::pick(request);
+        return ui::pick(request, {});
     }
     void chooseType(qint64 id) {
         picker().cboType->setCurrentIndex(picker().cboType->findData(id));

@@ -226,7 +226,7 @@ TEST_P(CustomersList, EmailAllCollectsTheListedAddressesAndCopyAddressTheCurrent
 TEST_P(CustomersList, FindHandsTheFilterToThePickerAndNamesACustomerOutsideTheList) {
     ui::PickRequest asked;
     QVariant answer = 3;
-    ui::registerPicker("Customer", [&](const ui::PickRequest& r) -> std::optional<QVariant> {
+    ui::registerPicker("Customer", [&](const ui::PickRequest& r, const QRect&) -> std::optional<QVariant> {
         asked = r;
         return answer;
     });

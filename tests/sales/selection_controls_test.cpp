@@ -28,14 +28,16 @@ class SelectionControls : public test::SalesTest {
     SelectionControls() {
         format_ = shell::ShortDateFormat;
         shell::ShortDateFormat = "dd/MM/yyyy";
-        ui::registerPicker("Customer", [this](const ui::PickRequest& request) -> std::optional<QVariant> {
-            requests << request;
-            return answer;
-        });
-        ui::registerPicker("Item", [this](const ui::PickRequest& request) -> std::optional<QVariant> {
-            requests << request;
-            return answer;
-        });
+        ui::registerPicker("Customer",
+                           [this](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                               requests << request;
+                               return answer;
+                           });
+        ui::registerPicker("Item",
+                           [this](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                               requests << request;
+                               return answer;
+                           });
         dialog.show();
         QApplication::setActiveWindow(&dialog);  // focus moves only in the active window
     }

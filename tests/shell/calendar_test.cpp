@@ -1,9 +1,16 @@
 // The calendar pop-up: month and day steps, the Today button's remembered
-// moment, its keys and its placement on the screen.
+// moment, its keys and its placement under its edit on the screen.
 #include "shell/services/CalendarForm.h"
 
+#include "shell/services/RangeDateEdit.h"
+#include "ui/dialogs/PopupPlacement.h"
+#include "ui/dialogs/ScriptedDialogs.h"
+#include "ui/windows/WindowRegistry.h"
+
+#include <QApplication>
 #include <QLabel>
 #include <QLocale>
+#include <QScreen>
 #include <gtest/gtest.h>
 
 namespace vorlix::shell {
@@ -57,10 +64,35 @@ TEST(Calendar, ClickGivesAWholeDateAndOk) {
     EXPECT_EQ(calendar.result(), QDialog::Accepted);
 }
 
-TEST(Calendar, PopUpNearTheCornerStaysOnTheScreen) {
-    const QRect screen(0, 0, 1024, 768);
-    EXPECT_EQ(clipToScreen({1000, 700}, {186, 200}, screen), QPoint(838, 568));
-    EXPECT_EQ(clipToScreen({10, 20}, {186, 200}, screen), QPoint(10, 20));
+// Opened from a date edit, the pop-up lies right under the edit; near the
+// bottom-right corner of the screen it lies right above it, moved left, wholly
+// on the screen.
+TEST(Calendar, PopUpUnderItsEditAndNearTheCornerAboveItOnTheScreen) {
+    std::unique_ptr<ui::Dialogs> previous = ui::installDialogs(std::make_unique<ui::ScriptedDialogs>());
+    auto& script = static_cast<ui::ScriptedDialogs&>(ui::dialogs());
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget window;
+    window.resize(160, 40);
+    auto* date = new RangeDateEdit("From", "Date From", &window);
+    for (const QPoint at : {screen.topLeft() + QPoint(20, 20), screen.bottomRight() - QPoint(120, 60)}) {
+        window.move(at);
+        window.show();
+        QApplication::processEvents();
+        const QRect edit = ui::globalRect(*date->edit);
+        QRect shown;
+        script.modal(QDialog::Rejected, [&shown](QDialog& calendar) { shown = calendar.frameGeometry(); });
+        date->openCalendar();
+        EXPECT_TRUE(screen.contains(shown)) << "from " << at.x() << "," << at.y();
+        if (at == screen.topLeft() + QPoint(20, 20)) {
+            EXPECT_EQ(shown.topLeft(), edit.bottomLeft() + QPoint(0, 1));
+        } else {
+            EXPECT_EQ(shown.bottom(), edit.top() - 1);
+            EXPECT_EQ(shown.right(), screen.right());
+        }
+    }
+    EXPECT_TRUE(script.scriptDone());
+    delete ui::windowRegistry().find("frmCalendar");
+    ui::installDialogs(std::move(previous));
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/services/PeriodRangeEdits.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/EventActions.h"
@@ -351,6 +352,7 @@ void TfrmGLCharts::btnGLAccountClick(QChar firstKey) {
     picker.setOrder(byName ? "AccountName1" : "GLAccount");
     picker.SetGLAccountID(GLAccountID);
     picker.FirstKey = firstKey;
+    ui::placeUnder(picker, ui::globalRect(*editGLAccount));
     if (ui::dialogs().runModal(picker) == QDialog::Accepted) {
         if (const qint64 id = picker.GetGLAccountID(); id > 0) {
             setAccount(int(id), picker.GetGLAccount(),

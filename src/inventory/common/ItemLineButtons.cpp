@@ -1,6 +1,7 @@
 #include "inventory/common/ItemLineButtons.h"
 
 #include "ui/controls/DBGrid.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 
 #include <QHBoxLayout>
@@ -33,7 +34,7 @@ ItemLineButtons placeItemLineButtons(QWidget& window, QWidget& panel, ui::DBGrid
     QObject::connect(&grid, &QWidget::customContextMenuRequested, &window,
                      [&grid, popup, editable](const QPoint& at) {
                          if (editable())
-                             popup->popup(grid.viewport()->mapToGlobal(at));
+                             ui::popupUnder(*popup, grid.menuAnchor());
                      });
 
     auto* side = new QVBoxLayout;

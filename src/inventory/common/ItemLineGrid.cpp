@@ -5,6 +5,7 @@
 #include "engine/Table.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 
@@ -58,7 +59,7 @@ void ItemLineGrid::pickItem(const QString& firstKey) {
     request.currentId = lines_.isEmpty() ? QVariant() : lines_.fieldByName("ItemID").value();
     request.firstKey = firstKey;
     request.order = grid_.columns()[size_t(currentColumn())].fieldName == "ItemNo" ? "ItemNo" : "ItemDescription1";
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(grid_));
     if (!chosen)
         return;
     source_.guarded([&] {

@@ -277,7 +277,8 @@ void TfrmInvTotals::btnFindClick(const QString& firstKey) {
                 qobject_cast<TfrmInvTotalsFilter*>(ui::windowRegistry().find("frmInvTotalsFilter"));
             filter && filter->SelectedItemID() != 0)
             request.baseFilter = QString("(ItemID = %1)").arg(filter->SelectedItemID());
-    const std::optional<QVariant> chosen = ui::pick(request);
+    request.finder = true;
+    const std::optional<QVariant> chosen = ui::pick(request, frameGeometry());
     if (!chosen || chosen->isNull())
         return;
     const qint64 itemId = chosen->toLongLong();

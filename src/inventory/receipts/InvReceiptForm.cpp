@@ -16,6 +16,7 @@
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/EntryClose.h"
@@ -318,7 +319,7 @@ void TfrmInvReceipt::btnVendorClick(const QString& firstKey) {
     request.firstKey = firstKey;
     request.allowSuspended = false;
     request.order = editVendorNo->hasFocus() ? "VendorNo" : "VendorName1";
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendorNo));
     if (!chosen)
         return;
     dsHeader.guarded([&] {

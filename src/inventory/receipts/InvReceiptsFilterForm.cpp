@@ -5,6 +5,7 @@
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/ReceiptsFilter.h"
 #include "shell/services/LookUpsData.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/FilterDialogParts.h"
@@ -80,7 +81,7 @@ void TfrmInvReceiptsFilter::chooseVendor(const QString& firstKey) {
     request.allowSuspended = true;
     request.order = "VendorName1";
     request.caption = _("Vendor");
-    if (const std::optional<QVariant> chosen = ui::pick(request)) {
+    if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendor))) {
         SelectedVendorID = chosen->toLongLong();
         engine::Table& vendors = shell::TdmLookUps::ensureOpen(shell::lookUps().tblVendor);
         editVendor->setText(vendors.lookup({"VendorID"}, {SelectedVendorID}, "VendorName").toString());

@@ -17,30 +17,29 @@ QChar firstKeyOf(const ui::PickRequest& request) {
     return request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
 }
 
-std::optional<QVariant> pickAccount(const ui::PickRequest& request) {
+std::optional<QVariant> pickAccount(const ui::PickRequest& request, const QRect& anchor) {
     QApplication::setOverrideCursor(Qt::WaitCursor);
     TfrmGLAccountSearch& picker = TfrmGLAccountSearch::instance();
     picker.setWindowTitle(_("GL Account"));
     picker.setBaseFilter(request.baseFilter);
-    const QChar key = firstKeyOf(request);
-    if (!request.order.isEmpty())
-        picker.setOrder(request.order);
-    else
-        picker.setOrder(key.isNull() || key.isDigit() ? "GLAccount" : "AccountName1");
+    // The box the caller asked from decides, whatever key was typed there.
+    picker.setOrder(request.order == "GLAccount" ? "GLAccount" : "AccountName1");
     picker.SetGLAccountID(request.currentId.toLongLong());
-    picker.FirstKey = key;
+    picker.FirstKey = firstKeyOf(request);
+    ui::placePicker(picker, request, anchor);
     QApplication::restoreOverrideCursor();
     if (ui::dialogs().runModal(picker) != QDialog::Accepted)
         return std::nullopt;
     return QVariant(picker.GetGLAccountID());
 }
 
-std::optional<QVariant> pickSubAccount(const ui::PickRequest& request) {
+std::optional<QVariant> pickSubAccount(const ui::PickRequest& request, const QRect& anchor) {
     TfrmGLAccountSubSearch& picker = TfrmGLAccountSubSearch::instance();
     const int list = request.table.right(1).toInt();
     picker.showList(list >= 1 && list <= 3 ? list : 1);
     picker.SetSubAccountID(request.currentId);
     picker.FirstKey = firstKeyOf(request);
+    ui::placePicker(picker, request, anchor);
     if (ui::dialogs().runModal(picker) != QDialog::Accepted)
         return std::nullopt;
     return picker.GetSubAccountID();

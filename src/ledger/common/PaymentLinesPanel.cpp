@@ -3,6 +3,7 @@
 #include "shell/Globals.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
@@ -60,7 +61,7 @@ void finishLinesMenu(QMenu& menu, ui::DBGrid& grid, QObject& owner, const std::f
     QObject::connect(&grid, &QWidget::customContextMenuRequested, &owner,
                      [shown, on, posted](const QPoint& at) {
                          if (!posted())
-                             shown->popup(on->viewport()->mapToGlobal(at));
+                             ui::popupUnder(*shown, on->menuAnchor());
                      });
 }
 

@@ -6,6 +6,7 @@
 #include "shell/Globals.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
@@ -16,7 +17,6 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QScreen>
 #include <stdexcept>
 
 namespace vorlix::ledger {
@@ -29,14 +29,6 @@ QPushButton* button(const QString& caption, const char* name, QWidget* parent) {
     auto* b = new QPushButton(caption, parent);
     b->setObjectName(name);
     return b;
-}
-
-// The picker's frame right under `edit`, kept on the screen.
-void placeUnder(QWidget& picker, const QWidget& edit) {
-    const QPoint topLeft = edit.mapToGlobal(QPoint(0, edit.height()));
-    const QScreen* screen = edit.screen();
-    picker.move(screen ? shell::clipToScreen(topLeft, picker.frameGeometry().size(), screen->geometry())
-                       : topLeft);
 }
 
 }  // namespace
@@ -164,7 +156,7 @@ void GLFilterControls::focusAccount() {
 void GLFilterControls::pickAccount(QWidget* from, QChar firstKey) {
     TfrmGLAccountSearch& picker = TfrmGLAccountSearch::instance();
     picker.setWindowTitle(_("GL Account"));
-    placeUnder(picker, *editGLAccount);
+    ui::placeUnder(picker, ui::globalRect(*editGLAccount));
     picker.setBaseFilter(QString());
     picker.setOrder(from == editGLAccount ? "GLAccount" : "AccountName1");
     picker.SetGLAccountID(glAccountId_);

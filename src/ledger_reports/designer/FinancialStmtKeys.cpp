@@ -11,6 +11,7 @@
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBMemo.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
 
@@ -209,8 +210,9 @@ void TfrmFinancialStmt::pickAccount(const QString& field, QChar firstKey) {
     const QVariant number =
         range.isEmpty() && !pending(range) ? QVariant() : range.fieldByName(field).value();
     const QVariant id = accountField(db, "SELECT GLAccountID FROM GLAccnt WHERE GLAccount = :Value", number);
-    const std::optional<QVariant> chosen =
-        ui::pick({"GLAccount", id, firstKey.isNull() ? QString() : QString(firstKey)});
+    ui::PickRequest request{"GLAccount", id, firstKey.isNull() ? QString() : QString(firstKey)};
+    request.order = "GLAccount";  // the ranges' cells hold account numbers
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*gridAccounts));
     if (!chosen || chosen->isNull())
         return;
     const QVariant account =
@@ -232,7 +234,7 @@ void TfrmFinancialStmt::pickSubAccount(int list, QChar firstKey) {
     ui::PickRequest request{"GLSubAccount", range.fieldByName(idField).value(),
                             firstKey.isNull() ? QString() : QString(firstKey)};
     request.table = QString("GLAcSub%1").arg(list);
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*gridAccounts));
     if (!chosen)
         return;
     dsFStmtLAc->guarded([&] {

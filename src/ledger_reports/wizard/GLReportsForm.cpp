@@ -17,6 +17,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -562,7 +563,9 @@ void TfrmGLReports::btnGLAccountClick(QChar firstKey) {
     request.currentId = GLAccountID ? QVariant(GLAccountID) : QVariant();
     request.firstKey = firstKey.isNull() ? QString() : QString(firstKey);
     request.caption = _("GL Account");
-    if (const std::optional<QVariant> chosen = ui::pick(request); chosen && !chosen->isNull()) {
+    request.order = nameFocused ? "AccountName1" : "GLAccount";
+    if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editGLAccount));
+        chosen && !chosen->isNull()) {
         engine::Query account(database());
         account.sql = {"SELECT GLAccount, AccountName FROM GLAccnt WHERE GLAccountID = :id"};
         account.setParam("id", *chosen);

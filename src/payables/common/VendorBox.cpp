@@ -3,12 +3,13 @@
 
 #include "engine/Table.h"
 #include "shell/services/LookUpsData.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 
 namespace vorlix::payables {
 
-std::optional<qint64> pickVendor(qint64 currentId, const QString& firstKey) {
+std::optional<qint64> pickVendor(qint64 currentId, const QString& firstKey, const QWidget& box) {
     ui::PickRequest request;
     request.kind = "Vendor";
     request.currentId = currentId;
@@ -16,7 +17,7 @@ std::optional<qint64> pickVendor(qint64 currentId, const QString& firstKey) {
     request.allowSuspended = true;
     request.order = "VendorName1";
     request.caption = _("Vendor");
-    if (const std::optional<QVariant> chosen = ui::pick(request))
+    if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(box)))
         return chosen->toLongLong();
     return std::nullopt;
 }

@@ -8,6 +8,8 @@
 #include <QString>
 #include <optional>
 
+class QWidget;
+
 namespace vorlix::payables {
 
 // The box's keys and clicks: shell::partyBoxEvent.
@@ -20,8 +22,8 @@ inline QString vendorBoxFirstKey(QEvent* event) {
 }
 
 // The vendor picker over every vendor (suspended ones too) by name, starting
-// on `currentId`; nullopt when cancelled.
-std::optional<qint64> pickVendor(qint64 currentId, const QString& firstKey);
+// on `currentId`, under `box` (the vendor box); nullopt when cancelled.
+std::optional<qint64> pickVendor(qint64 currentId, const QString& firstKey, const QWidget& box);
 // The vendor's name; empty for 0 or an unknown id.
 QString vendorNameOf(qint64 vendorId);
 

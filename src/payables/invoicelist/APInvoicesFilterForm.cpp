@@ -70,7 +70,7 @@ void TfrmAPInvoicesFilter::presetVendor(qint64 vendorId) {
 }
 
 void TfrmAPInvoicesFilter::chooseVendor(const QString& firstKey) {
-    if (const auto chosen = pickVendor(VendorID, firstKey))
+    if (const auto chosen = pickVendor(VendorID, firstKey, *editVendor))
         presetVendor(*chosen);
     editVendor->setFocus();
     editVendor->selectAll();

@@ -52,7 +52,7 @@ TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), l
 }
 
 void TfrmAPInvoicesFind::chooseVendor(const QString& firstKey) {
-    if (const auto chosen = pickVendor(VendorID, firstKey)) {
+    if (const auto chosen = pickVendor(VendorID, firstKey, *editVendor)) {
         VendorID = *chosen;
         editVendor->setText(vendorNameOf(VendorID));
         editDescription->clear();

@@ -18,8 +18,8 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -30,7 +30,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QMenuBar>
-#include <QScreen>
 #include <QSignalBlocker>
 #include <memory>
 
@@ -368,15 +367,7 @@ void TfrmAPInvoices::mnuChequesClick() {
         return;
     }
     // Under the current row, right of the first column.
-    const QRect row = DBGrid1->visualRect(DBGrid1->currentIndex());
-    const QPoint under =
-        DBGrid1->viewport()->mapToGlobal(QPoint(DBGrid1->columnWidth(0) + 1, row.bottom() + 1));
-    window->move(under);
-    if (const QScreen* screen = window->screen()) {
-        const QRect area = screen->availableGeometry();
-        window->move(std::min(window->x(), area.right() - window->frameGeometry().width()),
-                     std::min(window->y(), area.bottom() - window->frameGeometry().height()));
-    }
+    ui::placeUnder(*window, ui::cellRect(*DBGrid1, DBGrid1->currentIndex().siblingAtColumn(1)));
     window.release()->show();
 }
 

@@ -20,6 +20,7 @@
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -486,7 +487,7 @@ QWidget* TfrmAPInvoice::buildLines() {
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!tblAPInv.fieldByName("Posted").asBoolean())
-            popup->popup(DBGrid1->viewport()->mapToGlobal(at));
+            ui::popupUnder(*popup, DBGrid1->menuAnchor());
     });
 
     auto* side = new QVBoxLayout;
@@ -810,7 +811,7 @@ void TfrmAPInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
     request.order = field == "GLAccount" ? "GLAccount" : (sub == 0 ? "AccountName1" : QString());
     request.currentId = tblAPInvDet.isEmpty() ? QVariant() : tblAPInvDet.fieldByName(idField).value();
     request.firstKey = firstKey;
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*DBGrid1));
     if (!chosen)
         return;
     dsAPInvDet.guarded([&] {
@@ -831,7 +832,7 @@ void TfrmAPInvoice::btnVendorClick(const QString& firstKey) {
     request.currentId = tblAPInv.fieldByName("VendorID").value();
     request.firstKey = firstKey;
     request.order = editVendorNo->hasFocus() ? "VendorNo" : "VendorName1";
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendorNo));
     if (!chosen)
         return;
     dsAPInv.guarded([&] {

@@ -139,7 +139,7 @@ void TfrmAPChequesFilter::presetVendor(qint64 vendorId) {
 }
 
 void TfrmAPChequesFilter::chooseVendor(const QString& firstKey) {
-    if (const auto picked = pickVendor(VendorID, firstKey))
+    if (const auto picked = pickVendor(VendorID, firstKey, *editVendor))
         presetVendor(*picked);
     editVendor->setFocus();
     editVendor->selectAll();

@@ -44,7 +44,7 @@ TfrmAPChequesFind::TfrmAPChequesFind(TfrmAPCheques& list) : QDialog(&list), list
 }
 
 void TfrmAPChequesFind::chooseVendor(const QString& firstKey) {
-    if (const auto chosen = pickVendor(VendorID, firstKey)) {
+    if (const auto chosen = pickVendor(VendorID, firstKey, *editVendor)) {
         VendorID = *chosen;
         editVendor->setText(vendorNameOf(VendorID));
     }

@@ -19,6 +19,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
@@ -292,7 +293,7 @@ void TfrmAPCheque::btnVendorClick(const QString& firstKey) {
     request.firstKey = firstKey;
     request.order = editVendorNo->hasFocus() ? "VendorNo" : "VendorName1";
     request.allowSuspended = true;  // a suspended vendor may still be paid
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendorNo));
     if (!chosen)
         return;
     const bool assigned = dsAPCheq.guarded([&] {

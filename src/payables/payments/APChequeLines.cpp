@@ -9,6 +9,7 @@
 #include "shell/services/EditError.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -228,7 +229,7 @@ void TfrmAPCheque::DBGrid1EditButtonClick(const QString& firstKey) {
     request.firstKey = firstKey;
     request.baseFilter = ledger::invoicesToPayFilter("VendorID", vendorId.toLongLong(), "APInvoiceID",
                                                      invoiceId, popOutstanding->isChecked());
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*DBGrid1));
     if (!chosen || chosen->isNull())
         return;
     if (dsAPInvChq.guarded([&] {

@@ -16,6 +16,7 @@
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
@@ -32,7 +33,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -334,11 +334,7 @@ void TfrmAPChequeNew::openCalendar(QLineEdit* edit) {
     calendar.setWindowTitle(
         edit == editDueDate ? _("Due Date") : (unitedStates() ? QString("Check Date") : _("Cheque Date")));
     calendar.SetDate(dateOf(edit).isValid() ? dateOf(edit) : QDate::currentDate());
-    QPoint at = edit->mapToGlobal(QPoint(0, edit->height())) + QPoint(shell::BorderOffset5 + 3, -2);
-    if (screen() != nullptr)
-        at = shell::clipToScreen(at, calendar.size(), screen()->geometry());
-    calendar.move(at);
-    if (ui::dialogs().runModal(calendar) == QDialog::Accepted) {
+    if (calendar.popUpUnder(ui::globalRect(*edit))) {
         dateOf(edit) = calendar.GetDate().date();
         if (edit == editChequeDate)
             SetPeriod();
@@ -356,7 +352,8 @@ void TfrmAPChequeNew::btnVendorClick(const QString& firstKey) {
     request.allowSuspended = true;
     request.currentId = VendorID > 0 ? QVariant(VendorID) : QVariant();
     request.firstKey = firstKey;
-    if (const std::optional<QVariant> chosen = ui::pick(request); chosen && !chosen->isNull()) {
+    if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendor));
+        chosen && !chosen->isNull()) {
         VendorID = chosen->toLongLong();
         engine::Query q(shell::shell().database());
         q.sql = {"SELECT VendorName FROM Vendor WHERE VendorID = :VendorID"};

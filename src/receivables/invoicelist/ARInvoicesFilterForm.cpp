@@ -5,6 +5,7 @@
 #include "receivables/invoicelist/ARInvoicesForm.h"
 #include "shell/lists/PartyBox.h"
 #include "shell/services/LookUpsData.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/FilterDialogParts.h"
@@ -98,7 +99,7 @@ void TfrmARInvoicesFilter::chooseCustomer(const QString& firstKey) {
     request.firstKey = firstKey;
     request.allowSuspended = true;
     request.caption = _("Customer");
-    if (const std::optional<QVariant> chosen = ui::pick(request)) {
+    if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editCustomer))) {
         SelectedCustomerID = chosen->toLongLong();
         engine::Table& customers = shell::TdmLookUps::ensureOpen(shell::lookUps().tblCustomer);
         editCustomer->setText(customers.lookup({"CustomerID"}, {SelectedCustomerID}, "CustomerName").toString());

@@ -20,8 +20,8 @@
 #include "shell/services/EditError.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -410,10 +410,7 @@ void TfrmARInvoices::mnuPaymentsClick() {
             return;
         }
         // Just under the current row, past the first column.
-        const QRect row = DBGrid1->visualRect(DBGrid1->currentIndex());
-        const QPoint at = DBGrid1->viewport()->mapToGlobal(
-            QPoint(DBGrid1->columnWidth(0) + 1, row.isValid() ? row.bottom() + 1 : 0));
-        ui::placeAt(*view, at);
+        ui::placeUnder(*view, ui::cellRect(*DBGrid1, DBGrid1->currentIndex().siblingAtColumn(1)));
         view->show();
     });
 }

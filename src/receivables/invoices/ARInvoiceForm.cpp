@@ -20,6 +20,7 @@
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/YearEdit.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/windows/ButtonPanel.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
@@ -651,7 +652,7 @@ void TfrmARInvoice::chooseCustomer(const QString& firstKey) {
     request.firstKey = firstKey;
     request.allowSuspended = false;
     request.order = editCustomerNo->hasFocus() ? "CustomerNo" : "CustomerName1";
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editCustomerNo));
     if (!chosen)
         return;
     dsARInv.guarded([&] {
@@ -676,6 +677,7 @@ void TfrmARInvoice::btnPOSPmtClick() {
     payment.PaidBy = tblARInv.fieldByName("POSPmtPaidBy").value();
     payment.BankID = tblARInv.fieldByName("POSPmtBankID").value();
     payment.FormShow();
+    ui::placeUnder(payment, ui::globalRect(*editPaidAmount));
     if (ui::dialogs().runModal(payment) != QDialog::Accepted)
         return;
     dsARInv.guarded([&] {
@@ -723,6 +725,7 @@ void TfrmARInvoice::btnProfitClick() {
     TfrmProfit& profit = TfrmProfit::instance();
     profit.FormShow(tblARInv.fieldByName("ARInvoiceID").asInteger(),
                     rate.isEmpty() ? 0 : rate.fieldByName("ExchangeRate").asFloat());
+    ui::placeUnder(profit, ui::globalRect(*btnProfit));
     ui::dialogs().runModal(profit);
 }
 
@@ -731,6 +734,7 @@ void TfrmARInvoice::btnPaymentSummaryClick() {
         return;
     TfrmCustPaymentSummary& summary = TfrmCustPaymentSummary::instance();
     summary.FormShow(tblARInv.fieldByName("CustomerID").asInteger(), QDate::currentDate());
+    ui::placeUnder(summary, ui::globalRect(*btnPaymentSummary));
     ui::dialogs().runModal(summary);
 }
 

@@ -14,6 +14,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/SalesHistoryPreset.h"
 #include "ui/language/Translate.h"
@@ -332,6 +333,7 @@ void TfrmARInvoice::editNotes(const QString& firstKey) {
     TfrmARInvoiceNotes& popup = TfrmARInvoiceNotes::instance();
     const bool noLine = tblARInvDet.isEmpty() && tblARInvDet.state() == DatasetState::Browse;
     popup.FormShow(noLine ? QString() : tblARInvDet.fieldByName("Notes").asString(), firstKey);
+    ui::placeUnder(popup, ui::currentCellRect(*DBGrid1));
     if (ui::dialogs().runModal(popup) != QDialog::Accepted)
         return;
     dsARInvDet.guarded([&] {
@@ -357,7 +359,7 @@ void TfrmARInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
     request.currentId = tblARInvDet.isEmpty() ? QVariant() : tblARInvDet.fieldByName("ItemID").value();
     request.firstKey = firstKey;
     request.order = field == "ItemNo" ? "ItemNo" : "ItemDescription1";
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*DBGrid1));
     if (!chosen)
         return;
     dsARInvDet.guarded([&] {

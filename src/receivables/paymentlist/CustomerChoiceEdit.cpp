@@ -4,6 +4,7 @@
 #include "engine/Table.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/controls/DataSource.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 
@@ -31,7 +32,7 @@ void CustomerChoiceEdit::choose(const QString& firstKey) {
         request.allowSuspended = true;
         request.order = "CustomerName1";
         request.caption = _("Customer");
-        if (const std::optional<QVariant> chosen = ui::pick(request)) {
+        if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*this))) {
             const qint64 id = chosen->toLongLong();
             engine::Table& customers = shell::TdmLookUps::ensureOpen(shell::lookUps().tblCustomer);
             setCustomer(id, customers.lookup({"CustomerID"}, {id}, "CustomerName").toString());

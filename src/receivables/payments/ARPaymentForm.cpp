@@ -12,6 +12,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
@@ -198,7 +199,7 @@ void TfrmARPayment::btnCustomerClick(const QString& firstKey) {
     request.firstKey = firstKey;
     request.order = editCustomerNo->hasFocus() ? "CustomerNo" : "CustomerName1";
     request.allowSuspended = true;  // a suspended customer may still pay
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editCustomerNo));
     if (!chosen)
         return;
     const bool assigned = dsARPmt.guarded([&] {

@@ -10,6 +10,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
@@ -146,7 +147,7 @@ void TfrmARPayment::pickInvoice(const QString& firstKey) {
     request.firstKey = firstKey;
     request.baseFilter = ledger::invoicesToPayFilter("CustomerID", customerId.toLongLong(), "ARInvoiceID",
                                                      invoiceId, popOutstanding->isChecked());
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*DBGrid1));
     if (!chosen || chosen->isNull())
         return;
     if (dsARInvPmt.guarded([&] {
@@ -172,7 +173,7 @@ void TfrmARPayment::pickAccount(const QString& field, const QString& firstKey) {
         request.order = field == "AccountNamewSubs" ? "AccountName1" : "GLAccount";
     }
     request.currentId = payment.lines.hasCurrentLine() ? line.fieldByName(idField).value() : QVariant();
-    const std::optional<QVariant> chosen = ui::pick(request);
+    const std::optional<QVariant> chosen = ui::pick(request, ui::currentCellRect(*DBGrid1));
     if (!chosen)
         return;
     dsARInvPmt.guarded([&] {

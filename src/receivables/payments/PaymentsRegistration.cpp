@@ -14,8 +14,8 @@ void registerPayments() {
     ui::windowRegistry().registerOpener("ARPayment", [](qint64 id) {
         return shell::openEntryWindow<TfrmARPayment>("ARPayments", _("AR Payments"), id);
     });
-    ui::registerPicker("ARPaymentInv", [](const ui::PickRequest& request) {
-        return TfrmARPaymentInv::instance().pick(request);
+    ui::registerPicker("ARPaymentInv", [](const ui::PickRequest& request, const QRect& anchor) {
+        return TfrmARPaymentInv::instance().pick(request, anchor);
     });
 }
 

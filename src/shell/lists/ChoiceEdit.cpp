@@ -2,6 +2,7 @@
 
 #include "engine/Query.h"
 #include "shell/ShellContext.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
 
@@ -80,7 +81,8 @@ void ChoiceEdit::pick(const QString& firstKey) {
     request.firstKey = firstKey;
     request.order = textOf(kind_).order;
     request.allowSuspended = allowSuspended;
-    if (const std::optional<QVariant> chosen = ui::pick(request); chosen && !chosen->isNull())
+    if (const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*edit));
+        chosen && !chosen->isNull())
         setId(chosen->toLongLong());
     edit->setFocus();
     edit->selectAll();

@@ -10,6 +10,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
@@ -183,7 +184,7 @@ void PartyListWindow::buildGrid() {
     DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         enablePopup();
-        QMenu::exec(DBGrid1->actions(), DBGrid1->viewport()->mapToGlobal(at), nullptr, DBGrid1);
+        ui::execMenuUnder(DBGrid1->actions(), DBGrid1->menuAnchor(), DBGrid1);
     });
     DBGrid1->addActions({mnuNew, mnuEdit, mnuDelete, separator(), popCopyAddress, popPhone, popEMail, popMap,
                          separator()});
@@ -293,7 +294,8 @@ void PartyListWindow::mnuDeleteClick() {
 }
 
 void PartyListWindow::btnFindClick(QChar firstKey) {
-    findPerson(tblParty, kind_.names, kind_.table, kind_.nameIndex, kind_.findCaption, firstKey);
+    findPerson(tblParty, kind_.names, kind_.table, kind_.nameIndex, kind_.findCaption, firstKey,
+               frameGeometry());
 }
 
 void PartyListWindow::mnuImportClick() {

@@ -43,7 +43,7 @@ bool deleteCurrentPerson(QWidget& list, engine::Table& rows, const PersonListNam
 }
 
 void findPerson(engine::Table& rows, const PersonListNames& names, const QString& table,
-                const char* nameIndex, const QString& caption, QChar firstKey) {
+                const char* nameIndex, const QString& caption, QChar firstKey, const QRect& list) {
     ui::PickRequest request;
     request.kind = table;
     request.firstKey = firstKey.isNull() ? QString() : QString(firstKey);
@@ -51,7 +51,8 @@ void findPerson(engine::Table& rows, const PersonListNames& names, const QString
     request.allowSuspended = true;
     request.order = nameIndex;
     request.caption = caption;
-    const std::optional<QVariant> chosen = ui::pick(request);
+    request.finder = true;
+    const std::optional<QVariant> chosen = ui::pick(request, list);
     if (!chosen || chosen->isNull())
         return;
     const qint64 id = chosen->toLongLong();

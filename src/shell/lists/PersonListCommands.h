@@ -6,6 +6,7 @@
 #include "shell/lists/ListExports.h"
 
 #include <QChar>
+#include <QRect>
 #include <QString>
 
 class QWidget;
@@ -28,10 +29,11 @@ bool deleteCurrentPerson(QWidget& list, engine::Table& rows, const PersonListNam
                          const ListDeleteRule& rule);
 
 // The picker over `table` (within the list's filter, suspended rows too),
-// ordered by `nameIndex`; the chosen row is made current, or "'name' not found
-// in list" is shown when the list hides it.
+// ordered by `nameIndex`, centred over `list` (the list window's frame); the
+// chosen row is made current, or "'name' not found in list" is shown when the
+// list hides it.
 void findPerson(engine::Table& rows, const PersonListNames& names, const QString& table,
-                const char* nameIndex, const QString& caption, QChar firstKey);
+                const char* nameIndex, const QString& caption, QChar firstKey, const QRect& list);
 
 // One message to every listed e-mail address; an error is shown.
 void mailAllListed(engine::Table& rows);

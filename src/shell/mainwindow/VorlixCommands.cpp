@@ -17,6 +17,7 @@
 #include "platform/ProfileFile.h"
 #include "ui/controls/DBText.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -229,7 +230,7 @@ void TfrmVorlix::btnReportsClick() {
 }
 
 void TfrmVorlix::txtCompanyNameClick() {
-    menu.mnuCompanies->popup(txtCompanyName->mapToGlobal(QPoint(0, txtCompanyName->height())));
+    ui::popupUnder(*menu.mnuCompanies, ui::globalRect(*txtCompanyName));
 }
 
 bool TfrmVorlix::eventFilter(QObject* watched, QEvent* event) {

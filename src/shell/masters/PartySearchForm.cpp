@@ -100,13 +100,14 @@ void TfrmPartySearch::setOrder(const QString& indexName) {
     ui::orderTable(table, indexName);
 }
 
-std::optional<QVariant> TfrmPartySearch::pick(const ui::PickRequest& request) {
+std::optional<QVariant> TfrmPartySearch::pick(const ui::PickRequest& request, const QRect& anchor) {
     setWindowTitle(request.caption.isEmpty() ? _(kind_.caption) : request.caption);
     setBaseFilter(request.baseFilter);
     setOrder(request.order == kind_.numberField ? kind_.numberField : kind_.nameIndex);
     AllowSuspended = request.allowSuspended;
     setId(request.currentId.toLongLong());
     FirstKey = request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
+    ui::placePicker(*this, request, anchor);
     if (ui::dialogs().runModal(*this) != QDialog::Accepted)
         return std::nullopt;
     return QVariant(id());

@@ -63,7 +63,7 @@ class TfrmPartySearch : public QDialog {
     // Configures the picker from a caller's request (caption, filter, order,
     // suspension, position, first key), shows it modally and answers the
     // chosen id; nullopt when cancelled.
-    std::optional<QVariant> pick(const ui::PickRequest& request);
+    std::optional<QVariant> pick(const ui::PickRequest& request, const QRect& anchor);
 
     QLineEdit *editFindName, *editFindNo;
     QComboBox* cboType;

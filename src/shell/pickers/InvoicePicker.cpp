@@ -57,11 +57,12 @@ qint64 InvoicePicker::GetInvoiceID() {
     return ui::currentKey(invoices_, keyField_, 0).toLongLong();
 }
 
-std::optional<QVariant> InvoicePicker::pick(const ui::PickRequest& request) {
+std::optional<QVariant> InvoicePicker::pick(const ui::PickRequest& request, const QRect& anchor) {
     invoices_.refresh();
     ui::filterTable(invoices_, request.baseFilter);
     SetInvoiceID(request.currentId.toLongLong());
     FirstKey = request.firstKey.isEmpty() ? QChar() : request.firstKey.at(0);
+    ui::placePicker(*this, request, anchor);
     if (ui::dialogs().runModal(*this) != QDialog::Accepted)
         return std::nullopt;
     return QVariant(GetInvoiceID());

@@ -31,7 +31,7 @@ class InvoicePicker : public QDialog {
     void SetInvoiceID(qint64 id);  // 0 or not listed: the first row
     qint64 GetInvoiceID();         // 0 when the list is empty
     // Filters by request.baseFilter, positions, shows modally; nullopt when cancelled.
-    std::optional<QVariant> pick(const ui::PickRequest& request);
+    std::optional<QVariant> pick(const ui::PickRequest& request, const QRect& anchor);
     // Appends `c` to the find box when an invoice number starts so (any case); else beeps.
     bool findKeyPress(QChar c);
 

@@ -2,6 +2,8 @@
 
 #include "engine/DisplayFormat.h"
 #include "shell/Globals.h"
+#include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
 
 #include <QCalendarWidget>
@@ -71,6 +73,11 @@ void TfrmCalendar::Calendar1Change() {
     lblTitle->setText(engine::formatDate(date_.date(), "MMMM, yyyy"));
 }
 
+bool TfrmCalendar::popUpUnder(const QRect& anchor) {
+    ui::placeUnder(*this, anchor);
+    return ui::dialogs().runModal(*this) == QDialog::Accepted;
+}
+
 void TfrmCalendar::showEvent(QShowEvent* event) {
     FormShow();
     QDialog::showEvent(event);
@@ -134,14 +141,6 @@ bool TfrmCalendar::eventFilter(QObject* watched, QEvent* event) {
 void TfrmCalendar::keyPressEvent(QKeyEvent* event) {
     if (!FormKeyDown(event->key(), event->modifiers()))
         QDialog::keyPressEvent(event);
-}
-
-QPoint clipToScreen(QPoint topLeft, QSize size, const QRect& screen) {
-    if (topLeft.y() + size.height() > screen.bottom() + 1)
-        topLeft.setY(screen.bottom() + 1 - size.height());
-    if (topLeft.x() + size.width() > screen.right() + 1)
-        topLeft.setX(screen.right() + 1 - size.width());
-    return topLeft;
 }
 
 }  // namespace vorlix::shell

@@ -1,6 +1,6 @@
 // The one date pop-up of the program. Created once at start; each caller sets
-// the caption and the starting date, places it under its edit (placeCalendar),
-// shows it modally and reads GetDate() after OK.
+// the caption and the starting date, pops it up under its edit (popUpUnder)
+// and reads GetDate() after OK.
 #pragma once
 
 #include <QDateTime>
@@ -21,6 +21,9 @@ public:
     void SetDate(const QDateTime& date);
     void SetDate(const QDate& date) { SetDate(QDateTime(date, QTime(0, 0))); }
     QDateTime GetDate() const { return date_; }
+    // Shows the pop-up modally right under `anchor` (the edit, in screen
+    // coordinates), kept on the screen as PopupPlacement.h says; true after OK.
+    bool popUpUnder(const QRect& anchor);
 
     QLabel* lblTitle;
     QPushButton* btnPrevMonth;
@@ -49,8 +52,5 @@ private:
     QDateTime date_;
     QDateTime shownAt_;
 };
-
-// Keeps a pop-up of `size` whose top-left would be `topLeft` fully on `screen`.
-QPoint clipToScreen(QPoint topLeft, QSize size, const QRect& screen);
 
 }  // namespace vorlix::shell

@@ -8,10 +8,10 @@
 #include "shell/services/TypedDates.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QKeyEvent>
-#include <QScreen>
 
 namespace vorlix::shell {
 
@@ -36,11 +36,7 @@ void DateEdit::openCalendar() {
     auto& calendar = ui::singleInstance<TfrmCalendar>("frmCalendar");
     calendar.setWindowTitle(calendarCaption);
     calendar.SetDate(field->isNull() ? today() : field->asDate());
-    QPoint at = mapToGlobal(QPoint(0, height())) + QPoint(BorderOffset2, BorderOffset2);
-    if (screen() != nullptr)
-        at = clipToScreen(at, calendar.size(), screen()->geometry());
-    calendar.move(at);
-    if (ui::dialogs().runModal(calendar) != QDialog::Accepted)
+    if (!calendar.popUpUnder(ui::globalRect(*this)))
         return;
     const QDate chosen = calendar.GetDate().date();
     if (source->edit())

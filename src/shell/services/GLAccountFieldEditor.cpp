@@ -2,6 +2,7 @@
 
 #include "shell/ShellContext.h"
 #include "engine/Table.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
@@ -21,7 +22,7 @@ GLAccountFieldEditor::GLAccountFieldEditor(ui::DataSource& source, const QString
         edit->installEventFilter(this);
         connect(edit, &QLineEdit::editingFinished, this, &GLAccountFieldEditor::showAccount);
     }
-    connect(pick, &QAbstractButton::clicked, this, [this] { openPicker({}); });
+    connect(pick, &QAbstractButton::clicked, this, [this] { openPicker({}, number_->hasFocus()); });
     connect(list, &QAbstractButton::clicked, this, &GLAccountFieldEditor::openList);
     connect(&source, &ui::DataSource::recordChanged, this, &GLAccountFieldEditor::showAccount);
     connect(&source, &ui::DataSource::scrolled, this, &GLAccountFieldEditor::showAccount);
@@ -47,11 +48,12 @@ void GLAccountFieldEditor::showAccount() {
     }
 }
 
-void GLAccountFieldEditor::openPicker(const QString& firstKey) {
+void GLAccountFieldEditor::openPicker(const QString& firstKey, bool fromNumber) {
     if (!source_.active())
         return;
-    const QVariant current = source_.dataset()->fieldByName(idField_).value();
-    const std::optional<QVariant> chosen = ui::pick({"GLAccount", current, firstKey, {}});
+    ui::PickRequest request{"GLAccount", source_.dataset()->fieldByName(idField_).value(), firstKey};
+    request.order = fromNumber ? "GLAccount" : "AccountName1";
+    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*number_));
     if (chosen && source_.edit())
         source_.guarded([&] { source_.dataset()->fieldByName(idField_).setValue(*chosen); });
     showAccount();
@@ -79,8 +81,9 @@ void GLAccountFieldEditor::requireExisting(engine::Field& id, engine::Table& acc
 }
 
 bool GLAccountFieldEditor::eventFilter(QObject* watched, QEvent* event) {
+    const bool fromNumber = watched == number_;
     if (event->type() == QEvent::MouseButtonRelease) {
-        openPicker({});
+        openPicker({}, fromNumber);
         return true;
     }
     if (event->type() != QEvent::KeyPress)
@@ -96,7 +99,7 @@ bool GLAccountFieldEditor::eventFilter(QObject* watched, QEvent* event) {
         case Qt::Key_Return:
         case Qt::Key_Enter:
             if (key->modifiers() & Qt::ControlModifier) {
-                openPicker({});
+                openPicker({}, fromNumber);
                 return true;
             }
             return false;  // the window moves to the next control
@@ -105,7 +108,7 @@ bool GLAccountFieldEditor::eventFilter(QObject* watched, QEvent* event) {
     }
     const QString text = key->text();
     if (!text.isEmpty() && text.at(0).unicode() > 27 && !(key->modifiers() & Qt::ControlModifier)) {
-        openPicker(text);
+        openPicker(text, fromNumber);
         return true;
     }
     // Editing keys would change a text that only mirrors the chosen account.

@@ -31,7 +31,9 @@ public:
     QLineEdit* numberEdit() const { return number_; }
 
     void showAccount();                       // copies number and name of the chosen account into the edits
-    void openPicker(const QString& firstKey);  // OK puts the record in edit and sets the id
+    // Opens the picker under the number edit, ordered by number when asked
+    // from the number edit, else by name; OK puts the record in edit and sets the id.
+    void openPicker(const QString& firstKey, bool fromNumber);
     void openList();
     void clearAccount();
 

@@ -6,6 +6,7 @@
 #include "shell/services/CalendarForm.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/windows/LeaveCheck.h"
 #include "ui/windows/WindowRegistry.h"
 
@@ -13,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QScreen>
 #include <QToolButton>
 #include <exception>
 
@@ -110,11 +110,7 @@ void RangeDateEdit::openCalendar() {
     auto& calendar = ui::singleInstance<TfrmCalendar>("frmCalendar");
     calendar.setWindowTitle(caption_);
     calendar.SetDate(date_.isValid() ? date_ : today());
-    QPoint at = edit->mapToGlobal(QPoint(0, edit->height())) + QPoint(BorderOffset5 + 3, -2);
-    if (screen() != nullptr)
-        at = clipToScreen(at, calendar.size(), screen()->geometry());
-    calendar.move(at);
-    if (ui::dialogs().runModal(calendar) == QDialog::Accepted) {
+    if (calendar.popUpUnder(ui::globalRect(*edit))) {
         date_ = calendar.GetDate().date();
         Q_EMIT typed();
     }

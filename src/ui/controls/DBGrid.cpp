@@ -2,6 +2,7 @@
 
 #include "engine/Dataset.h"
 #include "ui/controls/ColumnWidth.h"
+#include "ui/controls/GridMenu.h"
 #include "ui/controls/GridTitles.h"
 
 #include <QEvent>
@@ -13,7 +14,8 @@
 
 namespace vorlix::ui {
 
-DBGrid::DBGrid(QWidget* parent) : QTableView(parent), model_(new DatasetTableModel(this)) {
+DBGrid::DBGrid(QWidget* parent)
+    : QTableView(parent), model_(new DatasetTableModel(this)), menu_(new GridMenu(*this)) {
     auto* titles = new GridTitles(this);
     titles->setSectionsClickable(true);  // as the view's own titles
     titles->setHighlightSections(true);
@@ -174,6 +176,10 @@ QModelIndex DBGrid::moveCursor(CursorAction action, Qt::KeyboardModifiers modifi
 void DBGrid::resizeEvent(QResizeEvent* event) {
     QTableView::resizeEvent(event);
     followViewportHeight();
+}
+
+QRect DBGrid::menuAnchor() const {
+    return menu_->anchor();
 }
 
 bool DBGrid::viewportEvent(QEvent* event) {

@@ -15,6 +15,8 @@
 
 namespace vorlix::ui {
 
+class GridMenu;
+
 class DBGrid : public QTableView {
     Q_OBJECT
 public:
@@ -39,6 +41,12 @@ public:
     // stays open, with the focus and the text.
     bool commitEditor();
 
+    // Where the grid's pop-up menu opens, in screen coordinates: at the mouse
+    // after a right click, under the current cell after Shift+F10 or the menu
+    // key. A grid that shows its own menu on customContextMenuRequested shows
+    // it with popupUnder(menu, menuAnchor()); see GridMenu.h.
+    QRect menuAnchor() const;
+
   protected:
     bool viewportEvent(QEvent* event) override;
     QModelIndex moveCursor(CursorAction action, Qt::KeyboardModifiers modifiers) override;
@@ -57,6 +65,7 @@ public:
     void rowChosen(const QModelIndex& current);
 
     DatasetTableModel* model_;
+    GridMenu* menu_;
     // The fields and font the column widths were measured for; none after a change of columns.
     std::optional<QStringList> measuredFor_;
     QFont measuredFont_;

@@ -1,6 +1,7 @@
 #include "ui/windows/ListWindowFrame.h"
 
 #include "ui/controls/DBGrid.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/windows/EventActions.h"
 
 #include <QAction>
@@ -121,10 +122,8 @@ void ListWindowFrame::clickTitle(int column) {
         QTimer::singleShot(0, this, [this] { openFilter_(); });
         return;
     }
-    if (sortBy_) {
-        const QPoint under(grid_.columnViewportPosition(column), grid_.horizontalHeader()->height());
-        sortBy_->popup(grid_.mapToGlobal(under));
-    }
+    if (sortBy_)
+        popupUnder(*sortBy_, columnTitleRect(grid_, column));
 }
 
 }  // namespace vorlix::ui

@@ -130,7 +130,7 @@ TEST_P(AdjustmentWindows, GridKeysChooseAndClearItemsAndAppendLines) {
     TfrmInvAdjustment* w = TfrmInvAdjustment::createNew();
     w->show();
     static ui::PickRequest asked;
-    ui::registerPicker("Item", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+    ui::registerPicker("Item", [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
         asked = request;
         return QVariant(11);
     });

@@ -117,7 +117,7 @@ TEST_P(ReceiptWindow, ATypedKeyInAVendorEditOpensThePickerWithIt) {
     TfrmInvReceipt* w = TfrmInvReceipt::createNew();
     w->show();
     static ui::PickRequest asked;
-    ui::registerPicker("Vendor", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+    ui::registerPicker("Vendor", [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
         asked = request;
         return QVariant(1);
     });

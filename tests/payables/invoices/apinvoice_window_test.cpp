@@ -277,7 +277,7 @@ TEST_P(APInvoiceWindow, CallerFillsTheInvoiceWithItsHandlersDetached) {
 TEST_P(APInvoiceWindow, KeysOpenPickersMoveFocusAndExplainReadOnlyFields) {
     TfrmAPInvoice* w = newWindow();
     static ui::PickRequest vendorAsked;
-    ui::registerPicker("Vendor", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+    ui::registerPicker("Vendor", [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
         vendorAsked = request;
         return QVariant(1007);
     });
@@ -289,10 +289,11 @@ TEST_P(APInvoiceWindow, KeysOpenPickersMoveFocusAndExplainReadOnlyFields) {
     EXPECT_EQ(w->tblAPInv.fieldByName("VendorID").asInteger(), 1007);
     EXPECT_EQ(vendorName->text(), "Vendor 1007");
     static ui::PickRequest asked;
-    ui::registerPicker("GLAccount", [](const ui::PickRequest& request) -> std::optional<QVariant> {
-        asked = request;
-        return QVariant(2);
-    });
+    ui::registerPicker("GLAccount",
+                       [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                           asked = request;
+                           return QVariant(2);
+                       });
     ui::DBGrid* grid = w->grid();
     w->btnNewClick();
     grid->setCurrentIndex(grid->model()->index(0, 1));

@@ -22,10 +22,11 @@ namespace {
 class APChequeNewWindow : public test::APPaymentTest {
   protected:
     APChequeNewWindow() {
-        ui::registerPicker("Vendor", [](const ui::PickRequest& request) -> std::optional<QVariant> {
-            asked = request;
-            return chosen;
-        });
+        ui::registerPicker("Vendor",
+                           [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                               asked = request;
+                               return chosen;
+                           });
         w = std::make_unique<TfrmAPChequeNew>();
         w->show();
     }

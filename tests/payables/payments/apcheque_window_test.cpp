@@ -36,10 +36,11 @@ class APChequeWindow : public test::APInvoiceTest {
         insert("Bank", {{"BankID", 1}, {"BankName", "Zeta dollars"}, {"CurrencyID", 1}});
         insert("Bank", {{"BankID", 2}, {"BankName", "Alpha dollars"}, {"CurrencyID", 1}});
         insert("Bank", {{"BankID", 3}, {"BankName", "Euro bank"}, {"CurrencyID", 2}});
-        ui::registerPicker("Vendor", [](const ui::PickRequest& request) -> std::optional<QVariant> {
-            asked = request;
-            return chosenVendor;
-        });
+        ui::registerPicker("Vendor",
+                           [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                               asked = request;
+                               return chosenVendor;
+                           });
     }
     ~APChequeWindow() override {
         test::deleteOpenWindows();

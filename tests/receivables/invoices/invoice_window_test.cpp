@@ -32,10 +32,11 @@ class InvoiceWindow : public test::InvoiceTest {
         for (int id = 1; id <= 8; ++id)
             addItem(id, QString("Item %1").arg(id), 9, 1.00, 33.33, "G");
         registerInvoices();
-        ui::registerPicker("Customer", [this](const ui::PickRequest& request) -> std::optional<QVariant> {
-            asked = request;
-            return chosen;
-        });
+        ui::registerPicker("Customer",
+                           [this](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                               asked = request;
+                               return chosen;
+                           });
     }
     ~InvoiceWindow() override {
         for (QWidget* w : ui::windowRegistry().windows())
@@ -358,7 +359,7 @@ TEST_P(InvoiceWindow, GridKeysJumpToNotesAppendLinesAndExplainReadOnlyCells) {
     EXPECT_EQ(lines(), QStringList{"1 1 1 2"});
 
     static ui::PickRequest item;
-    ui::registerPicker("Item", [](const ui::PickRequest& request) -> std::optional<QVariant> {
+    ui::registerPicker("Item", [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
         item = request;
         return QVariant(2);
     });

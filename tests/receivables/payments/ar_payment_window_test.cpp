@@ -34,10 +34,11 @@ class ARPaymentWindow : public test::PaymentTest {
   protected:
     ARPaymentWindow() {
         registerReceivables();
-        ui::registerPicker("Customer", [](const ui::PickRequest& request) -> std::optional<QVariant> {
-            asked = request;
-            return QVariant(1);
-        });
+        ui::registerPicker("Customer",
+                           [](const ui::PickRequest& request, const QRect&) -> std::optional<QVariant> {
+                               asked = request;
+                               return QVariant(1);
+                           });
     }
     ~ARPaymentWindow() override {
         test::deleteOpenWindows();

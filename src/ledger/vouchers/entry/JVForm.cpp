@@ -24,6 +24,7 @@
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -40,7 +41,6 @@
 #include <QHeaderView>
 #include <QScrollBar>
 #include <QPushButton>
-#include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -269,7 +269,7 @@ QLayout* TfrmJV::buildLines() {
     u.DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(u.DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         if (!tblJV().fieldByName("Posted").asBoolean())
-            ui_->popup->popup(ui_->DBGrid1->viewport()->mapToGlobal(at));
+            ui::popupUnder(*ui_->popup, ui_->DBGrid1->menuAnchor());
     });
     // A click in a cell of the current line acts as the cell's ellipsis button.
     connect(u.DBGrid1, &QAbstractItemView::clicked, this, [this](const QModelIndex& index) {
@@ -906,7 +906,7 @@ void TfrmJV::pickAccount(bool byName, QChar firstKey) {
         ui::WaitCursor hourglass;
         picker = &TfrmGLAccountSearch::instance();
         picker->setWindowTitle(_("GL Account"));
-        placeUnderCurrentLine(*picker, columnOf("GLAccount"), true);
+        placeUnderCurrentLine(*picker, columnOf("GLAccount"));
         picker->setBaseFilter({});
         picker->setOrder(byName ? "AccountName1" : "GLAccount");
         picker->SetGLAccountID(line.fieldByName("GLAccountID").asInteger());
@@ -929,7 +929,7 @@ void TfrmJV::pickSubAccount(int list, QChar firstKey) {
         ui::WaitCursor hourglass;
         picker = &TfrmGLAccountSubSearch::instance();
         picker->showList(list);
-        placeUnderCurrentLine(*picker, currentColumn(), false);
+        placeUnderCurrentLine(*picker, currentColumn());
         picker->SetSubAccountID(line.fieldByName(idField).value());
         picker->FirstKey = firstKey;
     }
@@ -942,17 +942,9 @@ void TfrmJV::pickSubAccount(int list, QChar firstKey) {
     });
 }
 
-void TfrmJV::placeUnderCurrentLine(QWidget& picker, int column, bool keepOnScreen) {
-    // Just under the current line, at the left of the column.
-    ui::DBGrid* grid = ui_->DBGrid1;
-    const int row = grid->datasetModel().currentRow();
-    const int lineBottom = row >= 0 ? grid->rowViewportPosition(row) + grid->rowHeight(row)
-                                    : grid->verticalHeader()->defaultSectionSize();
-    QPoint at = grid->viewport()->mapToGlobal(QPoint(grid->columnViewportPosition(column), lineBottom)) +
-                QPoint(shell::BorderOffset4, shell::BorderOffset4);
-    if (keepOnScreen && screen() != nullptr)
-        at = shell::clipToScreen(at, picker.size(), screen()->geometry());
-    picker.move(at);
+void TfrmJV::placeUnderCurrentLine(QWidget& picker, int column) {
+    const ui::DBGrid& grid = *ui_->DBGrid1;
+    ui::placeUnder(picker, ui::cellRect(grid, grid.model()->index(grid.datasetModel().currentRow(), column)));
 }
 
 }  // namespace vorlix::ledger

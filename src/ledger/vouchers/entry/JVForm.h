@@ -164,7 +164,7 @@ private:
     void DBGrid1Exit();
     void pickAccount(bool byName, QChar firstKey);
     void pickSubAccount(int list, QChar firstKey);
-    void placeUnderCurrentLine(QWidget& picker, int column, bool keepOnScreen);
+    void placeUnderCurrentLine(QWidget& picker, int column);
 };
 
 }  // namespace vorlix::ledger

@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/windows/EventActions.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/DialogPlacement.h"
@@ -270,7 +271,7 @@ void TfrmJVs::DBGrid1TitleClick(int column) {
         return;
     case ColAmount:
         if (auto* menu = findChild<QMenu*>("mnuSortBy"))
-            menu->popup(DBGrid1->mapToGlobal(QPoint(DBGrid1->columnViewportPosition(ColAmount), 0)));
+            ui::popupUnder(*menu, ui::columnTitleRect(*DBGrid1, ColAmount));
         return;
     default:
         return;
