@@ -17,7 +17,6 @@ inline QString DatabaseFolder;    // the open company's folder (or server databa
 inline QString UserCountry;       // the user's country name, "unknown" when none
 inline bool SecurityActive = false;     // set by the login when "Users.DAT" holds users
 inline bool SampleCompanyOpen = false;  // the open company is the sample company
-inline int BorderOffset1 = 0, BorderOffset2 = 0, BorderOffset3 = 0, BorderOffset4 = 0, BorderOffset5 = 0;
 
 // The normalised short date format and its separator (see TypedDates.h).
 inline QString ShortDateFormat = "dd/MM/yyyy";

@@ -119,8 +119,6 @@ void TfrmVorlix::FormCreate(const QStringList& arguments) {
         PaperIsA4 = false;  // printer trouble never stops the start
     }
     UserCountry = platform::userCountryName();
-    // No desktop composition frames to allow for here.
-    BorderOffset1 = BorderOffset2 = BorderOffset3 = BorderOffset4 = BorderOffset5 = 0;
     connectMenu();
     updateAvailability();
 }
