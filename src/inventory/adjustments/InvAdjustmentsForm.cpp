@@ -103,7 +103,6 @@ void TfrmInvAdjustments::applyFilter(const QString& filter) {
 void TfrmInvAdjustments::showEntry(TfrmInvAdjustment* window) {
     if (window == nullptr)
         return;
-    window->onSaved = [this](qint64 id) { showSaved("AdjustmentID", id); };
     window->show();
 }
 

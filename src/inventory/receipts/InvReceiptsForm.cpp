@@ -170,7 +170,6 @@ bool TfrmInvReceipts::findReceipt(const QString& number) {
 void TfrmInvReceipts::showEntry(TfrmInvReceipt* window) {
     if (window == nullptr)
         return;
-    window->onSaved = [this](qint64 id) { showSaved("ReceiptID", id); };
     window->show();
 }
 
