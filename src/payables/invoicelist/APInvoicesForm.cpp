@@ -249,7 +249,6 @@ void TfrmAPInvoices::showRow() {
 void TfrmAPInvoices::showEntry(TfrmAPInvoice* window) {
     if (window == nullptr)
         return;
-    window->onSaved = [this](qint64 id) { showSaved("APInvoiceID", id); };
     window->show();
 }
 
