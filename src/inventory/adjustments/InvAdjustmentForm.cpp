@@ -51,7 +51,7 @@ const ledger::LinedDocumentLayout& TfrmInvAdjustment::layout() {
 }
 
 TfrmInvAdjustment::TfrmInvAdjustment(QWidget* parent)
-    : ItemDocumentWindow(parent, layout(), "frmInvAdjustment") {
+    : ItemDocumentWindow(parent, layout(), "frmInvAdjustment", "frmInvAdjustments") {
     FormCreate();
     ui::windowRegistry().add(this);
 }

@@ -103,13 +103,7 @@ void TfrmInvAdjustments::applyFilter(const QString& filter) {
 void TfrmInvAdjustments::showEntry(TfrmInvAdjustment* window) {
     if (window == nullptr)
         return;
-    window->onSaved = [this](qint64 id) { showSaved(id); };
     window->show();
-}
-
-void TfrmInvAdjustments::showSaved(qint64 id) {
-    tblIAdjust.refresh();
-    tblIAdjust.locate({"AdjustmentID"}, {id});
 }
 
 void TfrmInvAdjustments::mnuNewClick() {

@@ -35,8 +35,6 @@ class TfrmInvAdjustments : public shell::DocumentListWindow {
     void imgFilterOffClick() override;
     // Filters the list with `filter` (empty: unfiltered), ticks the menu and runs FormShow.
     void applyFilter(const QString& filter);
-    // After an entry window's save: re-read when filtered, stand on `id`.
-    void showSaved(qint64 id);
     TfrmInvAdjustmentsFilter* filterDialog();
 
   protected:

@@ -11,6 +11,7 @@
 #include "ledger/common/LinedDocumentWork.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
@@ -31,11 +32,12 @@ namespace vorlix::inventory {
 using engine::DatasetState;
 
 ItemDocumentWindow::ItemDocumentWindow(QWidget* parent, const ledger::LinedDocumentLayout& layout,
-                                       const char* entryName)
+                                       const char* entryName, const char* listName)
     : ui::EntryWindow(parent, Qt::Window),
       tblHeader(shell::shell().database(), layout.headerTable),
       tblLines(shell::shell().database(), layout.lineTable),
-      document(shell::shell().database(), layout) {
+      document(shell::shell().database(), layout),
+      listName_(listName) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(ui::windowRegistry().nextEntryName(entryName));
 }
@@ -215,8 +217,12 @@ bool ItemDocumentWindow::saveWork() {
     };
     if (!ledger::saveDocumentWork(*DBGrid1, tblHeader, tblLines, saveCheckedHeader))
         return false;
-    if (headerSaved_)
-        ledger::tellListSaved(onSaved, tblHeader.fieldByName(document.layout().keyField).asInteger());
+    // Only this window knows of the save: without it the list would show the document after a Refresh.
+    if (headerSaved_) {
+        const QString& keyField = document.layout().keyField;
+        const qint64 id = tblHeader.fieldByName(keyField).asInteger();
+        shell::DocumentListWindow::showSavedIn(listName_, keyField, id);
+    }
     return true;
 }
 

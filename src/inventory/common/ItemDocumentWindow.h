@@ -3,7 +3,8 @@
 // writing back the lines as they were before the first change. Each window
 // builds its header, checks it and titles itself; the lines grid with its
 // buttons and keys, OK, OK & New, Cancel, the first size and the posted state
-// are here. Created for each use, modeless, freed on close.
+// are here, and the list, when open, showing a saved document at once. Created
+// for each use, modeless, freed on close.
 #pragma once
 
 #include "engine/Table.h"
@@ -40,8 +41,6 @@ class ItemDocumentWindow : public ui::EntryWindow {
     engine::Table tblHeader, tblLines;
     ui::DataSource dsHeader, dsLines;
     ledger::LinedDocument document;
-    // Told with the id each time OK has written the header (the list repositions itself).
-    std::function<void(qint64)> onSaved;
 
     bool btnOKClick(bool andNew = false);  // false when refused (message shown)
     void btnCancelClick();
@@ -53,8 +52,10 @@ class ItemDocumentWindow : public ui::EntryWindow {
     ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:
-    // The window of `layout`'s tables, named after `entryName` ("frmInvReceipt", "frmInvReceipt_1", ...).
-    ItemDocumentWindow(QWidget* parent, const ledger::LinedDocumentLayout& layout, const char* entryName);
+    // The window of `layout`'s tables, named after `entryName` ("frmInvReceipt", "frmInvReceipt_1", ...);
+    // `listName` names the documents' list ("frmInvReceipts").
+    ItemDocumentWindow(QWidget* parent, const ledger::LinedDocumentLayout& layout, const char* entryName,
+                       const char* listName);
 
     // `w` when `ok`; otherwise `w` deleted and nullptr.
     template <class Window>
@@ -137,6 +138,7 @@ class ItemDocumentWindow : public ui::EntryWindow {
 
     std::unique_ptr<ItemLineGrid> lines_;
     QWidget* firstControl_ = nullptr;
+    const char* listName_;
     int gridLines_ = 0;
     bool sized_ = false;
     bool headerSaved_ = false;

@@ -67,7 +67,8 @@ const ledger::LinedDocumentLayout& TfrmInvReceipt::layout() {
     return receipt;
 }
 
-TfrmInvReceipt::TfrmInvReceipt(QWidget* parent) : ItemDocumentWindow(parent, layout(), "frmInvReceipt") {
+TfrmInvReceipt::TfrmInvReceipt(QWidget* parent)
+    : ItemDocumentWindow(parent, layout(), "frmInvReceipt", "frmInvReceipts") {
     FormCreate();
     ui::windowRegistry().add(this);
 }

@@ -170,13 +170,7 @@ bool TfrmInvReceipts::findReceipt(const QString& number) {
 void TfrmInvReceipts::showEntry(TfrmInvReceipt* window) {
     if (window == nullptr)
         return;
-    window->onSaved = [this](qint64 id) { showSaved(id); };
     window->show();
-}
-
-void TfrmInvReceipts::showSaved(qint64 id) {
-    tblIReceipt.refresh();  // a new receipt is not among the rows read so far
-    tblIReceipt.locate({"ReceiptID"}, {id});
 }
 
 void TfrmInvReceipts::mnuNewClick() {

@@ -63,7 +63,6 @@ class TfrmInvReceipts : public shell::DocumentListWindow {
 
   private:
     void showEntry(TfrmInvReceipt* window);
-    void showSaved(qint64 id);
     // The posting dialog; answers its result (Rejected when nothing waited).
     int runPosting(bool skipWhenEmpty);
 

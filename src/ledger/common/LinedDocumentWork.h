@@ -54,9 +54,9 @@ bool postDocumentHeader(engine::Table& header, QWidget& keyControl, const QStrin
 // Cancel can be repeated).
 bool undoLineChanges(engine::Table& lines, LinedDocument& document);
 
-// Tells the list window that opened the entry window about the saved document
-// `id`; nothing without a listener. Its errors are ignored: the list only
-// repositions itself.
+// Tells the window that follows the entry window about the saved document
+// `id`; nothing without a listener. Its errors are ignored: that window only
+// reads itself again.
 void tellListSaved(const std::function<void(qint64)>& onSaved, qint64 id);
 
 }  // namespace vorlix::ledger

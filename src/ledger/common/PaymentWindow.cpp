@@ -103,9 +103,9 @@ bool PaymentWindow::saveAndShowInList() {
     if (!paymentSaved())
         return true;
     const QString& keyField = lineDocument().layout().keyField;
+    const qint64 id = headerTable().fieldByName(keyField).asInteger();
     // Only this window knows of the save: without it the list would show the payment after a Refresh.
-    if (auto* list = qobject_cast<shell::DocumentListWindow*>(ui::windowRegistry().find(listName_)))
-        list->showSaved(keyField, headerTable().fieldByName(keyField).asInteger());
+    shell::DocumentListWindow::showSavedIn(listName_, keyField, id);
     return true;
 }
 

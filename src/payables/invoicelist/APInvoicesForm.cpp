@@ -248,16 +248,7 @@ void TfrmAPInvoices::showRow() {
 void TfrmAPInvoices::showEntry(TfrmAPInvoice* window) {
     if (window == nullptr)
         return;
-    window->onSaved = [this](qint64 id) { showSaved(id); };
     window->show();
-}
-
-void TfrmAPInvoices::showSaved(qint64 id) {
-    dsAPInv.guarded([&] {
-        tblVendor.forgetLookups();
-        tblAPInv.refresh();  // a new invoice is not among the rows read so far
-        tblAPInv.locate({"APInvoiceID"}, {id});
-    });
 }
 
 void TfrmAPInvoices::mnuNewClick() {

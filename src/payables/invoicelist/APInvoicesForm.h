@@ -72,7 +72,6 @@ class TfrmAPInvoices : public shell::DocumentListWindow {
     void showView();
     bool hasInvoice();
     void showEntry(TfrmAPInvoice* window);
-    void showSaved(qint64 id);
     void closePaymentWindows();
 
     TfrmAPInvoicesFilter* filter_ = nullptr;

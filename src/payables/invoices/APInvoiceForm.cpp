@@ -13,6 +13,7 @@
 #include "payables/invoiceposting/APInvoiceUnposting.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
@@ -597,8 +598,13 @@ void TfrmAPInvoice::btnUnpostClick() {
         dsAPInv.guarded([this] { tblAPInv.refresh(); });
     }
     dsAPInvDataChange();
-    if (onSaved)
-        onSaved(id);
+    tellSaved(id);
+}
+
+void TfrmAPInvoice::tellSaved(qint64 id) {
+    // Only this window knows of the change: without it the list would show the invoice after a Refresh.
+    shell::DocumentListWindow::showSavedIn("frmAPInvoices", "APInvoiceID", id);
+    ledger::tellListSaved(onSaved, id);
 }
 
 void TfrmAPInvoice::enterHeaderEdit() {
@@ -745,7 +751,7 @@ bool TfrmAPInvoice::saveWork() {
     if (!ledger::saveDocumentWork(*DBGrid1, tblAPInv, tblAPInvDet, [this] { return saveHeader(); }))
         return false;
     if (invoiceSaved_)
-        ledger::tellListSaved(onSaved, tblAPInv.fieldByName("APInvoiceID").asInteger());
+        tellSaved(tblAPInv.fieldByName("APInvoiceID").asInteger());
     return true;
 }
 

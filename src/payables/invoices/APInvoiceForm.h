@@ -1,7 +1,8 @@
 // The entry window of one AP invoice: the header in "APInv.DAT" (saved by OK)
 // and its GL distribution lines in "APInvDet.DAT", stored as they are entered;
-// Cancel writes back the lines as they were before the first change. Created
-// for each use, modeless, freed on close; several may be open ("frmAPInvoice",
+// Cancel writes back the lines as they were before the first change; the
+// invoices list, when open, shows a saved invoice at once. Created for each
+// use, modeless, freed on close; several may be open ("frmAPInvoice",
 // "frmAPInvoice_1", ...), which is how posting knows one is open.
 #pragma once
 
@@ -52,7 +53,8 @@ class TfrmAPInvoice : public ui::EntryWindow {
     ledger::LinedDocument document;  // NextSeq, the line snapshot (DetailLinesSaved)
     engine::Currency LinesTotal;     // running total of the stored lines' GLAmount
     // Told with the id each time OK has written the header or Unpost has tried,
-    // after the confirmation, whatever the outcome (the list repositions itself).
+    // after the confirmation, whatever the outcome, as the invoices list is (a
+    // window that follows the invoice, such as the receipts list, reads again).
     std::function<void(qint64)> onSaved;
 
     // The line and vendor handlers, detached by a caller that fills the invoice itself.
@@ -85,6 +87,8 @@ class TfrmAPInvoice : public ui::EntryWindow {
 
   private:
     void FormCreate();
+    // The open invoices list shows the invoice `id`, then onSaved is told.
+    void tellSaved(qint64 id);
     QWidget* buildHeader();
     QWidget* buildLines();
     QWidget* buildButtons();

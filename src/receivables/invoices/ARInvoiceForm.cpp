@@ -17,6 +17,7 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/currencies/CurrenciesForm.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/YearEdit.h"
@@ -593,6 +594,10 @@ bool TfrmARInvoice::saveHeader() {
 bool TfrmARInvoice::saveWork(SaveButton button) {
     if (!ledger::saveDocumentWork(*DBGrid1, tblARInv, tblARInvDet, [this] { return saveHeader(); }))
         return false;
+    // Only this window knows of the save: without it the list would show the invoice after a Refresh.
+    if (headerSaved_)
+        shell::DocumentListWindow::showSavedIn("frmARInvoices", "ARInvoiceID",
+                                               tblARInv.fieldByName("ARInvoiceID").asInteger());
     afterSave(button);
     return true;
 }

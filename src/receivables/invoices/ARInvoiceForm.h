@@ -1,8 +1,9 @@
 // The entry window of one AR invoice: the header in "ARInv.DAT" (saved by the
 // OK buttons, after the save checks) and its lines in "ARInvDet.DAT", stored as
 // they are entered; Cancel writes back the lines as they were before the first
-// change. Created for each use, modeless, freed on close; several may be open
-// ("frmARInvoice", "frmARInvoice_1", ...). A posted invoice is read-only.
+// change; the invoices list, when open, shows a saved invoice at once. Created
+// for each use, modeless, freed on close; several may be open ("frmARInvoice",
+// "frmARInvoice_1", ...). A posted invoice is read-only.
 #pragma once
 
 #include "engine/Table.h"
@@ -155,7 +156,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     InvoiceTaxAmounts taxes_;
     double oldExtAmount_ = 0;  // the line being changed, before the change
     QString oldTaxCodes_;
-    bool headerSaved_ = false;
+    bool headerSaved_ = false;  // the header stored since the window began it
     bool sized_ = false;
 };
 

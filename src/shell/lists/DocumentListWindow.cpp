@@ -15,6 +15,7 @@
 #include "ui/language/Translate.h"
 #include "ui/windows/CommandGrid.h"
 #include "ui/windows/ListMenuItems.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
 #include <QMenuBar>
@@ -94,6 +95,11 @@ void DocumentListWindow::filterBy(const QString& filter) {
 void DocumentListWindow::showSaved(const QString& idField, qint64 id) {
     mnuRefreshClick();
     source_->guarded([&] { list_->locate({idField}, {id}); });
+}
+
+void DocumentListWindow::showSavedIn(const char* listName, const QString& idField, qint64 id) {
+    if (auto* list = qobject_cast<DocumentListWindow*>(ui::windowRegistry().find(listName)))
+        list->showSaved(idField, id);
 }
 
 void DocumentListWindow::showCaption() {

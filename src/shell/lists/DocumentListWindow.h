@@ -64,6 +64,9 @@ class DocumentListWindow : public QWidget, public MenuWindow {
     // reads it, keeping its current row, then standing on the document whose
     // `idField` is `id` when the list shows it. A failure is told.
     void showSaved(const QString& idField, qint64 id);
+    // The same on the list window `listName` ("frmARInvoices") when it is
+    // open, whichever window opened the entry window; nothing otherwise.
+    static void showSavedIn(const char* listName, const QString& idField, qint64 id);
 
     // Sorts by the index of a sort item: its item ticked, its column's title bold.
     void sortBy(const QString& indexName);

@@ -1,6 +1,7 @@
 // The adjustment entry window, the posting dialog and the adjustments list,
 // offscreen: save refusals, keys of the date and year, Cancel's write-back of
-// the lines, the close question, posting refusals, filter, copy and the opener.
+// the lines, the close question, posting refusals, filter, copy, the opener and
+// the list showing a saved adjustment.
 #include "adjustment_fixture.h"
 
 #include "inventory/adjustments/AdjustmentsRegistration.h"
@@ -390,6 +391,31 @@ TEST_P(AdjustmentWindows, TheHistorySourceOfAnInventoryRowOpensItsAdjustment) {
     ledger::openLineSource(row);
     EXPECT_EQ(company.dialogs().lastLine(),
               "information: Source not found for 'Inventory: Count'...\nIt may have been purged.");
+}
+
+// Saved in its entry window, here opened from the ledger, an adjustment shows
+// in the open list without Refresh and the list stands on it.
+TEST_P(AdjustmentWindows, AnAdjustmentSavedInItsWindowShowsInTheListAtOnce) {
+    for (const qint64 id : {5, 6}) {
+        addAdjustment(id, "Count", 1);
+        addLine(id, 1, 10, 1);
+    }
+    auto* list = static_cast<TfrmInvAdjustments*>(ui::windowRegistry().findOrCreate("frmInvAdjustments"));
+    list->show();
+    ASSERT_TRUE(list->tblIAdjust.locate({"AdjustmentID"}, {6}));
+    ledger::LedgerLine row;
+    row.jvNumber = 1001;
+    row.source = "IN";
+    row.transType = "Adj";
+    row.adjustmentId = 5;
+    ledger::openLineSource(row);
+    auto* edited = qobject_cast<TfrmInvAdjustment*>(ui::windowRegistry().find("frmInvAdjustment"));
+    ASSERT_NE(edited, nullptr);
+    edited->tblHeader.edit();
+    edited->tblHeader.fieldByName("AdjDescription").setValue("Recount");
+    ASSERT_TRUE(edited->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(list->tblIAdjust.fieldByName("AdjustmentID").asInteger(), 5);
+    EXPECT_EQ(list->tblIAdjust.fieldByName("AdjDescription").asString(), "Recount");
 }
 
 // VORLIX_SCREENSHOT=/tmp/x keeps x-entry.png, x-list.png, x-filter.png and x-post.png to look at.

@@ -1,7 +1,7 @@
 // The receipt entry window and the list's New, Edit, Copy and Print,
 // offscreen: numbering, the save refusals in order, line checks, the vendor
 // picker from a typed key, Cancel's write-back of the lines, "OK && New", the
-// copy and the opener.
+// copy, the opener and the list showing a saved receipt.
 #include "receipt_fixture.h"
 
 #include "inventory/receipts/InvReceiptForm.h"
@@ -219,6 +219,36 @@ TEST_P(ReceiptWindow, ListCopiesEditsAndPrintsReceipts) {
     const QString page = generator.document().pageText(0);
     EXPECT_TRUE(page.contains("Inventory Receipts")) << page.toStdString();
     EXPECT_TRUE(page.contains("A'7"));
+}
+
+// Saved in its entry window, however that was opened, a receipt shows in the
+// open list without Refresh and the list stands on it.
+TEST_P(ReceiptWindow, AReceiptSavedInItsWindowShowsInTheListAtOnce) {
+    for (const qint64 id : {3, 4}) {
+        addReceipt(id, QString::number(id), 1, 1);
+        addReceiptLine(id, 1, 10, 1, 1);
+    }
+    setCounters(8, 40);
+    auto* list = static_cast<TfrmInvReceipts*>(ui::windowRegistry().findOrCreate("frmInvReceipts"));
+    list->show();
+    const auto entry = [] { return qobject_cast<TfrmInvReceipt*>(ui::windowRegistry().windows().last()); };
+    const auto log = [this] { return company.dialogs().log().join('\n').toStdString(); };
+
+    ASSERT_TRUE(list->tblIReceipt.locate({"ReceiptID"}, {4}));
+    ASSERT_EQ(ui::windowRegistry().openDocument("InvReceipt", 3), ui::WindowRegistry::OpenResult::Shown);
+    TfrmInvReceipt* edited = entry();
+    edited->tblHeader.edit();
+    edited->tblHeader.fieldByName("PurchaseOrderNo").setValue("P9");
+    ASSERT_TRUE(edited->btnOKClick()) << log();
+    EXPECT_EQ(list->tblIReceipt.fieldByName("ReceiptID").asInteger(), 3);
+    EXPECT_EQ(list->tblIReceipt.fieldByName("PurchaseOrderNo").asString(), "P9");
+
+    list->mnuNewClick();
+    TfrmInvReceipt* fresh = entry();
+    fillHeader(*fresh);
+    addWindowLine(*fresh, 10, 1, 1);
+    ASSERT_TRUE(fresh->btnOKClick()) << log();
+    EXPECT_EQ(list->tblIReceipt.fieldByName("ReceiptID").asInteger(), 8);
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, ReceiptWindow,

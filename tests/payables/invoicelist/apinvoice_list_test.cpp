@@ -1,5 +1,5 @@
 // The AP invoice list window: views and filter, the empty list, delete, find,
-// export, print, payments and closing.
+// export, print, payments, closing and an invoice saved in an entry window.
 #include "apinvoice_list_fixture.h"
 
 #include "engine/DisplayFormat.h"
@@ -139,6 +139,26 @@ TEST_P(APInvoiceList, VendorListOpensTheInvoicesOfOneVendor) {
     EXPECT_EQ(list->filterDialog()->editVendor->text(), "Water Ltd");
     EXPECT_EQ(list->windowTitle(), "AP Invoices (Outstanding, Filtered)");
     EXPECT_EQ(listedNumbers(), QStringList{"B"});
+}
+
+// Saved in an entry window the list did not open, an invoice shows in the list
+// without Refresh and the list stands on it.
+TEST_P(APInvoiceList, AnInvoiceSavedInAnyEntryWindowShowsAtOnce) {
+    addListed(1, 10005, "A", 10, 10);
+    addStoredLine(1, 1, 1, 10);
+    addListed(2, 10006, "B", 20, 20);
+    TfrmAPInvoices& l = open();
+    ui::windowRegistry().add(list);
+    l.show();
+    ASSERT_TRUE(l.tblAPInv.locate({"APInvoiceID"}, {2}));
+    auto* w = new TfrmAPInvoice;
+    ASSERT_TRUE(w->startEdit(1));
+    w->show();
+    w->tblAPInv.edit();
+    w->tblAPInv.fieldByName("Description").setValue("Meter");
+    ASSERT_TRUE(w->btnOKClick()) << company.dialogs().log().join('\n').toStdString();
+    EXPECT_EQ(l.tblAPInv.fieldByName("APInvoiceID").asInteger(), 1);
+    EXPECT_EQ(l.tblAPInv.fieldByName("Description").asString(), "Meter");
 }
 
 TEST_P(APInvoiceList, EmptyListCommandsDoNothingButNewAndTheHeadings) {

@@ -1,7 +1,7 @@
 // The AR invoices list window offscreen: Outstanding and the filter dialog,
 // sorting and title clicks, delete with the reversing copy, payments, the
 // posting offer on close, "OK && Print" through an unseen list, the customers
-// list's Invoices command and the register.
+// list's Invoices command, invoices saved in their entry windows and the register.
 #include "invoice_list_fixture.h"
 
 #include "ledger/common/PostingDialog.h"
@@ -19,6 +19,7 @@
 #include "shell/Globals.h"
 #include "support/company/ScopedOpener.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 #include "support/company/OpenWindows.h"
 
@@ -255,6 +256,53 @@ TEST_P(InvoiceListWindow, OkAndPrintCreatesTheListUnseenAndPrintsFromIt) {
     settle();
     EXPECT_EQ(company.dialogs().lastLine(), "runModal: frmARInvoicesPrint");
     EXPECT_FALSE(list().isVisible());
+}
+
+// Saved in its entry window, new or edited, an invoice shows in the list
+// without Refresh and the list stands on it; the list stays where it stood
+// when its filter leaves the invoice out.
+TEST_P(InvoiceListWindow, AnInvoiceSavedInItsWindowShowsAtOnce) {
+    setCounters(40, 1500);
+    insert("Customer", {{"CustomerID", 2}, {"CustomerNo", "2"}, {"CustomerName", "Dollar Inc."}});
+    for (const qint64 id : {1, 2, 3}) {
+        addInvoice(id, QString::number(100 + id), 100);
+        addPricedLine(id, 1, 1, 2, 50);
+    }
+    exec("UPDATE ARInv SET CustomerID = 2 WHERE ARInvoiceID = 3");
+    ui::registerPicker("Customer", [](const ui::PickRequest&) -> std::optional<QVariant> { return 1; });
+    TfrmARInvoices& l = list();
+    l.show();
+    const auto entry = [] { return qobject_cast<TfrmARInvoice*>(ui::windowRegistry().windows().last()); };
+    const auto log = [this] { return company.dialogs().log().join('\n').toStdString(); };
+
+    ASSERT_TRUE(l.tblARInv.locate({"ARInvoiceID"}, {2}));
+    ASSERT_EQ(ui::windowRegistry().openDocument("ARInvoice", 1), ui::WindowRegistry::OpenResult::Shown);
+    TfrmARInvoice* edited = entry();
+    edited->tblARInv.edit();
+    edited->tblARInv.fieldByName("InvoiceNo").setValue("109");
+    ASSERT_TRUE(edited->btnOKClick()) << log();
+    EXPECT_EQ(l.tblARInv.fieldByName("ARInvoiceID").asInteger(), 1);
+    EXPECT_EQ(l.tblARInv.fieldByName("InvoiceNo").asString(), "109");
+
+    l.mnuNewClick();
+    TfrmARInvoice* fresh = entry();
+    fresh->chooseCustomer();
+    fresh->tblARInvDet.append();
+    fresh->tblARInvDet.fieldByName("ItemID").setValue(2);
+    fresh->tblARInvDet.fieldByName("Quantity").setValue(1.0);
+    fresh->tblARInvDet.post();
+    ASSERT_TRUE(fresh->btnOKClick()) << log();
+    EXPECT_EQ(l.tblARInv.fieldByName("ARInvoiceID").asInteger(), 40);
+    EXPECT_EQ(l.tblARInv.recordCount(), 4);
+
+    static_cast<CustomerDocumentsList&>(l).showCustomer(1, "Acme Ltd.");
+    ASSERT_TRUE(l.tblARInv.locate({"ARInvoiceID"}, {2}));
+    ASSERT_EQ(ui::windowRegistry().openDocument("ARInvoice", 3), ui::WindowRegistry::OpenResult::Shown);
+    edited = entry();
+    edited->tblARInv.edit();
+    edited->tblARInv.fieldByName("InvoiceNo").setValue("108");
+    ASSERT_TRUE(edited->btnOKClick()) << log();
+    EXPECT_EQ(l.tblARInv.fieldByName("ARInvoiceID").asInteger(), 2);
 }
 
 TEST_P(InvoiceListWindow, RegisterFollowsTheListAndLeavesTotalsOffAnEmptyList) {
