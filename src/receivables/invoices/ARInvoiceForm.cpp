@@ -594,12 +594,16 @@ bool TfrmARInvoice::saveHeader() {
 bool TfrmARInvoice::saveWork(SaveButton button) {
     if (!ledger::saveDocumentWork(*DBGrid1, tblARInv, tblARInvDet, [this] { return saveHeader(); }))
         return false;
-    // Only this window knows of the save: without it the list would show the invoice after a Refresh.
     if (headerSaved_)
-        shell::DocumentListWindow::showSavedIn("frmARInvoices", "ARInvoiceID",
-                                               tblARInv.fieldByName("ARInvoiceID").asInteger());
+        showInList();
     afterSave(button);
     return true;
+}
+
+void TfrmARInvoice::showInList() {
+    // Only this window knows of the change: without it the list would show the invoice after a Refresh.
+    shell::DocumentListWindow::showSavedIn("frmARInvoices", "ARInvoiceID",
+                                           tblARInv.fieldByName("ARInvoiceID").asInteger());
 }
 
 void TfrmARInvoice::afterSave(SaveButton button) {
@@ -716,6 +720,7 @@ void TfrmARInvoice::btnUnpostClick() {
         ShowShipToAndTaxes();
         dsARInvDataChange();
     });
+    showInList();
 }
 
 void TfrmARInvoice::btnProfitClick() {

@@ -126,6 +126,7 @@ class TfrmARInvoice : public ui::EntryWindow {
     bool saveWork(SaveButton button);
     bool dropWork();
     void afterSave(SaveButton button);
+    void showInList();
     bool gridKey(QKeyEvent* event);
     // The whole notes of the line under `at` (grid viewport) when it lies in the notes column.
     QString notesHint(const QPoint& at);

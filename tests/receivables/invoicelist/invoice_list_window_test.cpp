@@ -269,7 +269,8 @@ TEST_P(InvoiceListWindow, AnInvoiceSavedInItsWindowShowsAtOnce) {
         addPricedLine(id, 1, 1, 2, 50);
     }
     exec("UPDATE ARInv SET CustomerID = 2 WHERE ARInvoiceID = 3");
-    ui::registerPicker("Customer", [](const ui::PickRequest&) -> std::optional<QVariant> { return 1; });
+    ui::registerPicker("Customer",
+                       [](const ui::PickRequest&, const QRect&) -> std::optional<QVariant> { return 1; });
     TfrmARInvoices& l = list();
     l.show();
     const auto entry = [] { return qobject_cast<TfrmARInvoice*>(ui::windowRegistry().windows().last()); };

@@ -2,6 +2,8 @@
 // the invoice back and leaves the window on it, unposted and editable.
 #include "posting_fixture.h"
 
+#include "receivables/invoicelist/ARInvoicesForm.h"
+#include "receivables/invoicelist/InvoiceListRegistration.h"
 #include "receivables/invoices/ARInvoiceForm.h"
 #include "receivables/invoices/InvoicesRegistration.h"
 #include "ui/windows/WindowRegistry.h"
@@ -14,7 +16,10 @@ namespace {
 
 class UnpostButtonTest : public test::PostingTest {
   protected:
-    UnpostButtonTest() { registerInvoices(); }
+    UnpostButtonTest() {
+        registerInvoices();
+        registerInvoiceList();
+    }
     ~UnpostButtonTest() override {
         for (QWidget* w : ui::windowRegistry().windows())
             delete w;
@@ -31,6 +36,7 @@ TEST_P(UnpostButtonTest, UnpostsThePostedInvoiceAndLeavesItEditable) {
     exec(QString("UPDATE ARInv SET InvoiceDate = '%1'").arg(QDate::currentDate().toString(Qt::ISODate)));
     addPricedLine(1, 1, 10, 1, 20.00);
     ASSERT_EQ(post(), 1);
+    auto& list = *static_cast<TfrmARInvoices*>(ui::windowRegistry().findOrCreate("frmARInvoices"));
     TfrmARInvoice* w = open(1);
     ASSERT_NE(w, nullptr);
     auto* button = w->findChild<QPushButton*>("btnUnpost");
@@ -47,6 +53,7 @@ TEST_P(UnpostButtonTest, UnpostsThePostedInvoiceAndLeavesItEditable) {
     EXPECT_EQ(count("SELECT COUNT(*) FROM ARInv WHERE Posted = true") + count("SELECT COUNT(*) FROM JV"), 0);
     EXPECT_TRUE(button->isHidden());
     EXPECT_TRUE(w->findChild<QLabel*>("lblPosted")->isHidden());
+    EXPECT_FALSE(list.tblARInv.fieldByName("Posted").asBoolean()) << "the open list shows it unposted";
     EXPECT_TRUE(w->dsARInv.guarded([&] { w->tblARInv.edit(); }));
     w->tblARInv.fieldByName("Description").setValue("Changed");
     EXPECT_TRUE(w->btnOKClick());
