@@ -51,6 +51,7 @@ Reconciliation& data() {
 void BM_RecRefresh(benchmark::State& state) {
     Reconciliation& r = data();
     r.window->SetBankID(1);
+    r.window->mnuRefreshClick();  // untimed: the first read after the fill meets pages not yet cached
     for (auto _ : state)
         r.window->mnuRefreshClick();
 }

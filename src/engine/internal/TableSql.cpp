@@ -134,7 +134,10 @@ qint64 TableSql::count(const SqlCondition& extra) const {
 
 bool TableSql::hasRowAt(qint64 position) const {
     QVariantList values;
-    const QString text = "SELECT 1 FROM " + table_ + where({}, values) + orderBy_ + " LIMIT 1 OFFSET ?";
+    // Whether a row stands at `position` does not depend on the order: left
+    // unordered, a filtered read stops after position + 1 rows instead of
+    // sorting every row the filter lets through.
+    const QString text = "SELECT 1 FROM " + table_ + where({}, values) + " LIMIT 1 OFFSET ?";
     return scalar(connection_.prepare(text), values << position).isValid();
 }
 

@@ -50,7 +50,7 @@ class TableSql {
     }
 
     qint64 count(const SqlCondition& extra = {}) const;
-    bool hasRowAt(qint64 position) const;  // reads the order's keys only
+    bool hasRowAt(qint64 position) const;  // in any order: only the count matters
     void fetch(qint64 start, int count, std::vector<StoredRow>& out) const;
     std::optional<StoredRow> first(const SqlCondition& extra) const;  // first row in order
     // Up to `count` rows in order from `from`, a lower bound on the ascending
