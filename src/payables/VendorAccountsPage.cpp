@@ -10,6 +10,7 @@
 #include "ui/dialogs/PopupPlacement.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -188,11 +189,10 @@ bool VendorAccountsPage::eventFilter(QObject* watched, QEvent* event) {
         return false;
     if (event->type() == QEvent::FocusOut) {
         const auto reason = static_cast<QFocusEvent*>(event)->reason();
-        // Leaving the grid stores its row; Cancel drops it, and OK stores it itself.
-        const QWidget* next = QApplication::focusWidget();
-        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason && next != vendor_.btnCancel &&
-            next != vendor_.btnOK)
-            saveRow();
+        // Leaving the grid stores its row; Cancel drops it.
+        if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+            QApplication::focusWidget() != vendor_.btnCancel)
+            ui::checkOnLeaving(*event, [this] { saveRow(); });
         return false;
     }
     if (event->type() != QEvent::KeyPress)

@@ -8,11 +8,15 @@
 #include "payables/VendorForm.h"
 #include "payables_fixture.h"
 #include "ui/controls/DBEdit.h"
+#include "ui/controls/DBGrid.h"
 #include "ui/pickers/Pickers.h"
 #include "ui/windows/WindowRegistry.h"
 
+#include <QApplication>
 #include <QPointer>
+#include <QPushButton>
 #include <QTabWidget>
+#include <QTest>
 #include <QToolButton>
 
 namespace vorlix::payables {
@@ -151,6 +155,38 @@ TEST_P(VendorWindow, DefaultAccountRowsNeedAnAccountAndKeepTheirSeq) {
     EXPECT_EQ(count("SELECT SUM(Seq) FROM VendGLAC WHERE VendorID = 10000"), 2 + 3);
     // The rows put the saved vendor into edit, so that closing asks the question.
     EXPECT_EQ(vendor->tblVendor.state(), engine::DatasetState::Edit);
+}
+
+TEST_P(VendorWindow, AButtonClickedAwayFromAnAccountRowStoresItFirstOrDoesNothingWhenRefused) {
+    auto* vendor = newVendor("Acme");
+    company.dialogs().answer(ui::Answer::Yes);
+    VendorAccountsPage& page = *vendor->accountsPage;
+    vendor->PageControl1->setCurrentWidget(&page);
+    page.btnNewGLClick();
+    company.dialogs().clearLog();
+    const auto clickAwayFromTheGrid = [&](QPushButton* button) {
+        QApplication::setActiveWindow(vendor);
+        page.gridAccounts->setFocus();
+        QApplication::processEvents();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QApplication::processEvents();
+    };
+
+    // A row without an account: Delete does not drop it, New adds none after it.
+    for (QPushButton* button : {page.btnDeleteGL, page.btnNewGL}) {
+        clickAwayFromTheGrid(button);
+        EXPECT_EQ(company.dialogs().log(),
+                  QStringList{"error: 'GL Account' must be entered...\nMake changes or press Esc to undo"});
+        EXPECT_TRUE(page.gridAccounts->hasFocus());
+        EXPECT_EQ(page.tblVendGLAC.state(), engine::DatasetState::Insert);
+        company.dialogs().clearLog();
+    }
+
+    page.tblVendGLAC.fieldByName("GLAccountID").setValue(2);
+    clickAwayFromTheGrid(page.btnNewGL);
+    EXPECT_TRUE(company.dialogs().log().isEmpty());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM VendGLAC WHERE VendorID = 10000 AND GLAccountID = 2"), 1);
+    EXPECT_EQ(page.tblVendGLAC.state(), engine::DatasetState::Insert);
 }
 
 TEST_P(VendorWindow, DocumentOpenerShowsAStoredOrANewVendor) {

@@ -1,7 +1,7 @@
 // Where pop-ups open: under the box or cell that opened them, above it when the
-// screen has no room below, always inside the screen (a list's finder centred
-// over the list); and a grid's pop-up menu at the mouse after a right click
-// but under the current cell when the keyboard asks for it.
+// screen has no room below, always inside the screen (a list's finder and
+// dialogs centred over the list); and a grid's pop-up menu at the mouse after
+// a right click but under the current cell when the keyboard asks for it.
 #include "CountingDataset.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/PopupPlacement.h"
@@ -13,8 +13,10 @@
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QScreen>
 #include <QTimer>
 
 namespace vorlix::ui {
@@ -52,6 +54,23 @@ TEST(PopupPlacement, APickerOpensUnderItsBoxAndAFinderCentredOverItsList) {
     request.finder = true;
     placePicker(picker, request, QRect(100, 100, 400, 300));
     EXPECT_EQ(picker.pos(), QPoint(200, 200));
+}
+
+TEST(PopupPlacement, AListsDialogCentredOverTheListAndInsideTheAvailableArea) {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    QWidget list, dialog;
+    dialog.resize(400, 300);
+    list.setGeometry(QRect(available.topLeft() + QPoint(100, 80), QSize(600, 401)));
+    placeOver(dialog, list);
+    EXPECT_EQ(dialog.pos(), available.topLeft() + QPoint(200, 130));
+
+    // Past the top-left corner and past the bottom-right corner of the area.
+    list.setGeometry(QRect(available.topLeft() - QPoint(300, 200), QSize(200, 100)));
+    placeOver(dialog, list);
+    EXPECT_EQ(dialog.pos(), available.topLeft());
+    list.setGeometry(QRect(available.bottomRight() - QPoint(50, 50), QSize(200, 100)));
+    placeOver(dialog, list);
+    EXPECT_EQ(dialog.pos(), available.bottomRight() - QPoint(399, 299));
 }
 
 class GridMenus : public ::testing::Test {

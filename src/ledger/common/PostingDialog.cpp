@@ -3,8 +3,8 @@
 
 #include "ledger/vouchers/posting/JVsPostForm.h"
 #include "ui/controls/DataSource.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/ProgressPanel.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"

@@ -14,7 +14,6 @@
 #include "shell/services/TwoDigitYear.h"
 #include "shell/services/TypedDates.h"
 #include "ui/controls/DataSource.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"

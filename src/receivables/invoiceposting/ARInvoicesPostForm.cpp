@@ -5,8 +5,8 @@
 #include "receivables/invoiceposting/InvoicePosting.h"
 #include "receivables/invoiceposting/PostableInvoices.h"
 #include "shell/ShellContext.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 

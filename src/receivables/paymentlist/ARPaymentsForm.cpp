@@ -16,7 +16,6 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/services/ReportPrinting.h"
 #include "ui/controls/DBGrid.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"

@@ -4,8 +4,8 @@
 #include "report/output/PreviewForm.h"
 #include "shell/ShellContext.h"
 #include "shell/services/ReportPrinting.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 

@@ -1,7 +1,5 @@
 #include "ui/dialogs/PopupPlacement.h"
 
-#include "ui/windows/WindowPlacement.h"
-
 #include <QAbstractItemView>
 #include <QGuiApplication>
 #include <QHeaderView>
@@ -21,6 +19,16 @@ QRect availableAroundAnchor(const QRect& anchor, const QWidget* fallback) {
     return (screen != nullptr ? screen : QGuiApplication::primaryScreen())->availableGeometry();
 }
 
+// The top-left corner of `placed` moved inside `available`.
+QPoint keptInside(QRect placed, const QRect& available) {
+    // Right and bottom edges first, so that the top-left corner wins when the window is too large.
+    placed.moveRight(std::min(placed.right(), available.right()));
+    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
+    placed.moveLeft(std::max(placed.left(), available.left()));
+    placed.moveTop(std::max(placed.top(), available.top()));
+    return placed.topLeft();
+}
+
 }  // namespace
 
 QPoint popupTopLeft(const QRect& anchor, QSize size, const QRect& available) {
@@ -29,12 +37,14 @@ QPoint popupTopLeft(const QRect& anchor, QSize size, const QRect& available) {
     const bool roomAbove = anchor.top() - size.height() >= available.top();
     if (!roomBelow && roomAbove)
         placed.moveBottom(anchor.top() - 1);
-    // Right and bottom edges first, so that the top-left corner wins when the pop-up is too large.
-    placed.moveRight(std::min(placed.right(), available.right()));
-    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    placed.moveTop(std::max(placed.top(), available.top()));
-    return placed.topLeft();
+    return keptInside(placed, available);
+}
+
+QPoint placedOver(const QRect& window, const QRect& opener, const QRect& available) {
+    const QRect over = opener.isValid() ? opener : available;
+    const QPoint topLeft(over.left() + (over.width() - window.width()) / 2,
+                         over.top() + (over.height() - window.height()) / 2);
+    return keptInside(QRect(topLeft, window.size()), available);
 }
 
 void placeUnder(QWidget& popup, const QRect& anchor) {
@@ -43,8 +53,12 @@ void placeUnder(QWidget& popup, const QRect& anchor) {
     popup.move(popupTopLeft(anchor, popup.frameGeometry().size(), availableAroundAnchor(anchor, &popup)));
 }
 
-void placeCentredOver(QWidget& popup, const QRect& over) {
-    popup.move(placedOver(popup.frameGeometry(), over, availableAroundAnchor(over, &popup)));
+void placeOver(QWidget& window, const QRect& over) {
+    window.move(placedOver(window.frameGeometry(), over, availableAroundAnchor(over, &window)));
+}
+
+void placeOver(QWidget& window, const QWidget& list) {
+    placeOver(window, list.frameGeometry());
 }
 
 void popupUnder(QMenu& menu, const QRect& anchor) {

@@ -1,7 +1,9 @@
-// Where a pop-up opens: a picker, the calendar, a pop-up menu or a drill-down
-// window appears right under the box, grid cell or row that opened it (its
-// anchor, in screen coordinates), above it when the screen has no room below,
-// and always inside the available area of the screen that holds the anchor.
+// Where a window opens over or under what opened it: a picker, the calendar,
+// a pop-up menu or a drill-down window right under the box, grid cell or row
+// that opened it (its anchor, in screen coordinates), above it when the screen
+// has no room below; a list's finder, filter, find or posting dialog centred
+// over the list. Either way the window is then kept inside the available area
+// of the screen that holds the anchor.
 #pragma once
 
 #include <QList>
@@ -26,9 +28,18 @@ QPoint popupTopLeft(const QRect& anchor, QSize size, const QRect& available);
 // holds the anchor. A null anchor leaves the window where it is.
 void placeUnder(QWidget& popup, const QRect& anchor);
 
-// Moves the window `popup` centred over `over` (a finder over its list
-// window), inside the screen that holds it (see WindowPlacement.h).
-void placeCentredOver(QWidget& popup, const QRect& over);
+// The top-left corner for a window of frame size `window.size()` centred over
+// `opener` (over `available` without an opener): top = opener top + (opener
+// height - window height) / 2 truncated toward zero, left likewise with the
+// widths; then moved inside `available` (its top-left corner kept visible when
+// the window is larger than the area).
+QPoint placedOver(const QRect& window, const QRect& opener, const QRect& available);
+
+// Moves the window `window` (its frame) to placedOver `over`, on the screen
+// that holds `over`.
+void placeOver(QWidget& window, const QRect& over);
+// The same over the frame of the window `list`.
+void placeOver(QWidget& window, const QWidget& list);
 
 // Shows `menu` at popupTopLeft and returns at once.
 void popupUnder(QMenu& menu, const QRect& anchor);

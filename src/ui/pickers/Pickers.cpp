@@ -30,7 +30,7 @@ std::optional<QVariant> pick(const PickRequest& request, const QRect& anchor) {
 
 void placePicker(QWidget& picker, const PickRequest& request, const QRect& anchor) {
     if (request.finder && !anchor.isNull())
-        placeCentredOver(picker, anchor);
+        placeOver(picker, anchor);
     else
         placeUnder(picker, anchor);
 }

@@ -2,8 +2,8 @@
 
 #include <QDialog>
 
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/PopupPlacement.h"
 
 namespace vorlix::ui {
 

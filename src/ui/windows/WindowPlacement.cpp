@@ -1,10 +1,11 @@
 #include "ui/windows/WindowPlacement.h"
 
+#include "ui/dialogs/PopupPlacement.h"
+
 #include <QApplication>
 #include <QEvent>
 #include <QScreen>
 #include <QWidget>
-#include <algorithm>
 
 namespace vorlix::ui {
 
@@ -51,19 +52,6 @@ void openCentredOnScreen(QWidget& window) {
 
 void installWindowPlacement(QApplication& app) {
     app.installEventFilter(new WindowPlacement(&app));
-}
-
-QPoint placedOver(const QRect& window, const QRect& opener, const QRect& available) {
-    const QRect over = opener.isValid() ? opener : available;
-    QRect placed(QPoint(), window.size());
-    placed.moveCenter(over.center());
-    // Right and bottom edges first, so that a window larger than the screen keeps its top-left corner
-    // visible.
-    placed.moveRight(std::min(placed.right(), available.right()));
-    placed.moveBottom(std::min(placed.bottom(), available.bottom()));
-    placed.moveLeft(std::max(placed.left(), available.left()));
-    placed.moveTop(std::max(placed.top(), available.top()));
-    return placed.topLeft();
 }
 
 }  // namespace vorlix::ui

@@ -11,12 +11,13 @@
 namespace vorlix::test {
 
 // Focuses `edit` in its window made active, replaces its text with `text`
-// and clicks `button` with the left mouse button.
+// (marked as typed) and clicks `button` with the left mouse button.
 inline void typeThenClick(QLineEdit& edit, const QString& text, QAbstractButton& button) {
     QApplication::setActiveWindow(edit.window());
     edit.setFocus();
     QApplication::processEvents();
     edit.setText(text);
+    edit.setModified(true);
     Q_EMIT edit.textEdited(text);
     QTest::mouseClick(&button, Qt::LeftButton);
     QApplication::processEvents();

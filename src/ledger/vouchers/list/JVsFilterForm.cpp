@@ -8,6 +8,7 @@
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QAction>
 #include <QApplication>
@@ -173,10 +174,11 @@ bool TfrmJVsFilter::eventFilter(QObject* watched, QEvent* event) {
         edit->setModified(false);
         edit->selectAll();
     } else if (event->type() == QEvent::FocusOut) {
+        // Cancel and Reset drop what was typed; any other way out reads it.
         const QWidget* next = QApplication::focusWidget();
         const bool abandoning = next != nullptr && (next->objectName() == "btnCancel" || next->objectName() == "btnReset");
         if (!abandoning)
-            readDateEdit(edit);
+            ui::checkOnLeaving(*event, [this, edit] { readDateEdit(edit); });
     } else if (event->type() == QEvent::KeyPress) {
         const int key = static_cast<QKeyEvent*>(event)->key();
         if (key == Qt::Key_Plus || key == Qt::Key_Minus) {

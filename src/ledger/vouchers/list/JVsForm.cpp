@@ -20,7 +20,6 @@
 #include "ui/dialogs/PopupPlacement.h"
 #include "ui/windows/EventActions.h"
 #include "ui/controls/DataSource.h"
-#include "ui/dialogs/DialogPlacement.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
 #include "ui/windows/ListWindowFrame.h"

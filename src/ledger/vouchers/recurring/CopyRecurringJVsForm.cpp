@@ -6,6 +6,7 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/LeaveCheck.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>
@@ -129,9 +130,10 @@ bool TfrmCopyRecurringJVs::eventFilter(QObject* watched, QEvent* event) {
         e->setText(isYearEdit(e) ? QString::number(valueOf(e)).right(2) : QString::number(valueOf(e)));
         e->selectAll();
     } else if (e != nullptr && event->type() == QEvent::FocusOut && isVisible()) {
+        // Cancel drops what was typed; any other way out reads it.
         const QWidget* next = QApplication::focusWidget();
         if (next == nullptr || next->objectName() != "btnCancel")
-            readEdit(e);
+            ui::checkOnLeaving(*event, [this, e] { readEdit(e); });
     }
     return QDialog::eventFilter(watched, event);
 }
