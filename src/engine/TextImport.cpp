@@ -87,6 +87,13 @@ QVariant convert(const QString& text, const FieldDef& field, int lineNo) {
     return value;
 }
 
+// Gives a converted value its stored form; text that fits its field has it already.
+void storeImportValue(const FieldDef& field, QVariant& value) {
+    const bool text = field.type == FieldType::String || field.type == FieldType::Memo;
+    if (!text || !inStoredForm(field, value))
+        value = toFieldValue(field, value);
+}
+
 struct ParsedRow {
     QVariantList values;
     qint64 endOffset = 0;  // bytes read when the line ended, for the progress
@@ -108,7 +115,7 @@ void parseLines(QFile& file, QChar delimiter, const std::vector<FieldDef>& field
         const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
         const QString line = decodeLine(QByteArrayView(bytes).sliced(at, end - at));
         at = end;
-        if (line.trimmed().isEmpty())
+        if (QStringView(line).trimmed().isEmpty())
             continue;
         const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
         if (texts.size() > int(fields.size()))
@@ -124,36 +131,36 @@ void parseLines(QFile& file, QChar delimiter, const std::vector<FieldDef>& field
 }  // namespace
 
 QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo) {
+    // Each field is copied once, whole or in runs between doubled quotes, not a character at a time.
+    const QStringView text(line);
     QStringList fields;
-    QString current;
-    int i = 0;
+    fields.reserve(text.count(delimiter) + 1);
+    qsizetype i = 0;
     while (true) {
-        if (i < line.size() && line[i] == u'"') {
+        if (i < text.size() && text[i] == u'"') {
             // Quoted field: up to the closing quote, "" standing for one quote.
-            for (++i;; ++i) {
-                if (i >= line.size())
+            QString current;
+            for (++i;;) {
+                const qsizetype close = text.indexOf(u'"', i);
+                if (close < 0)
                     fail(lineNo, _("unterminated quote in field %1").arg(fields.size() + 1));
-                if (line[i] != u'"') {
-                    current += line[i];
-                } else if (i + 1 < line.size() && line[i + 1] == u'"') {
-                    current += u'"';
-                    ++i;
-                } else {
-                    ++i;
+                current += text.sliced(i, close - i);
+                i = close + 1;
+                if (i >= text.size() || text[i] != u'"')
                     break;
-                }
-            }
-            if (i < line.size() && line[i] != delimiter)
-                fail(lineNo, _("text after the closing quote in field %1").arg(fields.size() + 1));
-        } else {
-            const int start = i;
-            while (i < line.size() && line[i] != delimiter)
+                current += u'"';
                 ++i;
-            current = line.mid(start, i - start);
+            }
+            if (i < text.size() && text[i] != delimiter)
+                fail(lineNo, _("text after the closing quote in field %1").arg(fields.size() + 1));
+            fields << current;
+        } else {
+            const qsizetype next = text.indexOf(delimiter, i);
+            const qsizetype end = next < 0 ? text.size() : next;
+            fields << line.mid(i, end - i);
+            i = end;
         }
-        fields << current;
-        current.clear();
-        if (i >= line.size())
+        if (i >= text.size())
             return fields;
         ++i;  // the delimiter
     }
@@ -220,7 +227,7 @@ std::vector<QVariantList> readDelimitedText(const QString& path, QChar delimiter
         // The stored form, as a table of these fields would keep the line.
         for (int f = 0; f < int(fields.size()); ++f) {
             if (f < row.values.size())
-                row.values[f] = toFieldValue(fields[size_t(f)], row.values[f]);
+                storeImportValue(fields[size_t(f)], row.values[f]);
             else
                 row.values << QVariant();
         }

@@ -50,6 +50,18 @@ const Row kRows[] = {
      "SELECT S.FirstName + ' ' + S.LastName AS FullName FROM Salesman S",
      "SELECT COALESCE(S.FirstName, '') || ' ' || COALESCE(S.LastName, '') AS FullName FROM Salesman S",
      "SELECT COALESCE(S.FirstName, '') || ' ' || COALESCE(S.LastName, '') AS \"FullName\" FROM Salesman S"},
+    {"a FROM between operands names no table: the alias keeps its table's column types",
+     "SELECT S.FirstName + S.LastName AS N FROM Salesman S WHERE S.SalesmanID IS NOT DISTINCT FROM S.SalesmanID",
+     "SELECT COALESCE(S.FirstName, '') || COALESCE(S.LastName, '') AS N FROM Salesman S WHERE S.SalesmanID IS "
+     "NOT DISTINCT FROM S.SalesmanID",
+     "SELECT COALESCE(S.FirstName, '') || COALESCE(S.LastName, '') AS \"N\" FROM Salesman S WHERE S.SalesmanID "
+     "IS NOT DISTINCT FROM S.SalesmanID"},
+    {"a FROM inside EXTRACT names no table either",
+     "SELECT S.FirstName + S.LastName AS N FROM Salesman S WHERE EXTRACT(Year from S.Hired) = 2024",
+     "SELECT COALESCE(S.FirstName, '') || COALESCE(S.LastName, '') AS N FROM Salesman S WHERE "
+     "CAST(strftime('%Y', S.Hired) AS INTEGER) = 2024",
+     "SELECT COALESCE(S.FirstName, '') || COALESCE(S.LastName, '') AS \"N\" FROM Salesman S WHERE "
+     "CAST(EXTRACT(YEAR FROM S.Hired) AS INTEGER) = 2024"},
     {"+ inside UPPER with an unqualified column",
      "SELECT UPPER(LastName + FirstName) UpperFullName FROM Salesman",
      "SELECT UPPER(COALESCE(LastName, '') || COALESCE(FirstName, '')) UpperFullName FROM Salesman",

@@ -3,17 +3,35 @@
 
 namespace vorlix::engine::sql {
 
-StatementContext::StatementContext(Backend backend, ColumnTypeLookup columnType, const NodeList& statement)
-    : dialect_(backend), lookup_(std::move(columnType)) {
-    collectTables(statement);
+namespace {
+
+// A FROM that separates operands, as in "IS NOT DISTINCT FROM A.X" or
+// "EXTRACT(YEAR FROM A.X)", names no table: taken for one, its column would
+// shadow the alias of that name.
+bool isOperandFrom(const NodeList& nodes, int at, bool insideCall) {
+    return nodes[at].isWord("from") && (insideCall || (at > 0 && nodes[at - 1].isWord("distinct")));
 }
 
-void StatementContext::collectTables(const NodeList& nodes) {
+// A group right after a function's name holds its arguments.
+bool isCallArguments(const NodeList& nodes, int at) {
+    return nodes[at].isGroup() && at > 0 && nodes[at - 1].kind == NodeKind::Word && !isKeyword(nodes[at - 1]);
+}
+
+}  // namespace
+
+StatementContext::StatementContext(Backend backend, ColumnTypeLookup columnType, const NodeList& statement)
+    : dialect_(backend), lookup_(std::move(columnType)) {
+    collectTables(statement, false);
+}
+
+void StatementContext::collectTables(const NodeList& nodes, bool insideCall) {
     const int n = int(nodes.size());
     for (int i = 0; i < n; ++i) {
-        if (nodes[i].isGroup() || nodes[i].kind == NodeKind::Sequence)
-            collectTables(nodes[i].children);
-        if (!nodes[i].isWord("from") && !nodes[i].isWord("join"))
+        if (nodes[i].isGroup())
+            collectTables(nodes[i].children, isCallArguments(nodes, i));
+        else if (nodes[i].kind == NodeKind::Sequence)
+            collectTables(nodes[i].children, insideCall);
+        if ((!nodes[i].isWord("from") && !nodes[i].isWord("join")) || isOperandFrom(nodes, i, insideCall))
             continue;
         // "FROM A a, B AS b" or "JOIN A a"
         int k = i + 1;

@@ -25,7 +25,8 @@ class StatementContext {
     bool isOutputName(const QString& name) const { return outputNames_.contains(name.toLower()); }
 
   private:
-    void collectTables(const NodeList& nodes);
+    // `insideCall`: the nodes are a function's arguments.
+    void collectTables(const NodeList& nodes, bool insideCall);
 
     Dialect dialect_;
     ColumnTypeLookup lookup_;

@@ -54,6 +54,12 @@ SqliteCompanyConnection::SqliteCompanyConnection(const QString& folder) {
     // nothing here reads. Only before the library starts (a refused no-op after).
     static const int noMemoryFigures = sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
     Q_UNUSED(noMemoryFigures);
+    // A statement that may change several rows (an insert of many rows, an
+    // update) keeps the pages it changes for its own rollback; past 64 KiB SQLite
+    // would write them to a temporary file, a write call per page for every such
+    // statement of an import. They hold no more than the statement's own pages.
+    static const int statementJournalsInMemory = sqlite3_config(SQLITE_CONFIG_STMTJRNL_SPILL, -1);
+    Q_UNUSED(statementJournalsInMemory);
     sqlite3* db = nullptr;
     // A connection serves one session on one thread: SQLite's own mutex around
     // every call (each column read of each row) guards nothing here.

@@ -60,6 +60,7 @@ class ChartIds {
     static void load(engine::Database& db, const QString& sql, QHash<QString, qint64>& ids) {
         engine::Query query(db);
         query.setSql(sql);
+        const engine::SequentialRead wholeChart(query);  // one cursor, not a page read again from the start each time
         query.open();
         for (query.first(); !query.eof(); query.next())
             ids.insert(query.field(0).asString(), query.field(1).asInteger());

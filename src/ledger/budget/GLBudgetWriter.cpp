@@ -41,8 +41,15 @@ QString idText(const QVariant& id) {
 
 }  // namespace
 
+// keyOf(keyValues()), written out: it is asked for every line of a file.
 QString BudgetLine::key() const {
-    return keyOf(keyValues(*this));
+    QString key = QString::number(accountId);
+    for (const QVariant& id : subAccountIds) {
+        key += u'|';
+        if (!id.isNull())
+            key += QString::number(id.toLongLong());
+    }
+    return key + u'|' + QString::number(year);
 }
 
 GLBudgetWriter::GLBudgetWriter(engine::Database& db, std::function<bool(const QString&)> askContinue)
@@ -54,6 +61,7 @@ GLBudgetWriter::GLBudgetWriter(engine::Database& db, std::function<bool(const QS
         amountFields_[i] = &table_.fieldByName(budgetAmountField(i));
     engine::Query keys(db);
     keys.setSql("SELECT " + glPeriodRowKeyFields().join(", ") + " FROM GLBudget");
+    const engine::SequentialRead everyBudget(keys);  // one cursor, not a page read again from the start each time
     keys.open();
     for (keys.first(); !keys.eof(); keys.next()) {
         QVariantList values;

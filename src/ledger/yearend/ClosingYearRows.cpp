@@ -8,8 +8,10 @@ namespace vorlix::ledger {
 
 namespace {
 
-// A chunk is read as the first page of its query, in one round trip.
-constexpr int kChunkRows = 50;
+// A chunk is read through one cursor and kept in memory while it is visited:
+// large enough that preparing its statement costs little per row, small enough
+// that the rows of the last account, read again with the next chunk, do too.
+constexpr int kChunkRows = 1000;
 
 // The closing balance in ten-thousandths, summed as whole numbers so that the
 // sum is exact on both backends: each amount is the four-decimal value the
@@ -131,6 +133,8 @@ void ClosingYearRows::readAccount(qint64 account, std::vector<ClosingRow>& rows)
 
 void ClosingYearRows::readAll(engine::Query& q, std::vector<ClosingRow>& rows, int limit) {
     rows.clear();
+    // One cursor for the whole chunk: its later rows are not found again by re-running the statement.
+    const engine::SequentialRead read(q);
     q.open();
     const RowFields fields(q);
     // Stopping at the chunk's size spares a read past its end.

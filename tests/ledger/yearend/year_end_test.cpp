@@ -162,6 +162,23 @@ TEST_P(YearEndTest, EveryPositionIsCarriedOnceHoweverManyAnAccountHas) {
     EXPECT_EQ(count("SELECT SUM(OpeningBal) FROM GLActual WHERE GLYear = 2025"), 7260 - 820 + 20);
 }
 
+// The same at the size of the reads themselves (a thousand rows): account 1000
+// fills more than a read, and account 3000 is cut by the end of the next.
+TEST_P(YearEndTest, EveryPositionIsCarriedOnceAcrossReadsOfAThousandRows) {
+    chart();
+    engine::Transaction tx(db(), {"GLActual"});
+    for (int sub = 1; sub <= 1200; ++sub)
+        totals(1000, sub, kClosingYear, double(sub));
+    for (int sub = 1; sub <= 900; ++sub)
+        totals(2000, sub, kClosingYear, double(-sub));
+    for (int sub = 1; sub <= 200; ++sub)
+        totals(3000, sub, kClosingYear, 1.0);
+    tx.commit();
+    ASSERT_TRUE(runYearEnd());
+    EXPECT_EQ(count("SELECT COUNT(*) FROM GLActual WHERE GLYear = 2025"), 1200 + 900 + 200 + 1);
+    EXPECT_EQ(count("SELECT SUM(OpeningBal) FROM GLActual WHERE GLYear = 2025"), 720600 - 405450 + 200);
+}
+
 TEST_P(YearEndTest, YearWithoutTotalsWritesNothing) {
     chart();
     totals(1000, {}, kClosingYear + 1, 5.0);
