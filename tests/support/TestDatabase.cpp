@@ -43,7 +43,10 @@ TestDatabase::TestDatabase(Backend backend, const CompanyTemplate* from) : backe
             setenv("PGUSER", user.toUtf8().constData(), 1);
         const QString templateClause =
             from != nullptr ? QString(" TEMPLATE %1").arg(serverTemplate(*from, settings())) : QString();
-        runOnServer(QString("CREATE DATABASE %1%2").arg(directory_, templateClause));
+        // Copied as files: the default strategy writes every block of the template
+        // through the server's log, and the cases, each making its own database,
+        // then wait on one another.
+        runOnServer(QString("CREATE DATABASE %1%2 STRATEGY FILE_COPY").arg(directory_, templateClause));
     }
     openNew();
 }
