@@ -1,13 +1,10 @@
 #include "CompanyTemplate.h"
 
 #include "ServerAdmin.h"
+#include "TestRunFolder.h"
 
 #include <QDir>
 #include <QFile>
-#include <QLockFile>
-#include <QRandomGenerator>
-#include <QTemporaryDir>
-#include <memory>
 #include <stdexcept>
 #include <vector>
 
@@ -19,10 +16,8 @@ using engine::SessionSettings;
 
 namespace {
 
-// The templates of a program started without VORLIX_TEST_TEMPLATES: its own
-// folder, and its server templates dropped when it ends.
+// The server templates of a program started by hand, dropped when it ends.
 struct ProcessTemplates {
-    QTemporaryDir folder;
     std::vector<QString> serverDatabases;
     ~ProcessTemplates() {
         for (const QString& name : serverDatabases) {
@@ -38,44 +33,6 @@ struct ProcessTemplates {
 ProcessTemplates& processTemplates() {
     static ProcessTemplates templates;
     return templates;
-}
-
-bool sharedRun() {
-    return !qEnvironmentVariableIsEmpty("VORLIX_TEST_TMP");
-}
-
-QString templatesFolder() {
-    const QString folder = sharedRun() ? qEnvironmentVariable("VORLIX_TEST_TMP") + "/templates"
-                                       : processTemplates().folder.path();
-    if (!QDir().mkpath(folder))
-        throw std::runtime_error("cannot create the test templates folder " + folder.toStdString());
-    return folder;
-}
-
-// Held while one process checks for a template and builds it; the others wait.
-class BuildLock {
-public:
-    explicit BuildLock(const QString& path) : lock_(path) {
-        lock_.setStaleLockTime(0);  // a holder that died is detected by its process id
-        if (!lock_.lock())
-            throw std::runtime_error("cannot lock " + path.toStdString());
-    }
-
-private:
-    QLockFile lock_;
-};
-
-// A random word naming this run's server templates, shared by every process
-// of the run through the templates folder.
-QString runToken(const QString& folder) {
-    BuildLock lock(folder + "/token.lock");
-    QFile file(folder + "/token");
-    if (file.open(QIODevice::ReadOnly))
-        return QString::fromLatin1(file.readAll()).trimmed();
-    const QString token = QString::number(QRandomGenerator::global()->generate(), 36);
-    if (!file.open(QIODevice::WriteOnly) || file.write(token.toLatin1()) != token.size())
-        throw std::runtime_error("cannot write " + file.fileName().toStdString());
-    return token;
 }
 
 void buildInto(const CompanyTemplate& tpl, const SessionSettings& settings, const QString& directory) {
@@ -112,7 +69,7 @@ void copySQLiteTemplate(const CompanyTemplate& tpl, const QString& folder) {
 
 QString serverTemplate(const CompanyTemplate& tpl, const SessionSettings& settings) {
     const QString root = templatesFolder();
-    const QString name = QString("vorlix_tpl_%1_%2").arg(runToken(root), tpl.key);
+    const QString name = QString("vorlix_tpl_%1_%2").arg(runToken(), tpl.key);
     BuildLock lock(root + "/" + tpl.key + ".server.lock");
     if (serverHasDatabase(name))
         return name;

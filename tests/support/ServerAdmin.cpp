@@ -4,20 +4,22 @@
 
 #include <QRegularExpression>
 #include <cstdlib>
-#include <memory>
 #include <stdexcept>
 
 namespace vorlix::test {
 
 namespace {
 
-using Connection = std::unique_ptr<PGconn, decltype(&PQfinish)>;
 using Result = std::unique_ptr<PGresult, decltype(&PQclear)>;
 
-Connection connect() {
-    Connection conn(PQconnectdb(serverConnInfo().toUtf8().constData()), &PQfinish);
-    if (PQstatus(conn.get()) != CONNECTION_OK)
-        throw std::runtime_error(PQerrorMessage(conn.get()));
+PGconn* connectTo(const QString& database) {
+    // A key given twice in a conninfo takes its last value.
+    PGconn* conn = PQconnectdb((serverConnInfo() + " dbname=" + database).toUtf8().constData());
+    if (PQstatus(conn) != CONNECTION_OK) {
+        const std::string message = PQerrorMessage(conn);
+        PQfinish(conn);
+        throw std::runtime_error(message);
+    }
     return conn;
 }
 
@@ -36,11 +38,39 @@ QString connInfoValue(const QString& info, const QString& key) {
     return m.hasMatch() ? m.captured(1) : QString();
 }
 
-void runOnServer(const QString& sql) {
-    const Connection conn = connect();
-    const Result res(PQexec(conn.get(), sql.toUtf8().constData()), &PQclear);
+ServerSession::ServerSession(const QString& database) : conn_(connectTo(database), &PQfinish) {}
+
+void ServerSession::run(const QString& sql) {
+    const Result res(PQexec(conn_.get(), sql.toUtf8().constData()), &PQclear);
     if (PQresultStatus(res.get()) != PGRES_COMMAND_OK)
         throw std::runtime_error(PQresultErrorMessage(res.get()));
+}
+
+std::vector<QStringList> ServerSession::rows(const QString& sql, const QStringList& params) {
+    std::vector<QByteArray> utf8;
+    std::vector<const char*> values;
+    for (const QString& p : params)
+        utf8.push_back(p.toUtf8());
+    for (const QByteArray& p : utf8)
+        values.push_back(p.constData());
+    const Result res(PQexecParams(conn_.get(), sql.toUtf8().constData(), int(values.size()), nullptr,
+                                  values.data(), nullptr, nullptr, 0),
+                     &PQclear);
+    if (PQresultStatus(res.get()) != PGRES_TUPLES_OK)
+        throw std::runtime_error(PQresultErrorMessage(res.get()));
+    std::vector<QStringList> result;
+    for (int row = 0; row < PQntuples(res.get()); ++row) {
+        QStringList values;
+        for (int col = 0; col < PQnfields(res.get()); ++col)
+            values << (PQgetisnull(res.get(), row, col) ? QString()
+                                                         : QString::fromUtf8(PQgetvalue(res.get(), row, col)));
+        result.push_back(values);
+    }
+    return result;
+}
+
+void runOnServer(const QString& sql) {
+    ServerSession().run(sql);
 }
 
 void dropServerDatabase(const QString& name) {
@@ -54,15 +84,7 @@ void dropServerDatabase(const QString& name) {
 }
 
 bool serverHasDatabase(const QString& name) {
-    const Connection conn = connect();
-    const QByteArray utf8 = name.toUtf8();
-    const char* params[] = {utf8.constData()};
-    const Result res(PQexecParams(conn.get(), "SELECT 1 FROM pg_database WHERE datname = $1", 1, nullptr,
-                                  params, nullptr, nullptr, 0),
-                     &PQclear);
-    if (PQresultStatus(res.get()) != PGRES_TUPLES_OK)
-        throw std::runtime_error(PQresultErrorMessage(res.get()));
-    return PQntuples(res.get()) > 0;
+    return !ServerSession().rows("SELECT 1 FROM pg_database WHERE datname = $1", {name}).empty();
 }
 
 }  // namespace vorlix::test

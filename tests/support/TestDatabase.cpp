@@ -1,14 +1,13 @@
-// The test company fixture: a temporary folder for SQLite, a throw-away server
-// database for PostgreSQL (created and dropped over an administrative libpq
-// connection made from VORLIX_TEST_PG).
+// The test company fixture: a temporary folder for SQLite, a server database
+// for PostgreSQL borrowed from the run's pool (ServerDatabasePool.h) over
+// administrative libpq connections made from VORLIX_TEST_PG.
 #include "TestDatabase.h"
 
 #include "CompanyTemplate.h"
 #include "ServerAdmin.h"
+#include "ServerDatabasePool.h"
 
-#include <unistd.h>
 #include <QTemporaryDir>
-#include <atomic>
 #include <cstdlib>
 #include <stdexcept>
 
@@ -21,9 +20,11 @@ using engine::SessionSettings;
 
 namespace {
 
-QString newDatabaseName() {
-    static std::atomic<int> counter{0};
-    return QString("vorlix_test_%1_%2").arg(getpid()).arg(++counter);
+// A company that has been opened once and holds nothing more: what a case
+// without a template starts from on the server.
+const CompanyTemplate& openedEmptyTemplate() {
+    static const CompanyTemplate tpl{"opened_empty", [](Database&) {}};
+    return tpl;
 }
 
 }  // namespace
@@ -37,16 +38,12 @@ TestDatabase::TestDatabase(Backend backend, const CompanyTemplate* from) : backe
         if (from != nullptr)
             copySQLiteTemplate(*from, directory_);
     } else {
-        directory_ = newDatabaseName();
         const QString user = connInfoValue(serverConnInfo(), "user");
         if (!user.isEmpty())
             setenv("PGUSER", user.toUtf8().constData(), 1);
-        const QString templateClause =
-            from != nullptr ? QString(" TEMPLATE %1").arg(serverTemplate(*from, settings())) : QString();
-        // Copied as files: the default strategy writes every block of the template
-        // through the server's log, and the cases, each making its own database,
-        // then wait on one another.
-        runOnServer(QString("CREATE DATABASE %1%2 STRATEGY FILE_COPY").arg(directory_, templateClause));
+        serverDatabase_ =
+            std::make_unique<BorrowedServerDatabase>(from != nullptr ? *from : openedEmptyTemplate(), settings());
+        directory_ = serverDatabase_->name();
     }
     openNew();
 }
@@ -55,11 +52,11 @@ TestDatabase::~TestDatabase() {
     for (auto it = databases_.rbegin(); it != databases_.rend(); ++it)
         (*it)->close();
     databases_.clear();
-    if (backend_ == Backend::PostgreSQL) {
+    if (serverDatabase_) {
         try {
-            dropServerDatabase(directory_);
+            serverDatabase_->giveBack();
         } catch (const std::exception& e) {
-            ADD_FAILURE() << "dropping " << directory_.toStdString() << ": " << e.what();
+            ADD_FAILURE() << "giving back " << directory_.toStdString() << ": " << e.what();
         }
     }
 }

@@ -1,6 +1,6 @@
 // A fresh, empty, open company database for a test, on either backend:
-// SQLite in a temporary folder, or PostgreSQL in a new database created through
-// VORLIX_TEST_PG (a libpq conninfo) and dropped afterwards. Without
+// SQLite in a temporary folder, or PostgreSQL in a database of the server that
+// VORLIX_TEST_PG (a libpq conninfo) reaches, given back empty afterwards. Without
 // VORLIX_TEST_PG the PostgreSQL fixture fails; it never skips.
 //
 //   class MyTest : public vorlix::test::BothBackends {};
@@ -22,6 +22,7 @@
 namespace vorlix::test {
 
 struct CompanyTemplate;
+class BorrowedServerDatabase;
 
 class TestDatabase {
   public:
@@ -29,7 +30,7 @@ class TestDatabase {
     // and opens db(). Throws std::runtime_error when the backend cannot be
     // reached (PostgreSQL without VORLIX_TEST_PG).
     explicit TestDatabase(engine::Backend backend, const CompanyTemplate* from = nullptr);
-    ~TestDatabase();  // closes every Database it opened, drops the server database
+    ~TestDatabase();  // closes every Database it opened, gives the server database back
 
     engine::Backend backend() const { return backend_; }
     engine::Session& session() { return *sessions_.front(); }
@@ -50,6 +51,7 @@ class TestDatabase {
     engine::Backend backend_;
     QString directory_;
     std::unique_ptr<QTemporaryDir> folder_;
+    std::unique_ptr<BorrowedServerDatabase> serverDatabase_;
     std::vector<std::unique_ptr<engine::Session>> sessions_;
     std::vector<std::unique_ptr<engine::Database>> databases_;
 };

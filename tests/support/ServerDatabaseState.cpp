@@ -1,0 +1,145 @@
+#include "ServerDatabaseState.h"
+
+#include "ServerAdmin.h"
+
+#include <QStringList>
+
+namespace vorlix::test {
+
+namespace {
+
+// The objects a test can make, change or drop, each a line of text; temporary
+// objects go with their sessions and are left out.
+const char* const kObjectsDigest = R"(
+WITH spaces AS (
+    SELECT oid, nspname FROM pg_namespace
+    WHERE nspname NOT IN ('pg_catalog', 'information_schema') AND nspname !~ '^pg_(toast|temp_|toast_temp_)')
+SELECT md5(coalesce(string_agg(line, E'\n' ORDER BY line), '')) FROM (
+    SELECT format('schema %s %s %s', n.nspname, n.nspowner::regrole, n.nspacl) FROM pg_namespace n
+        JOIN spaces s ON s.oid = n.oid
+    UNION ALL SELECT format('relation %s %s %s %s', s.nspname, c.relname, c.relkind, c.relpersistence)
+        FROM pg_class c JOIN spaces s ON s.oid = c.relnamespace
+    UNION ALL SELECT format('column %s %s %s %s %s %s', c.oid::regclass, a.attnum, a.attname,
+                            format_type(a.atttypid, a.atttypmod), a.attnotnull, a.attcollation)
+        FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid JOIN spaces s ON s.oid = c.relnamespace
+        WHERE a.attnum > 0 AND NOT a.attisdropped
+    UNION ALL SELECT format('default %s %s %s', d.adrelid::regclass, d.adnum, pg_get_expr(d.adbin, d.adrelid))
+        FROM pg_attrdef d JOIN pg_class c ON c.oid = d.adrelid JOIN spaces s ON s.oid = c.relnamespace
+    UNION ALL SELECT format('index %s', pg_get_indexdef(i.indexrelid))
+        FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid JOIN spaces s ON s.oid = c.relnamespace
+    UNION ALL SELECT format('constraint %s %s %s', k.conrelid::regclass, k.conname, pg_get_constraintdef(k.oid))
+        FROM pg_constraint k JOIN spaces s ON s.oid = k.connamespace
+    UNION ALL SELECT format('view %s %s', c.oid::regclass, pg_get_viewdef(c.oid))
+        FROM pg_class c JOIN spaces s ON s.oid = c.relnamespace WHERE c.relkind IN ('v', 'm')
+    UNION ALL SELECT format('function %s %s', p.oid::regprocedure, md5(p.prosrc))
+        FROM pg_proc p JOIN spaces s ON s.oid = p.pronamespace
+    UNION ALL SELECT format('trigger %s %s', t.tgrelid::regclass, pg_get_triggerdef(t.oid))
+        FROM pg_trigger t JOIN pg_class c ON c.oid = t.tgrelid JOIN spaces s ON s.oid = c.relnamespace
+        WHERE NOT t.tgisinternal
+    UNION ALL SELECT format('type %s %s %s', s.nspname, t.typname, t.typtype)
+        FROM pg_type t JOIN spaces s ON s.oid = t.typnamespace
+    UNION ALL SELECT format('collation %s %s %s %s', s.nspname, k.collname, k.colliculocale, k.collisdeterministic)
+        FROM pg_collation k JOIN spaces s ON s.oid = k.collnamespace
+    UNION ALL SELECT format('setting %s', r.setconfig) FROM pg_db_role_setting r
+        JOIN pg_database d ON d.oid = r.setdatabase WHERE d.datname = current_database()
+    UNION ALL SELECT format('large object %s', l.oid) FROM pg_largeobject_metadata l
+    UNION ALL SELECT format('extension %s %s', e.extname, e.extversion) FROM pg_extension e
+) lines(line))";
+
+const char* const kTables = R"(
+SELECT format('%I.%I', n.nspname, c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')
+  AND n.nspname !~ '^pg_(toast|temp_|toast_temp_)')";
+
+const char* const kSequences = R"(
+SELECT format('%I.%I', schemaname, sequencename), coalesce(last_value::text, '-') FROM pg_sequences
+WHERE schemaname NOT IN ('pg_catalog', 'information_schema') AND schemaname !~ '^pg_(temp_|toast_temp_)')";
+
+// One query giving, for each table that has rows, a digest of them.
+QString tableRowsQuery(const std::vector<QStringList>& tables) {
+    QStringList parts;
+    for (const QStringList& table : tables)
+        parts << QString("SELECT %1, md5(string_agg(t::text, E'\\n' ORDER BY t::text)) FROM %2 t HAVING count(*) > 0")
+                     .arg("'" + QString(table[0]).replace("'", "''") + "'", table[0]);
+    return parts.join("\nUNION ALL ");
+}
+
+std::map<QString, QString> asMap(const std::vector<QStringList>& rows) {
+    std::map<QString, QString> map;
+    for (const QStringList& row : rows)
+        map[row[0]] = row[1];
+    return map;
+}
+
+}  // namespace
+
+ServerDatabaseState ServerDatabaseState::read(ServerSession& session) {
+    ServerDatabaseState state;
+    state.objects = session.rows(kObjectsDigest).at(0).at(0);
+    if (const auto tables = session.rows(kTables); !tables.empty())
+        state.tableRows = asMap(session.rows(tableRowsQuery(tables)));
+    state.sequences = asMap(session.rows(kSequences));
+    return state;
+}
+
+QString ServerDatabaseState::toText() const {
+    QStringList lines{"objects " + objects};
+    for (const auto& [table, digest] : tableRows)
+        lines << "rows " + table + " " + digest;
+    for (const auto& [sequence, value] : sequences)
+        lines << "sequence " + sequence + " " + value;
+    return lines.join('\n') + '\n';
+}
+
+ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
+    ServerDatabaseState state;
+    for (const QString& line : text.split('\n', Qt::SkipEmptyParts)) {
+        const QStringList words = line.split(' ');
+        if (words[0] == "objects")
+            state.objects = words.value(1);
+        else if (words[0] == "rows")
+            state.tableRows[words.value(1)] = words.value(2);
+        else if (words[0] == "sequence")
+            state.sequences[words.value(1)] = words.value(2);
+    }
+    return state;
+}
+
+bool restoreServerDatabase(const QString& name, const ServerDatabaseState& copied) {
+    ServerSession session(name);
+    const bool alone = session
+                           .rows("SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
+                                 "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")
+                           .empty();
+    if (!alone)
+        return false;
+    const ServerDatabaseState now = ServerDatabaseState::read(session);
+    if (now.objects != copied.objects)
+        return false;
+    QStringList filled;
+    for (const auto& [table, digest] : now.tableRows) {
+        const auto before = copied.tableRows.find(table);
+        if (before == copied.tableRows.end())
+            filled << table;
+        else if (before->second != digest)
+            return false;
+    }
+    if (copied.tableRows.size() + filled.size() != now.tableRows.size())
+        return false;  // a table that had rows was emptied
+    QStringList statements;
+    if (!filled.isEmpty())
+        statements << "TRUNCATE " + filled.join(", ");
+    for (const auto& [sequence, value] : now.sequences) {
+        const QString before = copied.sequences.at(sequence);
+        if (value == before)
+            continue;
+        const QString quoted = "'" + QString(sequence).replace("'", "''") + "'";
+        statements << (before == "-" ? QString("ALTER SEQUENCE %1 RESTART").arg(sequence)
+                                     : QString("SELECT setval(%1, %2)").arg(quoted, before));
+    }
+    if (!statements.isEmpty())
+        session.run("BEGIN; " + statements.join("; ") + "; COMMIT");
+    return true;
+}
+
+}  // namespace vorlix::test

@@ -1,0 +1,33 @@
+// What a test case leaves in a server database that the next case to use it
+// could see: its objects, the rows of its tables and where its sequences stand.
+// A database lent from the pool (ServerDatabasePool.h) goes to the next case
+// only once its state is back to the one it was copied with.
+#pragma once
+
+#include <QString>
+#include <map>
+
+namespace vorlix::test {
+
+class ServerSession;
+
+struct ServerDatabaseState {
+    QString objects;                       // a digest of every object outside the system schemas
+    std::map<QString, QString> tableRows;  // table -> a digest of its rows; empty tables left out
+    std::map<QString, QString> sequences;  // sequence -> its last value, "-" when never read
+
+    static ServerDatabaseState read(ServerSession& session);
+
+    // One line per item, for the file that keeps it beside the database.
+    QString toText() const;
+    static ServerDatabaseState fromText(const QString& text);
+};
+
+// Brings the database back to `copied`, the state it was made with, when only
+// rows and sequences moved: empties the tables that were empty, puts the
+// sequences back. False, having changed nothing, when anything else differs
+// (an object made, changed or dropped, a row changed in a table that had
+// rows) or another session is still connected to it.
+bool restoreServerDatabase(const QString& name, const ServerDatabaseState& copied);
+
+}  // namespace vorlix::test
