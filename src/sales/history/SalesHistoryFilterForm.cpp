@@ -158,13 +158,7 @@ void TfrmSalesHistoryFilter::btnOKClick() {
     auto* history = qobject_cast<TfrmSalesHistory*>(ui::windowRegistry().findOrCreate("frmSalesHistory"));
     if (history == nullptr || !history->applySelection(selection()))
         return;
-    if (history->isMinimized())
-        history->showNormal();
-    if (history->isVisible())
-        history->FormShow();
-    history->show();
-    history->raise();
-    history->activateWindow();
+    history->bringUp();
     if (isVisible()) {
         controls->cboSalesman->setFocus();
         accept();
