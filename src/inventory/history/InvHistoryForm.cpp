@@ -69,14 +69,7 @@ void TfrmInvHistory::buildMenus(QMenuBar& bar) {
 }
 
 void TfrmInvHistory::resetFilterDialog() {
-    if (auto* filter =
-            qobject_cast<TfrmInvHistoryFilter*>(ui::windowRegistry().find("frmInvHistoryFilter"))) {
-        try {
-            filter->btnResetClick();
-        } catch (const std::exception&) {
-            // a reset that fails leaves the dialog as it was; the window goes on
-        }
-    }
+    TfrmInvHistoryFilter::resetQuietly("frmInvHistoryFilter");
 }
 
 void TfrmInvHistory::reopen() {

@@ -32,8 +32,6 @@ class TfrmInvHistory : public shell::QueryListWindow {
     // on item `itemId`, and on warehouse `warehouseId` unless 0, with the
     // filter dialog reset and preset the same way. Checks the right first.
     static void showOnItem(qint64 itemId, qint64 warehouseId = 0);
-    // Empties the filter dialog when it exists (a failure is ignored).
-    static void resetFilterDialog();
 
     void mnuFilterClick() override;
     void imgFilterOffClick() override;
@@ -45,6 +43,8 @@ class TfrmInvHistory : public shell::QueryListWindow {
     void setupGrid() override;
 
   private:
+    // Empties the filter dialog when it exists (a failure is ignored).
+    static void resetFilterDialog();
     void reopen();
 
     QString filter_;

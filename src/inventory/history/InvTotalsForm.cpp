@@ -122,11 +122,7 @@ void TfrmInvTotals::showOnItem(qint64 itemId) {
     ui::WaitCursor hourglass;
     auto* totals = qobject_cast<TfrmInvTotals*>(ui::windowRegistry().findOrCreate("frmInvTotals"));
     auto& filter = ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter");
-    try {
-        filter.btnResetClick();
-    } catch (const std::exception&) {
-        // a reset that fails leaves the dialog as it was; the window goes on
-    }
+    TfrmInvTotalsFilter::resetQuietly("frmInvTotalsFilter");
     filter.setItemId(itemId);
     if (totals)
         totals->showFiltered(invTotalsFilterLine({.itemId = itemId}));
@@ -147,13 +143,7 @@ void TfrmInvTotals::mnuFilterClick() {
 }
 
 void TfrmInvTotals::imgFilterOffClick() {
-    if (auto* filter = qobject_cast<TfrmInvTotalsFilter*>(ui::windowRegistry().find("frmInvTotalsFilter"))) {
-        try {
-            filter->btnResetClick();
-        } catch (const std::exception&) {
-            // a reset that fails leaves the dialog as it was
-        }
-    }
+    TfrmInvTotalsFilter::resetQuietly("frmInvTotalsFilter");
     mnuFilter->setChecked(false);
     reopenWith(kInvTotalsFilterLine, {});
     frame_->showFiltered(false);
