@@ -2,19 +2,15 @@
 
 #include "inventory/history/InvHistoryForm.h"
 #include "inventory/history/ItemChoiceEdit.h"
-#include "inventory/items/ItemCombos.h"
 #include "ledger/inquiry/GLFilterNumberBox.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vorlix::inventory {
@@ -27,13 +23,9 @@ struct TfrmInvHistoryFilter::Shown {
     ledger::GLFilterNumberBox::State year, period;
 };
 
-TfrmInvHistoryFilter::TfrmInvHistoryFilter() : saved_(std::make_unique<Shown>()) {
-    setObjectName("frmInvHistoryFilter");
-    setWindowTitle(_("Inventory History Filter"));
-    item = new ItemChoiceEdit(this);
-    cboWarehouse = new QComboBox(this);
-    cboWarehouse->setObjectName("cboWarehouse");
-    fillWarehouses(*cboWarehouse);
+TfrmInvHistoryFilter::TfrmInvHistoryFilter()
+    : ItemFilterDialog("frmInvHistoryFilter", _("Inventory History Filter")),
+      saved_(std::make_unique<Shown>()) {
     cboTransType = new QComboBox(this);
     cboTransType->setObjectName("cboTransType");
     cboTransType->addItems({_("Adjustments"), _("Sales"), _("PO Receipts")});
@@ -50,9 +42,7 @@ TfrmInvHistoryFilter::TfrmInvHistoryFilter() : saved_(std::make_unique<Shown>())
     form->addRow(_("Year:"), year);
     form->addRow(_("Period:"), period);
 
-    QDialogButtonBox* buttons = ui::makeNamedFilterButtons(
-        *this, [this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnResetClick(); });
-
+    QDialogButtonBox* buttons = makeButtons();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
@@ -60,22 +50,6 @@ TfrmInvHistoryFilter::TfrmInvHistoryFilter() : saved_(std::make_unique<Shown>())
 }
 
 TfrmInvHistoryFilter::~TfrmInvHistoryFilter() = default;
-
-qint64 TfrmInvHistoryFilter::SelectedItemID() const {
-    return item->itemId();
-}
-
-void TfrmInvHistoryFilter::setItemId(qint64 id) {
-    item->setItemId(id);
-}
-
-qint64 TfrmInvHistoryFilter::SelectedWarehouseID() const {
-    return chosenId(*cboWarehouse);
-}
-
-void TfrmInvHistoryFilter::SetWarehouseID(qint64 id) {
-    chooseId(*cboWarehouse, id);
-}
 
 InvHistoryCriteria TfrmInvHistoryFilter::criteria() const {
     return {SelectedItemID(), SelectedWarehouseID(), cboTransType->currentIndex() + 1, year->value(),
@@ -125,11 +99,6 @@ void TfrmInvHistoryFilter::btnResetClick() {
     period->setAll();
     if (isVisible())
         item->editItem->setFocus();
-}
-
-void TfrmInvHistoryFilter::keyPressEvent(QKeyEvent* event) {
-    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
-        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

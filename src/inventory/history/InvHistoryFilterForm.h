@@ -6,11 +6,9 @@
 #pragma once
 
 #include "inventory/history/InvHistoryFilter.h"
+#include "inventory/history/ItemFilterDialog.h"
 
-#include <QDialog>
 #include <memory>
-
-class QComboBox;
 
 namespace vorlix::ledger {
 class GLFilterNumberBox;
@@ -18,35 +16,25 @@ class GLFilterNumberBox;
 
 namespace vorlix::inventory {
 
-class ItemChoiceEdit;
-
-class TfrmInvHistoryFilter : public QDialog {
+class TfrmInvHistoryFilter : public ItemFilterDialog {
     Q_OBJECT
   public:
     TfrmInvHistoryFilter();  // acts on "frmInvHistory"
     ~TfrmInvHistoryFilter() override;
 
-    ItemChoiceEdit* item;
-    QComboBox* cboWarehouse;
     QComboBox* cboTransType;  // "Adjustments", "Sales", "PO Receipts": position + 1 is the type
     ledger::GLFilterNumberBox* year;
     ledger::GLFilterNumberBox* period;
 
-    qint64 SelectedItemID() const;
-    void setItemId(qint64 id);  // with the item's description
-    qint64 SelectedWarehouseID() const;
-    void SetWarehouseID(qint64 id);
-
     // What the controls hold now (a year or period that is not a whole number counts as none).
     InvHistoryCriteria criteria() const;
 
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
+    void btnOKClick() override;
+    void btnCancelClick() override;
+    void btnResetClick() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     struct Shown;

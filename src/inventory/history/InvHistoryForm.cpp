@@ -10,21 +10,12 @@
 #include "shell/ShellContext.h"
 #include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
-#include "ui/controls/ReopenKeepingRow.h"
-#include "ui/dialogs/Dialogs.h"
-#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/EventActions.h"
-#include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QHeaderView>
 #include <QMenuBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorlix::inventory {
 
@@ -35,39 +26,20 @@ constexpr int kRowsShown = 12;
 
 }  // namespace
 
-TfrmInvHistory::TfrmInvHistory(QWidget* parent) : QWidget(parent), qryIHist(shell::shell().database()) {
-    setObjectName("frmInvHistory");
-    FormCreate();
-}
-
-TfrmInvHistory::~TfrmInvHistory() {
-    dsIHist.setDataset(nullptr);
-}
-
-void TfrmInvHistory::FormCreate() {
+TfrmInvHistory::TfrmInvHistory(QWidget* parent)
+    : QueryListWindow("frmInvHistory", qryIHist, dsIHist, parent), qryIHist(shell::shell().database()) {
     qryIHist.name = "qryIHist";
     prepareInvHistoryQuery(qryIHist, ledger::listDateFormat(shell::ShortDateFormat));
     dsIHist.guarded([this] { qryIHist.open(); });
     dsIHist.setDataset(&qryIHist);
+    buildWindow({.captions = {_("Inventory History"), _("Inventory History (Filtered)")},
+                 .rowsShown = kRowsShown,
+                 .row = {"Source", _("&Source"), _("Source"), [this] { mnuSourceClick(); }},
+                 .csv = invHistoryCsvExport});
+}
 
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ =
-        new ui::ListWindowFrame(*this, *DBGrid1, {_("Inventory History"), _("Inventory History (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    frame_->setFilterItem(mnuFilter);
-    buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsIHist);
-    setupGrid();
-    const int width =
-        DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+TfrmInvHistory::~TfrmInvHistory() {
+    dsIHist.setDataset(nullptr);
 }
 
 void TfrmInvHistory::setupGrid() {
@@ -86,74 +58,22 @@ void TfrmInvHistory::setupGrid() {
          .width = w(200),
          .stretch = true},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvHistory::mnuSourceClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuSourceClick(); });
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* source = new QAction(_("Source"), DBGrid1);
-    source->setObjectName("popSource");
-    connect(source, &QAction::triggered, this, &TfrmInvHistory::mnuSourceClick);
-    DBGrid1->addAction(source);
 }
 
-void TfrmInvHistory::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    const ui::ListMenuItems<TfrmInvHistory> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
-    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvHistory::mnuPrintClick);
-    menus.item(file, "mnuExport", _("&Export..."), &TfrmInvHistory::mnuExportClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvHistory::mnuFilterClick);
-    mnuFilter->setCheckable(true);
-    menus.item(view, "mnuSource", _("&Source"), &TfrmInvHistory::mnuSourceClick);
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvHistory::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    menus.item(help, "mnuInvHistoryHelp", _("Inventory History &Help"),
-               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
-}
-
-void TfrmInvHistory::buildButtonBar() {
-    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
-    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
-    imgFilterOff->setToolTip(_("Filter off"));
-    frame_->addButton("btnSource", _("Source"), [this] { mnuSourceClick(); });
-    frame_->addStretch();
-}
-
-void TfrmInvHistory::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmInvHistory::FormShow() {
-    DBGrid1->setFocus();
-    frame_->fitRowsOnFirstShow(kRowsShown);
-    if (qryIHist.active())
-        dsIHist.guarded([this] { qryIHist.first(); });
-    frame_->showFiltered(mnuFilter->isChecked());
+void TfrmInvHistory::buildMenus(QMenuBar& bar) {
+    addFileMenu(bar);
+    QMenu* view = addViewMenu(bar);
+    addRowItem(view);
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuInvHistoryHelp", _("Inventory History &Help"), kHelpContext);
 }
 
 void TfrmInvHistory::resetFilterDialog() {
-    if (auto* filter =
-            qobject_cast<TfrmInvHistoryFilter*>(ui::windowRegistry().find("frmInvHistoryFilter"))) {
-        try {
-            filter->btnResetClick();
-        } catch (const std::exception&) {
-            // a reset that fails leaves the dialog as it was; the window goes on
-        }
-    }
+    TfrmInvHistoryFilter::resetQuietly("frmInvHistoryFilter");
 }
 
 void TfrmInvHistory::reopen() {
-    qryIHist.close();
-    qryIHist.sql[kInvHistConditionLine] = invHistoryConditionLine(filter_);
-    dsIHist.guarded([this] { qryIHist.open(); });
+    reopenWith(kInvHistConditionLine, invHistoryConditionLine(filter_));
 }
 
 void TfrmInvHistory::resetFromMenu(bool) {
@@ -194,9 +114,7 @@ void TfrmInvHistory::showOnItem(qint64 itemId, qint64 warehouseId) {
 }
 
 void TfrmInvHistory::mnuFilterClick() {
-    auto& dialog = ui::singleInstance<TfrmInvHistoryFilter>("frmInvHistoryFilter");
-    ui::placeOver(dialog, *this);
-    ui::dialogs().runModal(dialog);
+    runFilterDialog(ui::singleInstance<TfrmInvHistoryFilter>("frmInvHistoryFilter"));
 }
 
 void TfrmInvHistory::imgFilterOffClick() {
@@ -204,18 +122,9 @@ void TfrmInvHistory::imgFilterOffClick() {
     applyFilter({});
 }
 
-void TfrmInvHistory::mnuRefreshClick() {
-    ui::reopenKeepingRow(qryIHist, dsIHist);
-}
-
 void TfrmInvHistory::mnuPrintClick() {
     shell::previewReport<TrptInvHistory>(dsIHist,
                                          [this](TrptInvHistory& report) { report.openWith(qryIHist.sql); });
-}
-
-void TfrmInvHistory::mnuExportClick() {
-    if (qryIHist.active())
-        dsIHist.guarded([this] { report::exportCsv(qryIHist, invHistoryCsvExport()); });
 }
 
 void TfrmInvHistory::mnuSourceClick() {

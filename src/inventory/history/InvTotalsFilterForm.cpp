@@ -11,29 +11,23 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vorlix::inventory {
 
-TfrmInvTotalsFilter::TfrmInvTotalsFilter() {
-    setObjectName("frmInvTotalsFilter");
-    setWindowTitle(_("Inventory Totals Filter"));
-    item = new ItemChoiceEdit(this);
+TfrmInvTotalsFilter::TfrmInvTotalsFilter()
+    : ItemFilterDialog("frmInvTotalsFilter", _("Inventory Totals Filter")) {
     const auto combo = [this](const char* name) {
         auto* c = new QComboBox(this);
         c->setObjectName(name);
         return c;
     };
-    cboWarehouse = combo("cboWarehouse");
     cboItemType = combo("cboItemType");
     cboItemSubtype = combo("cboItemSubtype");
     ui::clearOnDelete(*cboWarehouse);
     ui::clearOnDelete(*cboItemType, [this] { fillItemSubtypes(*cboItemSubtype, 0); });
     ui::clearOnDelete(*cboItemSubtype);
-    fillWarehouses(*cboWarehouse);
     fillItemTypes(*cboItemType);
     fillItemSubtypes(*cboItemSubtype, 0);
     connect(cboItemType, &QComboBox::activated, this, [this] {
@@ -46,25 +40,11 @@ TfrmInvTotalsFilter::TfrmInvTotalsFilter() {
     form->addRow(_("Item Type:"), cboItemType);
     form->addRow(_("Subtype:"), cboItemSubtype);
 
-    QDialogButtonBox* buttons = ui::makeNamedFilterButtons(
-        *this, [this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnResetClick(); });
-
+    QDialogButtonBox* buttons = makeButtons();
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
     layout->addWidget(buttons);
     layout->setSizeConstraint(QLayout::SetFixedSize);
-}
-
-qint64 TfrmInvTotalsFilter::SelectedItemID() const {
-    return item->itemId();
-}
-
-void TfrmInvTotalsFilter::setItemId(qint64 id) {
-    item->setItemId(id);
-}
-
-qint64 TfrmInvTotalsFilter::SelectedWarehouseID() const {
-    return chosenId(*cboWarehouse);
 }
 
 qint64 TfrmInvTotalsFilter::SelectedItemTypeID() const {
@@ -117,11 +97,6 @@ void TfrmInvTotalsFilter::btnResetClick() {
     fillItemSubtypes(*cboItemSubtype, 0);
     if (isVisible())
         cboItemType->setFocus();
-}
-
-void TfrmInvTotalsFilter::keyPressEvent(QKeyEvent* event) {
-    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
-        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::inventory

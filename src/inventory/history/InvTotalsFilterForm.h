@@ -6,27 +6,18 @@
 #pragma once
 
 #include "inventory/history/InvHistoryFilter.h"
+#include "inventory/history/ItemFilterDialog.h"
 #include "shell/mainwindow/MenuWindow.h"
-
-#include <QDialog>
-
-class QComboBox;
 
 namespace vorlix::inventory {
 
-class ItemChoiceEdit;
-
-class TfrmInvTotalsFilter : public QDialog, public shell::MenuWindow {
+class TfrmInvTotalsFilter : public ItemFilterDialog, public shell::MenuWindow {
     Q_OBJECT
   public:
     TfrmInvTotalsFilter();
 
-    ItemChoiceEdit* item;
-    QComboBox *cboWarehouse, *cboItemType, *cboItemSubtype;
+    QComboBox *cboItemType, *cboItemSubtype;
 
-    qint64 SelectedItemID() const;
-    void setItemId(qint64 id);  // with the item's description
-    qint64 SelectedWarehouseID() const;
     qint64 SelectedItemTypeID() const;
     qint64 SelectedItemSubtypeID() const;
     InvTotalsCriteria criteria() const;
@@ -34,13 +25,12 @@ class TfrmInvTotalsFilter : public QDialog, public shell::MenuWindow {
     // The main menu empties it before each showing.
     void resetFromMenu(bool existed) override;
 
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
+    void btnOKClick() override;
+    void btnCancelClick() override;
+    void btnResetClick() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     InvTotalsCriteria saved_;

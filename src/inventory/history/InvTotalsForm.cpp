@@ -11,25 +11,19 @@
 #include "shell/services/LookUpsData.h"
 #include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
-#include "ui/controls/ReopenKeepingRow.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
-#include "ui/windows/EventActions.h"
 #include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QMenuBar>
+#include <QLayout>
 #include <QStatusBar>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorlix::inventory {
 
@@ -41,48 +35,29 @@ enum TotalsColumn { ColItemNo, ColDescription, ColWarehouse, ColQtyOnHand };
 
 }  // namespace
 
-TfrmInvTotals::TfrmInvTotals(QWidget* parent) : QWidget(parent), qryIBalance(shell::shell().database()) {
-    setObjectName("frmInvTotals");
-    FormCreate();
-}
-
-TfrmInvTotals::~TfrmInvTotals() {
-    dsIBalance.setDataset(nullptr);
-}
-
-void TfrmInvTotals::FormCreate() {
+TfrmInvTotals::TfrmInvTotals(QWidget* parent)
+    : QueryListWindow("frmInvTotals", qryIBalance, dsIBalance, parent),
+      qryIBalance(shell::shell().database()) {
     qryIBalance.name = "qryIBalance";
     qryIBalance.sql = invTotalsSql();
     qryIBalance.readOnly = true;
     dsIBalance.guarded([this] { qryIBalance.open(); });
     dsIBalance.setDataset(&qryIBalance);
-
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
     // The plain caption is fixed Spanish text, kept whatever the language.
-    frame_ = new ui::ListWindowFrame(
-        *this, *DBGrid1, {QStringLiteral("Totales Inventario"), _("Inventory Totals (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    frame_->setFilterItem(mnuFilter);
-    buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
+    buildWindow({.captions = {QStringLiteral("Totales Inventario"), _("Inventory Totals (Filtered)")},
+                 .rowsShown = kTotalsRowsShown,
+                 .row = {"History", _("&History"), _("History"), [this] { mnuHistoryClick(); }}});
     auto* status = new QStatusBar(this);
     status->setObjectName("StatusBar1");
     status->setSizeGripEnabled(false);
     // Fixed text of the program, not translated.
     status->showMessage(QStringLiteral("Cantidad disponible no se reduce para las facturas no registradas."));
-    layout->addWidget(status);
-    DBGrid1->setDataSource(&dsIBalance);
-    setupGrid();
+    layout()->addWidget(status);
     frame_->showSortColumn(ColItemNo);
-    const int width =
-        DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
-    resize(width, height());
+}
+
+TfrmInvTotals::~TfrmInvTotals() {
+    dsIBalance.setDataset(nullptr);
 }
 
 void TfrmInvTotals::setupGrid() {
@@ -93,36 +68,19 @@ void TfrmInvTotals::setupGrid() {
         {"WarehouseName", _("Warehouse"), w(120)},
         {"QtyOnHand", _("Qty On Hand"), w(80), {}, Qt::AlignHCenter},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
     DBGrid1->installEventFilter(this);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmInvTotals::mnuHistoryClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuHistoryClick(); });
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* history = new QAction(_("History"), DBGrid1);
-    history->setObjectName("popHistory");
-    connect(history, &QAction::triggered, this, &TfrmInvTotals::mnuHistoryClick);
-    DBGrid1->addAction(history);
     frame_->setSortColumns(
         {{ColItemNo, sortItemNo_}, {ColDescription, sortDescription_}, {ColWarehouse, mnuFilter}},
         findChild<QMenu*>("mnuSortBy"));
 }
 
-void TfrmInvTotals::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
+void TfrmInvTotals::buildMenus(QMenuBar& bar) {
     const ui::ListMenuItems<TfrmInvTotals> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
-    menus.item(file, "mnuPrint", _("&Print..."), &TfrmInvTotals::mnuPrintClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* records = bar->addMenu(_("&Records"));
+    addFileMenu(bar);
+    QMenu* records = bar.addMenu(_("&Records"));
     menus.item(records, "mnuFind", _("&Find..."), [this] { btnFindClick(); })
         ->setShortcut(QKeySequence("Ctrl+F"));
-    QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmInvTotals::mnuFilterClick);
-    mnuFilter->setCheckable(true);
+    QMenu* view = addViewMenu(bar);
     QMenu* sortMenu = view->addMenu(_("&Sort by"));
     sortMenu->setObjectName("mnuSortBy");
     auto* group = new QActionGroup(this);
@@ -135,52 +93,22 @@ void TfrmInvTotals::buildMenus() {
         group->addAction(a);
     }
     sortItemNo_->setChecked(true);
-    menus.item(view, "mnuHistory", _("&History"), &TfrmInvTotals::mnuHistoryClick);
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmInvTotals::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    menus.item(help, "mnuInvTotalsHelp", _("Inventory Totals &Help"),
-               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kTotalsHelpContext)); });
+    addRowItem(view);
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuInvTotalsHelp", _("Inventory Totals &Help"), kTotalsHelpContext);
 }
 
-void TfrmInvTotals::buildButtonBar() {
-    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
-    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
-    imgFilterOff->setToolTip(_("Filter off"));
+void TfrmInvTotals::buildButtons() {
+    addFilterButtons();
     frame_->addButton("btnFind", _("Find"), [this] { btnFindClick(); });
-    frame_->addButton("btnHistory", _("History"), [this] { mnuHistoryClick(); });
+    addRowButton();
     frame_->addStretch();
-}
-
-void TfrmInvTotals::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
-void TfrmInvTotals::FormShow() {
-    DBGrid1->setFocus();
-    frame_->fitRowsOnFirstShow(kTotalsRowsShown);
-    if (qryIBalance.active())
-        dsIBalance.guarded([this] { qryIBalance.first(); });
-    frame_->showFiltered(mnuFilter->isChecked());
-}
-
-void TfrmInvTotals::reopenWith(int line, const QString& text) {
-    qryIBalance.close();
-    qryIBalance.sql[line] = text;
-    dsIBalance.guarded([this] { qryIBalance.open(); });
 }
 
 void TfrmInvTotals::showFiltered(const QString& filterLine) {
     mnuFilter->setChecked(!filterLine.isEmpty());
     reopenWith(kInvTotalsFilterLine, filterLine);
-    if (isMinimized())
-        showNormal();
-    if (isVisible())
-        FormShow();
-    show();
-    raise();
-    activateWindow();
+    bringUp();
 }
 
 void TfrmInvTotals::showOnItem(qint64 itemId) {
@@ -194,11 +122,7 @@ void TfrmInvTotals::showOnItem(qint64 itemId) {
     ui::WaitCursor hourglass;
     auto* totals = qobject_cast<TfrmInvTotals*>(ui::windowRegistry().findOrCreate("frmInvTotals"));
     auto& filter = ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter");
-    try {
-        filter.btnResetClick();
-    } catch (const std::exception&) {
-        // a reset that fails leaves the dialog as it was; the window goes on
-    }
+    TfrmInvTotalsFilter::resetQuietly("frmInvTotalsFilter");
     filter.setItemId(itemId);
     if (totals)
         totals->showFiltered(invTotalsFilterLine({.itemId = itemId}));
@@ -215,26 +139,14 @@ void TfrmInvTotals::sortBy(InvTotalsSort sort) {
 void TfrmInvTotals::mnuFilterClick() {
     mnuFilter->setChecked(
         !qryIBalance.sql[kInvTotalsFilterLine].isEmpty());  // the tick follows the filter line
-    auto& dialog = ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter");
-    ui::placeOver(dialog, *this);
-    ui::dialogs().runModal(dialog);
+    runFilterDialog(ui::singleInstance<TfrmInvTotalsFilter>("frmInvTotalsFilter"));
 }
 
 void TfrmInvTotals::imgFilterOffClick() {
-    if (auto* filter = qobject_cast<TfrmInvTotalsFilter*>(ui::windowRegistry().find("frmInvTotalsFilter"))) {
-        try {
-            filter->btnResetClick();
-        } catch (const std::exception&) {
-            // a reset that fails leaves the dialog as it was
-        }
-    }
+    TfrmInvTotalsFilter::resetQuietly("frmInvTotalsFilter");
     mnuFilter->setChecked(false);
     reopenWith(kInvTotalsFilterLine, {});
     frame_->showFiltered(false);
-}
-
-void TfrmInvTotals::mnuRefreshClick() {
-    ui::reopenKeepingRow(qryIBalance, dsIBalance);
 }
 
 void TfrmInvTotals::mnuPrintClick() {

@@ -2,7 +2,8 @@
 // item in every warehouse (one line per "IBalance" row), narrowed by the
 // totals filter and sorted by item number or description. Find locates an
 // item's first line; History opens the inventory history on a line's item and
-// warehouse. One instance, modeless; closing hides it.
+// warehouse. One instance, modeless; closing hides it; the first showing sizes
+// it to 13 lines. The caption "Totales Inventario" is fixed Spanish text.
 //
 // The filter dialog and the openers write line kInvTotalsFilterLine of
 // qryIBalance; the window's sort commands write line kInvTotalsSortLine.
@@ -10,22 +11,12 @@
 
 #include "engine/Query.h"
 #include "inventory/history/InvHistoryFilter.h"
-#include "shell/mainwindow/MenuWindow.h"
+#include "shell/lists/QueryListWindow.h"
 #include "ui/controls/DataSource.h"
-
-#include <QWidget>
-
-class QAction;
-class QToolButton;
-
-namespace vorlix::ui {
-class DBGrid;
-class ListWindowFrame;
-}  // namespace vorlix::ui
 
 namespace vorlix::inventory {
 
-class TfrmInvTotals : public QWidget, public shell::MenuWindow {
+class TfrmInvTotals : public shell::QueryListWindow {
     Q_OBJECT
   public:
     explicit TfrmInvTotals(QWidget* parent = nullptr);
@@ -33,13 +24,7 @@ class TfrmInvTotals : public QWidget, public shell::MenuWindow {
 
     engine::Query qryIBalance;
     ui::DataSource dsIBalance;
-    ui::DBGrid* DBGrid1 = nullptr;
-    QAction* mnuFilter = nullptr;  // ticked while a filter line is in force
-    QToolButton* imgFilterOff = nullptr;
 
-    // First line current; caption "Inventory Totals (Filtered)" or "Totales
-    // Inventario"; on the first showing the window is sized to 13 lines.
-    void FormShow() override;
     // Writes `filterLine` (empty: every line), re-runs the query, then brings
     // the window up (FormShow when already visible).
     void showFiltered(const QString& filterLine);
@@ -51,29 +36,24 @@ class TfrmInvTotals : public QWidget, public shell::MenuWindow {
 
     void sortBy(InvTotalsSort sort);
     InvTotalsSort sortOrder() const { return sort_; }
-    void mnuFilterClick();
-    void imgFilterOffClick();
-    void mnuRefreshClick();
-    void mnuPrintClick();
+    void mnuFilterClick() override;
+    void imgFilterOffClick() override;
+    void mnuPrintClick() override;
     void mnuHistoryClick();
     // The item picker ("Find Item"), offering only the filtered item while the
     // window is filtered on one; `firstKey` typed in the grid, empty from Find.
     void btnFindClick(const QString& firstKey = {});
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void buildMenus(QMenuBar& bar) override;
+    void buildButtons() override;
+    void setupGrid() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
-    void FormCreate();
-    void buildMenus();
-    void buildButtonBar();
-    void setupGrid();
-    void reopenWith(int line, const QString& text);
     // Moves to the first line of `itemId`; false (staying put) when it has none.
     bool locateItem(qint64 itemId);
 
-    ui::ListWindowFrame* frame_ = nullptr;
     QAction* sortItemNo_ = nullptr;
     QAction* sortDescription_ = nullptr;
     InvTotalsSort sort_ = InvTotalsSort::ItemNo;

@@ -8,7 +8,6 @@
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QCheckBox>
@@ -16,14 +15,12 @@
 #include <QDialogButtonBox>
 #include <QGridLayout>
 #include <QGuiApplication>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <exception>
 
 namespace vorlix::sales {
 
@@ -33,9 +30,9 @@ struct TfrmSalesHistoryFilter::Shown {
     QString invoiceNo;
 };
 
-TfrmSalesHistoryFilter::TfrmSalesHistoryFilter() : saved_(std::make_unique<Shown>()) {
-    setObjectName("frmSalesHistoryFilter");
-    setWindowTitle(_("Sales History Filter"));
+TfrmSalesHistoryFilter::TfrmSalesHistoryFilter()
+    : QueryListFilterDialog("frmSalesHistoryFilter", _("Sales History Filter")),
+      saved_(std::make_unique<Shown>()) {
     controls = new SalesSelectionControls(*this);
     year = new ledger::GLFilterNumberBox("Year", ledger::GLFilterNumberBox::yearRules(), this);
     period = new ledger::GLFilterNumberBox("Period", ledger::GLFilterNumberBox::periodRules(), this);
@@ -158,13 +155,7 @@ void TfrmSalesHistoryFilter::btnOKClick() {
     auto* history = qobject_cast<TfrmSalesHistory*>(ui::windowRegistry().findOrCreate("frmSalesHistory"));
     if (history == nullptr || !history->applySelection(selection()))
         return;
-    if (history->isMinimized())
-        history->showNormal();
-    if (history->isVisible())
-        history->FormShow();
-    history->show();
-    history->raise();
-    history->activateWindow();
+    history->bringUp();
     if (isVisible()) {
         controls->cboSalesman->setFocus();
         accept();
@@ -194,14 +185,7 @@ void TfrmSalesHistoryFilter::resetFromMenu(bool) {
 }
 
 void TfrmSalesHistoryFilter::resetQuietly() {
-    if (auto* filter =
-            qobject_cast<TfrmSalesHistoryFilter*>(ui::windowRegistry().find("frmSalesHistoryFilter"))) {
-        try {
-            filter->btnResetClick();
-        } catch (const std::exception&) {
-            // a reset that fails leaves the dialog as it was
-        }
-    }
+    QueryListFilterDialog::resetQuietly("frmSalesHistoryFilter");
 }
 
 TfrmSalesHistoryFilter& TfrmSalesHistoryFilter::preparedForOpener() {
@@ -247,11 +231,6 @@ void TfrmSalesHistoryFilter::presetAndApply(qint64 customerId, qint64 itemId) {
         filter.showCentred();
     else
         filter.applyPreset(customerId, itemId);
-}
-
-void TfrmSalesHistoryFilter::keyPressEvent(QKeyEvent* event) {
-    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
-        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::sales

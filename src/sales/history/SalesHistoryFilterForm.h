@@ -9,10 +9,9 @@
 
 #include "sales/common/SalesSelection.h"
 #include "sales/selection/SalesSelectionControls.h"
+#include "shell/lists/QueryListFilterDialog.h"
 #include "shell/mainwindow/MenuWindow.h"
 #include "ui/windows/SalesHistoryPreset.h"
-
-#include <QDialog>
 
 class QLineEdit;
 class QPushButton;
@@ -23,7 +22,9 @@ class GLFilterNumberBox;
 
 namespace vorlix::sales {
 
-class TfrmSalesHistoryFilter : public QDialog, public shell::MenuWindow, public ui::SalesHistoryPreset {
+class TfrmSalesHistoryFilter : public shell::QueryListFilterDialog,
+                               public shell::MenuWindow,
+                               public ui::SalesHistoryPreset {
     Q_OBJECT
   public:
     TfrmSalesHistoryFilter();
@@ -37,9 +38,9 @@ class TfrmSalesHistoryFilter : public QDialog, public shell::MenuWindow, public 
     // The selection as it stands (year and period nullopt under All or when not a whole number).
     SalesSelection selection() const;
 
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
+    void btnOKClick() override;
+    void btnCancelClick() override;
+    void btnResetClick() override;
 
     // The main menu resets the dialog before showing it.
     void resetFromMenu(bool existed) override;
@@ -56,7 +57,6 @@ class TfrmSalesHistoryFilter : public QDialog, public shell::MenuWindow, public 
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     static TfrmSalesHistoryFilter& preparedForOpener();

@@ -8,15 +8,9 @@
 #include "shell/ShellContext.h"
 #include "shell/services/PrintPreview.h"
 #include "ui/controls/DBGrid.h"
-#include "ui/controls/ReopenKeepingRow.h"
-#include "ui/dialogs/Dialogs.h"
-#include "ui/dialogs/PopupPlacement.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/EventActions.h"
-#include "ui/windows/ListMenuItems.h"
-#include "ui/windows/ListWindowFrame.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QActionGroup>
@@ -27,8 +21,6 @@
 #include <QMenuBar>
 #include <QScreen>
 #include <QTimer>
-#include <QToolButton>
-#include <QVBoxLayout>
 
 namespace vorlix::sales {
 
@@ -45,33 +37,20 @@ QString gridDateFormat() {
 }  // namespace
 
 TfrmSalesHistory::TfrmSalesHistory(QWidget* parent)
-    : QWidget(parent), qryARInvDet(shell::shell().database()) {
-    setObjectName("frmSalesHistory");
+    : QueryListWindow("frmSalesHistory", qryARInvDet, dsARInvDet, parent),
+      qryARInvDet(shell::shell().database()) {
     setAttribute(Qt::WA_DeleteOnClose);
     qryARInvDet.name = "qryARInvDet";
     SalesHistoryQuery::prepare(qryARInvDet, gridDateFormat());
     sort_ = SalesHistoryQuery::defaultSort();
     dsARInvDet.setDataset(&qryARInvDet);
-
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    frame_ = new ui::ListWindowFrame(*this, *DBGrid1, {_("Sales History"), _("Sales History (Filtered)")});
-    auto* layout = new QVBoxLayout(this);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->setSpacing(0);
-    buildMenus();
-    layout->setMenuBar(findChild<QMenuBar*>("MainMenu1"));
-    frame_->setFilterItem(mnuFilter);
-    buildButtonBar();
-    layout->addWidget(frame_->buttonBar());
-    layout->addWidget(DBGrid1);
-    DBGrid1->setDataSource(&dsARInvDet);
-    setupGrid();
+    buildWindow({.captions = {_("Sales History"), _("Sales History (Filtered)")},
+                 .rowsShown = kRowsShown,
+                 .row = {"Invoice", _("&Invoice"), _("Invoice"), [this] { mnuInvoiceClick(); }},
+                 .csv = salesHistoryCsvExport});
     frame_->showSortColumn(0);
-    int width = DBGrid1->columnCount() + ui::scaled(16, shell::ScreenScale) + 5 + DBGrid1->columnsWidth();
     if (const QScreen* shown = screen())
-        width = std::min(width, shown->availableGeometry().width());
-    resize(width, height());
+        resize(std::min(width(), shown->availableGeometry().width()), height());
 }
 
 TfrmSalesHistory::~TfrmSalesHistory() {
@@ -95,34 +74,23 @@ void TfrmSalesHistory::setupGrid() {
         {"Profit", _("Profit"), w(77)},
         {"FullName", _("Salesman"), w(120)},
     });
-    DBGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    DBGrid1->verticalHeader()->hide();
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, &TfrmSalesHistory::mnuInvoiceClick);
-    ui::onEnterKey(*DBGrid1, [this] { mnuInvoiceClick(); });
-    DBGrid1->setContextMenuPolicy(Qt::ActionsContextMenu);
-    auto* invoice = new QAction(_("Invoice"), DBGrid1);
-    invoice->setObjectName("popInvoice");
-    connect(invoice, &QAction::triggered, this, &TfrmSalesHistory::mnuInvoiceClick);
-    DBGrid1->addAction(invoice);
     connect(DBGrid1->horizontalHeader(), &QHeaderView::sectionClicked, this,
             &TfrmSalesHistory::DBGrid1TitleClick);
 }
 
-void TfrmSalesHistory::buildMenus() {
-    auto* bar = new QMenuBar(this);
-    bar->setObjectName("MainMenu1");
-    const ui::ListMenuItems<TfrmSalesHistory> menus(*this);
-    QMenu* file = bar->addMenu(_("&File"));
-    menus.item(file, "mnuPrint", _("&Print..."), &TfrmSalesHistory::mnuPrintClick);
-    menus.item(file, "mnuExport", _("&Export..."), &TfrmSalesHistory::mnuExportClick);
-    file->addSeparator();
-    menus.item(file, "mnuExit", _("E&xit"), &QWidget::close);
-    QMenu* view = bar->addMenu(_("&View"));
-    mnuFilter = menus.item(view, "mnuFilter", _("&Filter..."), &TfrmSalesHistory::mnuFilterClick);
-    mnuFilter->setCheckable(true);
+void TfrmSalesHistory::buildMenus(QMenuBar& bar) {
+    addFileMenu(bar);
+    QMenu* view = addViewMenu(bar);
+    addSortMenu(view);
+    view->addSeparator();
+    addRowItem(view);
+    view->addSeparator();
+    addRefreshItem(view);
+    addHelpMenu(bar, "mnuSalesHistoryHelp", _("Sales History &Help"), kHelpContext);
+}
 
-    // Sort by: orders with two directions open a submenu; one radio group over all entries.
+// Sort by: orders with two directions open a submenu; one radio group over all entries.
+void TfrmSalesHistory::addSortMenu(QMenu* view) {
     QMenu* sortMenu = view->addMenu(_("&Sort by"));
     sortMenu->setObjectName("mnuSortBy");
     auto* group = new QActionGroup(this);
@@ -156,21 +124,11 @@ void TfrmSalesHistory::buildMenus() {
     }
     sortItems[sort_]->setChecked(true);
     qobject_cast<QMenu*>(sortItems[sort_]->parent())->menuAction()->setChecked(true);  // Period
-    view->addSeparator();
-    menus.item(view, "mnuInvoice", _("&Invoice"), &TfrmSalesHistory::mnuInvoiceClick);
-    view->addSeparator();
-    menus.item(view, "mnuRefresh", _("&Refresh"), &TfrmSalesHistory::mnuRefreshClick)
-        ->setShortcut(QKeySequence(Qt::Key_F5));
-    QMenu* help = bar->addMenu(_("&Help"));
-    menus.item(help, "mnuSalesHistoryHelp", _("Sales History &Help"),
-               [] { ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext)); });
 }
 
-void TfrmSalesHistory::buildButtonBar() {
-    frame_->addButton("btnFilter", _("Filter"), [this] { mnuFilterClick(); });
-    imgFilterOff = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
-    imgFilterOff->setToolTip(_("Filter off"));
-    frame_->addButton("btnInvoice", _("Invoice"), [this] { mnuInvoiceClick(); });
+void TfrmSalesHistory::buildButtons() {
+    addFilterButtons();
+    addRowButton();
     auto* label = new QLabel(_("Max:"));
     label->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     label->setContentsMargins(ui::scaled(12, shell::ScreenScale), 0, 4, 0);
@@ -184,24 +142,11 @@ void TfrmSalesHistory::buildButtonBar() {
     frame_->addStretch();
 }
 
-void TfrmSalesHistory::showEvent(QShowEvent* event) {
-    QWidget::showEvent(event);
-    FormShow();
-}
-
 void TfrmSalesHistory::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     // Closing frees the window later: until then the next filter must not find it.
     if (event->isAccepted())
         setObjectName({});
-}
-
-void TfrmSalesHistory::FormShow() {
-    DBGrid1->setFocus();
-    frame_->fitRowsOnFirstShow(kRowsShown);
-    if (qryARInvDet.active())
-        dsARInvDet.guarded([this] { qryARInvDet.first(); });
-    frame_->showFiltered(mnuFilter->isChecked());
 }
 
 void TfrmSalesHistory::reopen() {
@@ -254,9 +199,7 @@ void TfrmSalesHistory::cboTopChange(int index) {
 }
 
 void TfrmSalesHistory::mnuFilterClick() {
-    auto& dialog = ui::singleInstance<TfrmSalesHistoryFilter>("frmSalesHistoryFilter");
-    ui::placeOver(dialog, *this);
-    ui::dialogs().runModal(dialog);
+    runFilterDialog(ui::singleInstance<TfrmSalesHistoryFilter>("frmSalesHistoryFilter"));
 }
 
 void TfrmSalesHistory::imgFilterOffClick() {
@@ -271,17 +214,12 @@ void TfrmSalesHistory::imgFilterOffClick() {
 
 void TfrmSalesHistory::mnuRefreshClick() {
     repaint();
-    ui::reopenKeepingRow(qryARInvDet, dsARInvDet);
+    QueryListWindow::mnuRefreshClick();
 }
 
 void TfrmSalesHistory::mnuPrintClick() {
     shell::previewReport<TrptSalesHistory>(
         dsARInvDet, [this](TrptSalesHistory& report) { report.openWith(qryARInvDet); });
-}
-
-void TfrmSalesHistory::mnuExportClick() {
-    if (qryARInvDet.active())
-        dsARInvDet.guarded([this] { report::exportCsv(qryARInvDet, salesHistoryCsvExport()); });
 }
 
 void TfrmSalesHistory::mnuInvoiceClick() {
