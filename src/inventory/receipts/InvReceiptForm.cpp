@@ -207,14 +207,7 @@ QWidget* TfrmInvReceipt::buildHeader() {
     connect(btnWarehouse, &QToolButton::clicked, this, [this] { btnWarehouseClick(); });
     makePostedLabel(panel);
 
-    auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(2);
-        for (QWidget* w : widgets)
-            r->addWidget(w);
-        r->addStretch();
-        return r;
-    };
+    const auto row = &LinedDocumentWindow::headerRow;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(_("Receipt no.:"), panel), 0, 0);

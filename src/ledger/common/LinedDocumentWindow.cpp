@@ -18,6 +18,7 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
+#include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
@@ -85,6 +86,15 @@ ui::GridColumn LinedDocumentWindow::gridColumn(const char* field, const QString&
     c.title = title;
     c.width = ui::scaled(width, shell::ScreenScale);
     return c;
+}
+
+QHBoxLayout* LinedDocumentWindow::headerRow(std::initializer_list<QWidget*> widgets) {
+    auto* r = new QHBoxLayout;
+    r->setSpacing(2);
+    for (QWidget* w : widgets)
+        r->addWidget(w);
+    r->addStretch();
+    return r;
 }
 
 QLabel* LinedDocumentWindow::makePostedLabel(QWidget* panel) {

@@ -19,6 +19,7 @@
 #include <memory>
 #include <vector>
 
+class QHBoxLayout;
 class QLineEdit;
 
 namespace vorlix::ui {
@@ -90,6 +91,8 @@ class LinedDocumentWindow : public ui::EntryWindow {
     void beginLineChange();
 
     static ui::GridColumn gridColumn(const char* field, const QString& title, int width);
+    // A header row of `widgets` side by side, close together, from the left.
+    static QHBoxLayout* headerRow(std::initializer_list<QWidget*> widgets);
     // The red "POSTED" label, shown while the document is posted.
     QLabel* makePostedLabel(QWidget* panel);
     // The lines grid showing `columns`, with New line, Delete line and `extra` beside it.

@@ -271,14 +271,7 @@ QWidget* TfrmARInvoice::buildHeader() {
     btnUnpost->setFocusPolicy(Qt::NoFocus);
     connect(btnUnpost, &QPushButton::clicked, this, [this] { btnUnpostClick(); });
 
-    auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(2);
-        for (QWidget* w : widgets)
-            r->addWidget(w);
-        r->addStretch();
-        return r;
-    };
+    const auto row = &LinedDocumentWindow::headerRow;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     int line = 0;
