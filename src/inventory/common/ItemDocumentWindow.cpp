@@ -5,49 +5,20 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "inventory/adjustments/AdjustmentRules.h"
-#include "inventory/common/ItemLineButtons.h"
 #include "inventory/common/ItemLineGrid.h"
-#include "ledger/common/DocumentWindowSize.h"
-#include "ledger/common/LinedDocumentWork.h"
-#include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/dialogs/Dialogs.h"
-#include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/WindowRegistry.h"
-
-#include <QAbstractItemView>
-#include <QComboBox>
-#include <QHeaderView>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
-#include <QVBoxLayout>
 
 namespace vorlix::inventory {
 
-using engine::DatasetState;
-
 ItemDocumentWindow::ItemDocumentWindow(QWidget* parent, const ledger::LinedDocumentLayout& layout,
                                        const char* entryName, const char* listName)
-    : ui::EntryWindow(parent, Qt::Window),
-      tblHeader(shell::shell().database(), layout.headerTable),
-      tblLines(shell::shell().database(), layout.lineTable),
-      document(shell::shell().database(), layout),
-      listName_(listName) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(ui::windowRegistry().nextEntryName(entryName));
-}
+    : LinedDocumentWindow(parent, layout, entryName, listName) {}
 
-ItemDocumentWindow::~ItemDocumentWindow() {
-    disconnect(&dsHeader, nullptr, this, nullptr);  // the window's own part is gone already
-    hide();  // the controls are hidden while the tables they show still exist
-    dsLines.setDataset(nullptr);
-    dsHeader.setDataset(nullptr);
-}
+ItemDocumentWindow::~ItemDocumentWindow() = default;
 
 std::optional<QVariantList> ItemDocumentWindow::storedHeaderFields(const ledger::LinedDocumentLayout& layout,
                                                                    qint64 id, const QStringList& fields) {
@@ -80,30 +51,13 @@ bool ItemDocumentWindow::fillCopy(qint64 id, const QStringList& fields, const QV
     return true;
 }
 
-bool ItemDocumentWindow::openStored(qint64 id) {
-    if (!tblHeader.locate({document.layout().keyField}, {id}))
-        return false;
-    document.beginStored(id);
-    tblLines.setRange({id}, {id});
-    headerChanged();
-    return true;
-}
-
-void ItemDocumentWindow::startNewHeader(qint64 id) {
-    document.beginNew(id);
-    tblLines.setRange({id}, {id});
-    tblHeader.append();
-    headerSaved_ = false;
-    headerChanged();
-}
-
 void ItemDocumentWindow::setUpLines(const std::function<void(engine::Dataset&)>& checkLine) {
     shell::TdmLookUps& lookUps = shell::lookUps();
     tblLines.addLookupField({"ItemNo", engine::FieldType::String, 35}, {"ItemID"}, lookUps.tblItem,
                             {"ItemID"}, "ItemNo");
     tblLines.addLookupField({"ItemDescription", engine::FieldType::String, 40}, {"ItemID"}, lookUps.tblItem,
                             {"ItemID"}, "ItemDescription");
-    const auto change = [this](engine::Dataset&) { beforeLineChange(); };
+    const auto change = [this](engine::Dataset&) { beginLineChange(); };
     tblLines.beforeInsert = change;
     tblLines.beforeEdit = change;
     tblLines.beforeDelete = change;
@@ -128,68 +82,16 @@ void ItemDocumentWindow::setUpLines(const std::function<void(engine::Dataset&)>&
     dsLines.setDataset(&tblLines);
 }
 
-ui::GridColumn ItemDocumentWindow::gridColumn(const char* field, const QString& title, int width) {
-    ui::GridColumn c;
-    c.fieldName = field;
-    c.title = title;
-    c.width = ui::scaled(width, shell::ScreenScale);
-    return c;
-}
-
-QLabel* ItemDocumentWindow::makePostedLabel(QWidget* panel) {
-    lblPosted = new QLabel(_("POSTED"), panel);
-    lblPosted->setObjectName("lblPosted");
-    lblPosted->setStyleSheet("color: red; font-weight: bold");
-    return lblPosted;
-}
-
 void ItemDocumentWindow::buildWindow(QWidget* header, const std::vector<ui::GridColumn>& columns,
                                      int helpContext, QWidget& backTab, QWidget& firstControl,
                                      std::initializer_list<QWidget*> bold, int gridLines) {
-    firstControl_ = &firstControl;
-    gridLines_ = gridLines;
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(header);
-    root->addWidget(buildLines(columns), 1);
-    documentButtons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, helpContext});
-    root->addWidget(documentButtons.panel);
-    lines_ = std::make_unique<ItemLineGrid>(*DBGrid1, tblLines, dsLines, backTab);
+    const ledger::LineMenu menu{true, [this] { return !tblHeader.fieldByName("Posted").asBoolean(); }, {}};
+    QWidget* lines = buildLines(columns, {}, menu);
+    layOut(header, lines, buildOkButtons(helpContext), firstControl, gridLines);
+    setUpLineKeys([&backTab] { return &backTab; });
+    itemLines_ = std::make_unique<ItemLineGrid>(*DBGrid1, tblLines, dsLines, lineGrid());
     ui::translateComponent(this);
-
-    QFont boldFont = font();
-    boldFont.setBold(true);
-    for (QWidget* w : bold)
-        w->setFont(boldFont);
-    DBGrid1->setFont(boldFont);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(boldFont).height() + 6);
-    connect(&dsHeader, &ui::DataSource::recordChanged, this, [this] { headerChanged(); });
-    connect(&dsHeader, &ui::DataSource::stateChanged, this, [this] { headerChanged(); });
-}
-
-QWidget* ItemDocumentWindow::buildLines(const std::vector<ui::GridColumn>& columns) {
-    auto* panel = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(panel);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->setDataSource(&dsLines);
-    DBGrid1->setColumns(columns);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
-
-    const ItemLineButtons lineButtons = placeItemLineButtons(
-        *this, *panel, *DBGrid1, [this] { btnNewClick(); }, [this] { btnDeleteClick(); },
-        [this] { return !tblHeader.fieldByName("Posted").asBoolean(); });
-    btnNew = lineButtons.btnNew;
-    btnDelete = lineButtons.btnDelete;
-    return panel;
-}
-
-void ItemDocumentWindow::showPosted() {
-    const bool posted = tblHeader.fieldByName("Posted").asBoolean();
-    lblPosted->setVisible(posted);
-    btnNew->setEnabled(!posted);
-    btnDelete->setEnabled(!posted);
+    useBoldFont(bold);
 }
 
 void ItemDocumentWindow::showNewTitle(const QString& title, const QString& copiedTitle) {
@@ -197,94 +99,12 @@ void ItemDocumentWindow::showNewTitle(const QString& title, const QString& copie
         setWindowTitle(title);
 }
 
-void ItemDocumentWindow::beforeLineChange() {
-    if (tblHeader.state() == DatasetState::Browse)
-        tblHeader.edit();
-    document.takeSnapshot();
-}
-
-bool ItemDocumentWindow::pending() const {
-    const DatasetState s = tblHeader.state();
-    return s == DatasetState::Edit || s == DatasetState::Insert || document.snapshotTaken();
-}
-
-bool ItemDocumentWindow::saveWork() {
-    const auto saveCheckedHeader = [this] {
-        if (!saveHeader())
-            return false;
-        headerSaved_ = true;
-        return true;
-    };
-    if (!ledger::saveDocumentWork(*DBGrid1, tblHeader, tblLines, saveCheckedHeader))
-        return false;
-    // Only this window knows of the save: without it the list would show the document after a Refresh.
-    if (headerSaved_) {
-        const QString& keyField = document.layout().keyField;
-        const qint64 id = tblHeader.fieldByName(keyField).asInteger();
-        shell::DocumentListWindow::showSavedIn(listName_, keyField, id);
-    }
-    return true;
-}
-
-bool ItemDocumentWindow::btnOKClick(bool andNew) {
-    return ledger::runDocumentOk(andNew, document,
-                                 {[this] { return saveWork(); }, [this] { return beginNewHeader(); },
-                                  [this] { finish(); }, [this] { firstControl_->setFocus(); }});
-}
-
-bool ItemDocumentWindow::dropWork() {
-    if (!ledger::undoLineChanges(tblLines, document))
-        return false;
-    dsHeader.cancel();
-    return true;
-}
-
-void ItemDocumentWindow::btnCancelClick() {
-    if (dropWork())
-        finish();
-}
-
-void ItemDocumentWindow::btnNewClick() {
-    lines_->newLine();
-}
-
-void ItemDocumentWindow::btnDeleteClick() {
-    lines_->deleteLine();
-}
-
 void ItemDocumentWindow::DBGrid1EditButtonClick(const QString& firstKey) {
-    lines_->pickItem(firstKey);
+    itemLines_->pickItem(firstKey);
 }
 
-void ItemDocumentWindow::showEvent(QShowEvent* event) {
-    ui::EntryWindow::showEvent(event);
-    if (sized_)
-        return;
-    sized_ = true;
-    // The grid shows its lines at the first show; that size is kept for the panel's double-click.
-    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, gridLines_));
-    firstControl_->setFocus();
-}
-
-bool ItemDocumentWindow::keepsEnter(const QWidget* focus) const {
-    if (focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus)))
-        return true;
-    const auto* combo = qobject_cast<const QComboBox*>(focus);
-    return combo != nullptr && combo->view()->isVisible();
-}
-
-bool ItemDocumentWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
-        return lines_->key(static_cast<QKeyEvent*>(event));
-    return QWidget::eventFilter(watched, event);
-}
-
-void ItemDocumentWindow::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        lines_->enterLines();
-        return event->accept();
-    }
-    ui::EntryWindow::keyPressEvent(event);
+bool ItemDocumentWindow::gridKey(QKeyEvent* event) {
+    return itemLines_->key(event);
 }
 
 }  // namespace vorlix::inventory

@@ -36,7 +36,7 @@ namespace vorlix::inventory {
 
 namespace {
 
-constexpr int kHelpContext = 710;
+constexpr int kItemHelpContext = 710;
 
 struct AccountRow {
     const char* prefix;  // "Sales": SalesGLAccountID, SalesSubAccount1ID, editSalesGLAccount, ...
@@ -354,7 +354,7 @@ void TfrmItem::btnCancelClick() {
 }
 
 void TfrmItem::btnHelpClick() {
-    ui::dialogs().information(_("Help is not available (context %1).").arg(kHelpContext));
+    ui::dialogs().information(_("Help is not available (context %1).").arg(kItemHelpContext));
 }
 
 ui::EntryCloseRule TfrmItem::closeRule() {

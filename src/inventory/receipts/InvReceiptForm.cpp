@@ -16,10 +16,7 @@
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
-#include "ui/dialogs/PopupPlacement.h"
 #include "ui/language/Translate.h"
-#include "ui/pickers/Pickers.h"
-#include "ui/windows/EntryClose.h"
 #include "ui/windows/WindowRegistry.h"
 
 #include <QGridLayout>
@@ -210,14 +207,7 @@ QWidget* TfrmInvReceipt::buildHeader() {
     connect(btnWarehouse, &QToolButton::clicked, this, [this] { btnWarehouseClick(); });
     makePostedLabel(panel);
 
-    auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(2);
-        for (QWidget* w : widgets)
-            r->addWidget(w);
-        r->addStretch();
-        return r;
-    };
+    const auto row = &LinedDocumentWindow::headerRow;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->addWidget(new QLabel(_("Receipt no.:"), panel), 0, 0);
@@ -313,21 +303,8 @@ bool TfrmInvReceipt::saveHeader() {
 }
 
 void TfrmInvReceipt::btnVendorClick(const QString& firstKey) {
-    ui::PickRequest request;
-    request.kind = "Vendor";
-    request.caption = _("Vendor");
-    request.currentId = tblHeader.fieldByName("VendorID").value();
-    request.firstKey = firstKey;
-    request.allowSuspended = false;
-    request.order = editVendorNo->hasFocus() ? "VendorNo" : "VendorName1";
-    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendorNo));
-    if (!chosen)
-        return;
-    dsHeader.guarded([&] {
-        if (tblHeader.state() == DatasetState::Browse)
-            tblHeader.edit();
-        tblHeader.fieldByName("VendorID").setValue(*chosen);
-    });
+    pickHeaderParty({"Vendor", _("Vendor"), "VendorID", "VendorNo", "VendorName1", false}, *editVendorNo,
+                    firstKey);
 }
 
 void TfrmInvReceipt::btnVendorsClick() {
@@ -337,12 +314,6 @@ void TfrmInvReceipt::btnVendorsClick() {
 
 void TfrmInvReceipt::btnWarehouseClick() {
     shell::TfrmMasterList::showOn(warehouseMaster(), tblHeader.fieldByName("WarehouseID").asInteger());
-}
-
-ui::EntryCloseRule TfrmInvReceipt::closeRule() {
-    // Lines alone do not make a new header worth asking about: it goes with its lines.
-    const bool untouchedNew = tblHeader.state() == DatasetState::Insert && !tblHeader.modified();
-    return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
 }
 
 bool TfrmInvReceipt::vendorKey(QLineEdit* edit, QKeyEvent* event) {

@@ -46,7 +46,6 @@ class TfrmInvReceipt : public ItemDocumentWindow {
     QWidget* controlAt(ReceiptFocus focus) const;
 
   protected:
-    ui::EntryCloseRule closeRule() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     bool beginNewHeader() override;
     void headerChanged() override;

@@ -5,15 +5,15 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "ledger/accounts/GLAccountsForm.h"
-#include "ledger/common/DocumentWindowSize.h"
 #include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
+#include "ledger/common/DocumentLineGrid.h"
 #include "ledger/common/LinedDocumentWork.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "payables/invoiceposting/APInvoiceUnposting.h"
+#include "payables/invoices/APInvoiceHeaderFill.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
-#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
@@ -26,16 +26,12 @@
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/pickers/Pickers.h"
-#include "ui/windows/ButtonPanel.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QAbstractItemView>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QMenu>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -55,10 +51,6 @@ Currency amountOf(const engine::Field& f) {
     return f.isNull() ? Currency() : f.asCurrency();
 }
 
-QVariant money(std::optional<Currency> amount) {
-    return amount ? QVariant::fromValue(*amount) : QVariant();
-}
-
 bool isAccountColumn(const QString& field) {
     return field == "GLAccount" || field == "AccountName" || field == "AccountNamewSubs";
 }
@@ -68,11 +60,6 @@ int subAccountColumn(const QString& field) {  // 1..3, 0 for none
         if (field == QString("SubAccount%1").arg(i))
             return i;
     return 0;
-}
-
-bool printable(const QKeyEvent* event) {
-    return !event->text().isEmpty() && event->text().at(0).unicode() > 27 &&
-           !(event->modifiers() & Qt::ControlModifier);
 }
 
 }  // namespace
@@ -87,19 +74,9 @@ const ledger::LinedDocumentLayout& TfrmAPInvoice::layout() {
 }
 
 TfrmAPInvoice::TfrmAPInvoice()
-    : ui::EntryWindow(nullptr, Qt::Window),
-      tblAPInv(shell::shell().database(), "APInv"),
-      tblAPInvDet(shell::shell().database(), "APInvDet"),
-      document(shell::shell().database(), layout()) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(ui::windowRegistry().nextEntryName("frmAPInvoice"));
+    : ledger::LinedDocumentWindow(nullptr, layout(), "frmAPInvoice", "frmAPInvoices") {
     FormCreate();
     ui::windowRegistry().add(this);
-}
-
-TfrmAPInvoice::~TfrmAPInvoice() {
-    dsAPInvDet.setDataset(nullptr);
-    dsAPInv.setDataset(nullptr);
 }
 
 void TfrmAPInvoice::FormCreate() {
@@ -112,23 +89,34 @@ void TfrmAPInvoice::FormCreate() {
     setUpHeaderTable();
     setUpLineTable();
 
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(buildHeader());
-    root->addWidget(buildLines(), 1);
-    root->addWidget(buildButtons());
+    QWidget* header = buildHeader();
+    std::vector<ui::GridColumn> columns{gridColumn("GLAmount", _("Amount"), 84),
+                                        gridColumn("GLAccount", _("GL Account"), 76),
+                                        gridColumn("SubAccount1", _("Sub1"), 40),
+                                        gridColumn("SubAccount2", _("Sub2"), 40),
+                                        gridColumn("SubAccount3", _("Sub3"), 40),
+                                        gridColumn("AccountNamewSubs", _("Name"), 450)};
+    columns.back().stretch = true;
+    const ledger::LineMenu menu{true,
+                                [this] { return !tblAPInv.fieldByName("Posted").asBoolean(); },
+                                {{"", _("GL History"), [this] { mnuGLHistoryClick(); }}}};
+    QWidget* lines = buildLines(columns,
+                                {{"btnGLAccounts", _("GL Accounts"), [this] { btnGLAccountsClick(); }},
+                                 {"btnHistory", _("GL History"), [this] { mnuGLHistoryClick(); }}},
+                                menu);
+    layOut(header, lines, buildOkButtons(kHelpContext), *editVendorName, kGridLines);
+    setUpLineKeys([this]() -> QWidget* {
+        return editDiscPC->isReadOnly() ? static_cast<QWidget*>(editDueDate) : editDiscPC;
+    });
 
     const engine::Dataset& company = shell::shell().tblCompany();
     rowPurchaseOrder->setVisible(company.fieldByName("APInvPONumbers").asBoolean());
     rowDescription->setVisible(company.fieldByName("APInvDescriptions").asBoolean());
 
-    QFont bold = font();
-    bold.setBold(true);
-    for (QWidget* w : findChildren<QLineEdit*>())
-        w->setFont(bold);
-    DBGrid1->setFont(bold);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 6);
-    connect(&dsAPInv, &ui::DataSource::recordChanged, this, [this] { dsAPInvDataChange(); });
-    connect(&dsAPInv, &ui::DataSource::stateChanged, this, [this] { dsAPInvDataChange(); });
+    QList<QWidget*> boxes;
+    for (QLineEdit* box : findChildren<QLineEdit*>())
+        boxes << box;
+    useBoldFont(boxes);
 }
 
 void TfrmAPInvoice::setUpHeaderTable() {
@@ -163,11 +151,15 @@ void TfrmAPInvoice::setUpHeaderTable() {
     for (const char* field : {"VendorID", "InvoiceDate", "DueDate", "GLPeriod", "GLYear"})
         tblAPInv.fieldByName(field).requiredOverride = true;
     ledger::bindPeriodFields(tblAPInv);
-    tblAPInv.fieldByName("InvoiceDate").onChange = [this](engine::Field&) { invoiceDateChanged(); };
-    tblAPInv.fieldByName("InvoiceAmount").onChange = [this](engine::Field&) { amountsChanged(); };
+    tblAPInv.fieldByName("InvoiceDate").onChange = [](engine::Field& f) {
+        const int yearEndMonth = ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth;
+        followInvoiceDate(f.dataset(), yearEndMonth);
+    };
+    tblAPInv.fieldByName("InvoiceAmount").onChange = [](engine::Field& f) { followAmounts(f.dataset()); };
     tblAPInv.fieldByName("DiscPC").onChange = [this](engine::Field& f) {
+        const auto discount = discountAmount(amountOf(tblAPInv.fieldByName("InvoiceAmount")), f.asFloat());
         tblAPInv.fieldByName("DiscountAmount")
-            .setValue(money(discountAmount(amountOf(tblAPInv.fieldByName("InvoiceAmount")), f.asFloat())));
+            .setValue(discount ? QVariant::fromValue(*discount) : QVariant());
     };
     dsAPInv.setDataset(&tblAPInv);
 }
@@ -262,8 +254,7 @@ void TfrmAPInvoice::detachHandlers() {
 }
 
 void TfrmAPInvoice::beforeLineChange(engine::Dataset& line, bool inserting) {
-    enterHeaderEdit();
-    document.takeSnapshot();
+    beginLineChange();
     // A line being edited keeps the amount captured when its edit began.
     if (line.state() == DatasetState::Browse)
         oldLineAmount_ = inserting ? Currency() : amountOf(line.fieldByName("GLAmount"));
@@ -355,9 +346,7 @@ QWidget* TfrmAPInvoice::buildHeader() {
     btnVendors = tool("btnVendors", _("Vendors"));
     connect(btnVendor, &QToolButton::clicked, this, [this] { btnVendorClick(); });
     connect(btnVendors, &QToolButton::clicked, this, [this] { btnVendorsClick(); });
-    lblPosted = new QLabel(_("POSTED"), panel);
-    lblPosted->setObjectName("lblPosted");
-    lblPosted->setStyleSheet("color: red; font-weight: bold");
+    makePostedLabel(panel);
     btnUnpost = new QPushButton(_("Unpost"), panel);
     btnUnpost->setObjectName("btnUnpost");
     btnUnpost->setToolTip(_("Unpost this invoice"));
@@ -418,7 +407,7 @@ QWidget* TfrmAPInvoice::buildHeader() {
     editGLPeriod->setMaxLength(2);
     editGLYear = new shell::YearEdit(panel);
     bound(editGLYear, "GLYear", 4);
-    editGLYear->followDataSource(&dsAPInv);
+    editGLYear->followDataSource(&dsHeader);
     editDiscPC = bound(new ui::DBEdit(panel), "DiscPC", 6);
     editDiscPC->installEventFilter(this);
     editDiscountAmount = readOnly(bound(new ui::DBEdit(panel), "DiscountAmount", 14));
@@ -443,71 +432,6 @@ QWidget* TfrmAPInvoice::buildHeader() {
     return panel;
 }
 
-QWidget* TfrmAPInvoice::buildLines() {
-    auto* panel = new QWidget(this);
-    DBGrid1 = new ui::DBGrid(panel);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->setDataSource(&dsAPInvDet);
-    auto col = [](const char* field, const QString& title, int width) {
-        ui::GridColumn c;
-        c.fieldName = field;
-        c.title = title;
-        c.width = ui::scaled(width, shell::ScreenScale);
-        return c;
-    };
-    std::vector<ui::GridColumn> columns{
-        col("GLAmount", _("Amount"), 84),  col("GLAccount", _("GL Account"), 76),
-        col("SubAccount1", _("Sub1"), 40), col("SubAccount2", _("Sub2"), 40),
-        col("SubAccount3", _("Sub3"), 40), col("AccountNamewSubs", _("Name"), 450)};
-    columns.back().stretch = true;
-    DBGrid1->setColumns(columns);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
-
-    auto button = [&](const char* name, const QString& text, void (TfrmAPInvoice::*slot)()) {
-        auto* b = new QPushButton(text, panel);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, slot);
-        return b;
-    };
-    btnNew = button("btnNew", _("New line"), &TfrmAPInvoice::btnNewClick);
-    btnDelete = button("btnDelete", _("Delete line"), &TfrmAPInvoice::btnDeleteClick);
-    btnGLAccounts = button("btnGLAccounts", _("GL Accounts"), &TfrmAPInvoice::btnGLAccountsClick);
-    btnHistory = button("btnHistory", _("GL History"), &TfrmAPInvoice::mnuGLHistoryClick);
-
-    popup = new QMenu(this);
-    popup->addAction(_("New"), QKeySequence("Ctrl+Ins"), this, [this] { btnNewClick(); });
-    popup->addAction(_("Delete"), QKeySequence("Ctrl+Del"), this, [this] { btnDeleteClick(); });
-    popup->addSeparator();
-    popup->addAction(_("GL History"), this, [this] { mnuGLHistoryClick(); });
-    for (QAction* action : popup->actions()) {
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        DBGrid1->addAction(action);
-    }
-    DBGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(DBGrid1, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        if (!tblAPInv.fieldByName("Posted").asBoolean())
-            ui::popupUnder(*popup, DBGrid1->menuAnchor());
-    });
-
-    auto* side = new QVBoxLayout;
-    for (QPushButton* b : {btnNew, btnDelete, btnGLAccounts, btnHistory})
-        side->addWidget(b);
-    side->addStretch();
-    auto* line = new QHBoxLayout(panel);
-    line->setContentsMargins(0, 0, 0, 0);
-    line->addWidget(DBGrid1, 1);
-    line->addLayout(side);
-    return panel;
-}
-
-QWidget* TfrmAPInvoice::buildButtons() {
-    documentButtons = ui::makeDocumentButtons(
-        *this, {[this](bool andNew) { btnOKClick(andNew); }, [this] { btnCancelClick(); }, kHelpContext});
-    return documentButtons.panel;
-}
-
 bool TfrmAPInvoice::startNew() {
     if (beginNewHeader())
         return true;
@@ -516,14 +440,9 @@ bool TfrmAPInvoice::startNew() {
 }
 
 bool TfrmAPInvoice::startEdit(qint64 id) {
-    bool found = false;
-    dsAPInv.guarded([&] { found = tblAPInv.locate({"APInvoiceID"}, {id}); });
-    if (!found)
+    if (!openStored(id))
         return false;
-    document.beginStored(id);
-    tblAPInvDet.setRange({id}, {id});
     LinesTotal = amountOf(tblAPInv.fieldByName("InvoiceAmount"));
-    dsAPInvDataChange();
     return true;
 }
 
@@ -537,16 +456,10 @@ bool TfrmAPInvoice::beginNewHeader() {
     if (!id)
         return false;
     LinesTotal = Currency();
-    document.beginNew(*id);
-    tblAPInvDet.setRange({*id}, {*id});
-    invoiceSaved_ = false;
-    if (!dsAPInv.guarded([this] { tblAPInv.append(); }))
-        return false;
-    dsAPInvDataChange();
-    return true;
+    return startNewHeader(*id);
 }
 
-void TfrmAPInvoice::dsAPInvDataChange() {
+void TfrmAPInvoice::headerChanged() {
     if (!tblAPInv.active())
         return;
     const QString number = tblAPInv.fieldByName("InvoiceNo").asString();
@@ -569,10 +482,8 @@ void TfrmAPInvoice::dsAPInvDataChange() {
     lblTerms->setVisible(found);
     editVendorNo->setReadOnly(posted);
     editVendorName->setReadOnly(posted);
-    lblPosted->setVisible(posted);
+    showPosted();
     btnUnpost->setVisible(posted);
-    btnNew->setEnabled(!posted);
-    btnDelete->setEnabled(!posted);
     const bool discountFixed = hasVendor && tblAPInv.fieldByName("DiscPC").isNull() &&
                                (!found || vendors.fieldByName("DiscDays").asInteger() < 1);
     editDiscPC->setReadOnly(discountFixed);
@@ -597,43 +508,25 @@ void TfrmAPInvoice::btnUnpostClick() {
         }
         dsAPInv.guarded([this] { tblAPInv.refresh(); });
     }
-    dsAPInvDataChange();
+    headerChanged();
     tellSaved(id);
 }
 
 void TfrmAPInvoice::tellSaved(qint64 id) {
-    // Only this window knows of the change: without it the list would show the invoice after a Refresh.
-    shell::DocumentListWindow::showSavedIn("frmAPInvoices", "APInvoiceID", id);
+    LinedDocumentWindow::documentSaved(id);
     ledger::tellListSaved(onSaved, id);
 }
 
-void TfrmAPInvoice::enterHeaderEdit() {
-    if (tblAPInv.state() == DatasetState::Browse)
-        tblAPInv.edit();
+void TfrmAPInvoice::documentSaved(qint64 id) {
+    tellSaved(id);
 }
 
 void TfrmAPInvoice::vendorChanged() {
-    engine::Dataset& h = tblAPInv;
-    const engine::Field& vendorId = h.fieldByName("VendorID");
-    if (vendorId.isNull()) {
-        for (const char* field :
-             {"Description", "CurrencyID", "DiscPC", "DiscountAmount", "DueDate", "DiscountDate"})
-            h.fieldByName(field).clear();
-        dsAPInvDataChange();
-        return;
-    }
-    const VendorTerms terms = VendorTerms::read(h.database(), vendorId.asInteger());
-    h.fieldByName("Description").setValue(terms.defaultDescription);
-    h.fieldByName("CurrencyID").setValue(terms.currencyId);
-    h.fieldByName("DiscPC").setValue(terms.discPC > 0 ? QVariant(terms.discPC) : QVariant());
-    const QDate invoiceDate = h.fieldByName("InvoiceDate").asDate();
-    if (invoiceDate.isValid()) {
-        h.fieldByName("DueDate").setValue(terms.dueDate(invoiceDate));
-        h.fieldByName("DiscountDate").setValue(terms.discountDate(invoiceDate));
-    }
-    if (document.lineCount() == 0)
+    applyVendorTerms(tblAPInv);
+    const engine::Field& vendorId = tblAPInv.fieldByName("VendorID");
+    if (!vendorId.isNull() && document.lineCount() == 0)
         fillDefaultLines(vendorId.asInteger());
-    dsAPInvDataChange();
+    headerChanged();
 }
 
 void TfrmAPInvoice::fillDefaultLines(qint64 vendorId) {
@@ -652,39 +545,6 @@ void TfrmAPInvoice::fillDefaultLines(qint64 vendorId) {
         ui::dialogs().error(ui::errorMessage(e));
     }
     tblAPInvDet.first();
-}
-
-void TfrmAPInvoice::invoiceDateChanged() {
-    engine::Dataset& h = tblAPInv;
-    const QDate date = h.fieldByName("InvoiceDate").asDate();
-    if (!date.isValid())
-        return;
-    if (!h.fieldByName("VendorID").isNull()) {
-        const VendorTerms terms = VendorTerms::read(h.database(), h.fieldByName("VendorID").asInteger());
-        h.fieldByName("DueDate").setValue(terms.dueDate(date));
-        if (terms.discDays > 0)
-            h.fieldByName("DiscountDate").setValue(terms.discountDate(date));
-    }
-    const auto period =
-        ledger::fiscalPeriodOf(date, ledger::CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
-    h.fieldByName("GLPeriod").setValue(period.period);
-    h.fieldByName("GLYear").setValue(period.year);
-}
-
-void TfrmAPInvoice::amountsChanged() {
-    engine::Dataset& h = tblAPInv;
-    const Currency amount = amountOf(h.fieldByName("InvoiceAmount"));
-    h.fieldByName("Owing").setValue(QVariant::fromValue(owingOf(amount, amountOf(h.fieldByName("PaidAmount")),
-                                                                amountOf(h.fieldByName("DiscountAmount")),
-                                                                h.fieldByName("DiscountTaken").asBoolean())));
-    const double discPC = h.fieldByName("DiscPC").asFloat();
-    if (discPC > 0)
-        h.fieldByName("DiscountAmount").setValue(money(discountAmount(amount, discPC)));
-}
-
-bool TfrmAPInvoice::pending() const {
-    const DatasetState s = tblAPInv.state();
-    return s == DatasetState::Edit || s == DatasetState::Insert || document.snapshotTaken();
 }
 
 QWidget* TfrmAPInvoice::controlAt(InvoiceFocus focus) const {
@@ -714,17 +574,7 @@ bool TfrmAPInvoice::saveHeader() {
     }
     if (!tblAPInv.fieldByName("Posted").asBoolean()) {
         const auto company = ledger::CompanyPeriods::read(shell::shell().tblCompany());
-        const engine::Dataset& h = tblAPInv;
-        APInvoiceHeader header;
-        header.invoiceNo = h.fieldByName("InvoiceNo").asString();
-        if (!h.fieldByName("InvoiceAmount").isNull())
-            header.invoiceAmount = h.fieldByName("InvoiceAmount").asCurrency();
-        header.period = {int(h.fieldByName("GLYear").asInteger()),
-                         int(h.fieldByName("GLPeriod").asInteger())};
-        header.invoiceDate = h.fieldByName("InvoiceDate").asDate();
-        header.lineCount = document.lineCount();
-        header.linesTotal = LinesTotal;
-        header.vendorExists = VendorTerms::read(h.database(), h.fieldByName("VendorID").asInteger()).found;
+        const APInvoiceHeader header = readAPInvoiceHeader(tblAPInv, document.lineCount(), LinesTotal);
         bool answered = false;
         while (const auto refusal = checkAPInvoiceHeader(header, company, QDate::currentDate(), answered)) {
             QWidget* control = controlAt(refusal->focus);
@@ -741,71 +591,17 @@ bool TfrmAPInvoice::saveHeader() {
             answered = true;
         }
     }
-    if (!ledger::postDocumentHeader(tblAPInv, *editInvoiceNo, _("Invoice no. already exists for this vendor")))
-        return false;
-    invoiceSaved_ = true;
-    return true;
+    return ledger::postDocumentHeader(tblAPInv, *editInvoiceNo,
+                                      _("Invoice no. already exists for this vendor"));
 }
 
-bool TfrmAPInvoice::saveWork() {
-    if (!ledger::saveDocumentWork(*DBGrid1, tblAPInv, tblAPInvDet, [this] { return saveHeader(); }))
-        return false;
-    if (invoiceSaved_)
-        tellSaved(tblAPInv.fieldByName("APInvoiceID").asInteger());
-    return true;
-}
-
-bool TfrmAPInvoice::btnOKClick(bool andNew) {
-    const auto carryOn = [this] {
-        setWindowTitle(_("New Invoice"));
-        editVendorName->setFocus();
-    };
-    return ledger::runDocumentOk(
-        andNew, document,
-        {[this] { return saveWork(); }, [this] { return beginNewHeader(); }, [this] { finish(); }, carryOn});
-}
-
-bool TfrmAPInvoice::dropWork() {
-    ui::WaitCursor wait;
-    const bool restored = ledger::undoLineChanges(tblAPInvDet, document);
-    dsAPInvDet.guarded([this] { tblAPInvDet.refresh(); });
-    if (restored)
-        dsAPInv.cancel();
-    return restored;
-}
-
-void TfrmAPInvoice::btnCancelClick() {
-    if (dropWork())
-        finish();
-}
-
-void TfrmAPInvoice::btnNewClick() {
-    if (!DBGrid1->commitEditor())
-        return;
-    DBGrid1->setFocus();
-    if (dsAPInvDet.guarded([this] { tblAPInvDet.append(); }))
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
-}
-
-void TfrmAPInvoice::btnDeleteClick() {
-    DBGrid1->setFocus();
-    if (tblAPInvDet.isEmpty() && tblAPInvDet.state() != DatasetState::Insert)
-        return;
-    dsAPInvDet.guarded([this] {
-        if (tblAPInvDet.state() == DatasetState::Insert)
-            tblAPInvDet.cancel();
-        else
-            tblAPInvDet.deleteRecord();
-    });
-}
-
-QString TfrmAPInvoice::currentField() const {
-    const int column = DBGrid1->currentIndex().column();
-    return column < 0 ? QString() : DBGrid1->columns()[size_t(column)].fieldName;
+void TfrmAPInvoice::carryOnWithNew() {
+    setWindowTitle(_("New Invoice"));
+    editVendorName->setFocus();
 }
 
 void TfrmAPInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
-    const QString field = currentField();
+    const QString field = lineGrid().currentField();
     const int sub = subAccountColumn(field);
     if (!isAccountColumn(field) && sub == 0)
         return;
@@ -832,20 +628,9 @@ void TfrmAPInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
 void TfrmAPInvoice::btnVendorClick(const QString& firstKey) {
     if (tblAPInv.fieldByName("Posted").asBoolean())
         return;
-    ui::PickRequest request;
-    request.kind = "Vendor";
-    request.caption = _("Vendor");
-    request.currentId = tblAPInv.fieldByName("VendorID").value();
-    request.firstKey = firstKey;
-    request.order = editVendorNo->hasFocus() ? "VendorNo" : "VendorName1";
-    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editVendorNo));
-    if (!chosen)
-        return;
-    dsAPInv.guarded([&] {
-        enterHeaderEdit();
-        tblAPInv.fieldByName("VendorID").setValue(*chosen);
-    });
-    dsAPInvDataChange();
+    pickHeaderParty({"Vendor", _("Vendor"), "VendorID", "VendorNo", "VendorName1", true}, *editVendorNo,
+                    firstKey);
+    headerChanged();
 }
 
 void TfrmAPInvoice::btnVendorsClick() {
@@ -868,66 +653,20 @@ void TfrmAPInvoice::mnuGLHistoryClick() {
                                              tblAPInvDet.fieldByName("AccountName").asString()});
 }
 
-void TfrmAPInvoice::showEvent(QShowEvent* event) {
-    ui::EntryWindow::showEvent(event);
-    if (sized_)
-        return;
-    sized_ = true;
-    // The grid shows six lines at the first show; that size is kept for the panel's double-click.
-    setDesignSize(ledger::sizeShowingGridLines(*this, *DBGrid1, kGridLines));
-    editVendorName->setFocus();
-}
-
-ui::EntryCloseRule TfrmAPInvoice::closeRule() {
+bool TfrmAPInvoice::untouchedNew() const {
     // Lines are stored as they are typed: a new header with lines is not dropped without asking.
-    const bool untouchedNew =
-        tblAPInv.state() == DatasetState::Insert && !tblAPInv.modified() && document.lineCount() == 0;
-    return {pending(), untouchedNew, [this] { return saveWork(); }, [this] { dropWork(); }};
-}
-
-bool TfrmAPInvoice::keepsEnter(const QWidget* focus) const {
-    return focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus));
-}
-
-void TfrmAPInvoice::moveToNextCell() {
-    if (!DBGrid1->commitEditor())
-        return;
-    const int column = DBGrid1->currentIndex().column();
-    if (column + 1 < DBGrid1->columnCount()) {
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), column + 1));
-        return;
-    }
-    const bool moved = dsAPInvDet.guarded([this] {
-        if (tblAPInvDet.state() != DatasetState::Browse)
-            tblAPInvDet.post();
-        tblAPInvDet.next();
-        if (tblAPInvDet.eof())
-            tblAPInvDet.append();
-    });
-    if (moved)
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
+    return LinedDocumentWindow::untouchedNew() && document.lineCount() == 0;
 }
 
 bool TfrmAPInvoice::gridKey(QKeyEvent* event) {
-    const QString field = currentField();
+    const QString field = lineGrid().currentField();
     const int sub = subAccountColumn(field);
     const bool accountColumn = isAccountColumn(field) || sub != 0;
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (enter && accountColumn && (event->modifiers() & Qt::ControlModifier))
         return true;  // swallowed
-    if (enter) {
-        moveToNextCell();
+    if (lineGrid().navigationKey(event))
         return true;
-    }
-    if (event->key() == Qt::Key_PageDown) {
-        btnNewClick();
-        return true;
-    }
-    if (event->key() == Qt::Key_Backtab && DBGrid1->currentIndex().column() <= 0 &&
-        DBGrid1->datasetModel().currentRow() <= 0) {
-        (editDiscPC->isReadOnly() ? static_cast<QWidget*>(editDueDate) : editDiscPC)->setFocus();
-        return true;
-    }
     if (accountColumn && event->key() == Qt::Key_Delete) {
         dsAPInvDet.guarded([&] {
             if (tblAPInvDet.isEmpty() && tblAPInvDet.state() == DatasetState::Browse)
@@ -945,7 +684,7 @@ bool TfrmAPInvoice::gridKey(QKeyEvent* event) {
         });
         return true;
     }
-    if (accountColumn && printable(event)) {
+    if (accountColumn && ledger::typesCharacter(event)) {
         DBGrid1EditButtonClick(event->text());
         return true;
     }
@@ -955,7 +694,7 @@ bool TfrmAPInvoice::gridKey(QKeyEvent* event) {
 bool TfrmAPInvoice::vendorKey(QLineEdit* edit, QKeyEvent* event) {
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (event->key() == Qt::Key_Escape) {
-        dsAPInvDataChange();
+        headerChanged();
         return true;
     }
     if (event->key() == Qt::Key_Delete) {
@@ -964,11 +703,11 @@ bool TfrmAPInvoice::vendorKey(QLineEdit* edit, QKeyEvent* event) {
                 enterHeaderEdit();
                 tblAPInv.fieldByName("VendorID").clear();
             });
-        dsAPInvDataChange();
+        headerChanged();
         return true;
     }
-    if ((enter && (event->modifiers() & Qt::ControlModifier)) || printable(event)) {
-        btnVendorClick(printable(event) ? event->text() : QString());
+    if ((enter && (event->modifiers() & Qt::ControlModifier)) || ledger::typesCharacter(event)) {
+        btnVendorClick(ledger::typesCharacter(event) ? event->text() : QString());
         return true;
     }
     return false;
@@ -1003,12 +742,12 @@ bool TfrmAPInvoice::eventFilter(QObject* watched, QEvent* event) {
         return false;
     }
     if (event->type() == QEvent::FocusOut && (watched == editVendorNo || watched == editVendorName))
-        dsAPInvDataChange();  // leaving puts the chosen vendor's number and name back
+        headerChanged();  // leaving puts the chosen vendor's number and name back
     if (event->type() != QEvent::KeyPress)
         return QWidget::eventFilter(watched, event);
     auto* key = static_cast<QKeyEvent*>(event);
     if (watched == DBGrid1)
-        return gridKey(key);
+        return LinedDocumentWindow::eventFilter(watched, event);
     if (watched == editVendorNo || watched == editVendorName)
         return vendorKey(static_cast<QLineEdit*>(watched), key);
     const bool plainMove = key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab;
@@ -1019,18 +758,6 @@ bool TfrmAPInvoice::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     return QWidget::eventFilter(watched, event);
-}
-
-void TfrmAPInvoice::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        DBGrid1->setFocus();
-        if (dsAPInvDet.guarded([this] { tblAPInvDet.first(); }) && !tblAPInvDet.isEmpty())
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
-        else
-            btnNewClick();
-        return event->accept();
-    }
-    ui::EntryWindow::keyPressEvent(event);
 }
 
 }  // namespace vorlix::payables

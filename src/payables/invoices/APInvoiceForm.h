@@ -7,25 +7,19 @@
 #pragma once
 
 #include "engine/Currency.h"
-#include "engine/Table.h"
-#include "ledger/common/LinedDocument.h"
+#include "ledger/common/LinedDocumentWindow.h"
 #include "payables/invoices/APInvoiceRules.h"
-#include "ui/controls/DataSource.h"
-#include "ui/windows/DocumentButtons.h"
-#include "ui/windows/EntryWindow.h"
 
 #include <functional>
 
 class QLabel;
 class QLineEdit;
-class QMenu;
 class QPushButton;
 class QToolButton;
 
 namespace vorlix::ui {
 class DBEdit;
-class DBGrid;
-}  // namespace vorlix::ui
+}
 
 namespace vorlix::shell {
 class DateEdit;
@@ -34,13 +28,12 @@ class YearEdit;
 
 namespace vorlix::payables {
 
-class TfrmAPInvoice : public ui::EntryWindow {
+class TfrmAPInvoice : public ledger::LinedDocumentWindow {
     Q_OBJECT
   public:
     static const ledger::LinedDocumentLayout& layout();
 
     TfrmAPInvoice();
-    ~TfrmAPInvoice() override;
 
     // A new invoice with the next id from "APInvCtl.DAT"; false when the user
     // cancelled the numbering (the window has closed itself).
@@ -48,10 +41,10 @@ class TfrmAPInvoice : public ui::EntryWindow {
     // The stored invoice `id`; false when there is none.
     bool startEdit(qint64 id);
 
-    engine::Table tblAPInv, tblAPInvDet;
-    ui::DataSource dsAPInv, dsAPInvDet;
-    ledger::LinedDocument document;  // NextSeq, the line snapshot (DetailLinesSaved)
-    engine::Currency LinesTotal;     // running total of the stored lines' GLAmount
+    // The invoice's header and lines under their own names.
+    engine::Table &tblAPInv = tblHeader, &tblAPInvDet = tblLines;
+    ui::DataSource &dsAPInv = dsHeader, &dsAPInvDet = dsLines;
+    engine::Currency LinesTotal;  // running total of the stored lines' GLAmount
     // Told with the id each time OK has written the header or Unpost has tried,
     // after the confirmation, whatever the outcome, as the invoices list is (a
     // window that follows the invoice, such as the receipts list, reads again).
@@ -62,27 +55,25 @@ class TfrmAPInvoice : public ui::EntryWindow {
     void detachHandlers();
 
     // Handlers, public for the list window and tests.
-    bool btnOKClick(bool andNew = false);  // false when refused (message shown)
-    void btnCancelClick();
-    void btnNewClick();
-    void btnDeleteClick();
     // Takes the shown posted invoice back to unposted (APInvoiceUnposting).
     void btnUnpostClick();
     // The picker of the current column; `firstKey` is a key typed in the grid.
-    void DBGrid1EditButtonClick(const QString& firstKey = {});
+    void DBGrid1EditButtonClick(const QString& firstKey = {}) override;
     void btnVendorClick(const QString& firstKey = {});
     void btnVendorsClick();
     void btnGLAccountsClick();
     void mnuGLHistoryClick();
 
-    ui::DBGrid* grid() const { return DBGrid1; }
     QWidget* controlAt(InvoiceFocus focus) const;
 
   protected:
-    ui::EntryCloseRule closeRule() override;
-    bool keepsEnter(const QWidget* focus) const override;
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    bool beginNewHeader() override;
+    void headerChanged() override;
+    bool saveHeader() override;
+    bool gridKey(QKeyEvent* event) override;
+    void carryOnWithNew() override;
+    void documentSaved(qint64 id) override;
+    bool untouchedNew() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
@@ -90,31 +81,17 @@ class TfrmAPInvoice : public ui::EntryWindow {
     // The open invoices list shows the invoice `id`, then onSaved is told.
     void tellSaved(qint64 id);
     QWidget* buildHeader();
-    QWidget* buildLines();
-    QWidget* buildButtons();
     void setUpHeaderTable();
     void setUpLineTable();
-    bool beginNewHeader();
-    void dsAPInvDataChange();
-    void enterHeaderEdit();
     void vendorChanged();
-    void invoiceDateChanged();
-    void amountsChanged();
     void fillDefaultLines(qint64 vendorId);
     void beforeLineChange(engine::Dataset& line, bool inserting);
-    bool pending() const;
-    bool saveHeader();
-    bool saveWork();
-    bool dropWork();
-    bool gridKey(QKeyEvent* event);
     bool vendorKey(QLineEdit* edit, QKeyEvent* event);
-    void moveToNextCell();
-    QString currentField() const;
     void readOnlyBox(QObject* edit);
 
     QLineEdit *editVendorNo, *editVendorName;
     QToolButton *btnVendor, *btnVendors;
-    QLabel *lblPosted, *lblAddress, *lblTerms;
+    QLabel *lblAddress, *lblTerms;
     QPushButton* btnUnpost;
     ui::DBEdit *editInvoiceNo, *editPurchaseOrderNo, *editDescription;
     QWidget *rowPurchaseOrder, *rowDescription;
@@ -122,15 +99,8 @@ class TfrmAPInvoice : public ui::EntryWindow {
     shell::DateEdit *editInvoiceDate, *editDueDate;
     ui::DBEdit *editDiscountDate, *editGLPeriod, *editDiscPC, *editDiscountAmount;
     shell::YearEdit* editGLYear;
-    ui::DBGrid* DBGrid1;
-    QMenu* popup;
-    QPushButton *btnNew, *btnDelete, *btnGLAccounts, *btnHistory;
-    ui::DocumentButtons documentButtons{};
     engine::Currency oldLineAmount_;
     bool handlersAttached_ = true;
-    bool sized_ = false;
-    bool invoiceSaved_ = false;
-    bool cancelling_ = false;
 };
 
 }  // namespace vorlix::payables

@@ -5,6 +5,7 @@
 #include "engine/EngineError.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "ledger/common/DocumentLineGrid.h"
 #include "ledger/common/DocumentPeriodFields.h"
 #include "ledger/common/FiscalPeriods.h"
 #include "ledger/common/LinedDocumentWork.h"
@@ -17,7 +18,6 @@
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/currencies/CurrenciesForm.h"
-#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/DateEdit.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/YearEdit.h"
@@ -29,14 +29,10 @@
 #include "ui/controls/DBLookupComboBox.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Formats.h"
-#include "ui/pickers/Pickers.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/windows/WindowRegistry.h"
 
-#include <QAbstractItemView>
-#include <QAction>
-#include <QComboBox>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -82,19 +78,9 @@ const ledger::LinedDocumentLayout& TfrmARInvoice::layout() {
 }
 
 TfrmARInvoice::TfrmARInvoice()
-    : ui::EntryWindow(nullptr, Qt::Window),
-      tblARInv(database(), "ARInv"),
-      tblARInvDet(database(), "ARInvDet"),
-      document(database(), layout()) {
-    setAttribute(Qt::WA_DeleteOnClose);
-    setObjectName(ui::windowRegistry().nextEntryName("frmARInvoice"));
+    : ledger::LinedDocumentWindow(nullptr, layout(), "frmARInvoice", "frmARInvoices") {
     FormCreate();
     ui::windowRegistry().add(this);
-}
-
-TfrmARInvoice::~TfrmARInvoice() {
-    dsARInvDet.setDataset(nullptr);
-    dsARInv.setDataset(nullptr);
 }
 
 bool TfrmARInvoice::startNew() {
@@ -105,12 +91,9 @@ bool TfrmARInvoice::startNew() {
 }
 
 bool TfrmARInvoice::startEdit(qint64 id) {
-    if (!tblARInv.locate({"ARInvoiceID"}, {id}))
+    if (!openStored(id))
         return false;
-    document.beginStored(id);
-    tblARInvDet.setRange({id}, {id});
     ShowShipToAndTaxes();
-    dsARInvDataChange();
     return true;
 }
 
@@ -122,22 +105,18 @@ void TfrmARInvoice::FormCreate() {
         shell::TdmLookUps::ensureOpen(*t);
     setUpTables();
 
-    auto* root = new QVBoxLayout(this);
-    root->addWidget(buildHeader());
-    root->addWidget(buildLines(), 1);
-    root->addWidget(buildButtons());
+    QWidget* header = buildHeader();
+    QWidget* lines = buildLines();
+    layOut(header, lines, buildButtons(), *editCustomerName, kGridLines);
+    setUpLineKeys([this] { return cboWarehouse; });
+    // The discount and the adjusted price lead to the notes.
+    lineGrid().jumpFrom = [](const QString& field) {
+        return field == "PercentDiscount" || field == "UnitPrice" ? QString("Notes") : QString();
+    };
     ui::translateComponent(this);
-
-    QFont bold = font();
-    bold.setBold(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{
-             editInvoiceNo, editCustomerNo, editCustomerName, editShipToName, editInvoiceDate, editGLPeriod,
-             editGLYear, cboWarehouse, editDescription, editPurchaseOrderNo, editInvoiceAmount,
-             editPaidAmount, editOwing, DBGrid1})
-        w->setFont(bold);
-    DBGrid1->verticalHeader()->setDefaultSectionSize(QFontMetrics(bold).height() + 6);
-    connect(&dsARInv, &ui::DataSource::recordChanged, this, [this] { dsARInvDataChange(); });
-    connect(&dsARInv, &ui::DataSource::stateChanged, this, [this] { dsARInvDataChange(); });
+    useBoldFont({editInvoiceNo, editCustomerNo, editCustomerName, editShipToName, editInvoiceDate,
+                 editGLPeriod, editGLYear, cboWarehouse, editDescription, editPurchaseOrderNo,
+                 editInvoiceAmount, editPaidAmount, editOwing});
 }
 
 void TfrmARInvoice::setUpTables() {
@@ -285,23 +264,14 @@ QWidget* TfrmARInvoice::buildHeader() {
     lblTerms->setObjectName("lblTerms");
     lblTax = clickLabel("lblTax");
     lblCurrency = clickLabel("lblCurrency");
-    lblPosted = new QLabel(_("POSTED"), panel);
-    lblPosted->setObjectName("lblPosted");
-    lblPosted->setStyleSheet("color: red; font-weight: bold");
+    makePostedLabel(panel);
     btnUnpost = new QPushButton(_("Unpost"), panel);
     btnUnpost->setObjectName("btnUnpost");
     btnUnpost->setToolTip(_("Unpost this invoice"));
     btnUnpost->setFocusPolicy(Qt::NoFocus);
     connect(btnUnpost, &QPushButton::clicked, this, [this] { btnUnpostClick(); });
 
-    auto row = [](std::initializer_list<QWidget*> widgets) {
-        auto* r = new QHBoxLayout;
-        r->setSpacing(2);
-        for (QWidget* w : widgets)
-            r->addWidget(w);
-        r->addStretch();
-        return r;
-    };
+    const auto row = &LinedDocumentWindow::headerRow;
     auto* grid = new QGridLayout(panel);
     grid->setContentsMargins(0, 0, 0, 0);
     int line = 0;
@@ -343,59 +313,22 @@ QWidget* TfrmARInvoice::buildHeader() {
 }
 
 QWidget* TfrmARInvoice::buildLines() {
-    DBGrid1 = new ui::DBGrid(this);
-    DBGrid1->setObjectName("DBGrid1");
-    DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
-    DBGrid1->setDataSource(&dsARInvDet);
-    DBGrid1->installEventFilter(this);
-    DBGrid1->viewport()->installEventFilter(this);
-    connect(DBGrid1, &QAbstractItemView::doubleClicked, this, [this] { DBGrid1EditButtonClick(); });
-    auto col = [](const char* field, const QString& title, int width) {
-        ui::GridColumn c;
-        c.fieldName = field;
-        c.title = title;
-        c.width = ui::scaled(width, shell::ScreenScale);
-        return c;
-    };
-    std::vector<ui::GridColumn> columns{col("Quantity", _("Quantity"), 63),
-                                        col("ItemNo", _("Item"), 106),
-                                        col("ItemDescription", _("Description"), 248),
-                                        col("UnitPriceB4Disc", _("Unit Price"), 69),
-                                        col("PercentDiscount", _("Disc %"), 51),
-                                        col("UnitPrice", _("Adj Price"), 69),
-                                        col("ExtAmount", _("Amount"), 78),
-                                        col("TaxCodes", _("Tax"), 61),
-                                        col("Notes", _("Notes"), 66)};
+    std::vector<ui::GridColumn> columns{gridColumn("Quantity", _("Quantity"), 63),
+                                        gridColumn("ItemNo", _("Item"), 106),
+                                        gridColumn("ItemDescription", _("Description"), 248),
+                                        gridColumn("UnitPriceB4Disc", _("Unit Price"), 69),
+                                        gridColumn("PercentDiscount", _("Disc %"), 51),
+                                        gridColumn("UnitPrice", _("Adj Price"), 69),
+                                        gridColumn("ExtAmount", _("Amount"), 78),
+                                        gridColumn("TaxCodes", _("Tax"), 61),
+                                        gridColumn("Notes", _("Notes"), 66)};
     columns.back().stretch = true;
-    DBGrid1->setColumns(columns);
-    auto* panel = new QWidget(this);
-    auto* side = new QVBoxLayout;
-    const auto sideButton = [&](const char* name, const QString& text, void (TfrmARInvoice::*handler)()) {
-        auto* b = new QPushButton(text, panel);
-        b->setObjectName(name);
-        connect(b, &QPushButton::clicked, this, [this, handler] { (this->*handler)(); });
-        side->addWidget(b);
-        return b;
-    };
-    btnNew = sideButton("btnNew", _("New line"), &TfrmARInvoice::btnNewClick);
-    btnDelete = sideButton("btnDelete", _("Delete line"), &TfrmARInvoice::btnDeleteClick);
-    sideButton("btnItems", _("Items"), &TfrmARInvoice::btnItemsClick);
-    sideButton("btnInventoryTotals", _("Inventory Totals"), &TfrmARInvoice::btnInventoryTotalsClick);
-    sideButton("btnSalesHistory", _("Sales History"), &TfrmARInvoice::btnSalesHistoryClick);
-    side->addStretch();
-    for (const auto& [keys, handler] : {std::pair{"Ctrl+Ins", &TfrmARInvoice::btnNewClick},
-                                        std::pair{"Ctrl+Del", &TfrmARInvoice::btnDeleteClick}}) {
-        auto* action = new QAction(DBGrid1);
-        action->setShortcut(QKeySequence(keys));
-        action->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-        connect(action, &QAction::triggered, this, [this, handler] { (this->*handler)(); });
-        DBGrid1->addAction(action);
-    }
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
-    DBGrid1->setParent(panel);
-    row->addWidget(DBGrid1, 1);
-    row->addLayout(side);
+    const std::vector<ledger::LineCommand> commands{
+        {"btnItems", _("Items"), [this] { btnItemsClick(); }},
+        {"btnInventoryTotals", _("Inventory Totals"), [this] { btnInventoryTotalsClick(); }},
+        {"btnSalesHistory", _("Sales History"), [this] { btnSalesHistoryClick(); }}};
+    QWidget* panel = LinedDocumentWindow::buildLines(columns, commands, {});
+    DBGrid1->viewport()->installEventFilter(this);
     return panel;
 }
 
@@ -427,9 +360,8 @@ bool TfrmARInvoice::beginNewHeader() {
     const std::optional<InvoiceNumber> taken = takeInvoiceNumber(database());
     if (!taken)
         return false;
-    document.beginNew(taken->id);
-    tblARInvDet.setRange({taken->id}, {taken->id});
-    tblARInv.append();
+    if (!startNewHeader(taken->id))
+        return false;
     tblARInv.fieldByName("ARInvoiceID").setValue(taken->id);
     tblARInv.fieldByName("InvoiceNo").setValue(taken->number);
     tblARInv.fieldByName("InvoiceDate").setValue(QDate::currentDate());
@@ -442,9 +374,8 @@ bool TfrmARInvoice::beginNewHeader() {
         tblARInv.fieldByName("WarehouseID").setValue(warehouses.fieldByName("WarehouseID").value());
     }
     taxes_ = {};
-    headerSaved_ = false;
     customerChanged();
-    dsARInvDataChange();
+    headerChanged();
     return true;
 }
 
@@ -474,7 +405,7 @@ QString TfrmARInvoice::shipToText() const {
     return editShipToName->text();
 }
 
-void TfrmARInvoice::dsARInvDataChange() {
+void TfrmARInvoice::headerChanged() {
     if (!tblARInv.active())
         return;
     const bool isNew = tblARInv.state() == DatasetState::Insert;
@@ -483,13 +414,11 @@ void TfrmARInvoice::dsARInvDataChange() {
     setWindowTitle(isNew && (number.isEmpty() || customerId.isNull()) ? _("New Invoice")
                                                                       : _("Invoice ") + number);
     const bool posted = tblARInv.fieldByName("Posted").asBoolean();
-    lblPosted->setVisible(posted);
+    showPosted();
     btnUnpost->setVisible(posted);
     btnCustomer->setEnabled(!posted);
     btnPOSPmt->setVisible(!posted);
     btnPOSPmt->setEnabled(!posted);
-    btnNew->setEnabled(!posted);
-    btnDelete->setEnabled(!posted);
     const bool hasCustomer = !customerId.isNull();
     QString no, name, address, shipTo;
     if (hasCustomer) {
@@ -514,26 +443,8 @@ void TfrmARInvoice::dsARInvDataChange() {
     lblCurrency->setText(currency);
 }
 
-void TfrmARInvoice::enterHeaderEdit() {
-    if (tblARInv.state() == DatasetState::Browse)
-        tblARInv.edit();
-}
-
-void TfrmARInvoice::beforeLineChange() {
-    enterHeaderEdit();
-    SaveDetailLines();
-}
-
-void TfrmARInvoice::SaveDetailLines() {
-    ui::WaitCursor wait;
-    document.takeSnapshot();
-}
-
 bool TfrmARInvoice::pending() const {
-    const DatasetState s = tblARInv.state();
-    const DatasetState line = tblARInvDet.state();
-    return s == DatasetState::Edit || s == DatasetState::Insert || line != DatasetState::Browse ||
-           document.snapshotTaken();
+    return LinedDocumentWindow::pending() || tblARInvDet.state() != DatasetState::Browse;
 }
 
 QWidget* TfrmARInvoice::controlAt(InvoiceFocus focus) const {
@@ -585,30 +496,10 @@ bool TfrmARInvoice::saveHeader() {
     dsARInv.updateRecord();
     if (!recomputeFromLines() || !runSaveChecks())
         return false;
-    if (!ledger::postDocumentHeader(tblARInv, *editInvoiceNo, _("Invoice no. must be unique")))
-        return false;
-    headerSaved_ = true;
-    return true;
+    return ledger::postDocumentHeader(tblARInv, *editInvoiceNo, _("Invoice no. must be unique"));
 }
 
-bool TfrmARInvoice::saveWork(SaveButton button) {
-    if (!ledger::saveDocumentWork(*DBGrid1, tblARInv, tblARInvDet, [this] { return saveHeader(); }))
-        return false;
-    if (headerSaved_)
-        showInList();
-    afterSave(button);
-    return true;
-}
-
-void TfrmARInvoice::showInList() {
-    // Only this window knows of the change: without it the list would show the invoice after a Refresh.
-    shell::DocumentListWindow::showSavedIn("frmARInvoices", "ARInvoiceID",
-                                           tblARInv.fieldByName("ARInvoiceID").asInteger());
-}
-
-void TfrmARInvoice::afterSave(SaveButton button) {
-    if (button != SaveButton::Print)
-        return;
+void TfrmARInvoice::printLater() {
     ui::WindowRegistry& registry = ui::windowRegistry();
     auto* list = dynamic_cast<InvoicePrintList*>(
         registry.hasWindow("frmARInvoices") ? registry.findOrCreate("frmARInvoices") : nullptr);
@@ -620,33 +511,21 @@ void TfrmARInvoice::afterSave(SaveButton button) {
 }
 
 bool TfrmARInvoice::btnOKClick(SaveButton button) {
-    if (!saveWork(button))
+    if (button != SaveButton::Print)
+        return LinedDocumentWindow::btnOKClick(button == SaveButton::New);
+    if (!saveWork())
         return false;
+    printLater();
     document.forgetSnapshot();
-    if (button != SaveButton::New || !beginNewHeader()) {
-        finish();
-        return true;
-    }
+    finish();
+    return true;
+}
+
+void TfrmARInvoice::carryOnWithNew() {
     setInvoiceAmount(tblARInv, 0);
     tblARInv.fieldByName("InvoiceAmount").clear();
     tblARInv.fieldByName("Owing").clear();
     editCustomerName->setFocus();
-    return true;
-}
-
-bool TfrmARInvoice::dropWork() {
-    ui::WaitCursor wait;
-    if (!ledger::undoLineChanges(tblARInvDet, document))
-        return false;
-    tblARInvDet.refresh();
-    dsARInv.cancel();
-    return true;
-}
-
-void TfrmARInvoice::btnCancelClick() {
-    const DatasetState header = tblARInv.state();
-    if ((header != DatasetState::Edit && header != DatasetState::Insert) || dropWork())
-        finish();
 }
 
 void TfrmARInvoice::chooseCustomer(const QString& firstKey) {
@@ -654,20 +533,8 @@ void TfrmARInvoice::chooseCustomer(const QString& firstKey) {
         ui::dialogs().error(postedInvoiceMessage());
         return;
     }
-    ui::PickRequest request;
-    request.kind = "Customer";
-    request.caption = _("Customer");
-    request.currentId = tblARInv.fieldByName("CustomerID").value();
-    request.firstKey = firstKey;
-    request.allowSuspended = false;
-    request.order = editCustomerNo->hasFocus() ? "CustomerNo" : "CustomerName1";
-    const std::optional<QVariant> chosen = ui::pick(request, ui::globalRect(*editCustomerNo));
-    if (!chosen)
-        return;
-    dsARInv.guarded([&] {
-        enterHeaderEdit();
-        tblARInv.fieldByName("CustomerID").setValue(*chosen);
-    });
+    pickHeaderParty({"Customer", _("Customer"), "CustomerID", "CustomerNo", "CustomerName1", false},
+                    *editCustomerNo, firstKey);
 }
 
 void TfrmARInvoice::btnPOSPmtClick() {
@@ -718,9 +585,9 @@ void TfrmARInvoice::btnUnpostClick() {
         tblARInv.refresh();
         tblARInvDet.refresh();
         ShowShipToAndTaxes();
-        dsARInvDataChange();
+        headerChanged();
     });
-    showInList();
+    documentSaved(tblARInv.fieldByName("ARInvoiceID").asInteger());
 }
 
 void TfrmARInvoice::btnProfitClick() {
@@ -769,7 +636,7 @@ void TfrmARInvoice::btnWarehousesClick() {
 bool TfrmARInvoice::customerBoxKey(QLineEdit* box, QKeyEvent* event) {
     const int key = event->key();
     if (key == Qt::Key_Escape) {
-        dsARInvDataChange();
+        headerChanged();
         return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter) && (event->modifiers() & Qt::ControlModifier)) {
@@ -813,21 +680,9 @@ bool TfrmARInvoice::readOnlyBoxKey(QObject* box) {
     return true;
 }
 
-void TfrmARInvoice::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_PageDown) {
-        DBGrid1->setFocus();
-        if (dsARInvDet.guarded([this] { tblARInvDet.first(); }) && !tblARInvDet.isEmpty())
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(0, 0));
-        else
-            btnNewClick();
-        return event->accept();
-    }
-    ui::EntryWindow::keyPressEvent(event);
-}
-
 bool TfrmARInvoice::eventFilter(QObject* watched, QEvent* event) {
     if (watched == DBGrid1 && event->type() == QEvent::KeyPress)
-        return gridKey(static_cast<QKeyEvent*>(event));
+        return LinedDocumentWindow::eventFilter(watched, event);
     if (watched == DBGrid1->viewport() && event->type() == QEvent::ToolTip) {
         auto* help = static_cast<QHelpEvent*>(event);
         const QString notes = notesHint(help->pos());
@@ -866,40 +721,24 @@ bool TfrmARInvoice::eventFilter(QObject* watched, QEvent* event) {
         }
     }
     if (event->type() == QEvent::FocusOut && (watched == editCustomerNo || watched == editCustomerName))
-        dsARInvDataChange();
+        headerChanged();
     return QWidget::eventFilter(watched, event);
 }
 
-void TfrmARInvoice::showEvent(QShowEvent* event) {
-    ui::EntryWindow::showEvent(event);
-    if (sized_)
-        return;
-    sized_ = true;
-    // The grid's client area holds the title row and seven lines; that size is kept for the panel's
-    // double-click.
+QSize TfrmARInvoice::firstSize() const {
+    // The grid's client area holds the title row and seven lines, every column without a scroll bar.
     const int rowHeight = DBGrid1->verticalHeader()->defaultSectionSize();
     const int wanted =
         DBGrid1->horizontalHeader()->height() + rowHeight * (kGridLines - 1) + 2 * DBGrid1->frameWidth();
-    // Wide enough for every column without a scroll bar.
     const int wide =
         width() - DBGrid1->viewport()->width() + DBGrid1->columnsWidth() + DBGrid1->verticalHeader()->width();
-    setDesignSize(QSize(qMax(width(), wide), height() + wanted - DBGrid1->viewport()->height() -
-                                                 DBGrid1->horizontalHeader()->height()));
-    editCustomerName->setFocus();
+    return QSize(qMax(width(), wide),
+                 height() + wanted - DBGrid1->viewport()->height() - DBGrid1->horizontalHeader()->height());
 }
 
-ui::EntryCloseRule TfrmARInvoice::closeRule() {
+bool TfrmARInvoice::untouchedNew() const {
     // Lines are stored as they are typed: a new header with lines is not dropped without asking.
-    const bool untouchedNew = tblARInv.state() == DatasetState::Insert && !tblARInv.modified() &&
-                              document.lineCount() == 0 && !document.snapshotTaken();
-    return {pending(), untouchedNew, [this] { return saveWork(SaveButton::OK); }, [this] { dropWork(); }};
-}
-
-bool TfrmARInvoice::keepsEnter(const QWidget* focus) const {
-    if (focus != nullptr && (focus == DBGrid1 || DBGrid1->isAncestorOf(focus)))
-        return true;
-    const auto* combo = qobject_cast<const QComboBox*>(focus);
-    return combo != nullptr && combo->view()->isVisible();
+    return LinedDocumentWindow::untouchedNew() && document.lineCount() == 0 && !document.snapshotTaken();
 }
 
 }  // namespace vorlix::receivables

@@ -6,12 +6,9 @@
 // "frmARInvoice_1", ...). A posted invoice is read-only.
 #pragma once
 
-#include "engine/Table.h"
-#include "ledger/common/LinedDocument.h"
+#include "ledger/common/LinedDocumentWindow.h"
 #include "receivables/invoices/InvoiceSaveChecks.h"
 #include "receivables/invoices/InvoiceTaxes.h"
-#include "ui/controls/DataSource.h"
-#include "ui/windows/EntryWindow.h"
 
 class QKeyEvent;
 class QLabel;
@@ -20,7 +17,6 @@ class QPushButton;
 
 namespace vorlix::ui {
 class DBEdit;
-class DBGrid;
 class DBLookupComboBox;
 }  // namespace vorlix::ui
 
@@ -31,13 +27,12 @@ class YearEdit;
 
 namespace vorlix::receivables {
 
-class TfrmARInvoice : public ui::EntryWindow {
+class TfrmARInvoice : public ledger::LinedDocumentWindow {
     Q_OBJECT
   public:
     static const ledger::LinedDocumentLayout& layout();
 
     TfrmARInvoice();
-    ~TfrmARInvoice() override;
 
     // A new invoice numbered from "ARInvCtl.DAT"; false when the user cancelled
     // the numbering (the window has closed itself).
@@ -45,28 +40,23 @@ class TfrmARInvoice : public ui::EntryWindow {
     // The stored invoice `id`, its taxes shown; false when there is none.
     bool startEdit(qint64 id);
 
-    engine::Table tblARInv, tblARInvDet;
-    ui::DataSource dsARInv, dsARInvDet;
-    ledger::LinedDocument document;
+    // The invoice's header and lines under their own names.
+    engine::Table &tblARInv = tblHeader, &tblARInvDet = tblLines;
+    ui::DataSource &dsARInv = dsHeader, &dsARInvDet = dsLines;
 
     enum class SaveButton { OK, Print, New };
     // The three OK buttons; false when the save was refused (message shown).
     bool btnOKClick(SaveButton button = SaveButton::OK);
-    void btnCancelClick();
-    void btnNewClick();     // a new line at the end
-    void btnDeleteClick();  // the current line
     // The items list, inventory totals and sales history on the current line's item.
     void btnItemsClick();
     void btnInventoryTotalsClick();
     void btnSalesHistoryClick();
     // The item picker for the current line; `firstKey` is a key typed in the grid.
-    void DBGrid1EditButtonClick(const QString& firstKey = {});
+    void DBGrid1EditButtonClick(const QString& firstKey = {}) override;
     // The notes pop-up of the current line; `firstKey` is a key typed in the notes cell.
     void editNotes(const QString& firstKey = {});
     // Taxes, ship-to name and tax label of the current header.
     void ShowShipToAndTaxes();
-    // The copy of the lines taken before the first line change.
-    void SaveDetailLines();
     // The customer picker; `firstKey` is a key typed in a customer box.
     void chooseCustomer(const QString& firstKey = {});
     void btnCustomersClick();
@@ -90,14 +80,17 @@ class TfrmARInvoice : public ui::EntryWindow {
     QWidget* controlAt(InvoiceFocus focus) const;
     QLineEdit* customerNameBox() const { return editCustomerName; }
     shell::YearEdit* yearEdit() const { return editGLYear; }
-    ui::DBGrid* grid() const { return DBGrid1; }
 
   protected:
-    ui::EntryCloseRule closeRule() override;
-    bool keepsEnter(const QWidget* focus) const override;
-    void showEvent(QShowEvent* event) override;
+    bool beginNewHeader() override;
+    void headerChanged() override;
+    bool saveHeader() override;
+    bool gridKey(QKeyEvent* event) override;
+    void carryOnWithNew() override;
+    bool untouchedNew() const override;
+    bool pending() const override;
+    QSize firstSize() const override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     void FormCreate();
@@ -115,26 +108,13 @@ class TfrmARInvoice : public ui::EntryWindow {
     QWidget* buildHeader();
     QWidget* buildLines();
     QWidget* buildButtons();
-    bool beginNewHeader();
     void customerChanged();
-    void dsARInvDataChange();
-    void enterHeaderEdit();
-    void beforeLineChange();
-    bool pending() const;
     bool runSaveChecks();
-    bool saveHeader();
-    bool saveWork(SaveButton button);
-    bool dropWork();
-    void afterSave(SaveButton button);
-    void showInList();
-    bool gridKey(QKeyEvent* event);
+    void printLater();
     // The whole notes of the line under `at` (grid viewport) when it lies in the notes column.
     QString notesHint(const QPoint& at);
     bool readOnlyCellKey(const QString& field);
-    void moveToNextCell();
-    QString currentColumnField() const;
     qint64 lineItemId();  // 0 without a line or an item
-    void goToColumn(const QString& field);
     bool customerBoxKey(QLineEdit* box, QKeyEvent* event);
     bool readOnlyBoxKey(QObject* box);
 
@@ -148,17 +128,13 @@ class TfrmARInvoice : public ui::EntryWindow {
     ui::DBLookupComboBox* cboWarehouse;
     ui::DBEdit *editDescription, *editPurchaseOrderNo;
     ui::DBEdit *editInvoiceAmount, *editPaidAmount, *editOwing;
-    QLabel *lblAddress, *lblShipToAddress, *lblTerms, *lblTax, *lblCurrency, *lblPosted;
-    ui::DBGrid* DBGrid1;
-    QPushButton *btnNew, *btnDelete;
+    QLabel *lblAddress, *lblShipToAddress, *lblTerms, *lblTax, *lblCurrency;
     QPushButton *btnOK, *btnOKPrint, *btnOKNew, *btnCancel, *btnHelp;
     QWidget* Panel2;
 
     InvoiceTaxAmounts taxes_;
     double oldExtAmount_ = 0;  // the line being changed, before the change
     QString oldTaxCodes_;
-    bool headerSaved_ = false;  // the header stored since the window began it
-    bool sized_ = false;
 };
 
 }  // namespace vorlix::receivables

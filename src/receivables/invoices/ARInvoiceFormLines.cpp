@@ -6,6 +6,7 @@
 #include "engine/Field.h"
 #include "engine/Query.h"
 #include "engine/Table.h"
+#include "ledger/common/DocumentLineGrid.h"
 #include "receivables/invoices/ARInvoiceNotesForm.h"
 #include "receivables/invoices/InvoiceCustomer.h"
 #include "receivables/invoices/InvoiceLines.h"
@@ -90,17 +91,17 @@ void TfrmARInvoice::setUpLineEvents() {
                 money(lineAmount(numberOf(t.fieldByName("Quantity")), numberOf(t.fieldByName("UnitPrice")))));
     };
     tblARInvDet.beforeInsert = [this](engine::Dataset&) {
-        beforeLineChange();
+        beginLineChange();
         oldExtAmount_ = 0;
         oldTaxCodes_.clear();
     };
     tblARInvDet.beforeEdit = [this](engine::Dataset& t) {
-        beforeLineChange();
+        beginLineChange();
         oldExtAmount_ = amountOf(t);
         oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
     };
     tblARInvDet.beforeDelete = [this](engine::Dataset& t) {
-        beforeLineChange();
+        beginLineChange();
         if (t.state() == DatasetState::Browse) {
             oldExtAmount_ = amountOf(t);
             oldTaxCodes_ = t.fieldByName("TaxCodes").asString();
@@ -268,37 +269,6 @@ bool isItemColumn(const QString& field) {
 
 }  // namespace
 
-QString TfrmARInvoice::currentColumnField() const {
-    const int column = DBGrid1->currentIndex().column();
-    return column < 0 ? QString() : DBGrid1->columns()[size_t(column)].fieldName;
-}
-
-void TfrmARInvoice::goToColumn(const QString& field) {
-    const auto& columns = DBGrid1->columns();
-    for (size_t i = 0; i < columns.size(); ++i)
-        if (columns[i].fieldName == field)
-            DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), int(i)));
-}
-
-void TfrmARInvoice::btnNewClick() {
-    if (!DBGrid1->commitEditor())
-        return;
-    DBGrid1->setFocus();
-    if (dsARInvDet.guarded([this] { tblARInvDet.append(); }))
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), 0));
-}
-
-void TfrmARInvoice::btnDeleteClick() {
-    if (tblARInvDet.isEmpty() && tblARInvDet.state() != DatasetState::Insert)
-        return;
-    dsARInvDet.guarded([this] {
-        if (tblARInvDet.state() == DatasetState::Insert)
-            tblARInvDet.cancel();
-        else
-            tblARInvDet.deleteRecord();
-    });
-}
-
 qint64 TfrmARInvoice::lineItemId() {
     return tblARInvDet.isEmpty() && tblARInvDet.state() == DatasetState::Browse
                ? 0
@@ -346,7 +316,7 @@ void TfrmARInvoice::editNotes(const QString& firstKey) {
 }
 
 void TfrmARInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
-    const QString field = currentColumnField();
+    const QString field = lineGrid().currentField();
     if (field == "Notes") {
         editNotes(firstKey);
         return;
@@ -369,30 +339,6 @@ void TfrmARInvoice::DBGrid1EditButtonClick(const QString& firstKey) {
             tblARInvDet.edit();
         tblARInvDet.fieldByName("ItemID").setValue(*chosen);
     });
-}
-
-void TfrmARInvoice::moveToNextCell() {
-    if (!DBGrid1->commitEditor())
-        return;
-    const QString field = currentColumnField();
-    if (field == "PercentDiscount" || field == "UnitPrice") {
-        goToColumn("Notes");
-        return;
-    }
-    const int column = DBGrid1->currentIndex().column();
-    if (field != "Notes" && column + 1 < DBGrid1->columnCount()) {
-        DBGrid1->setCurrentIndex(DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), column + 1));
-        return;
-    }
-    const bool moved = dsARInvDet.guarded([this] {
-        if (tblARInvDet.state() != DatasetState::Browse)
-            tblARInvDet.post();
-        tblARInvDet.next();
-        if (tblARInvDet.eof())
-            tblARInvDet.append();
-    });
-    DBGrid1->setCurrentIndex(
-        DBGrid1->model()->index(DBGrid1->datasetModel().currentRow(), moved ? 0 : column));
 }
 
 bool TfrmARInvoice::readOnlyCellKey(const QString& field) {
@@ -424,24 +370,13 @@ QString TfrmARInvoice::notesHint(const QPoint& at) {
 }
 
 bool TfrmARInvoice::gridKey(QKeyEvent* event) {
-    const QString field = currentColumnField();
+    const QString field = lineGrid().currentField();
     const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     const bool control = event->modifiers() & Qt::ControlModifier;
     if (enter && control && (isItemColumn(field) || field == "Notes"))
         return true;  // swallowed
-    if (enter) {
-        moveToNextCell();
+    if (lineGrid().navigationKey(event))
         return true;
-    }
-    if (event->key() == Qt::Key_PageDown) {
-        btnNewClick();
-        return true;
-    }
-    if (event->key() == Qt::Key_Backtab && DBGrid1->currentIndex().column() <= 0 &&
-        DBGrid1->datasetModel().currentRow() <= 0) {
-        cboWarehouse->setFocus();
-        return true;
-    }
     if (event->key() == Qt::Key_Delete && (isItemColumn(field) || field == "Notes")) {
         dsARInvDet.guarded([&] {
             if (tblARInvDet.state() == DatasetState::Browse)
@@ -450,11 +385,10 @@ bool TfrmARInvoice::gridKey(QKeyEvent* event) {
         });
         return true;
     }
-    const QString text = event->text();
-    if (text.isEmpty() || text.at(0).unicode() <= 27 || control)
+    if (!ledger::typesCharacter(event))
         return false;
     if (isItemColumn(field) || field == "Notes") {
-        DBGrid1EditButtonClick(text);
+        DBGrid1EditButtonClick(event->text());
         return true;
     }
     return readOnlyCellKey(field);

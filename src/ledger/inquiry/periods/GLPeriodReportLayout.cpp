@@ -22,7 +22,7 @@ constexpr double kLineHeight = 12 * kMm;
 constexpr double kAccountLeft = 0, kAccountWidth = 54;
 constexpr double kNameLeft = 56, kNameWidth = 173;
 constexpr double kYearLeft = 231, kYearWidth = 26;
-constexpr double kAmountsLeft = 259, kAmountPitch = 55, kAmountWidth = 54;
+constexpr double kAmountsLeft = 259, kAmountPitch = 55, kPeriodAmountWidth = 54;
 
 double amountLeft(int column) {
     return (kAmountsLeft + column * kAmountPitch) * kMm;
@@ -61,7 +61,7 @@ void addDetail(report::Report& report, const QString& periodPrefix) {
         smallFont(detail.add<report::ReportDataField>(rect, field));
     for (int column = 0; column <= 12; ++column) {
         auto& amount = detail.add<report::ReportDataField>(
-            QRectF(amountLeft(column), 0, kAmountWidth * kMm, kLineHeight), amountField(column, periodPrefix),
+            QRectF(amountLeft(column), 0, kPeriodAmountWidth * kMm, kLineHeight), amountField(column, periodPrefix),
             ui::kBalanceFormat);
         smallFont(amount);
         amount.alignment = Qt::AlignRight | Qt::AlignVCenter;
@@ -77,7 +77,7 @@ void addSummary(report::Report& report, const QString& periodPrefix) {
     smallFont(caption, true);
     for (int column = 0; column <= 12; ++column) {
         const double left = amountLeft(column);
-        const double width = kAmountWidth * kMm;
+        const double width = kPeriodAmountWidth * kMm;
         summary.add<report::ReportLine>(QRectF(left + width / 3, top - 0.5, width * 2 / 3, 0));
         // Absent amounts add nothing; an empty list totals 0.00.
         auto& total = summary.add<report::ReportSum>(QRectF(left, top, width, kLineHeight),
