@@ -12,12 +12,12 @@
 #include "ledger/vouchers/entry/JVNumbering.h"
 #include "ledger/vouchers/entry/JVSave.h"
 #include "ledger/vouchers/posting/JVUnposting.h"
-#include "ledger/vouchers/list/JVsForm.h"
 #include "engine/Query.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/services/DateEdit.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/SwallowAlt.h"
 #include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
@@ -583,7 +583,7 @@ bool TfrmJV::finishVoucher() {
     tblJV().flushBuffers();
     DropDetailMemoryTable();
     if (HeaderSaved)
-        showVoucherInList(jvid);
+        shell::DocumentListWindow::showSavedIn("frmJVs", "JVID", jvid);
     return true;
 }
 
@@ -611,18 +611,6 @@ void TfrmJV::btnOKClick(bool andNew) {
     if (!OpenDetailMemoryTable()) {
         tblJV().cancel();
         close();
-    }
-}
-
-void TfrmJV::showVoucherInList(qint64 jvid) {
-    auto* list = qobject_cast<TfrmJVs*>(ui::windowRegistry().find("frmJVs"));
-    if (list == nullptr)
-        return;
-    try {
-        list->tblJV.refresh();
-        list->tblJV.locate({"JVID"}, {jvid});
-    } catch (const std::exception&) {
-        // The voucher is saved; a list that cannot follow shows it at its next refresh.
     }
 }
 
@@ -715,7 +703,7 @@ void TfrmJV::btnUnpostClick() {
         LoadDetailMemoryTable();
     });
     dsJVDataChange();
-    showVoucherInList(jvid);
+    shell::DocumentListWindow::showSavedIn("frmJVs", "JVID", jvid);
 }
 
 void TfrmJV::btnGLAccountsClick() {

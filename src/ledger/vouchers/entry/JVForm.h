@@ -143,8 +143,6 @@ private:
     bool saveVoucher();
     // OK without closing: saves, drops the line table and shows the voucher in the list.
     bool finishVoucher();
-    // The JV list window, when open, refreshed and standing on the voucher.
-    void showVoucherInList(qint64 jvid);
     void showLineError(const JVLineError& e);
     void enterHeaderEdit();
     void fitToGrid();
