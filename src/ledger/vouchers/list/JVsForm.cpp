@@ -37,11 +37,11 @@ namespace vorlix::ledger {
 
 namespace {
 
-enum Column { ColPeriod, ColJVNumber, ColSource, ColDate, ColDescription, ColAmount, ColRecurring, ColPosted };
+enum JVListColumn { ColPeriod, ColJVNumber, ColSource, ColDate, ColDescription, ColAmount, ColRecurring, ColPosted };
 
 struct JVListOrder {
     const char* indexName;
-    Column boldColumn;
+    JVListColumn boldColumn;
 };
 constexpr JVListOrder kJVListOrders[] = {
     {"PeriodJVNumber", ColPeriod},         {"PeriodJVNumberDESC", ColPeriod},
