@@ -21,7 +21,6 @@
 #include "shell/ShellContext.h"
 #include "shell/lists/DocumentListWindow.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
@@ -34,8 +33,6 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
