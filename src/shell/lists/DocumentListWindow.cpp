@@ -24,12 +24,6 @@
 
 namespace vorlix::shell {
 
-namespace {
-
-constexpr int kListRows = 13;
-
-}  // namespace
-
 DocumentListWindow::DocumentListWindow(const char* name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
 }
@@ -68,7 +62,7 @@ void DocumentListWindow::showEvent(QShowEvent* event) {
 }
 
 void DocumentListWindow::FormShow() {
-    frame_->fitRowsOnFirstShow(kListRows);
+    frame_->fitRowsOnFirstShow(firstShowRows());
     source_->guarded([this] {
         if (list_->active())
             list_->first();
@@ -146,8 +140,10 @@ void DocumentListWindow::addHelpMenu(QMenuBar& bar, const char* name, const QStr
         });
 }
 
-void DocumentListWindow::addFilterOffImage() {
-    frame_->addFilterOffImage([this] { imgFilterOffClick(); })->setToolTip(_("Filter off"));
+QToolButton* DocumentListWindow::addFilterOffImage() {
+    QToolButton* image = frame_->addFilterOffImage([this] { imgFilterOffClick(); });
+    image->setToolTip(_("Filter off"));
+    return image;
 }
 
 void DocumentListWindow::useCommandGrid(std::initializer_list<const char*> popUpItems) {

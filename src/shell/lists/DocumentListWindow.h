@@ -1,10 +1,11 @@
 // The window every document list is (invoices, payments, receipts,
-// adjustments): the menu bar over the button bar over the grid, edge to edge;
-// the first showing sized to 13 rows and standing on the first row; the sort
-// items whose index bolds its column's title; title clicks that sort, open the
-// filter dialog or open Sort by; the current row's party phoned or e-mailed;
-// and Print showing the list's own report in a preview. A list adds its
-// menus, buttons and columns through the hooks and keeps its own commands.
+// adjustments, vouchers): the menu bar over the button bar over the grid, edge
+// to edge; the first showing sized to 13 rows (or the list's own count) and
+// standing on the first row; the sort items whose index bolds its column's
+// title; title clicks that sort, open the filter dialog or open Sort by; the
+// current row's party phoned or e-mailed; and Print showing the list's own
+// report in a preview. A list adds its menus, buttons and columns through the
+// hooks and keeps its own commands.
 #pragma once
 
 #include "shell/mainwindow/MenuWindow.h"
@@ -20,6 +21,7 @@ class QAction;
 class QActionGroup;
 class QMenu;
 class QMenuBar;
+class QToolButton;
 
 namespace vorlix::engine {
 class Table;
@@ -50,7 +52,7 @@ class DocumentListWindow : public QWidget, public MenuWindow {
     QAction* mnuFilter = nullptr;                      // ticked while a filter applies; made by buildMenus
     QAction *popPhone = nullptr, *popEMail = nullptr;  // made by addContactPopups
 
-    // Sizes the window to the rows on its first showing, stands on the first row, then showCaption.
+    // Sizes the window to firstShowRows() on its first showing, stands on the first row, then showCaption.
     void FormShow() override;
 
     virtual void mnuNewClick() = 0;
@@ -89,6 +91,8 @@ class DocumentListWindow : public QWidget, public MenuWindow {
     virtual void showCaption();
     // What follows the current row (pop-up items enabled, ticks).
     virtual void showRow() {}
+    // The grid rows the first showing makes room for.
+    virtual int firstShowRows() const { return 13; }
 
     // New, Edit and Delete: as items "mnuNew"... of `records`, as pop-up
     // actions "popNew"..., as bar buttons "btnNew"....
@@ -102,7 +106,7 @@ class DocumentListWindow : public QWidget, public MenuWindow {
     // The Help menu with its one item `name`; `context` 0: the item does nothing.
     void addHelpMenu(QMenuBar& bar, const char* name, const QString& text, int context);
     // The bar's filter-off image running imgFilterOffClick.
-    void addFilterOffImage();
+    QToolButton* addFilterOffImage();
     // The grid's rows run Edit; its pop-up menu holds `popUpItems`.
     void useCommandGrid(std::initializer_list<const char*> popUpItems);
     // A ticked item whose handler owns the tick: Qt's own flip on a click is undone first.

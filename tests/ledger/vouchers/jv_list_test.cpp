@@ -2,10 +2,13 @@
 // the Delete command (one transaction over the voucher and its lines).
 #include "../jv_list_fixture.h"
 
+#include "ledger/vouchers/list/JVListRegistration.h"
 #include "ledger/vouchers/list/JVListSource.h"
 #include "ledger/vouchers/list/JVsFilterForm.h"
 #include "ledger/vouchers/list/JVsForm.h"
+#include "shell/mainwindow/ModuleCommands.h"
 #include "ui/controls/DBGrid.h"
+#include "ui/windows/WindowRegistry.h"
 
 #include <QApplication>
 #include <QComboBox>
@@ -88,6 +91,33 @@ TEST_F(JVListWindow, CaptionEndsFilteredWhileAFilterApplies) {
     EXPECT_FALSE(list->mnuFilter->isChecked());
     EXPECT_EQ(list->tblJV.recordCount(), 4);
     list->hide();
+}
+
+TEST_F(JVListWindow, TheMainMenuBringsTheListBackUnfilteredAndReadAgain) {
+    registerJVListWindows();
+    const shell::ModuleCommand& jvs = *shell::findModuleCommand("mnuJVsClick");
+    shell::runModuleCommand(jvs);
+    std::unique_ptr<TfrmJVs> shown(qobject_cast<TfrmJVs*>(ui::windowRegistry().find("frmJVs")));
+    ASSERT_TRUE(shown && shown->isVisible());
+    company.dialogs().modal(QDialog::Accepted, [](QDialog& d) {
+        auto& filter = static_cast<TfrmJVsFilter&>(d);
+        filter.optPostedNo->setChecked(true);
+        filter.btnOKClick();
+    });
+    shown->mnuFilterClick();
+    ASSERT_EQ(shown->tblJV.recordCount(), 3);
+    addVoucher({5, 2025, 1, 1001, "GL", "JV", {2025, 1, 9}, "Opening", 10, true});
+
+    shell::runModuleCommand(jvs);
+    EXPECT_FALSE(shown->tblJV.filtered());
+    EXPECT_FALSE(shown->mnuFilter->isChecked());
+    EXPECT_EQ(shown->windowTitle(), "Journal Vouchers");
+    EXPECT_EQ(shown->tblJV.recordCount(), 5);
+    EXPECT_EQ(shown->tblJV.fieldByName("JVID").asInteger(), 5);  // on the first row of the newest period
+    auto* filter = shown->findChild<TfrmJVsFilter*>("frmJVsFilter");
+    ASSERT_NE(filter, nullptr);
+    EXPECT_TRUE(filter->optPostedAll->isChecked());
+    shown->hide();
 }
 
 TEST_F(JVListWindow, PeriodTitleTogglesTheDirectionAndOtherOrdersStartDescending) {

@@ -7,19 +7,20 @@
 #include "ledger/accounts/GLAccountsForm.h"
 #include "ledger/inquiry/GLInquiry.h"
 #include "ledger/vouchers/import/ImportJVDataForm.h"
+#include "ledger/vouchers/entry/JVFormUi.h"
+#include "ledger/vouchers/entry/JVLineColumns.h"
 #include "ledger/vouchers/entry/JVLineError.h"
+#include "ledger/vouchers/entry/JVLineGrid.h"
 #include "ledger/vouchers/import/JVLineImport.h"
 #include "ledger/vouchers/entry/JVNumbering.h"
 #include "ledger/vouchers/entry/JVSave.h"
 #include "ledger/vouchers/posting/JVUnposting.h"
-#include "ledger/vouchers/list/JVsForm.h"
-#include "engine/Query.h"
 #include "shell/services/CalendarForm.h"
 #include "shell/services/DateEdit.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/DocumentListWindow.h"
 #include "shell/services/SwallowAlt.h"
-#include "ui/controls/DBCheckBox.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DataSource.h"
@@ -32,14 +33,11 @@
 
 #include <QApplication>
 #include <QCloseEvent>
-#include <QDate>
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
 #include <QHeaderView>
-#include <QScrollBar>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -49,16 +47,6 @@ namespace vorlix::ledger {
 using engine::DatasetState;
 
 namespace {
-
-// Grid columns that choose an account through a picker rather than by typing.
-bool isAccountColumn(const QString& field) {
-    return field == "GLAccount" || field == "AccountNamewSubs" || field.startsWith("SubAccount");
-}
-
-// 1..3 for the "SubAccount1".."SubAccount3" columns, 0 otherwise.
-int subAccountListOf(const QString& field) {
-    return field.startsWith("SubAccount") ? field.right(1).toInt() : 0;
-}
 
 bool isEnter(const QKeyEvent* event) {
     return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
@@ -70,25 +58,6 @@ bool ctrlHeld(const QKeyEvent* event) {
 
 }  // namespace
 
-struct TfrmJV::Ui {
-    ui::DataSource dsJV, dsJVDet;
-    ui::DBEdit* editJVNumber;
-    shell::DateEdit* editTransDate;
-    QToolButton* btnTransDate;
-    ui::DBEdit* editGLPeriod;
-    ui::DBEdit* editGLYear;
-    ui::DBEdit* editTransDescription;
-    ui::DBCheckBox* chkRecurring;
-    ui::DBCheckBox* chkAutoReverse;
-    QLabel* lblPosted;
-    QPushButton* btnUnpost;
-    ui::DBGrid* DBGrid1;
-    QPushButton *btnNew, *btnDelete, *btnGLAccounts, *btnHistory;
-    QPushButton *btnOK, *btnOKNew, *btnCancel, *btnHelp;
-    QWidget* Panel2;
-    QMenu* popup;
-};
-
 TfrmJV::TfrmJV(QWidget* parent)
     : QWidget(parent, Qt::Window),
       DebitTotal(lines_.totals.debit),
@@ -97,7 +66,7 @@ TfrmJV::TfrmJV(QWidget* parent)
       LastLineDescription(lines_.lastLineDescription),
       lines_(shell::shell().database()),
       tblJV_(std::make_unique<engine::Table>(shell::shell().database(), "JV.DAT")),
-      ui_(std::make_unique<Ui>()) {
+      ui_(std::make_unique<JVFormUi>()) {
     setAttribute(Qt::WA_DeleteOnClose);
     setObjectName(ui::windowRegistry().nextEntryName("frmJV"));
     FormCreate();
@@ -143,9 +112,11 @@ TfrmJV* TfrmJV::openExisting(qint64 jvid, QWidget* parent) {
 void TfrmJV::FormCreate() {
     setWindowTitle(_("Journal Voucher"));
     auto* root = new QVBoxLayout(this);
-    root->addLayout(buildHeader());
+    root->addLayout(ui_->buildHeader(*this));
     root->addLayout(buildLines(), 1);
-    root->addWidget(buildBottomPanel());
+    root->addWidget(ui_->buildBottomPanel(*this));
+    lblTotals = ui_->lblTotals;
+    ui_->Panel2->installEventFilter(this);
     connectButtons();
 
     lines_.enterHeaderEdit = [this] { enterHeaderEdit(); };
@@ -170,78 +141,13 @@ void TfrmJV::FormCreate() {
     resize(ui::scaled(900, shell::ScreenScale), ui::scaled(420, shell::ScreenScale));
 }
 
-QLayout* TfrmJV::buildHeader() {
-    auto& u = *ui_;
-    auto edit = [&](const QString& field, int chars) {
-        auto* e = new ui::DBEdit(this);
-        e->setObjectName("edit" + field);
-        e->setDataSource(&u.dsJV);
-        e->setDataField(field);
-        const int width = fontMetrics().horizontalAdvance('0') * chars + 12;
-        if (chars > 20)
-            e->setMinimumWidth(width);
-        else
-            e->setFixedWidth(width);
-        return e;
-    };
-    u.editJVNumber = edit("JVNumber", 8);
-    u.editTransDate = new shell::DateEdit(this);
-    u.editTransDate->setObjectName("editTransDate");
-    u.editTransDate->setDataSource(&u.dsJV);
-    u.editTransDate->setDataField("TransDate");
-    u.editTransDate->setFixedWidth(fontMetrics().horizontalAdvance('0') * 11 + 12);
-    u.editTransDate->calendarCaption = _("Transaction Date");
-    u.btnTransDate = new QToolButton(this);
-    u.btnTransDate->setObjectName("btnTransDate");
-    u.btnTransDate->setText("...");
-    u.btnTransDate->setFocusPolicy(Qt::NoFocus);
-    u.editGLPeriod = edit("GLPeriod", 3);
-    u.editGLYear = edit("GLYear", 5);
-    u.editTransDescription = edit("TransDescription", 50);
-    u.chkRecurring = new ui::DBCheckBox(this);
-    u.chkRecurring->setText("Periódico");  // fixed Spanish caption
-    u.chkRecurring->setObjectName("chkRecurring");
-    u.chkRecurring->setDataSource(&u.dsJV);
-    u.chkRecurring->setDataField("Recurring");
-    u.chkAutoReverse = new ui::DBCheckBox(this);
-    u.chkAutoReverse->setText(_("Auto-Reverse"));
-    u.chkAutoReverse->setToolTip(_("Create reversing JV in next period"));
-    u.chkAutoReverse->setDataSource(&u.dsJV);
-    u.chkAutoReverse->setDataField("AutoReverse");
-    u.lblPosted = new QLabel(_("POSTED"), this);
-    u.lblPosted->setObjectName("lblPosted");
-    u.lblPosted->setStyleSheet("color: red; font-weight: bold");
-    u.btnUnpost = new QPushButton(_("Unpost this JV"), this);
-    u.btnUnpost->setObjectName("btnUnpost");
-
-    auto* header = new QGridLayout;
-    header->addWidget(new QLabel(_("JV no.:"), this), 0, 0);
-    header->addWidget(u.editJVNumber, 0, 1);
-    header->addWidget(new QLabel(_("Date:"), this), 0, 2);
-    auto* date = new QHBoxLayout;
-    date->setSpacing(0);
-    date->addWidget(u.editTransDate);
-    date->addWidget(u.btnTransDate);
-    header->addLayout(date, 0, 3);
-    header->addWidget(new QLabel(_("Period:"), this), 0, 4);
-    header->addWidget(u.editGLPeriod, 0, 5);
-    header->addWidget(u.editGLYear, 0, 6);
-    header->addWidget(u.chkRecurring, 0, 7);
-    header->addWidget(u.chkAutoReverse, 0, 8);
-    header->addWidget(u.lblPosted, 0, 9, Qt::AlignRight);
-    header->addWidget(new QLabel(_("Description:"), this), 1, 0);
-    header->addWidget(u.editTransDescription, 1, 1, 1, 8);
-    header->addWidget(u.btnUnpost, 1, 9, Qt::AlignRight);
-    header->setColumnStretch(9, 1);
-    return header;
-}
-
 QLayout* TfrmJV::buildLines() {
     auto& u = *ui_;
     u.DBGrid1 = new ui::DBGrid(this);
     u.DBGrid1->setObjectName("DBGrid1");
     u.DBGrid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     u.DBGrid1->installEventFilter(this);
+    u.lineGrid = std::make_unique<JVLineGrid>(*u.DBGrid1);
     u.btnNew = new QPushButton(_("New line"), this);
     u.btnDelete = new QPushButton(_("Delete line"), this);
     u.btnGLAccounts = new QPushButton(_("GL Accounts"), this);
@@ -277,34 +183,10 @@ QLayout* TfrmJV::buildLines() {
             DBGrid1EditButtonClick();
     });
     leavingGrid_ = connect(qApp, &QApplication::focusChanged, this, [this](QWidget* old, QWidget* now) {
-        const auto inGrid = [this](const QWidget* w) {
-            return w != nullptr && (w == ui_->DBGrid1 || ui_->DBGrid1->isAncestorOf(w));
-        };
-        if (now != nullptr && now->window() == this && inGrid(old) && !inGrid(now))
+        if (now != nullptr && now->window() == this && lineGrid().holds(old) && !lineGrid().holds(now))
             DBGrid1Exit();
     });
     return middle;
-}
-
-QWidget* TfrmJV::buildBottomPanel() {
-    auto& u = *ui_;
-    lblTotals = new QLabel(this);
-    lblTotals->setObjectName("lblTotals");
-    u.btnOK = new QPushButton(_("&OK"), this);
-    u.btnOK->setDefault(true);
-    u.btnOKNew = new QPushButton(_("OK && &New"), this);
-    u.btnCancel = new QPushButton(_("&Cancel"), this);
-    u.btnHelp = new QPushButton(_("&Help"), this);
-    u.Panel2 = new QWidget(this);
-    u.Panel2->setObjectName("Panel2");
-    u.Panel2->installEventFilter(this);
-    auto* bottom = new QHBoxLayout(u.Panel2);
-    bottom->setContentsMargins(0, 0, 0, 0);
-    bottom->addWidget(lblTotals, 1);
-    for (auto* b : {u.btnOK, u.btnOKNew, u.btnCancel, u.btnHelp})
-        bottom->addWidget(b);
-    u.btnHelp->setEnabled(false);  // no help pages are installed
-    return u.Panel2;
 }
 
 void TfrmJV::connectButtons() {
@@ -328,80 +210,19 @@ void TfrmJV::setUpHeaderFields() {
     jv.beforeEdit = [this](engine::Dataset&) { tblJVBeforeEdit(); };
     jv.open();
     shell::DateEdit::bindDateField(jv.fieldByName("TransDate"));
-    jv.fieldByName("TransDate").onChange = [this](engine::Field& f) {
-        if (f.isNull())
-            return;
-        const auto p = fiscalPeriodOf(f.asDate(), CompanyPeriods::read(shell::shell().tblCompany()).yearEndMonth);
-        tblJV().fieldByName("GLPeriod").setValue(p.period);
-        tblJV().fieldByName("GLYear").setValue(p.year);
-    };
+    bindJVHeaderRules(jv, shell::shell().tblCompany());
     jv.fieldByName("TransDescription").onGetText = [this](const engine::Field& f, bool) {
         return tblJVTransDescriptionGetText(f.asString());
-    };
-    jv.fieldByName("GLPeriod").onValidate = [](engine::Field& f) {
-        if (!f.isNull() && (f.asInteger() < 1 || f.asInteger() > 12))
-            throw std::runtime_error(_("Period must be from 1 to 12").toStdString());
-    };
-    jv.fieldByName("GLYear").onGetText = [](const engine::Field& f, bool forDisplay) {
-        return f.isNull() ? QString() : forDisplay ? f.asString() : f.asString().mid(2, 2);
-    };
-    jv.fieldByName("GLYear").onSetText = [](engine::Field& f, const QString& text) {
-        if (text.trimmed().isEmpty())
-            return f.clear();
-        bool ok = false;
-        const int year = yearFromTwoDigits(text.trimmed().toInt(&ok));
-        if (!ok || year < 0)
-            throw std::runtime_error(
-                (_("Period invalid...") + "\n" + _("Enter year as 2 digits.") + "\n" + _("Example: for 2017 enter 17"))
-                    .toStdString());
-        f.setValue(year);
     };
 }
 
 QString TfrmJV::tblJVTransDescriptionGetText(const QString& description) {
-    auto& jv = tblJV();
-    if (!jv.fieldByName("Posted").asBoolean())
-        return description;
-    // A posted payables or receivables voucher names its vendor or customer.
-    const QString source = jv.fieldByName("Source").asString();
-    QString sql;
-    QVariant id;
-    if (source == "AP") {
-        sql = "SELECT VendorName, VendorNo FROM Vendor WHERE VendorID = :ID";
-        id = jv.fieldByName("VendorID").value();
-    } else if (source == "AR") {
-        sql = "SELECT CustomerName, CustomerNo FROM Customer WHERE CustomerID = :ID";
-        id = jv.fieldByName("CustomerID").value();
-    }
-    if (sql.isEmpty() || id.isNull())
-        return description;
-    engine::Query party(jv.database());
-    party.setSql(sql);
-    party.setParam("ID", id);
-    party.open();
-    if (party.eof())
-        return description;
-    return description + " - " + party.field(0).asString() + " (" + party.field(1).asString() + ")";
+    return jvDescriptionWithParty(tblJV(), description);
 }
 
 void TfrmJV::tblJVNewRecord() {
-    const JVNumbers numbers = takeNextJVNumbers(shell::shell().database());
-    auto& jv = tblJV();
-    jv.fieldByName("JVID").setValue(numbers.jvid);
-    jv.fieldByName("JVNumber").setValue(numbers.jvNumber);
-    jv.fieldByName("TransDate").setValue(QDate::currentDate());
-    jv.fieldByName("AutoReverse").setValue(false);
-    jv.fieldByName("Recurring").setValue(false);
-    jv.fieldByName("Posted").setValue(false);
-    jv.fieldByName("Source").setValue("GL");
-    jv.fieldByName("TransType").setValue("JV");
-    if (nextStart_) {
-        // The kept period wins over the one the date gives.
-        jv.fieldByName("TransDate").setValue(nextStart_->date);
-        jv.fieldByName("GLYear").setValue(nextStart_->year);
-        jv.fieldByName("GLPeriod").setValue(nextStart_->period);
-        nextStart_.reset();
-    }
+    fillNewJVHeader(tblJV(), takeNextJVNumbers(shell::shell().database()), nextStart_);
+    nextStart_.reset();
 }
 
 void TfrmJV::tblJVBeforeInsert() {
@@ -413,12 +234,7 @@ void TfrmJV::tblJVBeforeInsert() {
 void TfrmJV::tblJVBeforeEdit() {
     if (Unposting)
         return;
-    if (tblJV().fieldByName("Posted").asBoolean())
-        throw std::runtime_error(
-            (_("Posted JVs cannot be changed...") + "\n\n" +
-             _("To make changes you need to unpost the JV using the button at the top right") + "\n" +
-             _("(not available for JVs from a prior closed year, but you can re-open the year)."))
-                .toStdString());
+    refusePostedJVChange(tblJV());
     lines_.resetFromHeader(tblJV().fieldByName("JVAmount").asCurrency());
     showTotals();
 }
@@ -459,33 +275,8 @@ bool TfrmJV::OpenDetailMemoryTable() {
         return false;
     }
     ui_->dsJVDet.setDataset(&lines_.table());
-    auto col = [](const char* field, const char* title, int width, Qt::Alignment titleAlign = {}) {
-        ui::GridColumn c;
-        c.fieldName = field;
-        c.title = _(title);
-        c.width = ui::scaled(width, shell::ScreenScale);
-        c.titleAlignment = titleAlign;
-        return c;
-    };
-    auto& t = lines_.table();
-    t.fieldByName("Debit").displayFormat = "#,###,##0.00#;; ;";
-    t.fieldByName("Credit").displayFormat = "#,###,##0.00#;; ;";
-    t.fieldByName("GLAmount").displayFormat = ui::kBalanceFormat;
-    std::vector<ui::GridColumn> columns{col("Debit", "Debit", 88, Qt::AlignCenter),
-                                        col("Credit", "Credit", 88, Qt::AlignCenter), col("GLAccount", "GL Account", 76)};
-    int nameWidth = 450;
-    for (int i = 1; i <= 3; ++i) {
-        engine::Table list(shell::shell().database(), QString("GLAcSub%1").arg(i));
-        list.open();
-        if (list.isEmpty())
-            nameWidth -= 40;  // hidden sub-account columns give the name column less room
-        else
-            columns.push_back(col(i == 1 ? "SubAccount1" : i == 2 ? "SubAccount2" : "SubAccount3",
-                                  i == 1 ? "Sub1" : i == 2 ? "Sub2" : "Sub3", 40));
-    }
-    columns.push_back(col("AccountNamewSubs", "Name", nameWidth));
-    columns.push_back(col("LineDescription", "Description", 190));
-    ui_->DBGrid1->setColumns(columns);
+    formatJVLineAmounts(lines_.table());
+    ui_->DBGrid1->setColumns(jvLineColumns(shell::shell().database()));
     ui_->DBGrid1->setDataSource(&ui_->dsJVDet);
     return true;
 }
@@ -520,14 +311,8 @@ void TfrmJV::FormShow() {
 
 void TfrmJV::fitToGrid() {
     // Wide enough for every column, high enough for the title row and nine lines.
-    ui::DBGrid* grid = ui_->DBGrid1;
-    int gridWidth = 2 * grid->frameWidth() + grid->verticalScrollBar()->sizeHint().width() +
-                    (grid->verticalHeader()->isVisible() ? grid->verticalHeader()->width() : 0);
-    for (int c = 0; c < grid->columnCount(); ++c)
-        gridWidth += grid->columnWidth(c);
-    const int rowHeight = grid->verticalHeader()->defaultSectionSize() + (grid->showGrid() ? 1 : 0);
-    const int gridHeight = 2 * grid->frameWidth() + grid->horizontalHeader()->sizeHint().height() + 9 * rowHeight;
-    resize(width() + gridWidth - grid->width(), height() + gridHeight - grid->height());
+    const QSize grid = lineGrid().sizeShowing(9);
+    resize(width() + grid.width() - ui_->DBGrid1->width(), height() + grid.height() - ui_->DBGrid1->height());
     FittedClientWidth = width();
     FittedClientHeight = height();
 }
@@ -545,35 +330,32 @@ void TfrmJV::showLineError(const JVLineError& e) {
         return;
     }
     ui_->DBGrid1->setFocus();
-    for (int c = 0; c < ui_->DBGrid1->columnCount(); ++c)
-        if (ui_->DBGrid1->columns()[c].fieldName.compare(e.column(), Qt::CaseInsensitive) == 0)
-            ui_->DBGrid1->setCurrentIndex(ui_->DBGrid1->model()->index(ui_->DBGrid1->currentIndex().row(), c));
+    lineGrid().selectField(e.column());
 }
 
 bool TfrmJV::saveVoucher() {
     if (!commitCellEditor())
         return false;
-    try {
+    bool saved = false;
+    guardedLine([this, &saved] {
         lines_.checkDescriptionLengths(tblJV().fieldByName("TransDescription").asString());
         ui_->dsJVDet.updateRecord();
         lines_.postPending();
-        if (tblJV().state() == DatasetState::Browse)
-            return true;
+        if (tblJV().state() == DatasetState::Browse) {
+            saved = true;
+            return;
+        }
         ui_->dsJV.updateRecord();
         JVSave save(shell::shell().database(), tblJV(), lines_);
         const bool checked = Unposting || tblJV().fieldByName("Posted").asBoolean() ||
                              save.checkHeader(CompanyPeriods::read(shell::shell().tblCompany()));
         if (!checked)
-            return false;
+            return;
         save.write();
         HeaderSaved = true;
-        return true;
-    } catch (const JVLineError& e) {
-        showLineError(e);
-    } catch (const std::exception& e) {
-        ui::dialogs().error(ui::errorMessage(e));
-    }
-    return false;
+        saved = true;
+    });
+    return saved;
 }
 
 bool TfrmJV::finishVoucher() {
@@ -583,7 +365,7 @@ bool TfrmJV::finishVoucher() {
     tblJV().flushBuffers();
     DropDetailMemoryTable();
     if (HeaderSaved)
-        showVoucherInList(jvid);
+        shell::DocumentListWindow::showSavedIn("frmJVs", "JVID", jvid);
     return true;
 }
 
@@ -595,7 +377,7 @@ void TfrmJV::btnOKClick(bool andNew) {
         return;
     }
     // Set while the next voucher is numbered, so that an untouched one still closes silently.
-    nextStart_ = NextStart{tblJV().fieldByName("TransDate").value(), tblJV().fieldByName("GLYear").value(),
+    nextStart_ = JVNextStart{tblJV().fieldByName("TransDate").value(), tblJV().fieldByName("GLYear").value(),
                            tblJV().fieldByName("GLPeriod").value()};
     HeaderSaved = false;
     try {
@@ -611,18 +393,6 @@ void TfrmJV::btnOKClick(bool andNew) {
     if (!OpenDetailMemoryTable()) {
         tblJV().cancel();
         close();
-    }
-}
-
-void TfrmJV::showVoucherInList(qint64 jvid) {
-    auto* list = qobject_cast<TfrmJVs*>(ui::windowRegistry().find("frmJVs"));
-    if (list == nullptr)
-        return;
-    try {
-        list->tblJV.refresh();
-        list->tblJV.locate({"JVID"}, {jvid});
-    } catch (const std::exception&) {
-        // The voucher is saved; a list that cannot follow shows it at its next refresh.
     }
 }
 
@@ -670,19 +440,19 @@ void TfrmJV::closeEvent(QCloseEvent* event) {
 void TfrmJV::btnNewClick() {
     if (!lines_.isOpen())
         return;
-    if (!gridHasFocus())
+    if (!lineGrid().hasFocus())
         ui_->DBGrid1->setFocus();
     if (!commitCellEditor())
         return;
     guardedLine([this] { lines_.table().append(); });
-    selectColumn(0);
+    lineGrid().selectColumn(0);
 }
 
 void TfrmJV::btnDeleteClick() {
     if (!lines_.isOpen() || lines_.table().isEmpty())
         return;
     ui_->DBGrid1->setFocus();
-    selectColumn(0);
+    lineGrid().selectColumn(0);
     ui_->dsJVDet.guarded([this] { lines_.table().deleteRecord(); });
 }
 
@@ -715,7 +485,7 @@ void TfrmJV::btnUnpostClick() {
         LoadDetailMemoryTable();
     });
     dsJVDataChange();
-    showVoucherInList(jvid);
+    shell::DocumentListWindow::showSavedIn("frmJVs", "JVID", jvid);
 }
 
 void TfrmJV::btnGLAccountsClick() {
@@ -768,7 +538,7 @@ bool TfrmJV::FormKeyDown(QKeyEvent* event) {
     if (!lines_.isOpen())
         return false;
     if (event->key() == Qt::Key_PageDown) {
-        if (gridHasFocus()) {
+        if (lineGrid().hasFocus()) {
             if (!commitCellEditor())
                 return true;
             guardedLine([this] { lines_.table().append(); });
@@ -776,11 +546,12 @@ bool TfrmJV::FormKeyDown(QKeyEvent* event) {
             ui_->DBGrid1->setFocus();
             guardedLine([this] { lines_.table().first(); });
         }
-        selectColumn(0);
+        lineGrid().selectColumn(0);
         return true;
     }
-    const QString field = currentColumnField();
-    if (event->key() == Qt::Key_Delete && !ctrlHeld(event) && gridHasFocus() && isAccountColumn(field)) {
+    const QString field = lineGrid().currentField();
+    if (event->key() == Qt::Key_Delete && !ctrlHeld(event) && lineGrid().hasFocus() &&
+        JVLineGrid::isAccountColumn(field)) {
         guardedLine([&] { lines_.clearAccountColumn(field); });
         return true;
     }
@@ -790,7 +561,7 @@ bool TfrmJV::FormKeyDown(QKeyEvent* event) {
 bool TfrmJV::FormKeyPress(QKeyEvent* event) {
     if (!isEnter(event) || ctrlHeld(event))
         return false;
-    if (gridHasFocus())
+    if (lineGrid().hasFocus())
         moveToNextCell();
     else
         focusNextChild();
@@ -798,12 +569,13 @@ bool TfrmJV::FormKeyPress(QKeyEvent* event) {
 }
 
 bool TfrmJV::DBGrid1KeyDown(QKeyEvent* event) {
-    const QString field = currentColumnField();
-    if (event->key() == Qt::Key_Backtab && currentColumn() <= 0 && ui_->DBGrid1->datasetModel().currentRow() <= 0) {
+    const QString field = lineGrid().currentField();
+    if (event->key() == Qt::Key_Backtab && lineGrid().currentColumn() <= 0 &&
+        ui_->DBGrid1->datasetModel().currentRow() <= 0) {
         ui_->editTransDescription->setFocus(Qt::BacktabFocusReason);
         return true;
     }
-    if (isEnter(event) && ctrlHeld(event) && isAccountColumn(field))
+    if (isEnter(event) && ctrlHeld(event) && JVLineGrid::isAccountColumn(field))
         return true;
     // Esc undoes the line (a cell being edited gives its own Esc to its editor first).
     if (event->key() == Qt::Key_Escape && lines_.isOpen() && lines_.table().state() != DatasetState::Browse) {
@@ -817,41 +589,13 @@ bool TfrmJV::DBGrid1KeyPress(QKeyEvent* event) {
     const QString typed = event->text();
     const bool printable = typed.size() == 1 && typed.at(0).unicode() > 27 && typed.at(0).unicode() != 127;
     if (!printable || (event->modifiers() & (Qt::ControlModifier | Qt::AltModifier)) ||
-        !isAccountColumn(currentColumnField()))
+        !JVLineGrid::isAccountColumn(lineGrid().currentField()))
         return false;
     DBGrid1EditButtonClick(typed.at(0));
     return true;
 }
 
 // ---- Line grid ----------------------------------------------------------------
-
-bool TfrmJV::gridHasFocus() const {
-    const QWidget* focus = QApplication::focusWidget();
-    return focus != nullptr && (focus == ui_->DBGrid1 || ui_->DBGrid1->isAncestorOf(focus));
-}
-
-int TfrmJV::currentColumn() const {
-    return ui_->DBGrid1->currentIndex().column();
-}
-
-QString TfrmJV::currentColumnField() const {
-    const int column = currentColumn();
-    return column >= 0 && column < ui_->DBGrid1->columnCount() ? ui_->DBGrid1->columns()[column].fieldName : QString();
-}
-
-int TfrmJV::columnOf(const QString& fieldName) const {
-    for (int c = 0; c < ui_->DBGrid1->columnCount(); ++c)
-        if (ui_->DBGrid1->columns()[c].fieldName == fieldName)
-            return c;
-    return -1;
-}
-
-void TfrmJV::selectColumn(int column) {
-    ui::DBGrid* grid = ui_->DBGrid1;
-    const int row = grid->datasetModel().currentRow();
-    if (row >= 0)
-        grid->setCurrentIndex(grid->model()->index(row, column));
-}
 
 bool TfrmJV::commitCellEditor() {
     return ui_->DBGrid1->commitEditor();
@@ -872,13 +616,13 @@ bool TfrmJV::guardedLine(const std::function<void()>& action) {
 void TfrmJV::moveToNextCell() {
     if (!commitCellEditor())
         return;
-    const int column = currentColumn();
+    const int column = lineGrid().currentColumn();
     if (column + 1 < ui_->DBGrid1->columnCount()) {
-        selectColumn(column + 1);
+        lineGrid().selectColumn(column + 1);
         return;
     }
     if (guardedLine([this] { lines_.moveToNextLine(); }))
-        selectColumn(0);
+        lineGrid().selectColumn(0);
 }
 
 void TfrmJV::DBGrid1Exit() {
@@ -886,16 +630,16 @@ void TfrmJV::DBGrid1Exit() {
     if (!lines_.isOpen() || QApplication::focusWidget() == ui_->btnCancel)
         return;
     if (guardedLine([this] { lines_.table().first(); }))
-        selectColumn(0);
+        lineGrid().selectColumn(0);
 }
 
 void TfrmJV::DBGrid1EditButtonClick(QChar firstKey) {
     if (!lines_.isOpen())
         return;
-    const QString field = currentColumnField();
+    const QString field = lineGrid().currentField();
     if (field == "GLAccount" || field == "AccountNamewSubs")
         pickAccount(field == "AccountNamewSubs", firstKey);
-    else if (const int list = subAccountListOf(field))
+    else if (const int list = JVLineGrid::subAccountListOf(field))
         pickSubAccount(list, firstKey);
 }
 
@@ -906,7 +650,7 @@ void TfrmJV::pickAccount(bool byName, QChar firstKey) {
         ui::WaitCursor hourglass;
         picker = &TfrmGLAccountSearch::instance();
         picker->setWindowTitle(_("GL Account"));
-        placeUnderCurrentLine(*picker, columnOf("GLAccount"));
+        placeUnderCurrentLine(*picker, lineGrid().columnOf("GLAccount"));
         picker->setBaseFilter({});
         picker->setOrder(byName ? "AccountName1" : "GLAccount");
         picker->SetGLAccountID(line.fieldByName("GLAccountID").asInteger());
@@ -929,7 +673,7 @@ void TfrmJV::pickSubAccount(int list, QChar firstKey) {
         ui::WaitCursor hourglass;
         picker = &TfrmGLAccountSubSearch::instance();
         picker->showList(list);
-        placeUnderCurrentLine(*picker, currentColumn());
+        placeUnderCurrentLine(*picker, lineGrid().currentColumn());
         picker->SetSubAccountID(line.fieldByName(idField).value());
         picker->FirstKey = firstKey;
     }
@@ -942,9 +686,12 @@ void TfrmJV::pickSubAccount(int list, QChar firstKey) {
     });
 }
 
+JVLineGrid& TfrmJV::lineGrid() const {
+    return *ui_->lineGrid;
+}
+
 void TfrmJV::placeUnderCurrentLine(QWidget& picker, int column) {
-    const ui::DBGrid& grid = *ui_->DBGrid1;
-    ui::placeUnder(picker, ui::cellRect(grid, grid.model()->index(grid.datasetModel().currentRow(), column)));
+    ui::placeUnder(picker, lineGrid().currentLineCell(column));
 }
 
 }  // namespace vorlix::ledger

@@ -5,6 +5,7 @@
 // windows may hold one voucher.
 #pragma once
 
+#include "ledger/vouchers/entry/JVHeaderRules.h"
 #include "ledger/vouchers/entry/JVLines.h"
 #include "engine/Table.h"
 
@@ -28,7 +29,9 @@ class DBCheckBox;
 
 namespace vorlix::ledger {
 
+struct JVFormUi;
 class JVLineError;
+class JVLineGrid;
 
 class TfrmJV : public QWidget {
     Q_OBJECT
@@ -118,20 +121,14 @@ protected:
 
 private:
     explicit TfrmJV(QWidget* parent);
-    struct Ui;
     JVLines lines_;  // the references above point into it
     std::unique_ptr<engine::Table> tblJV_;
-    std::unique_ptr<Ui> ui_;
+    std::unique_ptr<JVFormUi> ui_;
     QMetaObject::Connection leavingGrid_;
     // Date, year and period OK & New gives the next voucher.
-    struct NextStart {
-        QVariant date, year, period;
-    };
-    std::optional<NextStart> nextStart_;
+    std::optional<JVNextStart> nextStart_;
     void FormCreate();
-    QLayout* buildHeader();
     QLayout* buildLines();
-    QWidget* buildBottomPanel();
     void connectButtons();
     void FormShow();
     void tblJVNewRecord();
@@ -143,18 +140,12 @@ private:
     bool saveVoucher();
     // OK without closing: saves, drops the line table and shows the voucher in the list.
     bool finishVoucher();
-    // The JV list window, when open, refreshed and standing on the voucher.
-    void showVoucherInList(qint64 jvid);
     void showLineError(const JVLineError& e);
     void enterHeaderEdit();
     void fitToGrid();
 
     // The line grid.
-    bool gridHasFocus() const;
-    int currentColumn() const;
-    QString currentColumnField() const;
-    int columnOf(const QString& fieldName) const;
-    void selectColumn(int column);
+    JVLineGrid& lineGrid() const;
     // Writes the cell being edited; false when its text was refused (the
     // message was shown, the editor stays with the text).
     bool commitCellEditor();

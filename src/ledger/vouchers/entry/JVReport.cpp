@@ -4,7 +4,6 @@
 #include "ledger/accounts/GLAccountCaptions.h"
 
 #include "report/engine/ListReportFrame.h"
-#include "report/output/PreviewForm.h"
 #include "report/engine/ReportDataField.h"
 #include "report/engine/ReportExpression.h"
 #include "report/engine/ReportLabel.h"
@@ -82,13 +81,6 @@ void TrptJV::setSelectedJV(qint64 jvid, int jvNumber) {
     qryJV.close();
     qryJV.setParam("SelectedJVID", jvid);
     qryJV.open();
-}
-
-report::TfrmPreview* TrptJV::QuickReportPreview(std::unique_ptr<TrptJV> report) {
-    auto* preview = new report::TfrmPreview();
-    preview->setQuickReport(std::move(report));
-    preview->show();
-    return preview;
 }
 
 QString TrptJV::markText(bool autoReverse, bool recurring) {

@@ -4,7 +4,7 @@
 //
 //   auto rpt = std::make_unique<TrptJV>(db, paperIsA4);
 //   rpt->setSelectedJV(jvid, jvNumber);
-//   TrptJV::QuickReportPreview(std::move(rpt));   // the preview owns and frees it
+//   // a preview window shows it and frees it when it closes
 #pragma once
 #include "engine/Query.h"
 #include "report/engine/DatasetReportData.h"
@@ -15,7 +15,6 @@
 
 namespace vorlix::report {
 class ReportLabel;
-class TfrmPreview;
 }  // namespace vorlix::report
 
 namespace vorlix::ledger {
@@ -30,9 +29,6 @@ public:
 
     // Sets SelectedJVID, the title "JV:  " + number, and opens qryJV.
     void setSelectedJV(qint64 jvid, int jvNumber);
-
-    // Shows the report in a new preview window, which frees it when it closes.
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptJV> report);
 
     // The mark line: "Auto-Reverse" and three blanks when auto-reversing, then
     // "Periódico" when recurring.

@@ -8,6 +8,7 @@
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/LeaveCheck.h"
 
 #include <QAction>
@@ -18,40 +19,10 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace vorlix::ledger {
-
-namespace {
-
-QGroupBox* yesNoAllGroup(QWidget* parent, const char* name, const char* title, QRadioButton** yes, QRadioButton** no,
-                         QRadioButton** all, const char* prefix) {
-    auto* box = new QGroupBox(title, parent);
-    box->setObjectName(name);
-    auto* layout = new QHBoxLayout(box);
-    *yes = new QRadioButton("Yes", box);
-    *no = new QRadioButton("No", box);
-    *all = new QRadioButton("All", box);
-    (*yes)->setObjectName(QString(prefix) + "Yes");
-    (*no)->setObjectName(QString(prefix) + "No");
-    (*all)->setObjectName(QString(prefix) + "All");
-    (*all)->setChecked(true);
-    for (QRadioButton* b : {*yes, *no, *all})
-        layout->addWidget(b);
-    return box;
-}
-
-YesNoAll choiceOf(const QRadioButton* yes, const QRadioButton* no) {
-    return yes->isChecked() ? YesNoAll::Yes : no->isChecked() ? YesNoAll::No : YesNoAll::All;
-}
-
-void setChoice(YesNoAll choice, QRadioButton* yes, QRadioButton* no, QRadioButton* all) {
-    (choice == YesNoAll::Yes ? yes : choice == YesNoAll::No ? no : all)->setChecked(true);
-}
-
-}  // namespace
 
 TfrmJVsFilter::TfrmJVsFilter(TfrmJVs& list) : QDialog(&list), list_(list) {
     setObjectName("frmJVsFilter");
@@ -65,7 +36,7 @@ void TfrmJVsFilter::FormCreate() {
     cboSource->addItems({N_("AP Invoices"), N_("AP Payments"), N_("AR Invoices"), N_("AR Payments"),
                          N_("GL JVs"), N_("Inv Adjustments")});
     cboSource->setCurrentIndex(-1);
-    cboSource->installEventFilter(this);
+    ui::clearOnDelete(*cboSource);
     editDateFrom = new QLineEdit(this);
     editDateFrom->setObjectName("editDateFrom");
     editDateTo = new QLineEdit(this);
@@ -77,22 +48,14 @@ void TfrmJVsFilter::FormCreate() {
     form->addRow("Source:", cboSource);
     form->addRow("From:", editDateFrom);
     form->addRow("To:", editDateTo);
-    QGroupBox* recurring = yesNoAllGroup(this, "grpRecurring", "Recurring", &optRecurringYes, &optRecurringNo,
-                                         &optRecurringAll, "optRecurring");
-    QGroupBox* posted =
-        yesNoAllGroup(this, "grpPosted", "Posted", &optPostedYes, &optPostedNo, &optPostedAll, "optPosted");
-
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    QPushButton* btnCancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-    btnCancel->setObjectName("btnCancel");
-    QPushButton* btnReset = buttons->addButton("&Reset", QDialogButtonBox::ResetRole);
-    btnReset->setObjectName("btnReset");
-    connect(btnOK, &QPushButton::clicked, this, &TfrmJVsFilter::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmJVsFilter::btnCancelClick);
-    connect(btnReset, &QPushButton::clicked, this, &TfrmJVsFilter::btnResetClick);
+    // "Periódico" is the program's fixed Spanish wording, kept whatever the language.
+    QGroupBox* recurring = ui::makeYesNoAllBox(*this, QStringLiteral("Periódico"), _("All"), optRecurringYes,
+                                               optRecurringNo, optRecurringAll);
+    QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), _("All"), optPostedYes, optPostedNo, optPostedAll);
+    nameYesNoAll(recurring, "Recurring");
+    nameYesNoAll(posted, "Posted");
+    QDialogButtonBox* buttons = ui::makeNamedFilterButtons(
+        *this, [this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnResetClick(); });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(form);
@@ -106,14 +69,21 @@ void TfrmJVsFilter::FormCreate() {
     const QStringList items = sourceChoiceItems();
     for (int i : {int(APInvoices), int(GLVouchers), int(InvAdjustments)})
         cboSource->setItemText(i, items[i]);
-    recurring->setTitle(QStringLiteral("Periódico"));
+}
+
+void TfrmJVsFilter::nameYesNoAll(QGroupBox* box, const QString& criterion) {
+    box->setObjectName("grp" + criterion);
+    const QList<QRadioButton*> choices = box->findChildren<QRadioButton*>();
+    const char* suffixes[] = {"Yes", "No", "All"};
+    for (int i = 0; i < choices.size(); ++i)
+        choices[i]->setObjectName("opt" + criterion + suffixes[i]);
 }
 
 JVFilterCriteria TfrmJVsFilter::criteria() const {
     JVFilterCriteria c;
     c.source = cboSource->currentIndex();
-    c.posted = choiceOf(optPostedYes, optPostedNo);
-    c.recurring = choiceOf(optRecurringYes, optRecurringNo);
+    c.posted = ui::yesNoAllOf<YesNoAll>(optPostedYes, optPostedNo);
+    c.recurring = ui::yesNoAllOf<YesNoAll>(optRecurringYes, optRecurringNo);
     c.dateFrom = DateFrom;
     c.dateTo = DateTo;
     return c;
@@ -121,8 +91,8 @@ JVFilterCriteria TfrmJVsFilter::criteria() const {
 
 void TfrmJVsFilter::setCriteria(const JVFilterCriteria& c) {
     cboSource->setCurrentIndex(c.source);
-    setChoice(c.posted, optPostedYes, optPostedNo, optPostedAll);
-    setChoice(c.recurring, optRecurringYes, optRecurringNo, optRecurringAll);
+    ui::tickYesNoAll(c.posted, optPostedYes, optPostedNo, optPostedAll);
+    ui::tickYesNoAll(c.recurring, optRecurringYes, optRecurringNo, optRecurringAll);
     DateFrom = c.dateFrom;
     DateTo = c.dateTo;
     showDate(editDateFrom);
@@ -160,11 +130,6 @@ bool TfrmJVsFilter::readDateEdit(QLineEdit* edit) {
 }
 
 bool TfrmJVsFilter::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == cboSource && event->type() == QEvent::KeyPress &&
-        static_cast<QKeyEvent*>(event)->key() == Qt::Key_Delete) {
-        cboSource->setCurrentIndex(-1);
-        return true;
-    }
     auto* edit = qobject_cast<QLineEdit*>(watched);
     if (edit == nullptr || (edit != editDateFrom && edit != editDateTo))
         return QDialog::eventFilter(watched, event);
@@ -227,15 +192,8 @@ void TfrmJVsFilter::btnResetClick() {
 }
 
 void TfrmJVsFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::ledger

@@ -10,6 +10,7 @@
 #include <QDialog>
 
 class QComboBox;
+class QGroupBox;
 class QLineEdit;
 class QRadioButton;
 
@@ -49,6 +50,8 @@ private:
     void showDate(QLineEdit* edit);
     QDate& valueOf(QLineEdit* edit) { return edit == editDateFrom ? DateFrom : DateTo; }
     void setCriteria(const JVFilterCriteria& c);
+    // "grpPosted" and its "optPostedYes", "optPostedNo", "optPostedAll" for `criterion` "Posted".
+    static void nameYesNoAll(QGroupBox* box, const QString& criterion);
 
     TfrmJVs& list_;
     JVFilterCriteria saved_;

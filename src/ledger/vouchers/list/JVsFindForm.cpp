@@ -2,8 +2,10 @@
 
 #include "ledger/vouchers/list/JVsForm.h"
 #include "engine/DisplayFormat.h"
+#include "shell/services/SwallowAlt.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/OkCancelButtons.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -72,18 +74,13 @@ void TfrmJVsFind::FormCreate() {
     grid->addWidget(label("lblCreditTo", "To:"), 9, 2);
     grid->addWidget(editCreditTo, 9, 3);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    QPushButton* btnCancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnOK, &QPushButton::clicked, this, &TfrmJVsFind::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &QDialog::reject);
+    const ui::OkCancelButtons buttons = ui::makeOkCancelButtons(this);
+    connect(buttons.btnOK, &QPushButton::clicked, this, &TfrmJVsFind::btnOKClick);
+    connect(buttons.btnCancel, &QPushButton::clicked, this, &QDialog::reject);
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     ui::translateComponent(this);
@@ -226,11 +223,8 @@ void TfrmJVsFind::done(int result) {
 }
 
 void TfrmJVsFind::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt) {
-        event->accept();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!shell::swallowAlt(event))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::ledger

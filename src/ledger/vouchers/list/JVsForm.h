@@ -6,20 +6,12 @@
 #pragma once
 
 #include "engine/Table.h"
+#include "shell/lists/DocumentListWindow.h"
+#include "ui/controls/DataSource.h"
 
-#include <QWidget>
 #include <array>
-#include <memory>
 
-class QAction;
-class QPushButton;
 class QToolButton;
-
-namespace vorlix::ui {
-class DataSource;
-class DBGrid;
-class ListWindowFrame;
-}  // namespace vorlix::ui
 
 namespace vorlix::ledger {
 
@@ -27,7 +19,7 @@ class TfrmJVsFilter;
 class TfrmJVsFind;
 class TfrmCopyRecurringJVs;
 
-class TfrmJVs : public QWidget {
+class TfrmJVs : public shell::DocumentListWindow {
     Q_OBJECT
 public:
     explicit TfrmJVs(QWidget* parent = nullptr);
@@ -38,23 +30,24 @@ public:
     // at a time through a range on JVID.
     engine::Table tblJV;
     engine::Table tblJVDet;
-    QAction* mnuFilter = nullptr;  // ticked while a filter applies
+    ui::DataSource dsJV;
 
-    // Caption, first row and filter icon; sizes the window on its first showing.
-    void FormShow();
+    // From the main menu: the list read again when it was open, the filter
+    // dialog reset and the filter taken off.
+    void resetFromMenu(bool existed) override;
 
-    void mnuNewClick();
-    void mnuEditClick();
-    void mnuDeleteClick();
+    void mnuNewClick() override;
+    void mnuEditClick() override;
+    void mnuDeleteClick() override;
     void mnuCopyClick();
     void mnuCopyRecurringClick();
     void mnuFindClick();
     void mnuPostClick();
     void mnuUnpostClick();
-    void mnuFilterClick();
-    void imgFilterOffClick();
+    void mnuFilterClick() override;
+    void imgFilterOffClick() override;
     void mnuHistoryClick();
-    void mnuRefreshClick();
+    void mnuRefreshClick() override;
     // File > Print List: the list as it is shown (order, filter) in the preview.
     void mnuPrintClick();
     void mnuPrintJVClick();
@@ -66,26 +59,23 @@ public:
     // A click on a column title: sorts (after the click has ended) or opens the filter.
     void DBGrid1TitleClick(int column);
 
-    ui::DBGrid* DBGrid1 = nullptr;
     QToolButton* imgFilterOff = nullptr;
 
 protected:
-    void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void buildMenus(QMenuBar& bar) override;
+    void buildButtons() override;
+    void setupGrid() override;
+    int firstShowRows() const override { return 12; }
 
 private:
-    void FormCreate();
-    void buildMenus();
-    void buildButtonBar();
-    void setupGrid();
+    void buildSortMenu(QMenu* view);
 
-    ui::DataSource* dsJV = nullptr;
     std::array<QAction*, 6> sortActions_{};
     SortOrder sortOrder_ = PeriodDesc;
     TfrmJVsFilter* frmJVsFilter_ = nullptr;
     TfrmJVsFind* frmJVsFind_ = nullptr;
     TfrmCopyRecurringJVs* frmCopyRecurringJVs_ = nullptr;
-    ui::ListWindowFrame* frame_ = nullptr;
 };
 
 }  // namespace vorlix::ledger

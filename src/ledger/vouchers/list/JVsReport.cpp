@@ -4,7 +4,6 @@
 #include "ledger/vouchers/list/JVListSource.h"
 
 #include "report/engine/ListReportColumns.h"
-#include "report/output/PreviewForm.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
 
@@ -36,13 +35,6 @@ void TrptJVs::buildColumns() {
                                        {_("Amount"), "JVAmount", 155, 24, Qt::AlignRight, ui::kAmountFormat},
                                        {_("Posted"), "Posted", 181, 9},
                                    });
-}
-
-report::TfrmPreview* TrptJVs::QuickReportPreview(std::unique_ptr<TrptJVs> report) {
-    auto* preview = new report::TfrmPreview();
-    preview->setQuickReport(std::move(report));
-    preview->show();
-    return preview;
 }
 
 }  // namespace vorlix::ledger

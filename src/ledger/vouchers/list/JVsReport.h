@@ -4,7 +4,7 @@
 // the list is empty.
 //
 //   auto rpt = std::make_unique<TrptJVs>(list.tblJV, paperIsA4());
-//   TrptJVs::QuickReportPreview(std::move(rpt));   // the preview owns and frees it
+//   // a preview window shows it and frees it when it closes
 #pragma once
 
 #include "engine/Table.h"
@@ -12,10 +12,6 @@
 #include "report/engine/Report.h"
 
 #include <memory>
-
-namespace vorlix::report {
-class TfrmPreview;
-}
 
 namespace vorlix::ledger {
 
@@ -27,9 +23,6 @@ class TrptJVs : public report::Report {
     TrptJVs(const engine::Table& list, bool paperIsA4);
 
     engine::Table tblJV;
-
-    // Shows the report in a new preview window, which frees it when it closes.
-    static report::TfrmPreview* QuickReportPreview(std::unique_ptr<TrptJVs> report);
 
   private:
     void buildColumns();

@@ -4,8 +4,10 @@
 #include "shell/ShellContext.h"
 #include "ui/controls/DataSource.h"
 #include "ui/dialogs/Dialogs.h"
+#include "ui/dialogs/OkCancelButtons.h"
 #include "ui/language/Translate.h"
 #include "ui/dialogs/WaitCursor.h"
+#include "ui/windows/FilterDialogParts.h"
 #include "ui/windows/LeaveCheck.h"
 
 #include <QApplication>
@@ -53,14 +55,9 @@ void TfrmCopyRecurringJVs::FormCreate() {
     grid->addWidget(new QLabel("/", this), 1, 2);
     grid->addWidget(editGLYearTo, 1, 3);
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton("OK", QDialogButtonBox::AcceptRole);
-    btnOK->setObjectName("btnOK");
-    btnOK->setDefault(true);
-    QPushButton* btnCancel = buttons->addButton("Cancel", QDialogButtonBox::RejectRole);
-    btnCancel->setObjectName("btnCancel");
-    connect(btnOK, &QPushButton::clicked, this, &TfrmCopyRecurringJVs::btnOKClick);
-    connect(btnCancel, &QPushButton::clicked, this, &TfrmCopyRecurringJVs::btnCancelClick);
+    const ui::OkCancelButtons buttons = ui::makeOkCancelButtons(this);
+    connect(buttons.btnOK, &QPushButton::clicked, this, &TfrmCopyRecurringJVs::btnOKClick);
+    connect(buttons.btnCancel, &QPushButton::clicked, this, &TfrmCopyRecurringJVs::btnCancelClick);
 
     ProgressBar1 = new QProgressBar(this);
     ProgressBar1->setObjectName("ProgressBar1");
@@ -68,7 +65,7 @@ void TfrmCopyRecurringJVs::FormCreate() {
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addWidget(buttons);
+    layout->addWidget(buttons.box);
     layout->addWidget(ProgressBar1);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
@@ -194,15 +191,8 @@ void TfrmCopyRecurringJVs::runCopy() {
 }
 
 void TfrmCopyRecurringJVs::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt) {
-        event->accept();
-        return;
-    }
-    if (event->key() == Qt::Key_Escape) {
-        btnCancelClick();
-        return;
-    }
-    QDialog::keyPressEvent(event);
+    if (!ui::filterDialogKey(*event, [this] { btnCancelClick(); }))
+        QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::ledger
