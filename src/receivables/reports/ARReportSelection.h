@@ -4,10 +4,10 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "ledger/common/PartyReportSelection.h"
 
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 namespace vorlix::receivables {
 
@@ -39,15 +39,10 @@ struct AgingCaptions {
 AgingCaptions agingCaptions(const ARReportInputs& in);
 
 // A WHERE line and its date parameters, in the order they appear.
-struct ARSelectionLine {
-    QString line;
-    QVariantList dates;
-};
+using ARSelectionLine = ledger::SelectionLine;
 // The AR history's invoice line (from "WHERE (I.Posted = true)") and payment
 // line (empty when nothing is chosen: every payment).
-struct ARHistorySelection {
-    ARSelectionLine invoices, payments;
-};
+using ARHistorySelection = ledger::HistorySelection;
 ARHistorySelection arHistorySelection(const ARReportInputs& in);
 // "Period: 03/2025", "Period: 03", "Period: All 2025", or the dates
 // ("01 Mar 25 - 31 Mar 25", "From: ...", "To: ..."), which win over the period.
