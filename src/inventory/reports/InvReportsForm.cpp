@@ -85,12 +85,8 @@ void TfrmInvReports::FormShow() {
     showListPage();
     lboReports->setCurrentRow(0);
     fillLists();
-    const int yearEndMonth = int(shell::shell().tblCompany().fieldByName("YearEndMonth").asInteger());
-    const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(today(), yearEndMonth);
-    glPeriod_ = period.period;
-    glYear_ = period.year;
-    editGLPeriod->setText(QString::number(glPeriod_));
-    editGLYear->setText(QString::number(glYear_));
+    const ledger::FiscalPeriod period = ledger::companyPeriodOf(today());
+    showPeriod(period.period, period.year);
 }
 
 void TfrmInvReports::fillLists() {

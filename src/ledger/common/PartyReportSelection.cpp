@@ -43,41 +43,42 @@ void addDateRange(SelectionLine& s, const QString& column, const QDate& from, co
     }
 }
 
-HistorySelection partyHistorySelection(const PartyColumns& party, const PartyChoice& choice) {
+HistorySelection partyHistorySelection(const PartyColumns& party, const DatedReportInputs& in,
+                                       qint64 partyId) {
     HistorySelection s;
     s.invoices.line = party.invoicesLine;
     const auto both = [&s](const QString& invoice, const QString& payment) {
         addCondition(s.invoices.line, invoice);
         addCondition(s.payments.line, payment);
     };
-    if (choice.year > 0)
-        both(idEquals("I.GLYear", choice.year), idEquals("P.GLYear", choice.year));
-    if (choice.period > 0)
-        both(idEquals("I.GLPeriod", choice.period), idEquals("P.GLPeriod", choice.period));
-    addDateRange(s.invoices, "I.InvoiceDate", choice.dateFrom, choice.dateTo);
-    addDateRange(s.payments, party.paymentDate, choice.dateFrom, choice.dateTo);
+    if (in.year > 0)
+        both(idEquals("I.GLYear", in.year), idEquals("P.GLYear", in.year));
+    if (in.period > 0)
+        both(idEquals("I.GLPeriod", in.period), idEquals("P.GLPeriod", in.period));
+    addDateRange(s.invoices, "I.InvoiceDate", in.dateFrom, in.dateTo);
+    addDateRange(s.payments, party.paymentDate, in.dateFrom, in.dateTo);
     const QString currency = QString(party.partyAlias) + ".CurrencyID";
-    if (choice.currencyId > 0)
-        both(idEquals(currency, choice.currencyId), idEquals(currency, choice.currencyId));
+    if (in.currencyId > 0)
+        both(idEquals(currency, in.currencyId), idEquals(currency, in.currencyId));
     const QString key = party.partyKey;
-    if (choice.partyId > 0)
-        both(idEquals("I." + key, choice.partyId), idEquals("P." + key, choice.partyId));
+    if (partyId > 0)
+        both(idEquals("I." + key, partyId), idEquals("P." + key, partyId));
     return s;
 }
 
-QString periodCaption(const PartyChoice& choice) {
-    if (choice.dateFrom.isValid() && choice.dateTo.isValid())
-        return selectionShortDate(choice.dateFrom) + " - " + selectionShortDate(choice.dateTo);
-    if (choice.dateFrom.isValid())
-        return _("From: ") + selectionShortDate(choice.dateFrom);
-    if (choice.dateTo.isValid())
-        return _("To: ") + selectionShortDate(choice.dateTo);
-    if (choice.period > 0 && choice.year > 0)
-        return _("Period: ") + selectionTwoDigits(choice.period) + "/" + QString::number(choice.year);
-    if (choice.period > 0)
-        return _("Period: ") + selectionTwoDigits(choice.period);
-    if (choice.year > 0)
-        return _("Period: All ") + QString::number(choice.year);
+QString periodCaption(const DatedReportInputs& in) {
+    if (in.dateFrom.isValid() && in.dateTo.isValid())
+        return selectionShortDate(in.dateFrom) + " - " + selectionShortDate(in.dateTo);
+    if (in.dateFrom.isValid())
+        return _("From: ") + selectionShortDate(in.dateFrom);
+    if (in.dateTo.isValid())
+        return _("To: ") + selectionShortDate(in.dateTo);
+    if (in.period > 0 && in.year > 0)
+        return _("Period: ") + selectionTwoDigits(in.period) + "/" + QString::number(in.year);
+    if (in.period > 0)
+        return _("Period: ") + selectionTwoDigits(in.period);
+    if (in.year > 0)
+        return _("Period: All ") + QString::number(in.year);
     return {};
 }
 

@@ -29,11 +29,13 @@ struct PartyColumns {
     const char* invoicesLine;  // the invoice line before any choice ("" for none)
 };
 
-// What a report is chosen by; 0 or null mean "none".
-struct PartyChoice {
+// The inputs every customer and vendor report wizard has; 0, null or empty mean "none".
+struct DatedReportInputs {
+    QDate asOf;
     QDate dateFrom, dateTo;
     int period = 0, year = 0;
-    qint64 currencyId = 0, partyId = 0;
+    qint64 currencyId = 0;
+    QString currencyName;
 };
 
 // "(column = id)".
@@ -45,11 +47,13 @@ void andIdEquals(QString& line, const QString& column, qint64 id);
 // The chosen range of dates on `column`, as :DateFrom and :DateTo.
 void addDateRange(SelectionLine& s, const QString& column, const QDate& from, const QDate& to);
 
-// The history's year, period, dates, the party's currency and the party, those chosen.
-HistorySelection partyHistorySelection(const PartyColumns& party, const PartyChoice& choice);
+// The history's year, period, dates, the party's currency and the party
+// (`partyId`), those chosen.
+HistorySelection partyHistorySelection(const PartyColumns& party, const DatedReportInputs& in,
+                                       qint64 partyId);
 // "Period: 03/2024", "Period: 11", "Period: All 2024", or the dates
 // ("01 Mar 24 - 31 Mar 24", "From: ...", "To: ..."), which win over the period.
-QString periodCaption(const PartyChoice& choice);
+QString periodCaption(const DatedReportInputs& in);
 // "     Currency: Euro" and "     " `partyTitle` with the party's name, those chosen.
 QString currencyAndPartyCaption(qint64 currencyId, const QString& currencyName, const QString& partyTitle,
                                 qint64 partyId, const QString& partyName);

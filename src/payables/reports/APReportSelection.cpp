@@ -12,10 +12,6 @@ namespace {
 using ledger::addCondition;
 using ledger::idEquals;
 
-ledger::PartyChoice vendorChoice(const APReportInputs& in) {
-    return {in.dateFrom, in.dateTo, in.period, in.year, in.currencyId, in.vendorId};
-}
-
 // The payment lines count a payment when it is posted and dated on or before the as-of date.
 QString countedPayment(const QDate& asOf) {
     return "C.ChequeDate <= '" + asOf.toString("yyyy-MM-dd") + "' AND C.Posted = true";
@@ -24,7 +20,7 @@ QString countedPayment(const QDate& asOf) {
 }  // namespace
 
 QString periodLabel(const APReportInputs& in) {
-    return ledger::periodCaption(vendorChoice(in));
+    return ledger::periodCaption(in);
 }
 
 QString registerLabel(const APReportInputs& in) {
@@ -71,7 +67,7 @@ QString agedInvPaidLine(const QDate& asOf) {
 
 HistorySelection historySelection(const APReportInputs& in) {
     static constexpr ledger::PartyColumns kVendorHistory{"V", "VendorID", "P.ChequeDate", ""};
-    HistorySelection s = ledger::partyHistorySelection(kVendorHistory, vendorChoice(in));
+    HistorySelection s = ledger::partyHistorySelection(kVendorHistory, in, in.vendorId);
     if (in.vendorTypeId > 0) {
         addCondition(s.invoices.line, idEquals("V.VendorTypeID", in.vendorTypeId));
         addCondition(s.payments.line, idEquals("V.VendorTypeID", in.vendorTypeId));

@@ -11,12 +11,7 @@
 namespace vorlix::payables {
 
 // The wizard's inputs; 0, null or empty mean "none".
-struct APReportInputs {
-    QDate asOf;
-    QDate dateFrom, dateTo;
-    int period = 0, year = 0;
-    qint64 currencyId = 0;
-    QString currencyName;
+struct APReportInputs : ledger::DatedReportInputs {
     qint64 bankId = 0;
     QString bankName;
     qint64 vendorId = 0;

@@ -14,9 +14,6 @@
 class QComboBox;
 class QLineEdit;
 
-namespace vorlix::report {
-class Report;
-}
 namespace vorlix::shell {
 class ChoiceEdit;
 }  // namespace vorlix::shell

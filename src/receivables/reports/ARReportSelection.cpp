@@ -8,10 +8,6 @@ namespace vorlix::receivables {
 
 namespace {
 
-ledger::PartyChoice customerChoice(const ARReportInputs& in) {
-    return {in.dateFrom, in.dateTo, in.period, in.year, in.currencyId, in.customerId};
-}
-
 // The customer's currency and the customer, as the statements test them.
 QString customerConditions(const ARReportInputs& in) {
     QString line;
@@ -54,11 +50,11 @@ AgingCaptions agingCaptions(const ARReportInputs& in) {
 ARHistorySelection arHistorySelection(const ARReportInputs& in) {
     static constexpr ledger::PartyColumns kCustomerHistory{"C", "CustomerID", "P.PaymentDate",
                                                            "WHERE (I.Posted = true)"};
-    return ledger::partyHistorySelection(kCustomerHistory, customerChoice(in));
+    return ledger::partyHistorySelection(kCustomerHistory, in, in.customerId);
 }
 
 QString arHistoryPeriodCaption(const ARReportInputs& in) {
-    return ledger::periodCaption(customerChoice(in));
+    return ledger::periodCaption(in);
 }
 
 QString arHistorySelectionCaption(const ARReportInputs& in) {

@@ -12,14 +12,9 @@
 namespace vorlix::receivables {
 
 // The wizard's inputs; 0, null or empty mean "none".
-struct ARReportInputs {
-    QDate asOf;
-    QDate dateFrom, dateTo;
-    int period = 0, year = 0;
+struct ARReportInputs : ledger::DatedReportInputs {
     engine::Currency minOwing;
     int minDays = 0;
-    qint64 currencyId = 0;
-    QString currencyName;
     qint64 salesmanId = 0;
     QString salesmanName;
     qint64 customerId = 0;

@@ -16,9 +16,6 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace vorlix::report {
-class Report;
-}
 namespace vorlix::shell {
 class ChoiceEdit;
 }  // namespace vorlix::shell

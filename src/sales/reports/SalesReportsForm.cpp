@@ -191,12 +191,8 @@ void TfrmSalesReports::FormShow() {
     shell::fillIdCombo(*cboCurrency, "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY CurrencyName");
     controls->reset();
     cboCurrency->setCurrentIndex(-1);
-    const int yearEndMonth = int(shell::shell().tblCompany().fieldByName("YearEndMonth").asInteger());
-    const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(today(), yearEndMonth);
-    glPeriod_ = period.period;
-    glYear_ = period.year;
-    editGLPeriod->setText(QString::number(glPeriod_));
-    editGLYear->setText(QString::number(glYear_));
+    const ledger::FiscalPeriod period = ledger::companyPeriodOf(today());
+    showPeriod(period.period, period.year);
     showListPage();
     lboReports->setCurrentRow(0);
 }

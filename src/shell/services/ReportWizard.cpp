@@ -84,6 +84,13 @@ void ReportWizard::buildPeriodEdits() {
     editGLYear = addTypedEdit("editGLYear", 4, 44);
 }
 
+void ReportWizard::showPeriod(int period, int year) {
+    glPeriod_ = period;
+    glYear_ = year;
+    editGLPeriod->setText(QString::number(period));
+    editGLYear->setText(QString::number(year));
+}
+
 QComboBox* ReportWizard::addOptionCombo(const char* name) {
     auto* combo = new QComboBox(PanelOptions);
     combo->setObjectName(name);

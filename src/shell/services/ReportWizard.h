@@ -74,6 +74,8 @@ class ReportWizard : public QDialog {
     QLineEdit* addTypedEdit(const char* name, int maxLength, int width);
     // The typed "editGLPeriod" (two digits) and "editGLYear" (four).
     void buildPeriodEdits();
+    // `period` and `year` stored and shown in their edits.
+    void showPeriod(int period, int year);
     // A list of the options page, 200 design pixels wide at least; Preview closes its drop-down.
     QComboBox* addOptionCombo(const char* name);
     // `controls` side by side, packed to the left or spread over the row's width.
