@@ -4,11 +4,10 @@
 #include "inventory/reports/InvReportFactory.h"
 #include "inventory/reports/InvReportPeriod.h"
 #include "ledger/common/FiscalPeriods.h"
-#include "report/output/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
+#include "shell/lists/ListCombo.h"
 #include "shell/services/ReportPrinting.h"
-#include "shell/services/ReportWizard.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
@@ -31,33 +30,8 @@
 
 namespace vorlix::inventory {
 
-namespace {
-
-int keyOf(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? 0 : combo->currentData().toInt();
-}
-
-// The rows of a two-column query as combo items: the name shown, the key kept.
-void fillCombo(QComboBox* combo, const QString& sql) {
-    combo->clear();
-    engine::Query query(shell::shell().database());
-    query.setSql(sql);
-    query.open();
-    for (; !query.eof(); query.next())
-        combo->addItem(query.field(1).asString(), int(query.field(0).asInteger()));
-    combo->setCurrentIndex(-1);
-}
-
-void showPreview(std::unique_ptr<TrptInventory> report) {
-    auto* window = new report::TfrmPreview();
-    window->setQuickReport(std::move(report));
-    window->show();
-}
-
-}  // namespace
-
 TfrmInvReports::TfrmInvReports(QWidget* parent)
-    : shell::ReportWizard(parent, "frmInvReports"), preview(showPreview) {
+    : shell::ReportWizard(parent, "frmInvReports"), preview(showInNewPreview) {
     setWindowTitle("Inventory Reports");
     QStringList reports;  // translated with the window
     for (const InvReportEntry& entry : invReports())
@@ -71,62 +45,31 @@ TfrmInvReports::TfrmInvReports(QWidget* parent)
 TfrmInvReports::~TfrmInvReports() = default;
 
 QWidget* TfrmInvReports::buildOptionsPage() {
-    PanelOptions = new QWidget(this);
-    PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
-
-    auto combo = [this](const char* name) {
-        auto* box = new QComboBox(PanelOptions);
-        box->setObjectName(name);
-        box->setMinimumWidth(ui::scaled(200, shell::ScreenScale));
-        box->installEventFilter(this);
-        return box;
-    };
-    cboWarehouse = combo("cboWarehouse");
-    cboItemType = combo("cboItemType");
-    cboItemSubtype = combo("cboItemSubtype");
+    startOptionsPage();
+    cboWarehouse = addOptionCombo("cboWarehouse");
+    cboItemType = addOptionCombo("cboItemType");
+    cboItemSubtype = addOptionCombo("cboItemSubtype");
     connect(cboItemType, &QComboBox::activated, this, [this] { fillSubtypes(); });
-
-    editGLPeriod = new QLineEdit(PanelOptions);
-    editGLPeriod->setObjectName("editGLPeriod");
-    editGLPeriod->setMaxLength(2);
-    editGLYear = new QLineEdit(PanelOptions);
-    editGLYear->setObjectName("editGLYear");
-    editGLYear->setMaxLength(4);
-    for (QLineEdit* edit : {editGLPeriod, editGLYear}) {
-        edit->setFixedWidth(ui::scaled(edit == editGLPeriod ? 28 : 44, shell::ScreenScale));
-        edit->installEventFilter(this);
-    }
-    auto* period = new QWidget(PanelOptions);
-    auto* periodLayout = new QHBoxLayout(period);
-    periodLayout->setContentsMargins(0, 0, 0, 0);
-    periodLayout->addWidget(editGLPeriod);
-    periodLayout->addWidget(editGLYear);
+    buildPeriodEdits();
+    auto* period = controlsInRow({editGLPeriod, editGLYear}, false);
 
     rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period, {});
     rowWarehouse_ = optionRows_.add(*PanelOptions, N_("Warehouse:"), cboWarehouse, {});
     rowItemType_ = optionRows_.add(*PanelOptions, N_("Item Type:"), cboItemType, {});
     rowSubtype_ = optionRows_.add(*PanelOptions, N_("Subtype:"), cboItemSubtype, {});
-    auto* layout = new QVBoxLayout(PanelOptions);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lblReportTitle);
-    layout->addSpacing(ui::scaled(8, shell::ScreenScale));
-    for (QWidget* row : {rowPeriod_, rowWarehouse_, rowItemType_, rowSubtype_})
-        layout->addWidget(row);
-    layout->addStretch();
-    return PanelOptions;
+    return finishOptionsPage({rowPeriod_, rowWarehouse_, rowItemType_, rowSubtype_});
 }
 
 int TfrmInvReports::SelectedWarehouseID() const {
-    return keyOf(cboWarehouse);
+    return int(shell::chosenId(*cboWarehouse));
 }
 
 int TfrmInvReports::SelectedItemTypeID() const {
-    return keyOf(cboItemType);
+    return int(shell::chosenId(*cboItemType));
 }
 
 int TfrmInvReports::SelectedItemSubtypeID() const {
-    return keyOf(cboItemSubtype);
+    return int(shell::chosenId(*cboItemSubtype));
 }
 
 void TfrmInvReports::showEvent(QShowEvent* event) {
@@ -142,17 +85,13 @@ void TfrmInvReports::FormShow() {
     showListPage();
     lboReports->setCurrentRow(0);
     fillLists();
-    const int yearEndMonth = int(shell::shell().tblCompany().fieldByName("YearEndMonth").asInteger());
-    const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(today(), yearEndMonth);
-    glPeriod_ = period.period;
-    glYear_ = period.year;
-    editGLPeriod->setText(QString::number(glPeriod_));
-    editGLYear->setText(QString::number(glYear_));
+    const ledger::FiscalPeriod period = ledger::companyPeriodOf(today());
+    showPeriod(period.period, period.year);
 }
 
 void TfrmInvReports::fillLists() {
-    fillCombo(cboWarehouse, "SELECT WarehouseID, WarehouseName FROM Warehse ORDER BY WarehouseName");
-    fillCombo(cboItemType, "SELECT ItemTypeID, TypeName FROM ItemType ORDER BY TypeName");
+    shell::fillIdCombo(*cboWarehouse, "SELECT WarehouseID, WarehouseName FROM Warehse ORDER BY WarehouseName");
+    shell::fillIdCombo(*cboItemType, "SELECT ItemTypeID, TypeName FROM ItemType ORDER BY TypeName");
     subtypes_.clear();
     engine::Query query(shell::shell().database());
     query.setSql("SELECT ItemSubtypeID, SubtypeName, ItemTypeID FROM ItemSubtype ORDER BY SubtypeName");
@@ -191,15 +130,6 @@ void TfrmInvReports::showOptionsPage() {
         btnNext->setFocus();
 }
 
-void TfrmInvReports::reject() {
-    closing_ = true;
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        if (edit->hasFocus())
-            showStoredValue(edit);
-    QDialog::reject();
-    closing_ = false;
-}
-
 InvReportChoice TfrmInvReports::choice() const {
     return {SelectedWarehouseID(),    SelectedItemTypeID(),     SelectedItemSubtypeID(),
             cboWarehouse->currentText(), cboItemType->currentText(), cboItemSubtype->currentText()};
@@ -210,7 +140,7 @@ void TfrmInvReports::previewReport() {
         return;
     if ((editGLPeriod->hasFocus() && !ValidatePeriodEdit()) || (editGLYear->hasFocus() && !ValidateYearEdit()))
         return;
-    for (QComboBox* combo : {cboItemType, cboItemSubtype, cboWarehouse})
+    for (QComboBox* combo : optionCombos())
         combo->hidePopup();
     std::unique_ptr<TrptInventory> report;
     {

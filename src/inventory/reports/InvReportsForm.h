@@ -46,14 +46,11 @@ class TfrmInvReports : public shell::ReportWizard {
     std::function<void(std::unique_ptr<TrptInventory>)> preview;
 
     QComboBox *cboWarehouse = nullptr, *cboItemType = nullptr, *cboItemSubtype = nullptr;
-    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  public Q_SLOTS:
-    void reject() override;  // Escape and Cancel
+    void showStoredValue(QLineEdit* edit) override;
 
   private:
     QWidget* buildOptionsPage();
@@ -66,7 +63,6 @@ class TfrmInvReports : public shell::ReportWizard {
     // the message has been shown.
     bool ValidatePeriodEdit();
     bool ValidateYearEdit();
-    void showStoredValue(QLineEdit* edit);
     InvReportChoice choice() const;
 
     struct Subtype {
@@ -76,8 +72,6 @@ class TfrmInvReports : public shell::ReportWizard {
     std::vector<Subtype> subtypes_;  // by name
     ui::WizardOptionRows optionRows_;
     QWidget *rowPeriod_ = nullptr, *rowWarehouse_ = nullptr, *rowItemType_ = nullptr, *rowSubtype_ = nullptr;
-    int glPeriod_ = 1, glYear_ = 2000;
-    bool closing_ = false;  // Escape or Cancel: the edits are not checked
 };
 
 }  // namespace vorlix::inventory

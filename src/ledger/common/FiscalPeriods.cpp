@@ -4,6 +4,7 @@
 #include "engine/Dataset.h"
 #include "engine/Field.h"
 #include "engine/Query.h"
+#include "shell/ShellContext.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::ledger {
@@ -19,6 +20,10 @@ FiscalPeriod fiscalPeriodOf(const QDate& date, int yearEndMonth) {
     if (a > 12)
         return {date.year() + 1, a - 12};
     return {date.year(), a};
+}
+
+FiscalPeriod companyPeriodOf(const QDate& date) {
+    return fiscalPeriodOf(date, int(shell::shell().tblCompany().fieldByName("YearEndMonth").asInteger()));
 }
 
 FiscalPeriod nextPeriod(const FiscalPeriod& p) {

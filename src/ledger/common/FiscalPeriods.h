@@ -27,6 +27,8 @@ inline int PeriodKey(const FiscalPeriod& p) { return PeriodKey(p.year, p.period)
 // counted from the month after the year-end month (year-end 6: July 2024 is
 // period 1 of 2025, June 2024 period 12 of 2024).
 FiscalPeriod fiscalPeriodOf(const QDate& date, int yearEndMonth);
+// The period of `date` under the open company's year-end month.
+FiscalPeriod companyPeriodOf(const QDate& date);
 
 // The period after `p`: period 1 of the next year from period 12 (or beyond).
 FiscalPeriod nextPeriod(const FiscalPeriod& p);

@@ -6,7 +6,6 @@
 #include "report/engine/ReportLabel.h"
 #include "report/engine/ReportSum.h"
 #include "report/engine/TextFit.h"
-#include "report/output/PreviewForm.h"
 #include "ui/language/Formats.h"
 
 namespace vorlix::payables {
@@ -81,13 +80,6 @@ void showDomesticLine(report::ReportBand& footer, std::vector<report::ReportElem
             element->visible = domestic;
         shown = shown || domestic;
     };
-}
-
-report::TfrmPreview* previewAPReport(std::unique_ptr<report::Report> rpt) {
-    auto* preview = new report::TfrmPreview();
-    preview->setQuickReport(std::move(rpt));
-    preview->show();
-    return preview;
 }
 
 }  // namespace vorlix::payables

@@ -1,12 +1,11 @@
 // What the payables reports share on paper: the list frame (title, headings
 // between rules, "Printed at" and "Page" footer) with a second title label
-// after the title, cells placed in millimetres, and the preview that frees
-// the report when it closes.
+// after the title and cells placed in millimetres.
 #pragma once
 
 #include "report/engine/ListReportFrame.h"
 
-#include <memory>
+#include <vector>
 
 namespace vorlix::report {
 class Report;
@@ -16,7 +15,6 @@ class ReportDataField;
 class ReportElement;
 class ReportLabel;
 class ReportSum;
-class TfrmPreview;
 }  // namespace vorlix::report
 
 namespace vorlix::payables {
@@ -55,8 +53,5 @@ report::ReportSum& addSumCell(report::ReportBand& band, const QString& field, do
 // `withoutMm`); `shown` is set once any such line printed.
 void showDomesticLine(report::ReportBand& footer, std::vector<report::ReportElement*> line,
                       const report::ReportData& data, double withMm, double withoutMm, bool& shown);
-
-// Shows the report in a new preview window, which frees it when it closes.
-report::TfrmPreview* previewAPReport(std::unique_ptr<report::Report> rpt);
 
 }  // namespace vorlix::payables

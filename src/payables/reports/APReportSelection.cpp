@@ -9,36 +9,8 @@ namespace vorlix::payables {
 
 namespace {
 
-QString shortDate(const QDate& date) {
-    return engine::formatDate(date, "dd MMM yy");
-}
-
-QString twoDigits(int n) {
-    return n <= 9 ? "0" + QString::number(n) : QString::number(n);
-}
-
-// Adds `condition` ("(X = 1)") to `line`: the first one opens it with "WHERE ".
-void addCondition(QString& line, const QString& condition) {
-    line += line.isEmpty() ? "WHERE " + condition : " AND " + condition;
-}
-
-// The date range on `column`, with its parameters in the order they appear.
-void addDates(SelectionLine& s, const QString& column, const APReportInputs& in) {
-    if (in.dateFrom.isValid() && in.dateTo.isValid()) {
-        addCondition(s.line, "(" + column + " BETWEEN :DateFrom AND :DateTo)");
-        s.dates << in.dateFrom << in.dateTo;
-    } else if (in.dateFrom.isValid()) {
-        addCondition(s.line, "(" + column + " >= :DateFrom)");
-        s.dates << in.dateFrom;
-    } else if (in.dateTo.isValid()) {
-        addCondition(s.line, "(" + column + " <= :DateTo)");
-        s.dates << in.dateTo;
-    }
-}
-
-QString equals(const QString& column, qint64 id) {
-    return "(" + column + " = " + QString::number(id) + ")";
-}
+using ledger::addCondition;
+using ledger::idEquals;
 
 // The payment lines count a payment when it is posted and dated on or before the as-of date.
 QString countedPayment(const QDate& asOf) {
@@ -48,19 +20,7 @@ QString countedPayment(const QDate& asOf) {
 }  // namespace
 
 QString periodLabel(const APReportInputs& in) {
-    if (in.dateFrom.isValid() && in.dateTo.isValid())
-        return shortDate(in.dateFrom) + " - " + shortDate(in.dateTo);
-    if (in.dateFrom.isValid())
-        return _("From: ") + shortDate(in.dateFrom);
-    if (in.dateTo.isValid())
-        return _("To: ") + shortDate(in.dateTo);
-    if (in.period > 0 && in.year > 0)
-        return _("Period: ") + twoDigits(in.period) + "/" + QString::number(in.year);
-    if (in.period > 0)
-        return _("Period: ") + twoDigits(in.period);
-    if (in.year > 0)
-        return _("Period: All ") + QString::number(in.year);
-    return {};
+    return ledger::periodCaption(in);
 }
 
 QString registerLabel(const APReportInputs& in) {
@@ -78,22 +38,17 @@ QString registerLabel(const APReportInputs& in) {
 }
 
 QString partyLabel(const APReportInputs& in, bool withType) {
-    QString label;
-    if (in.currencyId > 0)
-        label += "     " + _("Currency: ") + in.currencyName;
-    if (in.vendorId > 0)
-        label += "     " + _("Vendor: ") + in.vendorName;
+    QString label = ledger::currencyAndPartyCaption(in.currencyId, in.currencyName, _("Vendor: "),
+                                                    in.vendorId, in.vendorName);
     if (withType && in.vendorTypeId > 0)
-        label += "     " + _("Type: ") + in.typeName;
+        ledger::addCaptionPart(label, _("Type: "), in.typeName);
     return label;
 }
 
 QString payablesConditions(const APReportInputs& in) {
     QString line;
-    if (in.currencyId > 0)
-        line += " AND " + equals("V.CurrencyID", in.currencyId);
-    if (in.vendorId > 0)
-        line += " AND " + equals("I.VendorID", in.vendorId);
+    ledger::andIdEquals(line, "V.CurrencyID", in.currencyId);
+    ledger::andIdEquals(line, "I.VendorID", in.vendorId);
     return line;
 }
 
@@ -111,23 +66,12 @@ QString agedInvPaidLine(const QDate& asOf) {
 }
 
 HistorySelection historySelection(const APReportInputs& in) {
-    HistorySelection s;
-    const auto both = [&s](const QString& invoice, const QString& payment) {
-        addCondition(s.invoices.line, invoice);
-        addCondition(s.payments.line, payment);
-    };
-    if (in.year > 0)
-        both(equals("I.GLYear", in.year), equals("P.GLYear", in.year));
-    if (in.period > 0)
-        both(equals("I.GLPeriod", in.period), equals("P.GLPeriod", in.period));
-    addDates(s.invoices, "I.InvoiceDate", in);
-    addDates(s.payments, "P.ChequeDate", in);
-    if (in.currencyId > 0)
-        both(equals("V.CurrencyID", in.currencyId), equals("V.CurrencyID", in.currencyId));
-    if (in.vendorId > 0)
-        both(equals("I.VendorID", in.vendorId), equals("P.VendorID", in.vendorId));
-    if (in.vendorTypeId > 0)
-        both(equals("V.VendorTypeID", in.vendorTypeId), equals("V.VendorTypeID", in.vendorTypeId));
+    static constexpr ledger::PartyColumns kVendorHistory{"V", "VendorID", "P.ChequeDate", ""};
+    HistorySelection s = ledger::partyHistorySelection(kVendorHistory, in, in.vendorId);
+    if (in.vendorTypeId > 0) {
+        addCondition(s.invoices.line, idEquals("V.VendorTypeID", in.vendorTypeId));
+        addCondition(s.payments.line, idEquals("V.VendorTypeID", in.vendorTypeId));
+    }
     return s;
 }
 
@@ -135,12 +79,12 @@ SelectionLine chequeRegisterSelection(const APReportInputs& in) {
     SelectionLine s;
     s.line = "WHERE (C.PaidBy = 2) AND (C.ChequeNo <> '')";
     if (in.year > 0)
-        addCondition(s.line, equals("C.GLYear", in.year));
+        addCondition(s.line, idEquals("C.GLYear", in.year));
     if (in.period > 0)
-        addCondition(s.line, equals("C.GLPeriod", in.period));
-    addDates(s, "C.ChequeDate", in);
+        addCondition(s.line, idEquals("C.GLPeriod", in.period));
+    ledger::addDateRange(s, "C.ChequeDate", in.dateFrom, in.dateTo);
     if (in.bankId > 0)
-        addCondition(s.line, equals("C.BankID", in.bankId));
+        addCondition(s.line, idEquals("C.BankID", in.bankId));
     return s;
 }
 
@@ -148,12 +92,12 @@ SelectionLine registerSelection(const APReportInputs& in) {
     SelectionLine s;
     s.line = "WHERE (I.Posted = true)";
     if (in.year > 0)
-        addCondition(s.line, equals("I.GLYear", in.year));
+        addCondition(s.line, idEquals("I.GLYear", in.year));
     if (in.period > 0)
-        addCondition(s.line, equals("I.GLPeriod", in.period));
-    addDates(s, "I.InvoiceDate", in);
+        addCondition(s.line, idEquals("I.GLPeriod", in.period));
+    ledger::addDateRange(s, "I.InvoiceDate", in.dateFrom, in.dateTo);
     if (in.currencyId > 0)
-        addCondition(s.line, equals("I.CurrencyID", in.currencyId));
+        addCondition(s.line, idEquals("I.CurrencyID", in.currencyId));
     if (!in.country.isEmpty())
         addCondition(s.line, "(UPPER(V.Country) LIKE :Country)");
     return s;

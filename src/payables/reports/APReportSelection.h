@@ -3,19 +3,15 @@
 // so the receivables reports can follow the same rules.
 #pragma once
 
+#include "ledger/common/PartyReportSelection.h"
+
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 namespace vorlix::payables {
 
 // The wizard's inputs; 0, null or empty mean "none".
-struct APReportInputs {
-    QDate asOf;
-    QDate dateFrom, dateTo;
-    int period = 0, year = 0;
-    qint64 currencyId = 0;
-    QString currencyName;
+struct APReportInputs : ledger::DatedReportInputs {
     qint64 bankId = 0;
     QString bankName;
     qint64 vendorId = 0;
@@ -47,14 +43,9 @@ QString agedMaxChequeDateLine(const QDate& asOf);
 QString agedInvPaidLine(const QDate& asOf);
 
 // A WHERE line and its date parameters, in the order they appear.
-struct SelectionLine {
-    QString line;
-    QVariantList dates;  // values for :DateFrom and :DateTo as they occur
-};
+using ledger::SelectionLine;
 // The invoice part ("I") and payment part ("P") of the AP history.
-struct HistorySelection {
-    SelectionLine invoices, payments;
-};
+using ledger::HistorySelection;
 HistorySelection historySelection(const APReportInputs& in);
 
 // The cheque register's whole selection line: numbered cheques, then year,

@@ -9,18 +9,13 @@
 #include "shell/services/DatedReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLineEdit;
 
-namespace vorlix::report {
-class Report;
-}
 namespace vorlix::shell {
 class ChoiceEdit;
-class RangeDateEdit;
 }  // namespace vorlix::shell
 
 namespace vorlix::payables {
@@ -37,31 +32,19 @@ class TfrmAPReports : public shell::DatedReportWizard {
 
     // The inputs as the chosen report reads them (hidden ones left out).
     APReportInputs inputs() const;
-    // The chosen report with its selection and its query open.
-    std::unique_ptr<report::Report> prepareReport();
-
-    // Shows a prepared report (a new preview by default).
-    std::function<void(std::unique_ptr<report::Report>)> preview;
+    std::unique_ptr<report::Report> prepareReport() override;
 
     QLineEdit* editCountry = nullptr;
     shell::ChoiceEdit* editVendor = nullptr;
     QComboBox *cboCurrency = nullptr, *cboBank = nullptr, *cboVendorType = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void showStoredValue(QLineEdit* edit) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void resetOptions() override;
 
   private:
     QWidget* buildOptionsPage();
-    void FormShow();
     void showOptionsPage() override;
-    void previewReport() override;
     APReport chosen() const;
-    // Reads the period or year edit; on failure the edit has the focus, its
-    // text selected, and the message is thrown.
-    void readPeriod();
-    void readYear();
 
     ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowFrom_ = nullptr, *rowTo_ = nullptr,

@@ -6,7 +6,6 @@
 //   auto rpt = std::make_unique<TrptAgedPayables>(db, paperIsA4);
 //   rpt->select(inputs);      // as-of date, currency, vendor
 //   rpt->qryAPInv.open();
-//   previewAPReport(std::move(rpt));
 #pragma once
 
 #include "engine/Query.h"

@@ -4,22 +4,17 @@
 #pragma once
 
 #include "engine/Currency.h"
+#include "ledger/common/PartyReportSelection.h"
 
 #include <QDate>
 #include <QString>
-#include <QVariantList>
 
 namespace vorlix::receivables {
 
 // The wizard's inputs; 0, null or empty mean "none".
-struct ARReportInputs {
-    QDate asOf;
-    QDate dateFrom, dateTo;
-    int period = 0, year = 0;
+struct ARReportInputs : ledger::DatedReportInputs {
     engine::Currency minOwing;
     int minDays = 0;
-    qint64 currencyId = 0;
-    QString currencyName;
     qint64 salesmanId = 0;
     QString salesmanName;
     qint64 customerId = 0;
@@ -39,15 +34,10 @@ struct AgingCaptions {
 AgingCaptions agingCaptions(const ARReportInputs& in);
 
 // A WHERE line and its date parameters, in the order they appear.
-struct ARSelectionLine {
-    QString line;
-    QVariantList dates;
-};
+using ARSelectionLine = ledger::SelectionLine;
 // The AR history's invoice line (from "WHERE (I.Posted = true)") and payment
 // line (empty when nothing is chosen: every payment).
-struct ARHistorySelection {
-    ARSelectionLine invoices, payments;
-};
+using ARHistorySelection = ledger::HistorySelection;
 ARHistorySelection arHistorySelection(const ARReportInputs& in);
 // "Period: 03/2025", "Period: 03", "Period: All 2025", or the dates
 // ("01 Mar 25 - 31 Mar 25", "From: ...", "To: ..."), which win over the period.

@@ -8,45 +8,26 @@
 #include "receivables/reports/ARStatementsReport.h"
 #include "receivables/reports/AgedReceivablesReport.h"
 #include "report/engine/ReportLabel.h"
-#include "report/output/PreviewForm.h"
 #include "shell/Globals.h"
 #include "shell/ShellContext.h"
 #include "shell/lists/ChoiceEdit.h"
+#include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/PeriodRangeEdits.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
 #include "shell/services/SelectionParsing.h"
-#include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Formats.h"
 #include "ui/language/Translate.h"
-#include "ui/windows/LeaveCheck.h"
 
-#include <QApplication>
 #include <QComboBox>
-#include <QFocusEvent>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
-#include <QPushButton>
-#include <QToolButton>
-#include <QVBoxLayout>
-#include <algorithm>
-#include <exception>
 
 namespace vorlix::receivables {
 
 namespace {
-
-qint64 keyOf(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? 0 : combo->currentData().toLongLong();
-}
-
-QString nameOf(const QComboBox* combo) {
-    return combo->currentIndex() < 0 ? QString() : combo->currentText();
-}
 
 // A lookup list as combo items: `shown` shown, `key` kept; none chosen.
 void fillCombo(QComboBox* combo, engine::Table& table, const char* key, const char* shown) {
@@ -127,12 +108,7 @@ std::unique_ptr<report::Report> history(const ARReportInputs& in) {
 
 }  // namespace
 
-TfrmARReports::TfrmARReports(QWidget* parent)
-    : shell::DatedReportWizard(parent, "frmARReports"), preview([](std::unique_ptr<report::Report> rpt) {
-          auto* window = new report::TfrmPreview();
-          window->setQuickReport(std::move(rpt));
-          window->show();
-      }) {
+TfrmARReports::TfrmARReports(QWidget* parent) : shell::DatedReportWizard(parent, "frmARReports") {
     setWindowTitle("AR Reports");
     // Translated with the window.
     QWidget* listPage =
@@ -145,60 +121,28 @@ TfrmARReports::TfrmARReports(QWidget* parent)
 TfrmARReports::~TfrmARReports() = default;
 
 QWidget* TfrmARReports::buildOptionsPage() {
-    PanelOptions = new QWidget(this);
-    PanelOptions->setObjectName("PanelOptions");
-    lblReportTitle = ui::makeWizardTitle(*PanelOptions);
-
+    startOptionsPage();
     buildDateEdits();
-
-    const auto typedEdit = [this](const char* name, int maxLength, int width) {
-        auto* edit = new QLineEdit(PanelOptions);
-        edit->setObjectName(name);
-        if (maxLength > 0)
-            edit->setMaxLength(maxLength);
-        edit->setFixedWidth(ui::scaled(width, shell::ScreenScale));
-        edit->installEventFilter(this);
-        return edit;
-    };
-    editGLPeriod = typedEdit("editGLPeriod", 2, 28);
-    editGLYear = typedEdit("editGLYear", 4, 44);
+    buildPeriodEdits();
     excludePeriodAndDates();
-    editMinOwing = typedEdit("editMinOwing", 0, 90);
+    editMinOwing = addTypedEdit("editMinOwing", 0, 90);
     editMinOwing->setAlignment(Qt::AlignRight);
-    editMinDays = typedEdit("editMinDays", 0, 40);
+    editMinDays = addTypedEdit("editMinDays", 0, 40);
     editMinDays->setAlignment(Qt::AlignRight);
 
-    const auto pair = [this](QWidget* first, QLabel* between, QWidget* second) {
-        auto* box = new QWidget(PanelOptions);
-        auto* layout = new QHBoxLayout(box);
-        layout->setContentsMargins(0, 0, 0, 0);
-        layout->addWidget(first);
-        if (between)
-            layout->addWidget(between);
-        layout->addWidget(second);
-        layout->addStretch();
-        return box;
-    };
-    auto* period = pair(editGLPeriod, nullptr, editGLYear);
+    auto* period = controlsInRow({editGLPeriod, editGLYear});
     lblDateTo_ = new QLabel("To:", PanelOptions);
     lblDateTo_->setBuddy(editDateTo->edit);
-    auto* range = pair(editDateFrom, lblDateTo_, editDateTo);
+    auto* range = controlsInRow({editDateFrom, lblDateTo_, editDateTo});
     auto* minDaysLabel = new QLabel("Min Days Old:", PanelOptions);
     minDaysLabel->setBuddy(editMinDays);
-    auto* minimums = pair(editMinOwing, minDaysLabel, editMinDays);
+    auto* minimums = controlsInRow({editMinOwing, minDaysLabel, editMinDays});
 
     editCustomer = new shell::ChoiceEdit(shell::ChoiceEdit::Kind::Customer, PanelOptions);
     editCustomer->allowSuspended = true;
     editCustomer->edit->setFixedWidth(ui::scaled(200, shell::ScreenScale));
-    const auto combo = [this](const char* name) {
-        auto* box = new QComboBox(PanelOptions);
-        box->setObjectName(name);
-        box->setMinimumWidth(ui::scaled(200, shell::ScreenScale));
-        box->installEventFilter(this);
-        return box;
-    };
-    cboCurrency = combo("cboCurrency");
-    cboSalesman = combo("cboSalesman");
+    cboCurrency = addOptionCombo("cboCurrency");
+    cboSalesman = addOptionCombo("cboSalesman");
 
     rowAsOf_ = optionRows_.add(*PanelOptions, N_("As of:"), editAsOfDate);
     rowPeriod_ = optionRows_.add(*PanelOptions, N_("Period:"), period);
@@ -207,42 +151,23 @@ QWidget* TfrmARReports::buildOptionsPage() {
     rowSalesman_ = optionRows_.add(*PanelOptions, N_("Salesman:"), cboSalesman);
     rowCustomer_ = optionRows_.add(*PanelOptions, N_("Customer:"), editCustomer);
     rowMinimums_ = optionRows_.add(*PanelOptions, N_("Min Owing:"), minimums);
-    auto* layout = new QVBoxLayout(PanelOptions);
-    layout->setContentsMargins(0, 0, 0, 0);
-    layout->addWidget(lblReportTitle);
-    layout->addSpacing(ui::scaled(8, shell::ScreenScale));
-    for (QWidget* row :
-         {rowAsOf_, rowPeriod_, rowRange_, rowCurrency_, rowSalesman_, rowCustomer_, rowMinimums_})
-        layout->addWidget(row);
-    layout->addStretch();
-    return PanelOptions;
+    return finishOptionsPage(
+        {rowAsOf_, rowPeriod_, rowRange_, rowCurrency_, rowSalesman_, rowCustomer_, rowMinimums_});
 }
 
-void TfrmARReports::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    ui::guarded([this] { FormShow(); });
-}
-
-void TfrmARReports::FormShow() {
+void TfrmARReports::resetOptions() {
     shell::TdmLookUps& lookUps = shell::lookUps();
     fillCombo(cboCurrency, lookUps.tblCurrency, "CurrencyID", "CurrencyName");
     fillCombo(cboSalesman, lookUps.tblSalesman, "SalesmanID", "FullName");
-    glPeriod_ = glYear_ = minDays_ = 0;
+    minDays_ = 0;
     minOwing_ = {};
-    editGLPeriod->clear();
-    editGLYear->clear();
     editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
     showStoredValue(editMinDays);
-    editAsOfDate->setDate(editAsOfDate->today());
-    editDateFrom->setDate({});
-    editDateTo->setDate({});
     editCustomer->setChoice(0, {});
-    showListPage();
-    lboReports->setCurrentRow(0);
 }
 
 ARReport TfrmARReports::chosen() const {
-    return ARReport(std::clamp(lboReports->currentRow(), 0, 4));
+    return ARReport(chosenRow());
 }
 
 void TfrmARReports::showOptionsPage() {
@@ -280,11 +205,11 @@ ARReportInputs TfrmARReports::inputs() const {
         in.minOwing = minOwing_;
         in.minDays = minDays_;
     }
-    in.currencyId = keyOf(cboCurrency);
-    in.currencyName = nameOf(cboCurrency);
+    in.currencyId = shell::chosenId(*cboCurrency);
+    in.currencyName = shell::chosenName(*cboCurrency);
     if (shown.salesman) {
-        in.salesmanId = keyOf(cboSalesman);
-        in.salesmanName = nameOf(cboSalesman);
+        in.salesmanId = shell::chosenId(*cboSalesman);
+        in.salesmanName = shell::chosenName(*cboSalesman);
     }
     in.customerId = editCustomer->id();
     in.customerName = editCustomer->edit->text();
@@ -308,78 +233,33 @@ std::unique_ptr<report::Report> TfrmARReports::prepareReport() {
     return unpaidInvoices(in);
 }
 
-void TfrmARReports::previewReport() {
-    if (!shell::printerReady())
-        return;
-    // The focused input is read as leaving it would.
-    for (QLineEdit* edit : {editGLPeriod, editGLYear, editMinOwing, editMinDays})
-        if (edit->hasFocus())
-            readEdit(edit);
-    for (shell::RangeDateEdit* box : {editAsOfDate, editDateFrom, editDateTo})
-        if (box->edit->hasFocus())
-            box->parse();
-    for (QComboBox* combo : {cboCurrency, cboSalesman})
-        combo->hidePopup();
-    std::unique_ptr<report::Report> rpt;
-    {
-        ui::WaitCursor hourglass;
-        rpt = prepareReport();
-        showListPage();
-    }
-    preview(std::move(rpt));
-}
-
 void TfrmARReports::readEdit(QLineEdit* edit) {
+    if (edit != editMinOwing && edit != editMinDays) {
+        DatedReportWizard::readEdit(edit);
+        return;
+    }
     shell::readTypedEdit(edit, [this, edit](QString& text) {
-        if (edit == editGLPeriod)
-            glPeriod_ = shell::ParsePeriodEdit(text);
-        else if (edit == editGLYear)
-            glYear_ = shell::ParseYearEdit(text);
-        else if (edit == editMinOwing)
+        if (edit == editMinOwing)
             minOwing_ = shell::ParseMinOwingEdit(text);
         else
             minDays_ = shell::ParseMinDaysEdit(text);
     });
 }
 
-void TfrmARReports::showStoredValue(QLineEdit* edit) {
-    if (edit == editGLPeriod)
-        edit->setText(shell::periodText(glPeriod_));
-    else if (edit == editGLYear)
-        edit->setText(shell::typedYearText(glYear_));
-    else if (edit == editMinOwing)
-        edit->setText(engine::formatMoney(minOwing_, "0.00#"));
+void TfrmARReports::showReadValue(QLineEdit* edit) {
+    if (edit == editMinOwing)
+        editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
     else
-        edit->setText(QString::number(minDays_));
+        DatedReportWizard::showReadValue(edit);
 }
 
-bool TfrmARReports::eventFilter(QObject* watched, QEvent* event) {
-    if (asOfDoubleClick(watched, event))
-        return true;
-    auto* edit = qobject_cast<QLineEdit*>(watched);
-    const bool typed = edit && edit != editAsOfDate->edit;
-    if (typed && event->type() == QEvent::FocusIn) {
-        showStoredValue(edit);
-        edit->selectAll();
-    } else if (typed && event->type() == QEvent::FocusOut) {
-        // Only a move inside the wizard leaves the edit; Cancel abandons it (the minimums are read anyway).
-        const bool leaving = shell::focusMovesWithin(event);
-        const bool periodEdit = edit == editGLPeriod || edit == editGLYear;
-        const bool cancelling = closing_ || QApplication::focusWidget() == btnCancel;
-        if (leaving && !(periodEdit && cancelling))
-            ui::checkOnLeaving(*event, [this, edit] {
-                ui::guarded([this, edit] {
-                    readEdit(edit);
-                    if (edit == editGLYear)
-                        editGLYear->setText(shell::fullYearText(glYear_));
-                    else if (edit == editMinOwing)
-                        editMinOwing->setText(engine::formatMoney(minOwing_, kMinOwingFormat));
-                });
-            });
-    } else if (shell::clearComboOnDelete(watched, event, {cboCurrency, cboSalesman})) {
-        return true;
-    }
-    return QDialog::eventFilter(watched, event);
+void TfrmARReports::showStoredValue(QLineEdit* edit) {
+    if (edit == editMinOwing)
+        edit->setText(engine::formatMoney(minOwing_, "0.00#"));
+    else if (edit == editMinDays)
+        edit->setText(QString::number(minDays_));
+    else
+        DatedReportWizard::showStoredValue(edit);
 }
 
 }  // namespace vorlix::receivables

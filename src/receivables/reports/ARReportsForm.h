@@ -10,19 +10,14 @@
 #include "shell/services/DatedReportWizard.h"
 #include "ui/windows/WizardPageParts.h"
 
-#include <functional>
 #include <memory>
 
 class QComboBox;
 class QLabel;
 class QLineEdit;
 
-namespace vorlix::report {
-class Report;
-}
 namespace vorlix::shell {
 class ChoiceEdit;
-class RangeDateEdit;
 }  // namespace vorlix::shell
 
 namespace vorlix::receivables {
@@ -38,30 +33,22 @@ class TfrmARReports : public shell::DatedReportWizard {
 
     // The inputs as the chosen report reads them (hidden ones left out).
     ARReportInputs inputs() const;
-    // The chosen report with its selection and its query open.
-    std::unique_ptr<report::Report> prepareReport();
-
-    // Shows a prepared report (a new preview by default).
-    std::function<void(std::unique_ptr<report::Report>)> preview;
+    std::unique_ptr<report::Report> prepareReport() override;
 
     QLineEdit *editMinOwing = nullptr, *editMinDays = nullptr;
     shell::ChoiceEdit* editCustomer = nullptr;
     QComboBox *cboCurrency = nullptr, *cboSalesman = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void resetOptions() override;
+    void readEdit(QLineEdit* edit) override;
+    void showReadValue(QLineEdit* edit) override;
     void showStoredValue(QLineEdit* edit) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     QWidget* buildOptionsPage();
-    void FormShow();
     void showOptionsPage() override;
-    void previewReport() override;
     ARReport chosen() const;
-    // Reads one of the typed edits into its value; on failure the edit has
-    // the focus, its text selected, and the message is thrown.
-    void readEdit(QLineEdit* edit);
 
     ui::WizardOptionRows optionRows_;
     QWidget *rowAsOf_ = nullptr, *rowPeriod_ = nullptr, *rowRange_ = nullptr, *rowCurrency_ = nullptr,

@@ -2,7 +2,6 @@
 
 #include "ledger/common/FiscalPeriods.h"
 #include "report/engine/Report.h"
-#include "report/output/PreviewForm.h"
 #include "sales/reports/SalesReportCatalog.h"
 #include "sales/reports/SalesReportLaunch.h"
 #include "sales/selection/SalesSelectionControls.h"
@@ -12,7 +11,6 @@
 #include "shell/lists/ListCombo.h"
 #include "shell/services/RangeDateEdit.h"
 #include "shell/services/ReportPrinting.h"
-#include "shell/services/ReportWizard.h"
 #include "shell/services/SelectionParsing.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -42,18 +40,12 @@ int trunc(int pixels) {
     return int(std::trunc(pixels * shell::ScreenScale));
 }
 
-void showPreview(std::unique_ptr<report::Report> report) {
-    auto* window = new report::TfrmPreview();
-    window->setQuickReport(std::move(report));
-    window->show();
-}
-
 constexpr int kPageHeight = 297 - 41;
 
 }  // namespace
 
 TfrmSalesReports::TfrmSalesReports(QWidget* parent)
-    : shell::ReportWizard(parent, "frmSalesReports"), preview(showPreview) {
+    : shell::ReportWizard(parent, "frmSalesReports"), preview(showInNewPreview) {
     setWindowTitle(_("Sales Reports"));
     buildReportsPage();
     buildOptionsPage();
@@ -105,14 +97,7 @@ void TfrmSalesReports::buildOptionsPage() {
     cboCurrency = new QComboBox(PanelOptions);
     cboCurrency->setObjectName("cboCurrency");
     cboCurrency->installEventFilter(controls);  // Delete empties it as the other lists
-    editGLPeriod = new QLineEdit(PanelOptions);
-    editGLPeriod->setObjectName("editGLPeriod");
-    editGLPeriod->setMaxLength(2);
-    editGLYear = new QLineEdit(PanelOptions);
-    editGLYear->setObjectName("editGLYear");
-    editGLYear->setMaxLength(4);
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        edit->installEventFilter(this);
+    buildPeriodEdits();
     for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
         date->skipReading = [this] { return btnCancel->hasFocus(); };
 
@@ -206,12 +191,8 @@ void TfrmSalesReports::FormShow() {
     shell::fillIdCombo(*cboCurrency, "SELECT CurrencyID, CurrencyName FROM Currency ORDER BY CurrencyName");
     controls->reset();
     cboCurrency->setCurrentIndex(-1);
-    const int yearEndMonth = int(shell::shell().tblCompany().fieldByName("YearEndMonth").asInteger());
-    const ledger::FiscalPeriod period = ledger::fiscalPeriodOf(today(), yearEndMonth);
-    glPeriod_ = period.period;
-    glYear_ = period.year;
-    editGLPeriod->setText(QString::number(glPeriod_));
-    editGLYear->setText(QString::number(glYear_));
+    const ledger::FiscalPeriod period = ledger::companyPeriodOf(today());
+    showPeriod(period.period, period.year);
     showListPage();
     lboReports->setCurrentRow(0);
 }
@@ -240,15 +221,8 @@ void TfrmSalesReports::showOptionsPage() {
     editGLPeriod->setFocus();
 }
 
-void TfrmSalesReports::reject() {
-    // A half-typed entry is dropped.
-    for (QLineEdit* edit : {editGLPeriod, editGLYear})
-        if (edit->hasFocus())
-            showStoredValue(edit, true);
-    for (shell::RangeDateEdit* date : {controls->dateFrom, controls->dateTo})
-        if (date->edit->hasFocus())
-            date->dropTyping();
-    QDialog::reject();
+std::vector<shell::RangeDateEdit*> TfrmSalesReports::rangeDates() const {
+    return {controls->dateFrom, controls->dateTo};
 }
 
 void TfrmSalesReports::previewReport() {
@@ -305,6 +279,10 @@ void TfrmSalesReports::readYearEdit() {
         editGLYear->selectAll();
         throw;
     }
+}
+
+void TfrmSalesReports::showStoredValue(QLineEdit* edit) {
+    showStoredValue(edit, true);
 }
 
 // Entering: the period as a number, the year's last two digits; leaving: the

@@ -17,6 +17,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <vector>
 
 class QComboBox;
 class QLabel;
@@ -49,14 +50,13 @@ class TfrmSalesReports : public shell::ReportWizard {
 
     SalesSelectionControls* controls = nullptr;
     QComboBox* cboCurrency = nullptr;
-    QLineEdit *editGLPeriod = nullptr, *editGLYear = nullptr;
 
   protected:
     void showEvent(QShowEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-
-  public Q_SLOTS:
-    void reject() override;  // Escape and Cancel
+    // As on entering the edit.
+    void showStoredValue(QLineEdit* edit) override;
+    std::vector<shell::RangeDateEdit*> rangeDates() const override;
 
   private:
     void buildReportsPage();
@@ -78,7 +78,6 @@ class TfrmSalesReports : public shell::ReportWizard {
     std::array<Row, 9> rows_;
     QLabel* lblDateTo_ = nullptr;
     int contentRight_ = 0;  // screen pixels: where the widest row ends
-    int glPeriod_ = 0, glYear_ = 0;
 };
 
 }  // namespace vorlix::sales

@@ -21,6 +21,10 @@ qint64 chosenId(const QComboBox& combo) {
     return combo.currentIndex() < 0 ? 0 : combo.currentData().toLongLong();
 }
 
+QString chosenName(const QComboBox& combo) {
+    return combo.currentIndex() < 0 ? QString() : combo.currentText();
+}
+
 void chooseId(QComboBox& combo, qint64 id) {
     combo.setCurrentIndex(id == 0 ? -1 : combo.findData(id));
 }

@@ -54,7 +54,7 @@ bool focusMovesWithin(QEvent* focusOut) {
     return reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason;
 }
 
-bool clearComboOnDelete(QObject* watched, QEvent* event, std::initializer_list<QComboBox*> combos) {
+bool clearComboOnDelete(QObject* watched, QEvent* event, const std::vector<QComboBox*>& combos) {
     if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Delete)
         return false;
     const auto it = std::find(combos.begin(), combos.end(), watched);

@@ -4,7 +4,7 @@
 
 #include <QEvent>
 #include <functional>
-#include <initializer_list>
+#include <vector>
 
 class QComboBox;
 class QLineEdit;
@@ -36,6 +36,6 @@ QString fullYearText(int year);
 bool focusMovesWithin(QEvent* focusOut);
 
 // Delete on one of `combos` leaves it without a choice; true when the event was that key.
-bool clearComboOnDelete(QObject* watched, QEvent* event, std::initializer_list<QComboBox*> combos);
+bool clearComboOnDelete(QObject* watched, QEvent* event, const std::vector<QComboBox*>& combos);
 
 }  // namespace vorlix::shell
