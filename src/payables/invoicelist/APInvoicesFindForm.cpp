@@ -3,22 +3,17 @@
 
 #include "payables/invoicelist/APInvoicesForm.h"
 #include "payables/common/VendorBox.h"
-#include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace vorlix::payables {
 
-TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), list_(list) {
-    setObjectName("frmAPInvoicesFind");
-    setWindowTitle(_("Find Invoice"));
+TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list)
+    : ListFindDialog(list, "frmAPInvoicesFind", _("Find Invoice")), list_(list) {
     editInvoice = new QLineEdit(this);
     editInvoice->setObjectName("editInvoice");
     editInvoice->setMaxLength(10);
@@ -34,19 +29,10 @@ TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), l
         VendorID = 0;
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmAPInvoicesFind::btnOKClick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeButtons();
     auto* form = new QFormLayout(this);
     form->addRow(_("Invoice no.:"), editInvoice);
-    auto* optional = new QHBoxLayout;
-    optional->addWidget(editVendor);
-    optional->addWidget(new QLabel(_("(optional)"), this));
-    form->addRow(_("Vendor:"), optional);
+    form->addRow(_("Vendor:"), optionalRow(editVendor));
     form->addRow(_("Description:"), editDescription);
     form->addRow(buttons);
 }
@@ -65,12 +51,6 @@ bool TfrmAPInvoicesFind::locate(const QStringList& fields, const QVariantList& v
     bool found = false;
     list_.dsAPInv.guarded([&] { found = list_.tblAPInv.locate(fields, values); });
     return found;
-}
-
-void TfrmAPInvoicesFind::refuse(QLineEdit* box, const QString& message) {
-    box->setFocus();
-    box->selectAll();
-    ui::dialogs().error(message);
 }
 
 void TfrmAPInvoicesFind::btnOKClick() {
@@ -103,13 +83,12 @@ void TfrmAPInvoicesFind::showEvent(QShowEvent* event) {
     search_.restart();
 }
 
-void TfrmAPInvoicesFind::done(int result) {
+void TfrmAPInvoicesFind::clearBoxes() {
     editInvoice->clear();
     editVendor->clear();
     editDescription->clear();
     VendorID = 0;
     editInvoice->setFocus();
-    QDialog::done(result);
 }
 
 bool TfrmAPInvoicesFind::eventFilter(QObject* watched, QEvent* event) {
@@ -120,12 +99,6 @@ bool TfrmAPInvoicesFind::eventFilter(QObject* watched, QEvent* event) {
     return watched == editVendor && shell::takePartyBoxEvent(event, clear, [this](const QString& firstKey) {
                chooseVendor(firstKey);
            });
-}
-
-void TfrmAPInvoicesFind::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::payables

@@ -6,7 +6,7 @@
 
 #include "payables/invoicelist/APInvoiceListRules.h"
 
-#include <QDialog>
+#include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
 
@@ -14,7 +14,7 @@ namespace vorlix::payables {
 
 class TfrmAPInvoices;
 
-class TfrmAPInvoicesFind : public QDialog {
+class TfrmAPInvoicesFind : public shell::ListFindDialog {
     Q_OBJECT
   public:
     explicit TfrmAPInvoicesFind(TfrmAPInvoices& list);
@@ -26,17 +26,15 @@ class TfrmAPInvoicesFind : public QDialog {
 
     void chooseVendor(const QString& firstKey = {});
     // A refusal is shown with the offending box focused and its text selected.
-    void btnOKClick();
+    void btnOKClick() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;  // closing in any way empties the boxes
+    void clearBoxes() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     bool locate(const QStringList& fields, const QVariantList& values);
-    void refuse(QLineEdit* box, const QString& message);
     TfrmAPInvoices& list_;
     DescriptionSearch search_;
 };

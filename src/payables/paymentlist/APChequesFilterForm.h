@@ -5,8 +5,7 @@
 #pragma once
 
 #include "payables/paymentlist/APChequesListRules.h"
-
-#include <QDialog>
+#include "shell/lists/ListFilterDialog.h"
 
 class QComboBox;
 class QGroupBox;
@@ -17,7 +16,7 @@ namespace vorlix::payables {
 
 class TfrmAPCheques;
 
-class TfrmAPChequesFilter : public QDialog {
+class TfrmAPChequesFilter : public shell::ChoiceFilterDialog<APChequesFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmAPChequesFilter(TfrmAPCheques& list);
@@ -27,16 +26,13 @@ class TfrmAPChequesFilter : public QDialog {
     // 4 for the card item, 7 for the last, 0 for none.
     int SelectedPaidBy() const;
     void SetPaidBy(int code);
-    APChequesFilterChoice choice() const;
-    void setChoice(const APChequesFilterChoice& choice);
+    APChequesFilterChoice choice() const override;
+    void setChoice(const APChequesFilterChoice& choice) override;
     // Presets the vendor (the vendor list's Payments command).
     void presetVendor(qint64 vendorId);
 
     // The vendor picker (suspended vendors too), replaying `firstKey`.
     void chooseVendor(const QString& firstKey = {});
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
 
     QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QComboBox *cboBank = nullptr, *cboPaidBy = nullptr;
@@ -45,16 +41,11 @@ class TfrmAPChequesFilter : public QDialog {
     QRadioButton *optPostedYes = nullptr, *optPostedNo = nullptr, *optPostedAll = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void applyChoices() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     TfrmAPCheques& list_;
-    struct Shown {
-        APChequesFilterChoice choice;
-        QString vendorText;
-    } shown_;
 };
 
 }  // namespace vorlix::payables

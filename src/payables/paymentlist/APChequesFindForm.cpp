@@ -3,43 +3,24 @@
 
 #include "payables/common/VendorBox.h"
 #include "payables/paymentlist/APChequesForm.h"
-#include "ui/dialogs/Dialogs.h"
 #include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace vorlix::payables {
 
-TfrmAPChequesFind::TfrmAPChequesFind(TfrmAPCheques& list) : QDialog(&list), list_(list) {
-    setObjectName("frmAPChequesFind");
-    setWindowTitle(C_("vendor payment", "Find Payment"));
+TfrmAPChequesFind::TfrmAPChequesFind(TfrmAPCheques& list)
+    : ListFindDialog(list, "frmAPChequesFind", C_("vendor payment", "Find Payment")), list_(list) {
     editCheque = new QLineEdit(this);
     editCheque->setObjectName("editCheque");
-    editVendor = new QLineEdit(this);
-    editVendor->setObjectName("editVendor");
-    editVendor->setReadOnly(true);
-    editVendor->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 30);
-    editVendor->installEventFilter(this);
+    editVendor = shell::makePartyBox(*this, "editVendor");
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmAPChequesFind::btnOKClick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeButtons();
     auto* form = new QFormLayout(this);
     form->addRow(_("Reference:"), editCheque);
-    auto* optional = new QHBoxLayout;
-    optional->addWidget(editVendor);
-    optional->addWidget(new QLabel(_("(optional)"), this));
-    form->addRow(_("Vendor:"), optional);
+    form->addRow(_("Vendor:"), optionalRow(editVendor));
     form->addRow(buttons);
 }
 
@@ -50,12 +31,6 @@ void TfrmAPChequesFind::chooseVendor(const QString& firstKey) {
     }
     editVendor->setFocus();
     editVendor->selectAll();
-}
-
-void TfrmAPChequesFind::refuse(QLineEdit* box, const QString& message) {
-    box->setFocus();
-    box->selectAll();
-    ui::dialogs().error(message);
 }
 
 void TfrmAPChequesFind::btnOKClick() {
@@ -75,35 +50,21 @@ void TfrmAPChequesFind::btnOKClick() {
     accept();
 }
 
-void TfrmAPChequesFind::done(int result) {
+void TfrmAPChequesFind::clearBoxes() {
     editCheque->clear();
     editVendor->clear();
     VendorID = 0;
     editCheque->setFocus();
-    QDialog::done(result);
 }
 
 bool TfrmAPChequesFind::eventFilter(QObject* watched, QEvent* event) {
-    if (watched != editVendor)
-        return false;
-    switch (vendorBoxEvent(event)) {
-        case VendorBoxAction::None:
-            return false;
-        case VendorBoxAction::Clear:
-            VendorID = 0;
-            editVendor->clear();
-            return true;
-        case VendorBoxAction::Pick:
-            chooseVendor(vendorBoxFirstKey(event));
-            return true;
-    }
-    return false;
-}
-
-void TfrmAPChequesFind::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
+    const auto clear = [this] {
+        VendorID = 0;
+        editVendor->clear();
+    };
+    return watched == editVendor && shell::takePartyBoxEvent(event, clear, [this](const QString& firstKey) {
+               chooseVendor(firstKey);
+           });
 }
 
 }  // namespace vorlix::payables

@@ -3,7 +3,7 @@
 // and filter, or names what was not found. Closing empties both boxes.
 #pragma once
 
-#include <QDialog>
+#include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
 
@@ -11,7 +11,7 @@ namespace vorlix::payables {
 
 class TfrmAPCheques;
 
-class TfrmAPChequesFind : public QDialog {
+class TfrmAPChequesFind : public shell::ListFindDialog {
     Q_OBJECT
   public:
     explicit TfrmAPChequesFind(TfrmAPCheques& list);
@@ -20,15 +20,14 @@ class TfrmAPChequesFind : public QDialog {
     QLineEdit *editCheque = nullptr, *editVendor = nullptr;
 
     void chooseVendor(const QString& firstKey = {});
-    void btnOKClick();
-    void done(int result) override;
+    void btnOKClick() override;
+    using ListFindDialog::done;
 
   protected:
+    void clearBoxes() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void refuse(QLineEdit* box, const QString& message);
     TfrmAPCheques& list_;
 };
 
