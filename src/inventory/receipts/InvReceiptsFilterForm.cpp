@@ -102,7 +102,8 @@ bool TfrmInvReceiptsFilter::eventFilter(QObject* watched, QEvent* event) {
         SelectedVendorID = 0;
         editVendor->clear();
     };
-    return shell::takePartyBoxEvent(event, clear, [this](const QString& firstKey) { chooseVendor(firstKey); });
+    return shell::takePartyBoxEvent(event, clear,
+                                    [this](const QString& firstKey) { chooseVendor(firstKey); });
 }
 
 }  // namespace vorlix::inventory

@@ -19,8 +19,8 @@ namespace vorlix::payables {
 namespace {
 
 // A Yes / No / All group of the cheques filter, its buttons named `prefix` + Yes, No and All.
-QGroupBox* chequesFilterYesNoAll(QWidget& dialog, const QString& title, const char* prefix, QRadioButton*& yes,
-                                 QRadioButton*& no, QRadioButton*& all) {
+QGroupBox* chequesFilterYesNoAll(QWidget& dialog, const QString& title, const char* prefix,
+                                 QRadioButton*& yes, QRadioButton*& no, QRadioButton*& all) {
     QGroupBox* group = ui::makeYesNoAllBox(dialog, title, _("All"), yes, no, all);
     yes->setObjectName(QString(prefix) + "Yes");
     no->setObjectName(QString(prefix) + "No");

@@ -23,7 +23,8 @@ void ListFilterDialog::layOut(QLineEdit* partyBox, const std::vector<FilterRow>&
                               const std::vector<QWidget*>& below, const QString& resetText) {
     partyBox_ = partyBox;
     QDialogButtonBox* buttons = ui::makeFilterButtons(
-        *this, resetText, [this] { btnOKClick(); }, [this] { btnCancelClick(); }, [this] { btnResetClick(); });
+        *this, resetText, [this] { btnOKClick(); }, [this] { btnCancelClick(); },
+        [this] { btnResetClick(); });
     auto* grid = new QGridLayout;
     for (int row = 0; row < int(rows.size()); ++row) {
         const FilterRow& r = rows[row];
