@@ -3,7 +3,6 @@
 
 #include "engine/Table.h"
 #include "payables/invoicelist/APInvoicesForm.h"
-#include "payables/common/VendorBox.h"
 #include "shell/lists/ListCombo.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/FilterDialogParts.h"
@@ -16,8 +15,7 @@
 namespace vorlix::payables {
 
 TfrmAPInvoicesFilter::TfrmAPInvoicesFilter(TfrmAPInvoices& list)
-    : ChoiceFilterDialog(list, "frmAPInvoicesFilter", _("AP Invoices Filter")), list_(list) {
-    editVendor = shell::makePartyBox(*this, "editVendor");
+    : VendorFilterDialog(list, "frmAPInvoicesFilter", _("AP Invoices Filter")), list_(list) {
     cboCurrency = new QComboBox(this);
     cboCurrency->setObjectName("cboCurrency");
     shell::fillIdCombo(*cboCurrency,
@@ -47,26 +45,8 @@ void TfrmAPInvoicesFilter::setChoice(const APInvoicesFilterChoice& choice) {
     ui::tickYesNoAll(choice.posted, optPostedYes, optPostedNo, optPostedAll);
 }
 
-void TfrmAPInvoicesFilter::presetVendor(qint64 vendorId) {
-    VendorID = vendorId;
-    editVendor->setText(vendorNameOf(vendorId));
-}
-
-void TfrmAPInvoicesFilter::chooseVendor(const QString& firstKey) {
-    if (const auto chosen = pickVendor(VendorID, firstKey, *editVendor))
-        presetVendor(*chosen);
-    editVendor->setFocus();
-    editVendor->selectAll();
-}
-
 void TfrmAPInvoicesFilter::applyChoices() {
     list_.applyFilter(choice());
-}
-
-bool TfrmAPInvoicesFilter::eventFilter(QObject* watched, QEvent* event) {
-    return watched == editVendor && shell::takePartyBoxEvent(
-                                        event, [this] { presetVendor(0); },
-                                        [this](const QString& firstKey) { chooseVendor(firstKey); });
 }
 
 }  // namespace vorlix::payables

@@ -2,22 +2,22 @@
 #include "payables/invoicelist/APInvoicesFindForm.h"
 
 #include "payables/invoicelist/APInvoicesForm.h"
-#include "payables/common/VendorBox.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
+#include <functional>
 
 namespace vorlix::payables {
 
 TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list)
-    : ListFindDialog(list, "frmAPInvoicesFind", _("Find Invoice")), list_(list) {
+    : VendorFindDialog(list, "frmAPInvoicesFind", _("Find Invoice")), list_(list) {
     editInvoice = new QLineEdit(this);
     editInvoice->setObjectName("editInvoice");
     editInvoice->setMaxLength(10);
-    editVendor = shell::makePartyBox(*this, "editVendor");
+    makeVendorBox();
     editDescription = new QLineEdit(this);
     editDescription->setObjectName("editDescription");
     editDescription->setMaxLength(50);
@@ -25,8 +25,7 @@ TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list)
     connect(editInvoice, &QLineEdit::textEdited, this, [this] { editDescription->clear(); });
     connect(editDescription, &QLineEdit::textEdited, this, [this] {
         editInvoice->clear();
-        editVendor->clear();
-        VendorID = 0;
+        clearVendor();
     });
 
     QDialogButtonBox* buttons = makeButtons();
@@ -37,35 +36,34 @@ TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list)
     form->addRow(buttons);
 }
 
-void TfrmAPInvoicesFind::chooseVendor(const QString& firstKey) {
-    if (const auto chosen = pickVendor(VendorID, firstKey, *editVendor)) {
-        VendorID = *chosen;
-        editVendor->setText(vendorNameOf(VendorID));
-        editDescription->clear();
-    }
-    editVendor->setFocus();
-    editVendor->selectAll();
+void TfrmAPInvoicesFind::vendorChosen() {
+    editDescription->clear();
 }
 
-bool TfrmAPInvoicesFind::locate(const QStringList& fields, const QVariantList& values) {
+bool TfrmAPInvoicesFind::locate(const QString& number, qint64 vendorId) {
+    QStringList fields;
+    QVariantList values;
+    if (vendorId != 0) {
+        fields << "VendorID";
+        values << vendorId;
+    }
+    if (!number.isEmpty()) {
+        fields << "InvoiceNo";
+        values << number;
+    }
     bool found = false;
     list_.dsAPInv.guarded([&] { found = list_.tblAPInv.locate(fields, values); });
     return found;
 }
 
 void TfrmAPInvoicesFind::btnOKClick() {
-    const QString number = editInvoice->text();
-    const QString vendor = "'" + editVendor->text() + "'";
-    if (!number.isEmpty() && VendorID != 0) {
-        if (!locate({"VendorID", "InvoiceNo"}, {VendorID, number}))
-            return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found for ") + vendor);
-    } else if (!number.isEmpty()) {
-        if (!locate({"InvoiceNo"}, {number}))
-            return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found"));
-    } else if (VendorID != 0) {
-        if (!locate({"VendorID"}, {VendorID}))
-            return refuse(editVendor, _("No invoices found for ") + vendor);
-    } else if (const QString text = editDescription->text(); !text.isEmpty()) {
+    if (!editInvoice->text().isEmpty() || VendorID != 0) {
+        const auto locateIt = std::bind_front(&TfrmAPInvoicesFind::locate, this);
+        if (findNumberOrVendor(editInvoice, locateIt, _("Invoice "), _("No invoices found for ")))
+            accept();
+        return;
+    }
+    if (const QString text = editDescription->text(); !text.isEmpty()) {
         auto outcome = DescriptionSearch::Outcome::Found;
         {
             ui::WaitCursor hourglass;
@@ -85,20 +83,9 @@ void TfrmAPInvoicesFind::showEvent(QShowEvent* event) {
 
 void TfrmAPInvoicesFind::clearBoxes() {
     editInvoice->clear();
-    editVendor->clear();
+    clearVendor();
     editDescription->clear();
-    VendorID = 0;
     editInvoice->setFocus();
-}
-
-bool TfrmAPInvoicesFind::eventFilter(QObject* watched, QEvent* event) {
-    const auto clear = [this] {
-        VendorID = 0;
-        editVendor->clear();
-    };
-    return watched == editVendor && shell::takePartyBoxEvent(event, clear, [this](const QString& firstKey) {
-               chooseVendor(firstKey);
-           });
 }
 
 }  // namespace vorlix::payables

@@ -4,9 +4,8 @@
 // whose description holds it, one per OK, the dialog staying open.
 #pragma once
 
+#include "payables/common/VendorFindDialog.h"
 #include "payables/invoicelist/APInvoiceListRules.h"
-
-#include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
 
@@ -14,27 +13,24 @@ namespace vorlix::payables {
 
 class TfrmAPInvoices;
 
-class TfrmAPInvoicesFind : public shell::ListFindDialog {
+class TfrmAPInvoicesFind : public VendorFindDialog {
     Q_OBJECT
   public:
     explicit TfrmAPInvoicesFind(TfrmAPInvoices& list);
 
     QLineEdit* editInvoice = nullptr;
-    QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QLineEdit* editDescription = nullptr;
-    qint64 VendorID = 0;
 
-    void chooseVendor(const QString& firstKey = {});
     // A refusal is shown with the offending box focused and its text selected.
     void btnOKClick() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
     void clearBoxes() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
+    void vendorChosen() override;
 
   private:
-    bool locate(const QStringList& fields, const QVariantList& values);
+    bool locate(const QString& number, qint64 vendorId);
     TfrmAPInvoices& list_;
     DescriptionSearch search_;
 };

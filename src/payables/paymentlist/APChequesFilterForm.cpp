@@ -2,7 +2,6 @@
 #include "payables/paymentlist/APChequesFilterForm.h"
 
 #include "payables/common/PaidBy.h"
-#include "payables/common/VendorBox.h"
 #include "payables/paymentlist/APChequesForm.h"
 #include "shell/Globals.h"
 #include "shell/lists/ListCombo.h"
@@ -31,8 +30,7 @@ QGroupBox* chequesFilterYesNoAll(QWidget& dialog, const QString& title, const ch
 }  // namespace
 
 TfrmAPChequesFilter::TfrmAPChequesFilter(TfrmAPCheques& list)
-    : ChoiceFilterDialog(list, "frmAPChequesFilter", _("AP Payments Filter")), list_(list) {
-    editVendor = shell::makePartyBox(*this, "editVendor");
+    : VendorFilterDialog(list, "frmAPChequesFilter", _("AP Payments Filter")), list_(list) {
     cboBank = new QComboBox(this);
     cboBank->setObjectName("cboBank");
     shell::fillIdCombo(*cboBank, "SELECT BankID, BankName FROM Bank ORDER BY UPPER(BankName)");
@@ -83,27 +81,9 @@ void TfrmAPChequesFilter::setChoice(const APChequesFilterChoice& c) {
     ui::tickYesNoAll(c.posted, optPostedYes, optPostedNo, optPostedAll);
 }
 
-void TfrmAPChequesFilter::presetVendor(qint64 vendorId) {
-    VendorID = vendorId;
-    editVendor->setText(vendorNameOf(vendorId));
-}
-
-void TfrmAPChequesFilter::chooseVendor(const QString& firstKey) {
-    if (const auto picked = pickVendor(VendorID, firstKey, *editVendor))
-        presetVendor(*picked);
-    editVendor->setFocus();
-    editVendor->selectAll();
-}
-
 void TfrmAPChequesFilter::applyChoices() {
     list_.applyFilter(choice());
     list_.FormShow();
-}
-
-bool TfrmAPChequesFilter::eventFilter(QObject* watched, QEvent* event) {
-    return watched == editVendor && shell::takePartyBoxEvent(
-                                        event, [this] { presetVendor(0); },
-                                        [this](const QString& firstKey) { chooseVendor(firstKey); });
 }
 
 }  // namespace vorlix::payables

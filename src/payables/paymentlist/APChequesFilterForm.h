@@ -5,36 +5,28 @@
 #pragma once
 
 #include "payables/paymentlist/APChequesListRules.h"
-#include "shell/lists/ListFilterDialog.h"
+#include "payables/common/VendorFilterDialog.h"
 
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QRadioButton;
 
 namespace vorlix::payables {
 
 class TfrmAPCheques;
 
-class TfrmAPChequesFilter : public shell::ChoiceFilterDialog<APChequesFilterChoice> {
+class TfrmAPChequesFilter : public VendorFilterDialog<APChequesFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmAPChequesFilter(TfrmAPCheques& list);
 
-    qint64 VendorID = 0;  // 0: none; set by the picker and by the vendor list
     qint64 SelectedBankID() const;
     // 4 for the card item, 7 for the last, 0 for none.
     int SelectedPaidBy() const;
     void SetPaidBy(int code);
     APChequesFilterChoice choice() const override;
     void setChoice(const APChequesFilterChoice& choice) override;
-    // Presets the vendor (the vendor list's Payments command).
-    void presetVendor(qint64 vendorId);
 
-    // The vendor picker (suspended vendors too), replaying `firstKey`.
-    void chooseVendor(const QString& firstKey = {});
-
-    QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QComboBox *cboBank = nullptr, *cboPaidBy = nullptr;
     QGroupBox* grpPrinted = nullptr;
     QRadioButton *optPrintedYes = nullptr, *optPrintedNo = nullptr, *optPrintedAll = nullptr;
@@ -42,7 +34,6 @@ class TfrmAPChequesFilter : public shell::ChoiceFilterDialog<APChequesFilterChoi
 
   protected:
     void applyChoices() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TfrmAPCheques& list_;

@@ -3,7 +3,7 @@
 // and filter, or names what was not found. Closing empties both boxes.
 #pragma once
 
-#include "shell/lists/ListFindDialog.h"
+#include "payables/common/VendorFindDialog.h"
 
 class QLineEdit;
 
@@ -11,21 +11,18 @@ namespace vorlix::payables {
 
 class TfrmAPCheques;
 
-class TfrmAPChequesFind : public shell::ListFindDialog {
+class TfrmAPChequesFind : public VendorFindDialog {
     Q_OBJECT
   public:
     explicit TfrmAPChequesFind(TfrmAPCheques& list);
 
-    qint64 VendorID = 0;
-    QLineEdit *editCheque = nullptr, *editVendor = nullptr;
+    QLineEdit* editCheque = nullptr;
 
-    void chooseVendor(const QString& firstKey = {});
     void btnOKClick() override;
     using ListFindDialog::done;
 
   protected:
     void clearBoxes() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 
   private:
     TfrmAPCheques& list_;

@@ -4,7 +4,6 @@
 #pragma once
 
 #include "receivables/invoicelist/InvoiceSearch.h"
-
 #include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
