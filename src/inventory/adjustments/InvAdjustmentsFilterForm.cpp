@@ -8,15 +8,8 @@
 #include "ui/windows/FilterDialogParts.h"
 
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace vorlix::inventory {
 
@@ -31,29 +24,18 @@ QString adjustmentsFilterText(qint64 warehouseId, PostedChoice posted) {
     return parts.join(" AND ");
 }
 
-TfrmInvAdjustmentsFilter::TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list) : QDialog(&list), list_(list) {
-    setObjectName("frmInvAdjustmentsFilter");
-    setWindowTitle(_("Inventory Adjustments Filter"));
+TfrmInvAdjustmentsFilter::TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list)
+    : ListFilterDialog(list, "frmInvAdjustmentsFilter", _("Inventory Adjustments Filter")), list_(list) {
     cboWarehouse = new QComboBox(this);
     cboWarehouse->setObjectName("cboWarehouse");
     cboWarehouse->setMinimumWidth(fontMetrics().horizontalAdvance('0') * 24);
+    clearOnDelete(cboWarehouse, [this] { selectWarehouse(0); });
     QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), _("All"), rbYes, rbNo, rbAll);
-
-    QDialogButtonBox* buttons = ui::makeFilterButtons(
-        *this, _("Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
-        [this] { btnResetClick(); });
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(_("Warehouse:"), this), 0, 0);
-    grid->addWidget(cboWarehouse, 0, 1);
-    auto* root = new QVBoxLayout(this);
-    root->addLayout(grid);
-    root->addWidget(posted);
-    root->addWidget(buttons);
-    reloadWarehouses();
+    layOut(cboWarehouse, {{_("Warehouse:"), cboWarehouse}}, {posted}, _("Reset"));
+    reloadLookups();
 }
 
-void TfrmInvAdjustmentsFilter::reloadWarehouses() {
+void TfrmInvAdjustmentsFilter::reloadLookups() {
     const qint64 chosen = SelectedWarehouseID();
     cboWarehouse->clear();
     cboWarehouse->addItem(QString(), qint64(0));
@@ -81,42 +63,23 @@ void TfrmInvAdjustmentsFilter::setPosted(PostedChoice choice) {
     ui::tickYesNoAll(choice, rbYes, rbNo, rbAll);
 }
 
-void TfrmInvAdjustmentsFilter::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
-    reloadWarehouses();
+void TfrmInvAdjustmentsFilter::rememberShown() {
     shownWarehouse_ = SelectedWarehouseID();
     shownPosted_ = posted();
-    cboWarehouse->setFocus();
 }
 
-void TfrmInvAdjustmentsFilter::btnOKClick() {
-    list_.applyFilter(adjustmentsFilterText(SelectedWarehouseID(), posted()));
-    cboWarehouse->setFocus();
-    accept();
-}
-
-void TfrmInvAdjustmentsFilter::btnCancelClick() {
+void TfrmInvAdjustmentsFilter::putBackShown() {
     selectWarehouse(shownWarehouse_);
     setPosted(shownPosted_);
-    cboWarehouse->setFocus();
-    reject();
 }
 
-void TfrmInvAdjustmentsFilter::btnResetClick() {
+void TfrmInvAdjustmentsFilter::clearChoices() {
     selectWarehouse(0);
     setPosted(PostedChoice::All);
-    if (isVisible())
-        cboWarehouse->setFocus();
 }
 
-void TfrmInvAdjustmentsFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Delete && focusWidget() == cboWarehouse) {
-        selectWarehouse(0);
-        return event->accept();
-    }
-    QDialog::keyPressEvent(event);
+void TfrmInvAdjustmentsFilter::applyChoices() {
+    list_.applyFilter(adjustmentsFilterText(SelectedWarehouseID(), posted()));
 }
 
 }  // namespace vorlix::inventory

@@ -19,9 +19,10 @@ ListFilterDialog::ListFilterDialog(QWidget& list, const char* name, const QStrin
     setWindowTitle(title);
 }
 
-void ListFilterDialog::layOut(QLineEdit* partyBox, const std::vector<FilterRow>& rows,
+void ListFilterDialog::layOut(QWidget* first, const std::vector<FilterRow>& rows,
                               const std::vector<QWidget*>& below, const QString& resetText) {
-    partyBox_ = partyBox;
+    first_ = first;
+    partyBox_ = qobject_cast<QLineEdit*>(first);
     QDialogButtonBox* buttons = ui::makeFilterButtons(
         *this, resetText, [this] { btnOKClick(); }, [this] { btnCancelClick(); },
         [this] { btnResetClick(); });
@@ -51,28 +52,31 @@ void ListFilterDialog::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     reloadLookups();
     rememberShown();
-    shownParty_ = partyBox_->text();
-    partyBox_->setFocus();
+    if (partyBox_)
+        shownParty_ = partyBox_->text();
+    first_->setFocus();
 }
 
 void ListFilterDialog::btnOKClick() {
     applyChoices();
-    partyBox_->setFocus();
+    first_->setFocus();
     accept();
 }
 
 void ListFilterDialog::btnCancelClick() {
     putBackShown();
-    partyBox_->setText(shownParty_);
-    partyBox_->setFocus();
+    if (partyBox_)
+        partyBox_->setText(shownParty_);
+    first_->setFocus();
     reject();
 }
 
 void ListFilterDialog::btnResetClick() {
     clearChoices();
-    partyBox_->clear();
+    if (partyBox_)
+        partyBox_->clear();
     if (isVisible())
-        partyBox_->setFocus();
+        first_->setFocus();
 }
 
 void ListFilterDialog::keyPressEvent(QKeyEvent* event) {

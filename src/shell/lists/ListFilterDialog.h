@@ -1,9 +1,9 @@
-// What the document lists' filter dialogs share: a party box (the customer's
-// or vendor's name, chosen through its picker) and the other choices in rows
-// of a caption and its control, groups under them and OK / Cancel / Reset;
-// the choices remembered when shown, put back by Cancel, emptied by Reset and
-// applied by OK; Delete in a lookup combo empties it. Each dialog names its
-// controls and what its choices mean to its list.
+// What the document lists' filter dialogs share: the choices in rows of a
+// caption and its control (first, mostly, a party box: the customer's or
+// vendor's name, chosen through its picker), groups under them and OK /
+// Cancel / Reset; the choices remembered when shown, put back by Cancel,
+// emptied by Reset and applied by OK; Delete in a lookup combo empties it.
+// Each dialog names its controls and what its choices mean to its list.
 #pragma once
 
 #include <QDialog>
@@ -40,9 +40,10 @@ class ListFilterDialog : public QDialog {
     ListFilterDialog(QWidget& list, const char* name, const QString& title);
 
     // Lays out `rows`, `below` them the groups, then OK, Cancel and Reset
-    // (captioned `resetText`). The first row holds `partyBox`, which takes
-    // the focus. Make the controls before, in their tab order.
-    void layOut(QLineEdit* partyBox, const std::vector<FilterRow>& rows, const std::vector<QWidget*>& below,
+    // (captioned `resetText`). `first`, of the first row, takes the focus;
+    // when it is a party box (a line edit), Cancel puts back the text it
+    // showed and Reset empties it. Make the controls before, in their tab order.
+    void layOut(QWidget* first, const std::vector<FilterRow>& rows, const std::vector<QWidget*>& below,
                 const QString& resetText);
     // Delete in `combo` runs `clear`.
     void clearOnDelete(QComboBox* combo, std::function<void()> clear);
@@ -51,7 +52,7 @@ class ListFilterDialog : public QDialog {
 
     // Lookups filled again at every showing, the choice kept.
     virtual void reloadLookups() {}
-    // The choices other than the party box's text.
+    // The choices other than a party box's text.
     virtual void rememberShown() = 0;
     virtual void putBackShown() = 0;
     virtual void clearChoices() = 0;
@@ -61,7 +62,8 @@ class ListFilterDialog : public QDialog {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    QLineEdit* partyBox_ = nullptr;
+    QWidget* first_ = nullptr;
+    QLineEdit* partyBox_ = nullptr;  // nullptr: none
     QString shownParty_;
     std::vector<std::pair<QComboBox*, std::function<void()>>> clearedOnDelete_;
     bool cancelOnEscape_ = false;
@@ -72,7 +74,7 @@ template <class Choice>
 class ChoiceFilterDialog : public ListFilterDialog {
   public:
     virtual Choice choice() const = 0;
-    // Shows `choice` in the controls; the party box's text is the caller's.
+    // Shows `choice` in the controls; a party box's text is the caller's.
     virtual void setChoice(const Choice& choice) = 0;
 
   protected:
