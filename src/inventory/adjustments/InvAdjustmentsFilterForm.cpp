@@ -1,8 +1,8 @@
 // The adjustments filter dialog: see InvAdjustmentsFilterForm.h.
 #include "inventory/adjustments/InvAdjustmentsFilterForm.h"
 
-#include "engine/Table.h"
 #include "inventory/adjustments/InvAdjustmentsForm.h"
+#include "shell/lists/ListCombo.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/FilterDialogParts.h"
@@ -36,23 +36,15 @@ TfrmInvAdjustmentsFilter::TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list)
 }
 
 void TfrmInvAdjustmentsFilter::reloadLookups() {
-    const qint64 chosen = SelectedWarehouseID();
-    cboWarehouse->clear();
-    cboWarehouse->addItem(QString(), qint64(0));
-    engine::Table& warehouses = shell::TdmLookUps::ensureOpen(shell::lookUps().tblWarehse);
-    for (warehouses.first(); !warehouses.eof(); warehouses.next())
-        cboWarehouse->addItem(warehouses.fieldByName("WarehouseName").asString(),
-                              warehouses.fieldByName("WarehouseID").asInteger());
-    selectWarehouse(chosen);
+    shell::fillLookupCombo(*cboWarehouse, &shell::TdmLookUps::tblWarehse, "WarehouseID", "WarehouseName");
 }
 
 qint64 TfrmInvAdjustmentsFilter::SelectedWarehouseID() const {
-    return cboWarehouse->currentIndex() < 0 ? 0 : cboWarehouse->currentData().toLongLong();
+    return shell::chosenId(*cboWarehouse);
 }
 
 void TfrmInvAdjustmentsFilter::selectWarehouse(qint64 id) {
-    const int at = cboWarehouse->findData(id);
-    cboWarehouse->setCurrentIndex(at < 0 ? 0 : at);
+    shell::chooseLookupId(*cboWarehouse, id);
 }
 
 PostedChoice TfrmInvAdjustmentsFilter::posted() const {

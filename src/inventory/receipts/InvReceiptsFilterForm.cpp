@@ -4,6 +4,7 @@
 #include "engine/Table.h"
 #include "inventory/receipts/InvReceiptsForm.h"
 #include "inventory/receipts/ReceiptsFilter.h"
+#include "shell/lists/ListCombo.h"
 #include "shell/lists/PartyBox.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/dialogs/PopupPlacement.h"
@@ -33,23 +34,15 @@ TfrmInvReceiptsFilter::TfrmInvReceiptsFilter(TfrmInvReceipts& list)
 }
 
 void TfrmInvReceiptsFilter::reloadLookups() {
-    const qint64 chosen = SelectedWarehouseID();
-    cboWarehouse->clear();
-    cboWarehouse->addItem(QString(), qint64(0));
-    engine::Table& warehouses = shell::TdmLookUps::ensureOpen(shell::lookUps().tblWarehse);
-    for (warehouses.first(); !warehouses.eof(); warehouses.next())
-        cboWarehouse->addItem(warehouses.fieldByName("WarehouseName").asString(),
-                              warehouses.fieldByName("WarehouseID").asInteger());
-    selectWarehouse(chosen);
+    shell::fillLookupCombo(*cboWarehouse, &shell::TdmLookUps::tblWarehse, "WarehouseID", "WarehouseName");
 }
 
 qint64 TfrmInvReceiptsFilter::SelectedWarehouseID() const {
-    return cboWarehouse->currentIndex() < 0 ? 0 : cboWarehouse->currentData().toLongLong();
+    return shell::chosenId(*cboWarehouse);
 }
 
 void TfrmInvReceiptsFilter::selectWarehouse(qint64 id) {
-    const int at = cboWarehouse->findData(id);
-    cboWarehouse->setCurrentIndex(at < 0 ? 0 : at);
+    shell::chooseLookupId(*cboWarehouse, id);
 }
 
 void TfrmInvReceiptsFilter::chooseVendor(const QString& firstKey) {

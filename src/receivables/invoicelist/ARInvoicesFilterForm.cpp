@@ -3,6 +3,7 @@
 
 #include "engine/Table.h"
 #include "receivables/invoicelist/ARInvoicesForm.h"
+#include "shell/lists/ListCombo.h"
 #include "shell/lists/PartyBox.h"
 #include "shell/services/LookUpsData.h"
 #include "ui/dialogs/PopupPlacement.h"
@@ -49,23 +50,15 @@ TfrmARInvoicesFilter::TfrmARInvoicesFilter(TfrmARInvoices& list)
 }
 
 void TfrmARInvoicesFilter::reloadLookups() {
-    const qint64 chosen = SelectedCurrencyID();
-    cboCurrency->clear();
-    cboCurrency->addItem(QString(), qint64(0));
-    engine::Table& currencies = shell::TdmLookUps::ensureOpen(shell::lookUps().tblCurrency);
-    for (currencies.first(); !currencies.eof(); currencies.next())
-        cboCurrency->addItem(currencies.fieldByName("CurrencyName").asString(),
-                             currencies.fieldByName("CurrencyID").asInteger());
-    selectCurrency(chosen);
+    shell::fillLookupCombo(*cboCurrency, &shell::TdmLookUps::tblCurrency, "CurrencyID", "CurrencyName");
 }
 
 qint64 TfrmARInvoicesFilter::SelectedCurrencyID() const {
-    return cboCurrency->currentIndex() < 0 ? 0 : cboCurrency->currentData().toLongLong();
+    return shell::chosenId(*cboCurrency);
 }
 
 void TfrmARInvoicesFilter::selectCurrency(qint64 id) {
-    const int at = cboCurrency->findData(id);
-    cboCurrency->setCurrentIndex(at < 0 ? 0 : at);
+    shell::chooseLookupId(*cboCurrency, id);
 }
 
 InvoicesFilterChoice TfrmARInvoicesFilter::choice() const {
