@@ -82,23 +82,25 @@ void buildItemSubtypeControls(TfrmMasterEntry& window, QFormLayout& form) {
 }
 
 MasterDescription makeItemType() {
-    MasterDescription m = shell::typeMaster("ItemType", "ItemTypeID");
-    m.listCaption = N_("Item Types");
-    m.entryCaption = N_("Item Type");
-    m.newCaption = N_("New Item Type");
-    m.listWindow = "frmItemTypes";
-    m.entryWindow = "frmItemType";
-    m.right = "ItemTypes";
-    m.helpContext = 760;
-    m.dependents = {{"ItemSubtype", "ItemTypeID", N_("Item Subtype(s) exist for this item type")},
-                    {"Item", "ItemTypeID", N_("Item(s) exist for this item type")}};
+    MasterDescription m = shell::typeMaster(
+        {.table = "ItemType",
+         .idField = "ItemTypeID",
+         .listCaption = N_("Item Types"),
+         .entryCaption = N_("Item Type"),
+         .newCaption = N_("New Item Type"),
+         .listWindow = "frmItemTypes",
+         .entryWindow = "frmItemType",
+         .right = "ItemTypes",
+         .helpContext = 760,
+         .dependents = {{"ItemSubtype", "ItemTypeID", N_("Item Subtype(s) exist for this item type")},
+                        {"Item", "ItemTypeID", N_("Item(s) exist for this item type")}},
+         .lookUp = &shell::TdmLookUps::tblItemType});
     m.newRecord = [](engine::Dataset& d) {
         d.fieldByName("Inventory").setValue(true);
         d.fieldByName("CostingMethod").setValue(int(WeightedAverage));
         d.fieldByName("NonSales").setValue(false);
     };
     m.buildControls = buildItemTypeControls;
-    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblItemType);
     return m;
 }
 

@@ -1,30 +1,22 @@
 #include "receivables/ReceivablesMasters.h"
 #include "shell/masters/NamedMaster.h"
-#include "shell/services/LookUpsData.h"
 #include "ui/language/Translate.h"
 
 namespace vorlix::receivables {
 
-namespace {
-
-shell::MasterDescription makeCustomerType() {
-    shell::MasterDescription m = shell::typeMaster("CusType", "CustomerTypeID");
-    m.listCaption = N_("Customer Types");
-    m.entryCaption = N_("Customer Type");
-    m.newCaption = N_("New Customer Type");
-    m.listWindow = "frmCusTypes";
-    m.entryWindow = "frmCusType";
-    m.right = "CustomerTypes";
-    m.helpContext = 250;
-    m.dependents = {{"Customer", "CustomerTypeID", N_("Customer(s) exist for this customer type")}};
-    m.refreshLookup = shell::refreshingLookUp(&shell::TdmLookUps::tblCusType);
-    return m;
-}
-
-}  // namespace
-
 const shell::MasterDescription& customerTypeMaster() {
-    static const shell::MasterDescription master = makeCustomerType();
+    static const shell::MasterDescription master = shell::typeMaster(
+        {.table = "CusType",
+         .idField = "CustomerTypeID",
+         .listCaption = N_("Customer Types"),
+         .entryCaption = N_("Customer Type"),
+         .newCaption = N_("New Customer Type"),
+         .listWindow = "frmCusTypes",
+         .entryWindow = "frmCusType",
+         .right = "CustomerTypes",
+         .helpContext = 250,
+         .dependents = {{"Customer", "CustomerTypeID", N_("Customer(s) exist for this customer type")}},
+         .lookUp = &shell::TdmLookUps::tblCusType});
     return master;
 }
 

@@ -3,7 +3,7 @@
 // dialog had when shown; Reset clears them. One instance, kept between uses.
 #pragma once
 
-#include <QDialog>
+#include "shell/lists/ListFilterDialog.h"
 
 class QComboBox;
 class QRadioButton;
@@ -18,7 +18,7 @@ QString adjustmentsFilterText(qint64 warehouseId, PostedChoice posted);
 
 class TfrmInvAdjustments;
 
-class TfrmInvAdjustmentsFilter : public QDialog {
+class TfrmInvAdjustmentsFilter : public shell::ListFilterDialog {
     Q_OBJECT
   public:
     explicit TfrmInvAdjustmentsFilter(TfrmInvAdjustments& list);
@@ -28,19 +28,17 @@ class TfrmInvAdjustmentsFilter : public QDialog {
     PostedChoice posted() const;
     void setPosted(PostedChoice choice);
 
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
-
     QComboBox* cboWarehouse = nullptr;
     QRadioButton *rbYes = nullptr, *rbNo = nullptr, *rbAll = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void reloadLookups() override;
+    void rememberShown() override;
+    void putBackShown() override;
+    void clearChoices() override;
+    void applyChoices() override;
 
   private:
-    void reloadWarehouses();
     TfrmInvAdjustments& list_;
     qint64 shownWarehouse_ = 0;
     PostedChoice shownPosted_ = PostedChoice::All;

@@ -3,7 +3,7 @@
 // Cancel puts back what it showed.
 #pragma once
 
-#include <QDialog>
+#include "shell/lists/ListFilterDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -12,7 +12,7 @@ namespace vorlix::inventory {
 
 class TfrmInvReceipts;
 
-class TfrmInvReceiptsFilter : public QDialog {
+class TfrmInvReceiptsFilter : public shell::ListFilterDialog {
     Q_OBJECT
   public:
     explicit TfrmInvReceiptsFilter(TfrmInvReceipts& list);
@@ -23,25 +23,24 @@ class TfrmInvReceiptsFilter : public QDialog {
 
     // The vendor picker (suspended vendors too), replaying `firstKey`.
     void chooseVendor(const QString& firstKey = {});
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
 
     QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QComboBox* cboWarehouse = nullptr;
     QLineEdit* editPurchaseOrderNo = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void reloadLookups() override;
+    void rememberShown() override;
+    void putBackShown() override;
+    void clearChoices() override;
+    void applyChoices() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void reloadWarehouses();
     TfrmInvReceipts& list_;
     struct Shown {
         qint64 vendorId = 0, warehouseId = 0;
-        QString vendorText, purchaseOrderNo;
+        QString purchaseOrderNo;
     } shown_;
 };
 

@@ -2,7 +2,7 @@
 // the first receipt whose number is exactly the text typed.
 #pragma once
 
-#include <QDialog>
+#include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
 
@@ -10,7 +10,7 @@ namespace vorlix::inventory {
 
 class TfrmInvReceipts;
 
-class TfrmInvReceiptsFind : public QDialog {
+class TfrmInvReceiptsFind : public shell::ListFindDialog {
     Q_OBJECT
   public:
     explicit TfrmInvReceiptsFind(TfrmInvReceipts& list);
@@ -18,10 +18,10 @@ class TfrmInvReceiptsFind : public QDialog {
     QLineEdit* editReceiptNo = nullptr;
 
     // An unknown number is refused with the edit's text selected; otherwise closes.
-    void btnOKClick();
+    void btnOKClick() override;
 
   protected:
-    void done(int result) override;  // closing clears the edit
+    void clearBoxes() override;
 
   private:
     TfrmInvReceipts& list_;

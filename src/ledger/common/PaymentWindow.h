@@ -14,8 +14,13 @@
 #include <array>
 
 class QAction;
+class QComboBox;
 class QFocusEvent;
+class QLabel;
 class QLineEdit;
+class QMenu;
+class QPushButton;
+class QToolButton;
 
 namespace vorlix::engine {
 class Table;
@@ -23,8 +28,14 @@ class Table;
 
 namespace vorlix::ui {
 class DataSource;
+class DBEdit;
 class DBGrid;
+class DBLookupComboBox;
 }  // namespace vorlix::ui
+
+namespace vorlix::shell {
+class YearEdit;
+}
 
 namespace vorlix::ledger {
 
@@ -91,6 +102,17 @@ class PaymentWindow : public ui::EntryWindow {
     ui::DBGrid* DBGrid1 = nullptr;
     QAction* popOutstanding = nullptr;
     ui::DocumentButtons documentButtons{};
+    // The header's controls, made by the window's buildHeader.
+    QToolButton* btnBank = nullptr;
+    QLabel *lblPosted = nullptr, *lblReconciled = nullptr, *txtAddress = nullptr;
+    ui::DBLookupComboBox* cboBank = nullptr;
+    QComboBox* cboPaidBy = nullptr;
+    ui::DBEdit *editChequeNo = nullptr, *editChequeAmount = nullptr, *editGLPeriod = nullptr;
+    shell::YearEdit* editGLYear = nullptr;
+    // The lines' pop-up menu and buttons, made by the window's buildLines.
+    QMenu* popup = nullptr;
+    QPushButton *btnNew = nullptr, *btnDelete = nullptr, *btnInvoice = nullptr;
+    bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet
 
   private:
     bool partyKey(QKeyEvent* event);

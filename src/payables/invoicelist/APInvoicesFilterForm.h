@@ -5,51 +5,32 @@
 #pragma once
 
 #include "payables/invoicelist/APInvoiceListRules.h"
-
-#include <QDialog>
+#include "payables/common/VendorFilterDialog.h"
 
 class QComboBox;
-class QLineEdit;
 class QRadioButton;
 
 namespace vorlix::payables {
 
 class TfrmAPInvoices;
 
-class TfrmAPInvoicesFilter : public QDialog {
+class TfrmAPInvoicesFilter : public VendorFilterDialog<APInvoicesFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmAPInvoicesFilter(TfrmAPInvoices& list);
 
-    qint64 VendorID = 0;  // 0: none; set by the picker and by the vendor list
     qint64 SelectedCurrencyID() const;
-    APInvoicesFilterChoice choice() const;
-    // Presets the vendor (the vendor list's Invoices command).
-    void presetVendor(qint64 vendorId);
+    APInvoicesFilterChoice choice() const override;
+    void setChoice(const APInvoicesFilterChoice& choice) override;
 
-    // The vendor picker (suspended vendors too), replaying `firstKey`.
-    void chooseVendor(const QString& firstKey = {});
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
-
-    QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QComboBox* cboCurrency = nullptr;
     QRadioButton *optPostedYes = nullptr, *optPostedNo = nullptr, *optPostedAll = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void applyChoices() override;
 
   private:
-    void setPosted(PostedChoice posted);
     TfrmAPInvoices& list_;
-    struct Shown {
-        qint64 vendorId = 0, currencyId = 0;
-        QString vendorText;
-        PostedChoice posted = PostedChoice::All;
-    } shown_;
 };
 
 }  // namespace vorlix::payables

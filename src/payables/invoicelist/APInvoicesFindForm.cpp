@@ -2,27 +2,22 @@
 #include "payables/invoicelist/APInvoicesFindForm.h"
 
 #include "payables/invoicelist/APInvoicesForm.h"
-#include "payables/common/VendorBox.h"
-#include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QFormLayout>
-#include <QKeyEvent>
-#include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
+#include <functional>
 
 namespace vorlix::payables {
 
-TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), list_(list) {
-    setObjectName("frmAPInvoicesFind");
-    setWindowTitle(_("Find Invoice"));
+TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list)
+    : VendorFindDialog(list, "frmAPInvoicesFind", _("Find Invoice")), list_(list) {
     editInvoice = new QLineEdit(this);
     editInvoice->setObjectName("editInvoice");
     editInvoice->setMaxLength(10);
-    editVendor = shell::makePartyBox(*this, "editVendor");
+    makeVendorBox();
     editDescription = new QLineEdit(this);
     editDescription->setObjectName("editDescription");
     editDescription->setMaxLength(50);
@@ -30,62 +25,45 @@ TfrmAPInvoicesFind::TfrmAPInvoicesFind(TfrmAPInvoices& list) : QDialog(&list), l
     connect(editInvoice, &QLineEdit::textEdited, this, [this] { editDescription->clear(); });
     connect(editDescription, &QLineEdit::textEdited, this, [this] {
         editInvoice->clear();
-        editVendor->clear();
-        VendorID = 0;
+        clearVendor();
     });
 
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, nullptr, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmAPInvoicesFind::btnOKClick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeButtons();
     auto* form = new QFormLayout(this);
     form->addRow(_("Invoice no.:"), editInvoice);
-    auto* optional = new QHBoxLayout;
-    optional->addWidget(editVendor);
-    optional->addWidget(new QLabel(_("(optional)"), this));
-    form->addRow(_("Vendor:"), optional);
+    form->addRow(_("Vendor:"), optionalRow(editVendor));
     form->addRow(_("Description:"), editDescription);
     form->addRow(buttons);
 }
 
-void TfrmAPInvoicesFind::chooseVendor(const QString& firstKey) {
-    if (const auto chosen = pickVendor(VendorID, firstKey, *editVendor)) {
-        VendorID = *chosen;
-        editVendor->setText(vendorNameOf(VendorID));
-        editDescription->clear();
-    }
-    editVendor->setFocus();
-    editVendor->selectAll();
+void TfrmAPInvoicesFind::vendorChosen() {
+    editDescription->clear();
 }
 
-bool TfrmAPInvoicesFind::locate(const QStringList& fields, const QVariantList& values) {
+bool TfrmAPInvoicesFind::locate(const QString& number, qint64 vendorId) {
+    QStringList fields;
+    QVariantList values;
+    if (vendorId != 0) {
+        fields << "VendorID";
+        values << vendorId;
+    }
+    if (!number.isEmpty()) {
+        fields << "InvoiceNo";
+        values << number;
+    }
     bool found = false;
     list_.dsAPInv.guarded([&] { found = list_.tblAPInv.locate(fields, values); });
     return found;
 }
 
-void TfrmAPInvoicesFind::refuse(QLineEdit* box, const QString& message) {
-    box->setFocus();
-    box->selectAll();
-    ui::dialogs().error(message);
-}
-
 void TfrmAPInvoicesFind::btnOKClick() {
-    const QString number = editInvoice->text();
-    const QString vendor = "'" + editVendor->text() + "'";
-    if (!number.isEmpty() && VendorID != 0) {
-        if (!locate({"VendorID", "InvoiceNo"}, {VendorID, number}))
-            return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found for ") + vendor);
-    } else if (!number.isEmpty()) {
-        if (!locate({"InvoiceNo"}, {number}))
-            return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found"));
-    } else if (VendorID != 0) {
-        if (!locate({"VendorID"}, {VendorID}))
-            return refuse(editVendor, _("No invoices found for ") + vendor);
-    } else if (const QString text = editDescription->text(); !text.isEmpty()) {
+    if (!editInvoice->text().isEmpty() || VendorID != 0) {
+        const auto locateIt = std::bind_front(&TfrmAPInvoicesFind::locate, this);
+        if (findNumberOrVendor(editInvoice, locateIt, _("Invoice "), _("No invoices found for ")))
+            accept();
+        return;
+    }
+    if (const QString text = editDescription->text(); !text.isEmpty()) {
         auto outcome = DescriptionSearch::Outcome::Found;
         {
             ui::WaitCursor hourglass;
@@ -103,29 +81,11 @@ void TfrmAPInvoicesFind::showEvent(QShowEvent* event) {
     search_.restart();
 }
 
-void TfrmAPInvoicesFind::done(int result) {
+void TfrmAPInvoicesFind::clearBoxes() {
     editInvoice->clear();
-    editVendor->clear();
+    clearVendor();
     editDescription->clear();
-    VendorID = 0;
     editInvoice->setFocus();
-    QDialog::done(result);
-}
-
-bool TfrmAPInvoicesFind::eventFilter(QObject* watched, QEvent* event) {
-    const auto clear = [this] {
-        VendorID = 0;
-        editVendor->clear();
-    };
-    return watched == editVendor && shell::takePartyBoxEvent(event, clear, [this](const QString& firstKey) {
-               chooseVendor(firstKey);
-           });
-}
-
-void TfrmAPInvoicesFind::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::payables

@@ -4,9 +4,8 @@
 // whose description holds it, one per OK, the dialog staying open.
 #pragma once
 
+#include "payables/common/VendorFindDialog.h"
 #include "payables/invoicelist/APInvoiceListRules.h"
-
-#include <QDialog>
 
 class QLineEdit;
 
@@ -14,29 +13,24 @@ namespace vorlix::payables {
 
 class TfrmAPInvoices;
 
-class TfrmAPInvoicesFind : public QDialog {
+class TfrmAPInvoicesFind : public VendorFindDialog {
     Q_OBJECT
   public:
     explicit TfrmAPInvoicesFind(TfrmAPInvoices& list);
 
     QLineEdit* editInvoice = nullptr;
-    QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QLineEdit* editDescription = nullptr;
-    qint64 VendorID = 0;
 
-    void chooseVendor(const QString& firstKey = {});
     // A refusal is shown with the offending box focused and its text selected.
-    void btnOKClick();
+    void btnOKClick() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;  // closing in any way empties the boxes
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void clearBoxes() override;
+    void vendorChosen() override;
 
   private:
-    bool locate(const QStringList& fields, const QVariantList& values);
-    void refuse(QLineEdit* box, const QString& message);
+    bool locate(const QString& number, qint64 vendorId);
     TfrmAPInvoices& list_;
     DescriptionSearch search_;
 };

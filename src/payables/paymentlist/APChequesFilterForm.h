@@ -5,56 +5,38 @@
 #pragma once
 
 #include "payables/paymentlist/APChequesListRules.h"
-
-#include <QDialog>
+#include "payables/common/VendorFilterDialog.h"
 
 class QComboBox;
 class QGroupBox;
-class QLineEdit;
 class QRadioButton;
 
 namespace vorlix::payables {
 
 class TfrmAPCheques;
 
-class TfrmAPChequesFilter : public QDialog {
+class TfrmAPChequesFilter : public VendorFilterDialog<APChequesFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmAPChequesFilter(TfrmAPCheques& list);
 
-    qint64 VendorID = 0;  // 0: none; set by the picker and by the vendor list
     qint64 SelectedBankID() const;
     // 4 for the card item, 7 for the last, 0 for none.
     int SelectedPaidBy() const;
     void SetPaidBy(int code);
-    APChequesFilterChoice choice() const;
-    void setChoice(const APChequesFilterChoice& choice);
-    // Presets the vendor (the vendor list's Payments command).
-    void presetVendor(qint64 vendorId);
+    APChequesFilterChoice choice() const override;
+    void setChoice(const APChequesFilterChoice& choice) override;
 
-    // The vendor picker (suspended vendors too), replaying `firstKey`.
-    void chooseVendor(const QString& firstKey = {});
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
-
-    QLineEdit* editVendor = nullptr;  // read-only: the chosen vendor's name
     QComboBox *cboBank = nullptr, *cboPaidBy = nullptr;
     QGroupBox* grpPrinted = nullptr;
     QRadioButton *optPrintedYes = nullptr, *optPrintedNo = nullptr, *optPrintedAll = nullptr;
     QRadioButton *optPostedYes = nullptr, *optPostedNo = nullptr, *optPostedAll = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void applyChoices() override;
 
   private:
     TfrmAPCheques& list_;
-    struct Shown {
-        APChequesFilterChoice choice;
-        QString vendorText;
-    } shown_;
 };
 
 }  // namespace vorlix::payables

@@ -3,7 +3,7 @@
 // and filter, or names what was not found. Closing empties both boxes.
 #pragma once
 
-#include <QDialog>
+#include "payables/common/VendorFindDialog.h"
 
 class QLineEdit;
 
@@ -11,24 +11,20 @@ namespace vorlix::payables {
 
 class TfrmAPCheques;
 
-class TfrmAPChequesFind : public QDialog {
+class TfrmAPChequesFind : public VendorFindDialog {
     Q_OBJECT
   public:
     explicit TfrmAPChequesFind(TfrmAPCheques& list);
 
-    qint64 VendorID = 0;
-    QLineEdit *editCheque = nullptr, *editVendor = nullptr;
+    QLineEdit* editCheque = nullptr;
 
-    void chooseVendor(const QString& firstKey = {});
-    void btnOKClick();
-    void done(int result) override;
+    void btnOKClick() override;
+    using ListFindDialog::done;
 
   protected:
-    bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void clearBoxes() override;
 
   private:
-    void refuse(QLineEdit* box, const QString& message);
     TfrmAPCheques& list_;
 };
 

@@ -14,23 +14,10 @@
 #include "ui/controls/DataSource.h"
 
 class QCheckBox;
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QToolButton;
-
-namespace vorlix::ui {
-class DBEdit;
-class DBGrid;
-class DBLookupComboBox;
-}  // namespace vorlix::ui
 
 namespace vorlix::shell {
 class DateEdit;
-class YearEdit;
-}  // namespace vorlix::shell
+}
 
 namespace vorlix::payables {
 
@@ -101,20 +88,13 @@ class TfrmAPCheque : public ledger::PaymentWindow {
     void focusColumn(const QString& field);
 
     QLineEdit *editVendorNo, *editVendorName;
-    QToolButton *btnVendor, *btnVendors, *btnBank;
-    QLabel *lblPosted, *lblReconciled, *txtAddress, *txtTerms;
-    ui::DBLookupComboBox* cboBank;
-    QComboBox* cboPaidBy;
-    ui::DBEdit *editChequeNo, *editGLPeriod, *editChequeAmount;
+    QToolButton *btnVendor, *btnVendors;
+    QLabel* txtTerms;
     shell::DateEdit* editChequeDate;
-    shell::YearEdit* editGLYear;
     QCheckBox* chkVoid;
-    QMenu* popup;
-    QPushButton *btnNew, *btnDelete, *btnInvoice;
     engine::Currency oldPaymentAmount_;
     int deletedSeq_ = 0;
     bool PaymentSaved = false;
-    bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet
 };
 
 }  // namespace vorlix::payables

@@ -1,19 +1,15 @@
 #include "payables/vendorlist/VendorsForm.h"
 
-#include "payables/vendorlist/ImportVendorsForm.h"
-#include "payables/vendorlist/VendorsFilterForm.h"
-#include "payables/vendorlist/VendorsReport.h"
 #include "shell/ShellContext.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 #include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::payables {
-namespace {
 
 // Payments and receipts refuse the delete too: a receipt's invoice or a
 // payment's posting would otherwise name a vendor that no longer exists.
-shell::PartyListKind vendorsKind() {
+shell::PartyListKind TfrmVendors::kind() {
     return {.windowName = "frmVendors",
             .right = "Vendors",
             .table = "Vendor",
@@ -39,41 +35,12 @@ shell::PartyListKind vendorsKind() {
             .nameWidth = 200};
 }
 
-}  // namespace
-
 TfrmVendors::TfrmVendors(QWidget* parent)
-    : PartyListWindow(vendorsKind(),
+    : PartyListWindowOf(kind(),
                       {{"mnuReceipts", _("R&eceipts"), [this] { mnuReceiptsClick(); }},
                        {"mnuInvoices", _("&Invoices"), [this] { mnuInvoicesClick(); }},
                        {"mnuCheques", _("&Payments"), [this] { mnuChequesClick(); }}},
                       {}, parent) {}
-
-TfrmVendors* TfrmVendors::find() {
-    return qobject_cast<TfrmVendors*>(ui::windowRegistry().find("frmVendors"));
-}
-
-TfrmVendors* TfrmVendors::open(qint64 vendorId) {
-    return qobject_cast<TfrmVendors*>(PartyListWindow::open(vendorsKind(), vendorId));
-}
-
-std::unique_ptr<report::Report> TfrmVendors::makeReport() {
-    return std::make_unique<TrptVendors>(tblParty);
-}
-
-std::unique_ptr<QDialog> TfrmVendors::makeImportDialog() {
-    return std::make_unique<TfrmImportVendors>(this);
-}
-
-QDialog& TfrmVendors::filterDialog() {
-    if (!frmVendorsFilter)
-        frmVendorsFilter = new TfrmVendorsFilter(*this);
-    return *frmVendorsFilter;
-}
-
-void TfrmVendors::resetFilterDialog() {
-    if (frmVendorsFilter)
-        frmVendorsFilter->btnResetClick();
-}
 
 void TfrmVendors::showDocuments(const QString& kind, const QString& right, const QString& caption) {
     if (!shell::shell().HasAccess(right, caption))

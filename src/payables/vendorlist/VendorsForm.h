@@ -3,38 +3,31 @@
 // invoices and payments are opened. One instance; closing hides it.
 #pragma once
 
-#include "shell/lists/PartyListWindow.h"
+#include "payables/vendorlist/ImportVendorsForm.h"
+#include "payables/vendorlist/VendorsFilterForm.h"
+#include "payables/vendorlist/VendorsReport.h"
+#include "shell/lists/PartyListWindowOf.h"
 
 namespace vorlix::payables {
 
-class TfrmVendorsFilter;
-
-class TfrmVendors : public shell::PartyListWindow {
+// find() and open(vendorId): the picker's "Add or edit vendors" opens the list through open().
+class TfrmVendors
+    : public shell::PartyListWindowOf<TfrmVendors, TfrmVendorsFilter, TrptVendors, TfrmImportVendors> {
     Q_OBJECT
   public:
     explicit TfrmVendors(QWidget* parent = nullptr);
 
-    // The open list, nullptr when none.
-    static TfrmVendors* find();
-    // Opens the list as the picker's "Add or edit vendors" does, after the
-    // right "Vendors": filter reset, brought up, positioned on `vendorId`
-    // (first row when not listed). nullptr when the right is refused.
-    static TfrmVendors* open(qint64 vendorId);
+    // What sets the list apart from the other party list.
+    static shell::PartyListKind kind();
 
     // The filter dialog, nullptr until the first Filter command.
-    TfrmVendorsFilter* frmVendorsFilter = nullptr;
+    TfrmVendorsFilter*& frmVendorsFilter = filter_;
 
     // The current vendor's documents, each after its right, through the
     // openers "VendorReceipts", "VendorInvoices" and "VendorPayments".
     void mnuReceiptsClick();
     void mnuInvoicesClick();
     void mnuChequesClick();
-
-  protected:
-    std::unique_ptr<report::Report> makeReport() override;
-    std::unique_ptr<QDialog> makeImportDialog() override;
-    QDialog& filterDialog() override;
-    void resetFilterDialog() override;
 
   private:
     void showDocuments(const QString& kind, const QString& right, const QString& caption);

@@ -1,9 +1,6 @@
 #include "receivables/customers/CustomersListForm.h"
 
 #include "receivables/customers/CustomerDocumentsList.h"
-#include "receivables/customers/CustomerImportForm.h"
-#include "receivables/customers/CustomersListFilterForm.h"
-#include "receivables/customers/CustomersListReport.h"
 #include "shell/ShellContext.h"
 #include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
@@ -11,9 +8,8 @@
 #include "ui/windows/WindowRegistry.h"
 
 namespace vorlix::receivables {
-namespace {
 
-shell::PartyListKind customersKind() {
+shell::PartyListKind TfrmCustomers::kind() {
     return {.windowName = "frmCustomers",
             .right = "Customers",
             .table = "Customer",
@@ -37,41 +33,12 @@ shell::PartyListKind customersKind() {
             .nameWidth = 191};
 }
 
-}  // namespace
-
 TfrmCustomers::TfrmCustomers(QWidget* parent)
-    : PartyListWindow(customersKind(),
+    : PartyListWindowOf(kind(),
                       {{"mnuInvoices", _("&Invoices"), [this] { mnuInvoicesClick(); }},
                        {"mnuPayments", _("&Payments"), [this] { mnuPaymentsClick(); }},
                        {"mnuSalesHistory", _("Sales &History"), [this] { mnuSalesHistoryClick(); }}},
                       {{"btnSales", _("Sales"), [this] { mnuSalesHistoryClick(); }}}, parent) {}
-
-TfrmCustomers* TfrmCustomers::find() {
-    return qobject_cast<TfrmCustomers*>(ui::windowRegistry().find("frmCustomers"));
-}
-
-TfrmCustomers* TfrmCustomers::open(qint64 customerId) {
-    return qobject_cast<TfrmCustomers*>(PartyListWindow::open(customersKind(), customerId));
-}
-
-std::unique_ptr<report::Report> TfrmCustomers::makeReport() {
-    return std::make_unique<TrptCustomers>(tblParty);
-}
-
-std::unique_ptr<QDialog> TfrmCustomers::makeImportDialog() {
-    return std::make_unique<TfrmImportCustomers>(this);
-}
-
-QDialog& TfrmCustomers::filterDialog() {
-    if (!frmCustomersFilter)
-        frmCustomersFilter = new TfrmCustomersFilter(*this);
-    return *frmCustomersFilter;
-}
-
-void TfrmCustomers::resetFilterDialog() {
-    if (frmCustomersFilter)
-        frmCustomersFilter->btnResetClick();
-}
 
 void TfrmCustomers::showDocuments(const QString& window, const QString& right, const QString& caption) {
     if (!shell::shell().HasAccess(right, caption))

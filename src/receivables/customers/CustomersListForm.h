@@ -4,37 +4,30 @@
 // instance; closing hides it.
 #pragma once
 
-#include "shell/lists/PartyListWindow.h"
+#include "receivables/customers/CustomerImportForm.h"
+#include "receivables/customers/CustomersListFilterForm.h"
+#include "receivables/customers/CustomersListReport.h"
+#include "shell/lists/PartyListWindowOf.h"
 
 namespace vorlix::receivables {
 
-class TfrmCustomersFilter;
-
-class TfrmCustomers : public shell::PartyListWindow {
+// find() and open(customerId): the invoice and payment entries and the
+// picker's "Add or edit customers" open the list through open().
+class TfrmCustomers : public shell::PartyListWindowOf<TfrmCustomers, TfrmCustomersFilter, TrptCustomers,
+                                                      TfrmImportCustomers> {
     Q_OBJECT
   public:
     explicit TfrmCustomers(QWidget* parent = nullptr);
 
-    // The open list, nullptr when none.
-    static TfrmCustomers* find();
-    // Opens the list as the invoice and payment entries and the picker's "Add
-    // or edit customers" do, after the right "Customers": filter reset, brought
-    // up, positioned on `customerId` (first row when not listed). nullptr when
-    // the right is refused.
-    static TfrmCustomers* open(qint64 customerId);
+    // What sets the list apart from the other party list.
+    static shell::PartyListKind kind();
 
     // The filter dialog, nullptr until the first Filter command.
-    TfrmCustomersFilter* frmCustomersFilter = nullptr;
+    TfrmCustomersFilter*& frmCustomersFilter = filter_;
 
     void mnuInvoicesClick();
     void mnuPaymentsClick();
     void mnuSalesHistoryClick();
-
-  protected:
-    std::unique_ptr<report::Report> makeReport() override;
-    std::unique_ptr<QDialog> makeImportDialog() override;
-    QDialog& filterDialog() override;
-    void resetFilterDialog() override;
 
   private:
     void showDocuments(const QString& window, const QString& right, const QString& caption);

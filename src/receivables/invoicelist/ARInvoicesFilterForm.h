@@ -5,8 +5,7 @@
 #pragma once
 
 #include "receivables/invoicelist/InvoiceListRules.h"
-
-#include <QDialog>
+#include "shell/lists/ListFilterDialog.h"
 
 class QComboBox;
 class QLineEdit;
@@ -16,7 +15,7 @@ namespace vorlix::receivables {
 
 class TfrmARInvoices;
 
-class TfrmARInvoicesFilter : public QDialog {
+class TfrmARInvoicesFilter : public shell::ChoiceFilterDialog<InvoicesFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmARInvoicesFilter(TfrmARInvoices& list);
@@ -24,33 +23,23 @@ class TfrmARInvoicesFilter : public QDialog {
     qint64 SelectedCustomerID = 0;  // 0: none; set by the picker and by the customers list
     qint64 SelectedCurrencyID() const;
     void selectCurrency(qint64 id);  // 0: none
-    InvoicesFilterChoice choice() const;
+    InvoicesFilterChoice choice() const override;
+    void setChoice(const InvoicesFilterChoice& choice) override;
 
     // The customer picker (suspended customers too), replaying `firstKey`.
     void chooseCustomer(const QString& firstKey = {});
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
 
     QLineEdit* editCustomer = nullptr;  // read-only: the chosen customer's name
     QComboBox* cboCurrency = nullptr;
     QRadioButton *optPostedYes = nullptr, *optPostedNo = nullptr, *optPostedAll = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
+    void reloadLookups() override;
+    void applyChoices() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
 
   private:
-    void reloadCurrencies();
-    void selectPosted(PostedChoice posted);
-
     TfrmARInvoices& list_;
-    struct Shown {
-        qint64 customerId = 0, currencyId = 0;
-        QString customerText;
-        PostedChoice posted = PostedChoice::All;
-    } shown_;
 };
 
 }  // namespace vorlix::receivables

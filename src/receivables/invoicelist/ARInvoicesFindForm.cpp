@@ -2,24 +2,19 @@
 #include "receivables/invoicelist/ARInvoicesFindForm.h"
 
 #include "receivables/invoicelist/ARInvoicesForm.h"
-#include "ui/dialogs/Dialogs.h"
 #include "ui/dialogs/WaitCursor.h"
 #include "ui/language/Translate.h"
 
 #include <QDialogButtonBox>
 #include <QGridLayout>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPushButton>
 #include <QVBoxLayout>
 
 namespace vorlix::receivables {
 
 TfrmARInvoicesFind::TfrmARInvoicesFind(TfrmARInvoices& list)
-    : QDialog(&list), list_(list), search_(list.tblARInv) {
-    setObjectName("frmARInvoicesFind");
-    setWindowTitle(_("Find Invoice"));
+    : ListFindDialog(list, "frmARInvoicesFind", _("Find Invoice")), list_(list), search_(list.tblARInv) {
     const int charWidth = fontMetrics().horizontalAdvance('0');
     const auto edit = [this, charWidth](const char* name, int maxLength) {
         auto* e = new QLineEdit(this);
@@ -55,13 +50,7 @@ TfrmARInvoicesFind::TfrmARInvoicesFind(TfrmARInvoices& list)
         grid->addWidget(new QLabel(caption, this), row, 0);
         grid->addWidget(e, row++, 1);
     }
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmARInvoicesFind::btnOKClick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeButtons();
     auto* root = new QVBoxLayout(this);
     root->addLayout(grid);
     root->addWidget(buttons);
@@ -82,10 +71,7 @@ void TfrmARInvoicesFind::btnOKClick() {
         list_.dsARInv.guarded([&] { found = search_.findNumber(number); });
         if (found)
             return accept();
-        editInvoice->setFocus();
-        editInvoice->selectAll();
-        ui::dialogs().error(_("Invoice ") + "'" + number + "'" + _(" not found"));
-        return;
+        return refuse(editInvoice, _("Invoice ") + "'" + number + "'" + _(" not found"));
     }
     if (!editDescription->text().isEmpty())
         return findText(InvoiceSearch::Description, editDescription);
@@ -101,17 +87,10 @@ void TfrmARInvoicesFind::findText(InvoiceSearch::Field field, QLineEdit* edit) {
     list_.dsARInv.guarded([&] { search_.findNext(field, edit->text()); });
 }
 
-void TfrmARInvoicesFind::done(int result) {
+void TfrmARInvoicesFind::clearBoxes() {
     for (QLineEdit* e : {editInvoice, editDescription, editPO, editNotes})
         e->clear();
     editInvoice->setFocus();
-    QDialog::done(result);
-}
-
-void TfrmARInvoicesFind::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::receivables

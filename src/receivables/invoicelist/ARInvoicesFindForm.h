@@ -4,8 +4,7 @@
 #pragma once
 
 #include "receivables/invoicelist/InvoiceSearch.h"
-
-#include <QDialog>
+#include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
 
@@ -13,19 +12,18 @@ namespace vorlix::receivables {
 
 class TfrmARInvoices;
 
-class TfrmARInvoicesFind : public QDialog {
+class TfrmARInvoicesFind : public shell::ListFindDialog {
     Q_OBJECT
   public:
     explicit TfrmARInvoicesFind(TfrmARInvoices& list);
 
     QLineEdit *editInvoice = nullptr, *editDescription = nullptr, *editPO = nullptr, *editNotes = nullptr;
 
-    void btnOKClick();
+    void btnOKClick() override;
 
   protected:
     void showEvent(QShowEvent* event) override;
-    void done(int result) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void clearBoxes() override;
 
   private:
     void findText(InvoiceSearch::Field field, QLineEdit* edit);

@@ -9,34 +9,30 @@
 #include "ui/language/Translate.h"
 #include "ui/windows/FilterDialogParts.h"
 
+#include <QAction>
 #include <QComboBox>
-#include <QDialogButtonBox>
-#include <QGridLayout>
 #include <QGroupBox>
-#include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QLabel>
-#include <QPushButton>
 #include <QRadioButton>
-#include <QVBoxLayout>
 
 namespace vorlix::receivables {
 
 namespace {
 
 constexpr int kPaidByCodes = 7;
+const char* const kPaymentsFilterBanksSql = "SELECT BankID, BankName FROM Bank ORDER BY BankName NOCASE";
 
 }  // namespace
 
-TfrmARPaymentsFilter::TfrmARPaymentsFilter(TfrmARPayments& list) : QDialog(&list), list_(list) {
-    setObjectName("frmARPaymentsFilter");
-    setWindowTitle(_("AR Payments Filter"));
+TfrmARPaymentsFilter::TfrmARPaymentsFilter(TfrmARPayments& list)
+    : ChoiceFilterDialog(list, "frmARPaymentsFilter", _("AR Payments Filter")), list_(list) {
     editCustomer = new CustomerChoiceEdit(this);
     editCustomer->setObjectName("editCustomer");
     cboBank = new QComboBox(this);
     cboBank->setObjectName("cboBank");
+    clearOnDelete(cboBank, [this] { shell::chooseId(*cboBank, 0); });
     cboPaidBy = new QComboBox(this);
     cboPaidBy->setObjectName("cboPaidBy");
+    clearOnDelete(cboPaidBy, [this] { SetPaidBy(0); });
     const bool unitedStates = shell::UserCountry == "United States";
     for (int code = 1; code <= kPaidByCodes; ++code)
         cboPaidBy->addItem(PaidByText(code, unitedStates));
@@ -44,23 +40,9 @@ TfrmARPaymentsFilter::TfrmARPaymentsFilter(TfrmARPayments& list) : QDialog(&list
 
     QGroupBox* posted = ui::makeYesNoAllBox(*this, _("Posted"), _("All"), rbYes, rbNo, rbAll);
     posted->setObjectName("rgPosted");
-
-    QDialogButtonBox* buttons = ui::makeFilterButtons(
-        *this, _("Reset"), [this] { btnOKClick(); }, [this] { btnCancelClick(); },
-        [this] { btnResetClick(); });
-
-    auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(_("Customer:"), this), 0, 0);
-    grid->addWidget(editCustomer, 0, 1);
-    grid->addWidget(new QLabel(_("Bank:"), this), 1, 0);
-    grid->addWidget(cboBank, 1, 1);
-    grid->addWidget(new QLabel(_("Paid by:"), this), 2, 0);
-    grid->addWidget(cboPaidBy, 2, 1);
-    auto* root = new QVBoxLayout(this);
-    root->addLayout(grid);
-    root->addWidget(posted);
-    root->addWidget(buttons);
-    shell::fillIdCombo(*cboBank, "SELECT BankID, BankName FROM Bank ORDER BY BankName NOCASE");
+    layOut(editCustomer, {{_("Customer:"), editCustomer}, {_("Bank:"), cboBank}, {_("Paid by:"), cboPaidBy}},
+           {posted}, _("Reset"));
+    shell::fillIdCombo(*cboBank, kPaymentsFilterBanksSql);
 }
 
 qint64 TfrmARPaymentsFilter::SelectedCustomerID() const {
@@ -92,55 +74,22 @@ PaymentsFilterChoice TfrmARPaymentsFilter::choice() const {
     return c;
 }
 
-void TfrmARPaymentsFilter::selectPosted(PostedChoice posted) {
-    ui::tickYesNoAll(posted, rbYes, rbNo, rbAll);
+void TfrmARPaymentsFilter::setChoice(const PaymentsFilterChoice& choice) {
+    editCustomer->setCustomer(choice.customerId, editCustomer->text());
+    shell::chooseId(*cboBank, choice.bankId);
+    SetPaidBy(choice.paidBy);
+    ui::tickYesNoAll(choice.posted, rbYes, rbNo, rbAll);
 }
 
-void TfrmARPaymentsFilter::showEvent(QShowEvent* event) {
-    QDialog::showEvent(event);
+void TfrmARPaymentsFilter::reloadLookups() {
     const qint64 bank = SelectedBankID();
-    shell::fillIdCombo(*cboBank, "SELECT BankID, BankName FROM Bank ORDER BY BankName NOCASE");
+    shell::fillIdCombo(*cboBank, kPaymentsFilterBanksSql);
     shell::chooseId(*cboBank, bank);
-    shown_ = {choice(), editCustomer->text()};
-    editCustomer->setFocus();
 }
 
-void TfrmARPaymentsFilter::btnOKClick() {
+void TfrmARPaymentsFilter::applyChoices() {
     list_.mnuFilter->setChecked(choice().any());
     list_.refilter();
-    editCustomer->setFocus();
-    accept();
-}
-
-void TfrmARPaymentsFilter::btnCancelClick() {
-    editCustomer->setCustomer(shown_.choice.customerId, shown_.customerName);
-    shell::chooseId(*cboBank, shown_.choice.bankId);
-    SetPaidBy(shown_.choice.paidBy);
-    selectPosted(shown_.choice.posted);
-    editCustomer->setFocus();
-    reject();
-}
-
-void TfrmARPaymentsFilter::btnResetClick() {
-    editCustomer->setCustomer(0, {});
-    shell::chooseId(*cboBank, 0);
-    SetPaidBy(0);
-    rbAll->setChecked(true);
-    if (isVisible())
-        editCustomer->setFocus();
-}
-
-void TfrmARPaymentsFilter::keyPressEvent(QKeyEvent* event) {
-    if (event->key() == Qt::Key_Alt)
-        return event->accept();
-    if (event->key() == Qt::Key_Delete && (focusWidget() == cboBank || focusWidget() == cboPaidBy)) {
-        if (focusWidget() == cboBank)
-            shell::chooseId(*cboBank, 0);
-        else
-            SetPaidBy(0);
-        return event->accept();
-    }
-    QDialog::keyPressEvent(event);
 }
 
 }  // namespace vorlix::receivables

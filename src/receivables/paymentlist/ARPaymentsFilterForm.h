@@ -4,8 +4,7 @@
 #pragma once
 
 #include "receivables/paymentlist/PaymentsFilter.h"
-
-#include <QDialog>
+#include "shell/lists/ListFilterDialog.h"
 
 class QComboBox;
 class QRadioButton;
@@ -15,7 +14,7 @@ namespace vorlix::receivables {
 class CustomerChoiceEdit;
 class TfrmARPayments;
 
-class TfrmARPaymentsFilter : public QDialog {
+class TfrmARPaymentsFilter : public shell::ChoiceFilterDialog<PaymentsFilterChoice> {
     Q_OBJECT
   public:
     explicit TfrmARPaymentsFilter(TfrmARPayments& list);
@@ -26,27 +25,19 @@ class TfrmARPaymentsFilter : public QDialog {
     // Selects code - 1; any other code clears the list.
     void SetPaidBy(int code);
     void setCustomer(qint64 id, const QString& name);
-    PaymentsFilterChoice choice() const;
-
-    void btnOKClick();
-    void btnCancelClick();
-    void btnResetClick();
+    PaymentsFilterChoice choice() const override;
+    void setChoice(const PaymentsFilterChoice& choice) override;
 
     CustomerChoiceEdit* editCustomer = nullptr;
     QComboBox *cboBank = nullptr, *cboPaidBy = nullptr;
     QRadioButton *rbYes = nullptr, *rbNo = nullptr, *rbAll = nullptr;
 
   protected:
-    void showEvent(QShowEvent* event) override;
-    void keyPressEvent(QKeyEvent* event) override;
+    void reloadLookups() override;
+    void applyChoices() override;
 
   private:
-    void selectPosted(PostedChoice posted);
     TfrmARPayments& list_;
-    struct Shown {
-        PaymentsFilterChoice choice;
-        QString customerName;
-    } shown_;
 };
 
 }  // namespace vorlix::receivables

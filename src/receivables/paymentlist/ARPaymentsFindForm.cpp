@@ -9,25 +9,17 @@
 #include <QDialogButtonBox>
 #include <QFormLayout>
 #include <QLineEdit>
-#include <QPushButton>
 
 namespace vorlix::receivables {
 
-TfrmARPaymentsFind::TfrmARPaymentsFind(TfrmARPayments& list) : QDialog(&list), list_(list) {
-    setObjectName("frmARPaymentsFind");
-    setWindowTitle(C_("customer payment", "Find Payment"));
+TfrmARPaymentsFind::TfrmARPaymentsFind(TfrmARPayments& list)
+    : ListFindDialog(list, "frmARPaymentsFind", C_("customer payment", "Find Payment")), list_(list) {
     editReference = new QLineEdit(this);
     editReference->setObjectName("editReference");
     editReference->setMaxLength(8);
     editCustomer = new CustomerChoiceEdit(this);
     editCustomer->setObjectName("editCustomer");
-    auto* buttons = new QDialogButtonBox(this);
-    QPushButton* btnOK = buttons->addButton(_("OK"), QDialogButtonBox::AcceptRole);
-    buttons->addButton(_("Cancel"), QDialogButtonBox::RejectRole);
-    btnOK->setDefault(true);
-    disconnect(buttons, &QDialogButtonBox::accepted, this, nullptr);
-    connect(buttons, &QDialogButtonBox::accepted, this, &TfrmARPaymentsFind::btnOKClick);
-    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    QDialogButtonBox* buttons = makeButtons();
     auto* form = new QFormLayout(this);
     form->addRow(_("Reference:"), editReference);
     form->addRow(_("Customer:"), editCustomer);
@@ -45,17 +37,14 @@ void TfrmARPaymentsFind::btnOKClick() {
         ui::dialogs().error(C_("customer payment", "No payments found for ") + name);
         return;
     }
-    editReference->setFocus();
-    editReference->selectAll();
     const QString payment = _("Payment ") + "'" + reference + "'" + _(" not found");
-    ui::dialogs().error(customer == 0 ? payment : payment + _(" for ") + name);
+    refuse(editReference, customer == 0 ? payment : payment + _(" for ") + name);
 }
 
-void TfrmARPaymentsFind::done(int result) {
+void TfrmARPaymentsFind::clearBoxes() {
     editReference->clear();
     editCustomer->setCustomer(0, {});
     editReference->setFocus();
-    QDialog::done(result);
 }
 
 }  // namespace vorlix::receivables

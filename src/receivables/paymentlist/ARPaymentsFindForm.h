@@ -3,7 +3,7 @@
 // matches exactly. Closing forgets both.
 #pragma once
 
-#include <QDialog>
+#include "shell/lists/ListFindDialog.h"
 
 class QLineEdit;
 
@@ -12,7 +12,7 @@ namespace vorlix::receivables {
 class CustomerChoiceEdit;
 class TfrmARPayments;
 
-class TfrmARPaymentsFind : public QDialog {
+class TfrmARPaymentsFind : public shell::ListFindDialog {
     Q_OBJECT
   public:
     explicit TfrmARPaymentsFind(TfrmARPayments& list);
@@ -21,10 +21,10 @@ class TfrmARPaymentsFind : public QDialog {
     CustomerChoiceEdit* editCustomer = nullptr;
 
     // Not found: the message, the dialog stays with the edit that failed focused.
-    void btnOKClick();
+    void btnOKClick() override;
 
   protected:
-    void done(int result) override;  // closing clears both edits
+    void clearBoxes() override;
 
   private:
     TfrmARPayments& list_;

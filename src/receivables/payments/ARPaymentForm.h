@@ -10,23 +10,9 @@
 #include "receivables/payments/ARPaymentEntry.h"
 #include "ui/controls/DataSource.h"
 
-class QComboBox;
-class QLabel;
-class QLineEdit;
-class QMenu;
-class QPushButton;
-class QToolButton;
-
-namespace vorlix::ui {
-class DBEdit;
-class DBGrid;
-class DBLookupComboBox;
-}  // namespace vorlix::ui
-
 namespace vorlix::shell {
 class DateEdit;
-class YearEdit;
-}  // namespace vorlix::shell
+}
 
 namespace vorlix::receivables {
 
@@ -87,16 +73,8 @@ class TfrmARPayment : public ledger::PaymentWindow {
     void focusColumn(const QString& field);
 
     QLineEdit *editCustomerNo, *editCustomerName;
-    QToolButton *btnCustomer, *btnCustomers, *btnBank;
-    QLabel *lblPosted, *lblReconciled, *txtAddress;
-    ui::DBLookupComboBox* cboBank;
-    QComboBox* cboPaidBy;
-    ui::DBEdit *editChequeNo, *editChequeAmount, *editGLPeriod;
+    QToolButton *btnCustomer, *btnCustomers;
     shell::DateEdit* editPaymentDate;
-    shell::YearEdit* editGLYear;
-    QMenu* popup;
-    QPushButton *btnNew, *btnDelete, *btnInvoice;
-    bool filling_ = false;  // the window sets controls itself: their change handlers stay quiet
 };
 
 }  // namespace vorlix::receivables

@@ -1,7 +1,9 @@
 #include "shell/lists/ListCombo.h"
 
 #include "engine/Query.h"
+#include "engine/Table.h"
 #include "shell/ShellContext.h"
+#include "shell/services/LookUpsData.h"
 
 #include <QComboBox>
 
@@ -27,6 +29,22 @@ QString chosenName(const QComboBox& combo) {
 
 void chooseId(QComboBox& combo, qint64 id) {
     combo.setCurrentIndex(id == 0 ? -1 : combo.findData(id));
+}
+
+void fillLookupCombo(QComboBox& combo, engine::Table TdmLookUps::*table, const char* idField,
+                     const char* nameField) {
+    const qint64 chosen = chosenId(combo);
+    combo.clear();
+    combo.addItem(QString(), qint64(0));
+    engine::Table& rows = TdmLookUps::ensureOpen(lookUps().*table);
+    for (rows.first(); !rows.eof(); rows.next())
+        combo.addItem(rows.fieldByName(nameField).asString(), rows.fieldByName(idField).asInteger());
+    chooseLookupId(combo, chosen);
+}
+
+void chooseLookupId(QComboBox& combo, qint64 id) {
+    const int at = combo.findData(id);
+    combo.setCurrentIndex(at < 0 ? 0 : at);
 }
 
 }  // namespace vorlix::shell

@@ -17,13 +17,22 @@ MasterDescription namedMaster(const QString& table, const QString& idField, cons
     return m;
 }
 
-MasterDescription typeMaster(const QString& table, const QString& idField) {
-    MasterDescription m = namedMaster(table, idField, "TypeName");
+MasterDescription typeMaster(const TypeMasterKind& kind) {
+    MasterDescription m = namedMaster(kind.table, kind.idField, "TypeName");
     m.nameCaption = N_("Type Name");
     m.uniqueMessage = N_("Type Name must be unique");
     m.nameWidth = 40;
     m.listColumns = {{"TypeName", N_("Name"), 250}};
     m.reportColumns = {{"TypeName", N_("Name"), 90}};
+    m.listCaption = kind.listCaption;
+    m.entryCaption = kind.entryCaption;
+    m.newCaption = kind.newCaption;
+    m.listWindow = kind.listWindow;
+    m.entryWindow = kind.entryWindow;
+    m.right = kind.right;
+    m.helpContext = kind.helpContext;
+    m.dependents = kind.dependents;
+    m.refreshLookup = refreshingLookUp(kind.lookUp);
     return m;
 }
 
