@@ -45,7 +45,6 @@ namespace {
 
 constexpr int kHelpContext = 120;
 constexpr int kGridLines = 6;
-constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
 
 Currency amountOf(const engine::Field& f) {
     return f.isNull() ? Currency() : f.asCurrency();
@@ -143,7 +142,7 @@ void TfrmAPInvoice::setUpHeaderTable() {
     for (const char* field : {"InvoiceDate", "DueDate", "DiscountDate"})
         shell::DateEdit::bindDateField(tblAPInv.fieldByName(field));
     for (const char* field : {"InvoiceAmount", "PaidAmount", "DiscountAmount", "Owing"})
-        tblAPInv.fieldByName(field).displayFormat = kMoneyFormat;
+        tblAPInv.fieldByName(field).displayFormat = ui::kAmountFormat;
     tblAPInv.fieldByName("InvoiceNo").displayLabel = _("Invoice no.");
     tblAPInv.fieldByName("InvoiceAmount").displayLabel = _("Invoice Amount");
     tblAPInv.fieldByName("GLPeriod").displayLabel = _("Period");
@@ -191,7 +190,7 @@ void TfrmAPInvoice::setUpLineTable() {
     };
     shell::installEditError(tblAPInvDet);
     tblAPInvDet.open();
-    tblAPInvDet.fieldByName("GLAmount").displayFormat = kMoneyFormat;
+    tblAPInvDet.fieldByName("GLAmount").displayFormat = ui::kAmountFormat;
     tblAPInvDet.fieldByName("GLAccountID").onValidate = [](engine::Field& f) {
         if (const auto refusal = accountEntryRefusal(f.dataset().database(), 0, f.value()))
             throw std::runtime_error(refusal->toStdString());

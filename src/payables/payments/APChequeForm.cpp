@@ -15,6 +15,7 @@
 #include "shell/services/EditError.h"
 #include "shell/services/LookUpsData.h"
 #include "shell/services/YearEdit.h"
+#include "ui/language/Formats.h"
 #include "ui/controls/DBEdit.h"
 #include "ui/controls/DBGrid.h"
 #include "ui/controls/DBLookupComboBox.h"
@@ -47,7 +48,6 @@ using engine::DatasetState;
 namespace {
 
 constexpr int kChequeHelpContext = 130;
-constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
 
 QVariant bankCurrency(engine::Database& db, const QVariant& bankId) {
     engine::Query q(db);
@@ -129,7 +129,7 @@ void TfrmAPCheque::setUpTable() {
     };
     tblAPCheq.open();
     shell::DateEdit::bindDateField(tblAPCheq.fieldByName("ChequeDate"));
-    tblAPCheq.fieldByName("ChequeAmount").displayFormat = kMoneyFormat;
+    tblAPCheq.fieldByName("ChequeAmount").displayFormat = ui::kAmountFormat;
     ledger::bindPeriodFields(tblAPCheq);
     ledger::periodFollowsDate(tblAPCheq, "ChequeDate");
     tblAPCheq.fieldByName("VendorID").onValidate = [this](engine::Field&) {

@@ -11,14 +11,10 @@
 
 namespace vorlix::payables {
 
-namespace {
-constexpr const char* kMoneyFormat = "#,###,##0.00#;(#,###,##0.00#)";
-}
-
 TfrmAPPaymentInv::TfrmAPPaymentInv(QWidget* parent)
     : InvoicePicker(parent, "frmAPPaymentInv", "APInv", "APInvoiceID"), tblAPInv(invoices_) {
     for (const char* field : {"InvoiceAmount", "Owing"})
-        tblAPInv.fieldByName(field).displayFormat = kMoneyFormat;
+        tblAPInv.fieldByName(field).displayFormat = ui::kAmountFormat;
     buildList({column("InvoiceNo", _("Invoice no."), 80), column("InvoiceDate", _("Date"), 78),
                column("DueDate", _("Due"), 78), column("InvoiceAmount", _("Amount"), 82),
                column("Owing", _("Owing"), 82)});
