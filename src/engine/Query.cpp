@@ -8,6 +8,7 @@
 #include "internal/ResultColumns.h"
 #include "sql/TranslationCache.h"
 
+#include <QHash>
 #include <algorithm>
 #include <climits>
 
@@ -26,7 +27,10 @@ constexpr int kWholeRows = 1000;
 }  // namespace
 
 struct Query::Impl {
-    QVariantMap params;  // keys in lower case
+    QHash<QString, QVariant> params;  // keys in lower case
+    // Parameter names as callers spell them, to their keys: a posting sets the
+    // same names row after row, and lower-casing one makes a new string each time.
+    QHash<QString, QString> keys;
     ResultColumns columns;
     std::shared_ptr<const sql::TableBoundTranslation> made;  // where `translation` came from
     sql::Translation translation;
@@ -44,6 +48,12 @@ struct Query::Impl {
     qint64 rowsAffected = 0;
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
+    const QString& keyOf(const QString& name) {
+        auto found = keys.constFind(name);
+        if (found == keys.cend())
+            found = keys.insert(name, key(name));
+        return *found;
+    }
 
     // The cursor of a sequential read, positioned before row `cursorAt`.
     bool sequential = false;
@@ -214,7 +224,7 @@ void Query::setSql(const QString& text) {
 }
 
 void Query::setParam(const QString& paramName, const QVariant& value) {
-    q_->params[Impl::key(paramName)] = value;
+    q_->params[q_->keyOf(paramName)] = value;
 }
 
 QVariant Query::param(const QString& paramName) const {

@@ -92,6 +92,24 @@ TEST_F(SqliteLocks, LocksOfAKilledProcessAreReleased) {
     close(ready[1]);
 }
 
+// A lock taken inside a transaction after the file is lost goes unchecked; the
+// commit is refused and nothing of the transaction is kept.
+TEST_F(SqliteLocks, ALockFileLostDuringATransactionRefusesItsCommit) {
+    QTemporaryDir company;
+    auto a = openSqliteCompany(company.path());
+    run(*a, "CREATE TABLE T (x INTEGER)");
+    a->begin();
+    run(*a, "INSERT INTO T VALUES (1)");
+    ASSERT_TRUE(QFile::remove(company.filePath("company.lck")));
+    EXPECT_EQ(errorCode([&] {
+                  a->tryLock(tableLock(7), LockMode::Exclusive);
+                  a->commit(true);
+              }),
+              LockFileLost);
+    a->rollback();
+    EXPECT_EQ(column(*a, "SELECT COUNT(*) FROM T"), QVariantList{qint64(0)});
+}
+
 TEST_F(SqliteLocks, ALockFileDeletedOrReplacedWhileOpenStopsEveryWrite) {
     for (const bool replaced : {false, true}) {
         SCOPED_TRACE(replaced ? "replaced" : "deleted");

@@ -46,8 +46,9 @@ void OfdLockFile::checkInPlace() const {
                               .arg(QString::fromLocal8Bit(path_)));
 }
 
-bool OfdLockFile::tryLock(off_t offset, bool exclusive) {
-    checkInPlace();
+bool OfdLockFile::tryLock(off_t offset, bool exclusive, bool checkFile) {
+    if (checkFile)
+        checkInPlace();
     Holds& h = holds_[offset];
     const bool covered = exclusive ? h.exclusive > 0 : (h.shared > 0 || h.exclusive > 0);
     if (!covered && !setLock(offset, exclusive ? F_WRLCK : F_RDLCK)) {

@@ -29,8 +29,10 @@ class OfdLockFile {
     OfdLockFile& operator=(const OfdLockFile&) = delete;
 
     // Never waits: false when another owner holds a conflicting lock. Throws
-    // EngineError(LockFileLost) when the file is no longer in place.
-    bool tryLock(off_t offset, bool exclusive);
+    // EngineError(LockFileLost) when the file is no longer in place, unless the
+    // caller leaves that to a check to come (`checkFile` false: the commit of
+    // the open transaction is refused when the file is lost).
+    bool tryLock(off_t offset, bool exclusive, bool checkFile = true);
     // Releases one hold taken by tryLock; a byte not held is ignored.
     void unlock(off_t offset, bool exclusive);
 

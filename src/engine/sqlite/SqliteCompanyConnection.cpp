@@ -301,7 +301,9 @@ qint64 SqliteCompanyConnection::insertedRowId() const {
 }
 
 bool SqliteCompanyConnection::tryLock(const LockKey& key, LockMode mode) {
-    return key.tableId < 0 || locks_->tryLock(lockOffset(key), mode == LockMode::Exclusive);
+    // Inside a transaction the commit hook refuses the commit once the file is
+    // lost: a posting locking a record per document asks the file system once.
+    return key.tableId < 0 || locks_->tryLock(lockOffset(key), mode == LockMode::Exclusive, !inTransaction());
 }
 
 void SqliteCompanyConnection::unlock(const LockKey& key, LockMode mode) {

@@ -3,6 +3,7 @@
 
 #include "engine/Field.h"
 #include "engine/Table.h"
+#include "platform/Today.h"
 #include "shell/services/DateEdit.h"
 #include "ui/language/Translate.h"
 
@@ -30,7 +31,7 @@ void prepareAPInvoiceListTable(engine::Table& t, engine::Table& vendors) {
         if (date.isNull())
             age.clear();
         else
-            age.setValue(date.asDate().daysTo(QDate::currentDate()));
+            age.setValue(date.asDate().daysTo(platform::today()));
     };
     t.afterOpen = [](engine::Dataset& d) {
         shell::DateEdit::bindDateField(d.fieldByName("InvoiceDate"));

@@ -3,6 +3,7 @@
 
 #include "engine/Database.h"
 #include "engine/EngineError.h"
+#include "engine/Field.h"
 #include "engine/Query.h"
 #include "engine/Transaction.h"
 #include "ledger/common/PartyBalances.h"
@@ -34,21 +35,31 @@ std::vector<PostableAPInvoice> unpostedInvoices(engine::Database& db) {
         "FROM APInv I LEFT OUTER JOIN Currency C ON C.CurrencyID = I.CurrencyID", "WHERE I.Posted = false"};
     headers.open();
     {
+        // Each field found once: by name for every row, finding costs more than reading.
+        const auto field = [&headers](const char* name) -> const engine::Field& {
+            return headers.fieldByName(name);
+        };
+        const engine::Field &id = field("APInvoiceID"), &vendor = field("VendorID"),
+                            &number = field("InvoiceNo"), &date = field("InvoiceDate"),
+                            &amount = field("InvoiceAmount"), &year = field("GLYear"),
+                            &period = field("GLPeriod"), &currency = field("CurrencyID"),
+                            &currencyName = field("CurrencyName"), &rate = field("ExchangeRate"),
+                            &apAccount = field("APGLAccountID"),
+                            &gainLossAccount = field("GainLossExchangeGLAccntID");
         engine::SequentialRead bulk(headers);
         for (headers.first(); !headers.eof(); headers.next()) {
             PostableAPInvoice i;
-            i.id = headers.fieldByName("APInvoiceID").asInteger();
-            i.vendorId = headers.fieldByName("VendorID").asInteger();
-            i.number = headers.fieldByName("InvoiceNo").asString();
-            i.date = headers.fieldByName("InvoiceDate").asDate();
-            i.amount = headers.fieldByName("InvoiceAmount").asCurrency();
-            i.period = {int(headers.fieldByName("GLYear").asInteger()),
-                        int(headers.fieldByName("GLPeriod").asInteger())};
-            i.currency.id = headers.fieldByName("CurrencyID").value();
-            i.currency.name = headers.fieldByName("CurrencyName").asString();
-            i.currency.exchangeRate = headers.fieldByName("ExchangeRate").asFloat();
-            i.currency.apAccountId = headers.fieldByName("APGLAccountID").value();
-            i.currency.gainLossAccountId = headers.fieldByName("GainLossExchangeGLAccntID").value();
+            i.id = id.asInteger();
+            i.vendorId = vendor.asInteger();
+            i.number = number.asString();
+            i.date = date.asDate();
+            i.amount = amount.asCurrency();
+            i.period = {int(year.asInteger()), int(period.asInteger())};
+            i.currency.id = currency.value();
+            i.currency.name = currencyName.asString();
+            i.currency.exchangeRate = rate.asFloat();
+            i.currency.apAccountId = apAccount.value();
+            i.currency.gainLossAccountId = gainLossAccount.value();
             byId.insert_or_assign(i.id, std::move(i));
         }
     }
@@ -60,16 +71,22 @@ std::vector<PostableAPInvoice> unpostedInvoices(engine::Database& db) {
     lines.open();
     std::unordered_map<qint64, std::map<int, ledger::VoucherLine>> bySeq;
     {
+        const auto field = [&lines](const char* name) -> const engine::Field& {
+            return lines.fieldByName(name);
+        };
+        const engine::Field &invoice = field("APInvoiceID"), &seq = field("Seq"),
+                            &account = field("GLAccountID"), &sub1 = field("SubAccount1ID"),
+                            &sub2 = field("SubAccount2ID"), &sub3 = field("SubAccount3ID"),
+                            &amount = field("GLAmount");
         engine::SequentialRead bulk(lines);
         for (lines.first(); !lines.eof(); lines.next()) {
             ledger::VoucherLine l;
-            l.glAccountId = lines.fieldByName("GLAccountID").value();
-            l.subAccount1Id = lines.fieldByName("SubAccount1ID").value();
-            l.subAccount2Id = lines.fieldByName("SubAccount2ID").value();
-            l.subAccount3Id = lines.fieldByName("SubAccount3ID").value();
-            l.amount = lines.fieldByName("GLAmount").asCurrency();
-            bySeq[lines.fieldByName("APInvoiceID").asInteger()].insert_or_assign(
-                int(lines.fieldByName("Seq").asInteger()), std::move(l));
+            l.glAccountId = account.value();
+            l.subAccount1Id = sub1.value();
+            l.subAccount2Id = sub2.value();
+            l.subAccount3Id = sub3.value();
+            l.amount = amount.asCurrency();
+            bySeq[invoice.asInteger()].insert_or_assign(int(seq.asInteger()), std::move(l));
         }
     }
     std::vector<PostableAPInvoice> invoices;

@@ -4,6 +4,7 @@
 #include "engine/CalcFields.h"
 #include "engine/Field.h"
 #include "engine/Table.h"
+#include "platform/Today.h"
 #include "shell/services/DateEdit.h"
 #include "ui/language/Translate.h"
 
@@ -26,7 +27,7 @@ class InvoiceListCalc {
         if (date_.isNull())
             age_.clear();
         else
-            age_.setValue(date_.asDate().daysTo(QDate::currentDate()));
+            age_.setValue(date_.asDate().daysTo(platform::today()));
         periodText_.setValue(period_.asString() + "/" + year_.asString());
     }
 

@@ -148,9 +148,11 @@ double ReportGenerator::bodyBottom() const {
 }
 
 void ReportGenerator::startPage() {
-    // Pages of a report are alike: room for as many items as the last one had.
+    // Pages of a report are alike: room for as many items as the last one had
+    // and a quarter more, so that a page a few items longer does not double its
+    // room (and copy its items): a report's memory is fresh from the system.
     const size_t lastItems = document_.pages.empty() ? 0 : document_.pages.back().items.size();
-    document_.pages.emplace_back().items.reserve(lastItems);
+    document_.pages.emplace_back().items.reserve(lastItems + lastItems / 4);
     context_.pageNumber = document_.pageCount();
     y_ = printable_.top();
     placingFixedBands_ = true;

@@ -11,16 +11,22 @@ QString SalesmanFullName(const QString& firstName, const QString& lastName) {
 }
 
 QString FullAddress(const AddressParts& address) {
-    QString text = address.line1;
-    const auto add = [&text](const char* separator, const QString& part) {
-        if (!part.isEmpty())
-            text += separator + part;
+    // Made once in its full length: a list works it out for every row it reads.
+    QString text;
+    text.reserve(address.line1.size() + address.line2.size() + address.city.size() + address.stateProv.size() +
+                 address.zipCode.size() + address.country.size() + 10);
+    text += address.line1;
+    const auto add = [&text](QLatin1String separator, const QString& part) {
+        if (!part.isEmpty()) {
+            text += separator;
+            text += part;
+        }
     };
-    add(", ", address.line2);
-    add(", ", address.city);
-    add(", ", address.stateProv);
-    add("  ", address.zipCode);
-    add(", ", address.country);
+    add(QLatin1String(", "), address.line2);
+    add(QLatin1String(", "), address.city);
+    add(QLatin1String(", "), address.stateProv);
+    add(QLatin1String("  "), address.zipCode);
+    add(QLatin1String(", "), address.country);
     return text;
 }
 
