@@ -33,6 +33,9 @@ struct Query::Impl {
     QHash<QString, QString> keys;
     ResultColumns columns;
     std::shared_ptr<const sql::TableBoundTranslation> made;  // where `translation` came from
+    QStringList madeFrom;         // the statement's lines `made` was asked for
+    quint64 madeOpening = 0;      // over which opening of the database
+    quint64 madeGeneration = 0;   // in which schema generation of it
     sql::Translation translation;
     QStringList paramKeys;  // the translation's parameters as keys of `params`
     QVariantList values;
@@ -113,8 +116,28 @@ struct Query::Impl {
     // A statement run again (a posting's insert per row, a window reopened)
     // takes its kept translation; only the values are gathered anew.
     // `gather`: take the values of the named parameters now.
+    // The same lines (not changed since: a change detaches them) over the same
+    // connection in the same schema generation are the same kept translation,
+    // found without joining and looking the text up again: a statement run
+    // per row or per group of rows pays for that once.
     void translate(Database& db, const QStringList& lines, bool gather = true) {
-        auto kept = db.translation(lines.join('\n'));
+        const quint64 generation = db.connection().schemaGeneration();
+        if (!made || !made->kept || !lines.isSharedWith(madeFrom) || db.openings() != madeOpening ||
+            generation != madeGeneration) {
+            keep(db.translation(lines.join('\n')));
+            madeFrom = lines;
+            madeOpening = db.openings();
+            madeGeneration = generation;
+        }
+        if (!gather)
+            return;
+        values.clear();
+        values.reserve(paramKeys.size());
+        for (const auto& name : paramKeys)
+            values << params.value(name);
+    }
+
+    void keep(std::shared_ptr<const sql::TableBoundTranslation> kept) {
         if (kept != made) {
             made = std::move(kept);
             translation = made->translation;
@@ -123,12 +146,6 @@ struct Query::Impl {
             for (const auto& name : translation.paramNames)
                 paramKeys << key(name);
         }
-        if (!gather)
-            return;
-        values.clear();
-        values.reserve(paramKeys.size());
-        for (const auto& name : paramKeys)
-            values << params.value(name);
     }
 
     // The result's `count` rows from `start`: the statement itself takes the

@@ -7,7 +7,10 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <atomic>
+#include <chrono>
 #include <cstdio>
+#include <thread>
 
 using namespace vorlix::engine;
 
@@ -79,6 +82,46 @@ TEST_F(SqliteMaintenance, CopyToWritesAConsistentCopyThatOpens) {
     auto copy = openSqliteCompany(target);
     EXPECT_EQ(copy->tableDef("Customer")->toJson().toStdString(), customers().toJson().toStdString());
     EXPECT_EQ(column(*copy, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(300)});
+}
+
+// A writer that commits while the copy reads waits for it: the copy holds the
+// company as it was, whole, and the writer's rows arrive after.
+TEST_F(SqliteMaintenance, AWriterCommittingDuringTheCopyWaitsForIt) {
+    auto c = open();
+    c->createTable(customers());
+    fill(*c, 300);
+    auto writer = open();
+    std::atomic<bool> committed{false};
+    std::thread writing;
+    bool waitedForCopy = false;
+    c->copyTo(folder.filePath("backup"), [&](qint64 done, qint64) {
+        if (done == 0 && !writing.joinable()) {
+            writing = std::thread([&] {
+                writer->begin();
+                for (int i = 1; i <= 50; ++i)
+                    run(*writer, QString("INSERT INTO Customer (CustomerNo) VALUES ('W%1')").arg(i));
+                writer->commit(true);
+                committed = true;
+            });
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            waitedForCopy = !committed;
+        }
+        return true;
+    });
+    writing.join();
+    EXPECT_TRUE(waitedForCopy);
+    EXPECT_EQ(column(*c, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(350)});
+    auto copy = openSqliteCompany(folder.filePath("backup"));
+    EXPECT_EQ(column(*copy, "SELECT COUNT(*) FROM Customer"), QVariantList{qint64(300)});
+    EXPECT_EQ(column(*copy, "PRAGMA integrity_check"), QVariantList{"ok"});
+}
+
+TEST_F(SqliteMaintenance, CopyInsideATransactionIsRefused) {
+    auto c = open();
+    c->createTable(customers());
+    c->begin();
+    EXPECT_EQ(errorCode([&] { c->copyTo(folder.filePath("backup"), {}); }), SqlError);
+    c->rollback();
 }
 
 TEST_F(SqliteMaintenance, CancelledCopyLeavesNoFileBehind) {

@@ -23,9 +23,12 @@ struct ParamArrays {
 
 void keepRows(const PGresult* result, RowsAhead& ahead)
 {
-    for (int row = 0; row < PQntuples(result); ++row) {
+    const int rows = PQntuples(result), columns = PQnfields(result);
+    ahead.rows.reserve(ahead.rows.size() + size_t(rows));
+    for (int row = 0; row < rows; ++row) {
         QVariantList values;
-        for (int column = 0; column < PQnfields(result); ++column)
+        values.reserve(columns);
+        for (int column = 0; column < columns; ++column)
             values << fromPgValue(result, row, column);
         ahead.rows.push_back(std::move(values));
     }

@@ -77,6 +77,7 @@ std::shared_ptr<const TableBoundTranslation> TranslationCache::translate(const Q
         entries_.erase(recency_.back());
         recency_.pop_back();
     }
+    made->kept = true;
     recency_.push_front(sql);
     entries_.emplace(sql, Entry{made, std::move(uses), schemaGeneration, recency_.begin()});
     return made;

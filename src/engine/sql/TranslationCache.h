@@ -24,6 +24,9 @@ namespace vorlix::engine::sql {
 struct TableBoundTranslation {
     Translation translation;
     QStringList tableFields;
+    // Kept for its text: given again while the schema generation stays. False
+    // when a table it names was missing, which another session may make unseen.
+    bool kept = false;
 };
 
 // A table's definition as the connection knows it now; nullopt when there is none.

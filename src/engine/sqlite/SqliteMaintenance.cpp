@@ -1,5 +1,6 @@
 #include "SqliteMaintenance.h"
 
+#include "DatabaseFileCopy.h"
 #include "Savepoint.h"
 #include "SchemaCache.h"
 #include "SqliteCompanyConnection.h"
@@ -7,44 +8,19 @@
 #include "SqliteStatement.h"
 #include "TableSalvage.h"
 
-#include <sqlite3.h>
 #include <QDir>
 #include <QFile>
 #include <cstdio>
+#include <unistd.h>
 
 namespace vorlix::engine::sqlite {
 
 namespace {
 
 constexpr const char* kRepairTable = "vorlix_repair";
-constexpr int kCopyStepPages = 1024;
 
 [[noreturn]] void copyFailed(const QString& target, const QString& why) {
     throw EngineError(IoError, QStringLiteral("Cannot copy the company database to %1: %2").arg(target, why));
-}
-
-// Runs an online backup to its end in steps of 4 MB, which release the source
-// between them so that writers are held up only briefly. The progress is asked
-// before every step, so even a one-step copy can be stopped: false then. `rc`
-// is the last step's result.
-bool stepThrough(sqlite3_backup* backup, const CopyProgress& progress, int& rc) {
-    qint64 done = 0, total = 0;
-    for (;;) {
-        if (progress && !progress(done, total))
-            return false;
-        rc = sqlite3_backup_step(backup, kCopyStepPages);
-        if (rc == SQLITE_BUSY || rc == SQLITE_LOCKED) {
-            sqlite3_sleep(50);
-            continue;
-        }
-        total = sqlite3_backup_pagecount(backup);
-        done = total - sqlite3_backup_remaining(backup);
-        if (rc != SQLITE_OK)
-            break;  // done, or failed
-    }
-    if (rc == SQLITE_DONE && progress)
-        progress(total, total);  // complete: the answer no longer matters
-    return true;
 }
 
 }  // namespace
@@ -159,36 +135,45 @@ void SqliteMaintenance::optimise(const QString& name) {
         c_.run(QStringLiteral("VACUUM main"));
 }
 
+// The company file is always in rollback-journal mode (several workstations on
+// a shared folder cannot use WAL), so under a read transaction the file itself
+// is the database as last committed: a writer's commit waits for the copy, and
+// a journal a crashed writer left is rolled back before the first read. The
+// lock is held only while the bytes are read; the flush comes after it.
 void SqliteMaintenance::copyTo(const QString& targetFolder, const CopyProgress& progress) {
+    if (c_.inTransaction())
+        throw EngineError(SqlError, QStringLiteral("The company database cannot be copied inside a transaction"));
     if (!QDir().mkpath(targetFolder))
         copyFailed(targetFolder, QStringLiteral("the folder cannot be created"));
     const QString target = QDir(targetFolder).filePath(QStringLiteral("company.DAT"));
     const QString partial = target + QStringLiteral(".partial");
-    QFile::remove(partial);
-    sqlite3* dest = nullptr;
-    int rc = sqlite3_open_v2(partial.toUtf8().constData(), &dest, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                             nullptr);
-    QString why;
-    if (rc == SQLITE_OK) {
-        sqlite3_backup* backup = sqlite3_backup_init(dest, "main", c_.handle(), "main");
-        if (backup) {
-            const bool stopped = !stepThrough(backup, progress, rc);
-            rc = sqlite3_backup_finish(backup);
-            if (stopped) {
-                sqlite3_close_v2(dest);
-                QFile::remove(partial);
-                throw EngineError(Cancelled, QStringLiteral("The copy of the company database was cancelled"));
-            }
-        } else {
-            rc = sqlite3_errcode(dest);
+    QFile out(partial);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate | QIODevice::Unbuffered))
+        copyFailed(targetFolder, out.errorString());
+    bool complete = false;
+    try {
+        c_.run(QStringLiteral("BEGIN"));
+        try {
+            c_.run(QStringLiteral("SELECT 1 FROM main.sqlite_master LIMIT 1"));  // takes the read lock
+            complete = copyDatabaseFile(c_.handle(), out, progress);
+        } catch (...) {
+            c_.run(QStringLiteral("ROLLBACK"));
+            throw;
         }
-    }
-    if (rc != SQLITE_OK)
-        why = QString::fromUtf8(sqlite3_errmsg(dest));
-    sqlite3_close_v2(dest);
-    if (rc != SQLITE_OK) {
+        c_.run(QStringLiteral("ROLLBACK"));
+        // A backup that is not on the disk is no backup: flushed before it
+        // takes the place of an earlier one.
+        if (complete && ::fdatasync(out.handle()) != 0)
+            copyFailed(targetFolder, QStringLiteral("the copy cannot be written to the disk"));
+    } catch (...) {
+        out.close();
         QFile::remove(partial);
-        copyFailed(targetFolder, why);
+        throw;
+    }
+    out.close();
+    if (!complete) {
+        QFile::remove(partial);
+        throw EngineError(Cancelled, QStringLiteral("The copy of the company database was cancelled"));
     }
     if (std::rename(QFile::encodeName(partial).constData(), QFile::encodeName(target).constData()) != 0) {
         QFile::remove(partial);

@@ -2,7 +2,7 @@
 // integrity check, repair (rebuild the indexes; when the table itself is
 // damaged, replace it by a fresh table holding every row that can still be read),
 // optimise (rebuild indexes and reclaim free pages), and a consistent copy of
-// company.DAT through SQLite's online backup while others keep working.
+// company.DAT while others keep working (their commits wait for its read).
 #pragma once
 
 #include "../Connection.h"
@@ -32,7 +32,8 @@ class SqliteMaintenance {
     void optimise(const QString& name);  // not inside a transaction (VACUUM)
     // Writes targetFolder/company.DAT under a temporary name and renames it when
     // complete, so a failed or cancelled copy never leaves a half-written file.
-    // IoError on failure, Cancelled when the progress answered false.
+    // IoError on failure, Cancelled when the progress answered false, SqlError
+    // inside a transaction (its own changes may be half in the file).
     void copyTo(const QString& targetFolder, const CopyProgress& progress);
 
   private:

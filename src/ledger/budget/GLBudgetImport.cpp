@@ -117,7 +117,7 @@ class StagedRow {
         line.year = *glYear;
         for (int i = 0; i < kBudgetAmounts; ++i)
             line.amounts[i] = amount(text(kFirstAmountColumn + i));
-        return {line, {}};
+        return {std::move(line), {}};
     }
 
   private:
@@ -170,13 +170,14 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
         const StagedRow row(values);
         const QString number = row.text(0);
         if (!number.isEmpty() && number != "GLAccount") {
-            Resolution resolution;
-            try {
-                resolution = row.resolve(chart);
-            } catch (...) {
-                writer.commit();  // the lines before the bad one stay
-                throw;
-            }
+            const Resolution resolution = [&] {
+                try {
+                    return row.resolve(chart);
+                } catch (...) {
+                    writer.commit();  // the lines before the bad one stay
+                    throw;
+                }
+            }();
             if (resolution.line) {
                 if (!writer.write(*resolution.line))
                     return writer.written();

@@ -30,9 +30,15 @@ qint64 RowInserter::add(const QVariantList& values) {
     queued_ << values << fixed_;
     if (++queuedRows_ < kRowsPerStatement)
         return 0;
-    const QVariantList rows = std::exchange(queued_, {});
     queuedRows_ = 0;
-    insertMany_.execSql(rows);
+    // Emptied keeping its room: the next group is queued without growing it again.
+    try {
+        insertMany_.execSql(queued_);
+    } catch (...) {
+        queued_.clear();
+        throw;
+    }
+    queued_.clear();
     return kRowsPerStatement;
 }
 

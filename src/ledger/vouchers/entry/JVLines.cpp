@@ -118,6 +118,7 @@ void JVLines::open(qint64 jvid, bool fill) {
         table_->insertsWithNext = true;
         addLineFields();
         table_->open();
+        findFieldPositions();
         if (eventsAttached_)
             attachEvents();
         if (fill)
@@ -220,6 +221,28 @@ void JVLines::addLineFields() {
     table_->addCalculatedField({"AccountNamewSubs", FieldType::String, 89});
 }
 
+void JVLines::findFieldPositions() {
+    const auto position = [this](const char* name) {
+        for (int i = 0; i < table_->fieldCount(); ++i)
+            if (table_->field(i).name().compare(QLatin1String(name), Qt::CaseInsensitive) == 0)
+                return i;
+        throw engine::EngineError(engine::FieldNotFound, QString("Field '%1' not found").arg(name));
+    };
+    at_.jvid = position("JVID");
+    at_.seq = position("Seq");
+    at_.accountId = position("GLAccountID");
+    at_.amount = position("GLAmount");
+    at_.debit = position("Debit");
+    at_.credit = position("Credit");
+    at_.description = position("LineDescription");
+    at_.accountName = position("AccountName");
+    at_.namewSubs = position("AccountNamewSubs");
+    for (int i = 0; i < 3; ++i) {
+        at_.subIds[size_t(i)] = position(kSubAccountIds[i]);
+        at_.subNames[size_t(i)] = position(kSubAccountNames[i]);
+    }
+}
+
 void JVLines::load() {
     engine::Query q(db_);
     const QString quoted = "\"" + tableName() + "\"";
@@ -275,9 +298,9 @@ void JVLines::detachEvents() {
 }
 
 void JVLines::lineNewRecord(Dataset& d) {
-    d.fieldByName("JVID").setValue(jvid_);
+    d.field(at_.jvid).setValue(jvid_);
     if (!lastLineDescription.isEmpty())
-        d.fieldByName("LineDescription").setValue(lastLineDescription);
+        d.field(at_.description).setValue(lastLineDescription);
 }
 
 void JVLines::lineBeforeInsert(Dataset&) {
@@ -317,9 +340,9 @@ void JVLines::checkAccountEntry(const engine::Field& f, engine::Table& list, boo
 }
 
 void JVLines::lineBeforePost(Dataset& d) {
-    auto& debit = d.fieldByName("Debit");
-    auto& credit = d.fieldByName("Credit");
-    auto& account = d.fieldByName("GLAccountID");
+    auto& debit = d.field(at_.debit);
+    auto& credit = d.field(at_.credit);
+    auto& account = d.field(at_.accountId);
     // An untouched new line is posted and removed again after the post (see lineAfterPost).
     if (d.state() == DatasetState::Insert && debit.isNull() && credit.isNull() && account.isNull())
         return;
@@ -331,12 +354,11 @@ void JVLines::lineBeforePost(Dataset& d) {
         throw JVLineError(withUndoHint(_("'Debit'") + _(" must not be less than zero...")), "Debit");
     if (amountOf(credit) < zero)
         throw JVLineError(withUndoHint(_("'Credit'") + _(" must not be less than zero...")), "Credit");
-    d.fieldByName("GLAmount")
-        .setValue(QVariant::fromValue(amountOf(credit) > zero ? -amountOf(credit) : amountOf(debit)));
+    d.field(at_.amount).setValue(QVariant::fromValue(amountOf(credit) > zero ? -amountOf(credit) : amountOf(debit)));
     try {
         JVTotals after = totals;  // checked arithmetic: a total beyond the range throws instead of wrapping
         after.remove(lineAmountBefore);
-        after.add(amountOf(d.fieldByName("GLAmount")));
+        after.add(amountOf(d.field(at_.amount)));
     } catch (const engine::EngineError&) {
         throw JVLineError(withUndoHint(_("The voucher's totals would be larger than the books can keep...")),
                           amountOf(credit) > zero ? "Credit" : "Debit");
@@ -346,20 +368,20 @@ void JVLines::lineBeforePost(Dataset& d) {
     if (accounts_->lookup({"GLAccountID"}, {account.asInteger()}, "GLAccountID").isNull())
         throw JVLineError(withUndoHint(_("GL Account not found...")), "GLAccount");
     for (int i = 0; i < 3; ++i) {
-        const auto& sub = d.fieldByName(kSubAccountIds[i]);
+        const auto& sub = d.field(at_.subIds[size_t(i)]);
         if (!sub.isNull() && subAccounts_[i]->lookup({"SubAccountID"}, {sub.asInteger()}, "SubAccountID").isNull())
             throw JVLineError(withUndoHint(_(kSubAccountNotFound[i])), kSubAccountColumns[i]);
     }
     const QString header = headerDescription ? headerDescription() : QString();
-    if (tooLong(header, d.fieldByName("LineDescription").asString()))
+    if (tooLong(header, d.field(at_.description).asString()))
         throw JVLineError(withUndoHint("Descripción + Descripción de la Línea es demasiado larga..."),
                           "LineDescription");
-    if (d.fieldByName("Seq").isNull())
-        d.fieldByName("Seq").setValue(nextLineSeq++);
+    if (d.field(at_.seq).isNull())
+        d.field(at_.seq).setValue(nextLineSeq++);
 }
 
 void JVLines::lineAfterPost(Dataset& d) {
-    if (d.fieldByName("Seq").isNull()) {
+    if (d.field(at_.seq).isNull()) {
         droppingEmptyLine_ = true;
         d.deleteRecord();
         droppingEmptyLine_ = false;
@@ -367,9 +389,9 @@ void JVLines::lineAfterPost(Dataset& d) {
     }
     table_->flushBuffers();
     totals.remove(lineAmountBefore);
-    totals.add(amountOf(d.fieldByName("GLAmount")));
+    totals.add(amountOf(d.field(at_.amount)));
     lineAmountBefore = Currency();
-    lastLineDescription = d.fieldByName("LineDescription").asString();
+    lastLineDescription = d.field(at_.description).asString();
     announceTotals();
 }
 
@@ -394,31 +416,31 @@ void JVLines::announceTotals() {
 // Run on every change of a line: the name of the accounts it last made is kept
 // (for the voucher, as the lookups it reads are).
 void JVLines::lineCalcFields(Dataset& d) {
-    std::array<QVariant, 4> ids{d.fieldByName("GLAccountID").value()};
+    std::array<QVariant, 4> ids{d.field(at_.accountId).value()};
     for (int i = 0; i < 3; ++i)
-        ids[i + 1] = d.fieldByName(kSubAccountIds[i]).value();
+        ids[i + 1] = d.field(at_.subIds[size_t(i)]).value();
     if (!lastLineName_ || lastLineName_->ids != ids) {
-        QString name = d.fieldByName("AccountName").asString();
+        QString name = d.field(at_.accountName).asString();
         for (int i = 0; i < 3; ++i)
             if (!ids[i + 1].isNull())
-                name += " - " + d.fieldByName(kSubAccountNames[i]).asString();
+                name += " - " + d.field(at_.subNames[size_t(i)]).asString();
         lastLineName_ = LineName{ids, name};
     }
-    d.fieldByName("AccountNamewSubs").setValue(lastLineName_->name);
+    d.field(at_.namewSubs).setValue(lastLineName_->name);
 }
 
 void JVLines::appendLine(const JVLineValues& line) {
     table_->append();
     try {
-        table_->fieldByName("GLAccountID").setValue(line.glAccountId);
-        table_->fieldByName("SubAccount1ID").setValue(line.subAccount1Id);
-        table_->fieldByName("SubAccount2ID").setValue(line.subAccount2Id);
-        table_->fieldByName("SubAccount3ID").setValue(line.subAccount3Id);
-        table_->fieldByName("GLAmount").setValue(QVariant::fromValue(line.amount));
+        table_->field(at_.accountId).setValue(line.glAccountId);
+        table_->field(at_.subIds[0]).setValue(line.subAccount1Id);
+        table_->field(at_.subIds[1]).setValue(line.subAccount2Id);
+        table_->field(at_.subIds[2]).setValue(line.subAccount3Id);
+        table_->field(at_.amount).setValue(QVariant::fromValue(line.amount));
         const Currency zero;
-        table_->fieldByName("Debit").setValue(line.amount > zero ? QVariant::fromValue(line.amount) : QVariant());
-        table_->fieldByName("Credit").setValue(line.amount < zero ? QVariant::fromValue(-line.amount) : QVariant());
-        table_->fieldByName("LineDescription").setValue(line.lineDescription);
+        table_->field(at_.debit).setValue(line.amount > zero ? QVariant::fromValue(line.amount) : QVariant());
+        table_->field(at_.credit).setValue(line.amount < zero ? QVariant::fromValue(-line.amount) : QVariant());
+        table_->field(at_.description).setValue(line.lineDescription);
         table_->post();
     } catch (...) {
         table_->cancel();

@@ -100,6 +100,7 @@ private:
     void openLists();
     void addLineFields();
     void announceTotals();
+    void findFieldPositions();
     void holdVoucher(qint64 jvid);
     void releaseVoucher();
     void prepareTable();
@@ -116,6 +117,15 @@ private:
         QString name;
     };
     std::optional<LineName> lastLineName_;  // AccountNamewSubs last made, for the voucher
+    // Where the line table keeps the fields its rules read, found at each open
+    // (the table's layout never changes): a look-up by name for every read of
+    // every change of a line cost more than the rules themselves.
+    struct FieldPositions {
+        int jvid = 0, seq = 0, accountId = 0, amount = 0, debit = 0, credit = 0, description = 0;
+        int accountName = 0, namewSubs = 0;
+        std::array<int, 3> subIds{}, subNames{};
+    };
+    FieldPositions at_;
     bool eventsAttached_ = true;
     bool droppingEmptyLine_ = false;
 };
