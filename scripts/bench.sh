@@ -30,8 +30,10 @@ done
 echo
 # One table of every comparison; the run fails when one misses its target or a
 # program does not finish.
+# A name may hold spaces ("AP invoice posting"): the figures are read from the end.
 grep '^bench ' "$summary" | awk '
-  { name = $2; sub(/:$/, "", name); ratio = $4; target = $6; sub(/\)$/, "", target)
+  { target = $NF; sub(/\)$/, "", target); ratio = $(NF - 2)
+    name = $0; sub(/^bench /, "", name); sub(/: ratio [^ ]+ \(target [^ ]+\)$/, "", name)
     met = (ratio + 0 >= target + 0) ? "met" : "NOT MET"; if (met != "met") missed++
     printf "%-44s %7s %7s  %s\n", name, ratio, target, met }
   BEGIN { printf "%-44s %7s %7s  %s\n", "benchmark", "ratio", "target", "" }
