@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test case, side by side on all cores, the
+# Builds everything and runs every test suite, side by side on all cores, the
 # server tests against a private PostgreSQL cluster started here and stopped at
 # the end. Prints the wall time of the build and of the tests last.
 set -euo pipefail
@@ -26,5 +26,7 @@ status=0
 ctest --test-dir "$build" --output-on-failure -j $((jobs * 2)) || status=$?
 test_time=$((SECONDS - started))
 
-echo "wall time: build ${build_time} s, tests ${test_time} s (${jobs} cores)"
+# Each suite runs its cases in one process; the count is of the cases listed.
+cases=$(cat "$build"/*_cases.txt | grep -c '^  ')
+echo "wall time: build ${build_time} s, tests ${test_time} s (${jobs} cores, ${cases} cases)"
 exit $status

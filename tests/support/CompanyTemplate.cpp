@@ -44,6 +44,12 @@ void buildInto(const CompanyTemplate& tpl, const SessionSettings& settings, cons
     db.close();
 }
 
+void markBuilt(const QString& path) {
+    QFile mark(path);
+    if (!mark.open(QIODevice::WriteOnly))
+        throw std::runtime_error("cannot create " + path.toStdString());
+}
+
 }  // namespace
 
 void copySQLiteTemplate(const CompanyTemplate& tpl, const QString& folder) {
@@ -70,9 +76,16 @@ void copySQLiteTemplate(const CompanyTemplate& tpl, const QString& folder) {
 QString serverTemplate(const CompanyTemplate& tpl, const SessionSettings& settings) {
     const QString root = templatesFolder();
     const QString name = QString("vorlix_tpl_%1_%2").arg(runToken(), tpl.key);
-    BuildLock lock(root + "/" + tpl.key + ".server.lock");
-    if (serverHasDatabase(name))
+    // A file beside the templates says the server holds this one, so that a
+    // case finds it without a session of its own on the server.
+    const QString built = root + "/" + tpl.key + ".server";
+    if (QFile::exists(built))
         return name;
+    BuildLock lock(root + "/" + tpl.key + ".server.lock");
+    if (serverHasDatabase(name)) {
+        markBuilt(built);
+        return name;
+    }
     const QString building = name + "_building";
     dropServerDatabase(building);
     runOnServer(QString("CREATE DATABASE %1").arg(building));
@@ -85,6 +98,7 @@ QString serverTemplate(const CompanyTemplate& tpl, const SessionSettings& settin
     runOnServer(QString("ALTER DATABASE %1 RENAME TO %2").arg(building, name));
     if (!sharedRun())
         processTemplates().serverDatabases.push_back(name);
+    markBuilt(built);
     return name;
 }
 
