@@ -1,7 +1,8 @@
 # Read by CTest for each test program: one CTest test per GoogleTest suite, and
-# per backend of a suite that runs on both (Backends/JVEntry.*/SQLite and
-# Backends/JVEntry.*/PostgreSQL), whose cases run one after the other in one
-# process. The include file CMakeLists.txt writes for the program sets
+# per backend of a suite that runs on both (ledger_tests:Backends/JVEntry.*/SQLite
+# and ledger_tests:Backends/JVEntry.*/PostgreSQL), whose cases run one after the
+# other in one process. Two programs may hold suites of one name: the test's
+# name begins with its program's. The include file CMakeLists.txt writes for the program sets
 #   TEST_PROGRAM, TEST_LISTING (where the program's list of cases is kept),
 #   TEST_WORKING_DIRECTORY, TEST_TMP, TEST_CMAKE (the cmake program).
 # The list is asked of the program again only when the program is newer.
@@ -20,21 +21,37 @@ if(NOT EXISTS "${TEST_LISTING}" OR "${TEST_PROGRAM}" IS_NEWER_THAN "${TEST_LISTI
   file(WRITE "${TEST_LISTING}" "${listing}")
 endif()
 
+get_filename_component(program_name "${TEST_PROGRAM}" NAME)
 file(STRINGS "${TEST_LISTING}" lines)
 set(filters "")
 foreach(line IN LISTS lines)
   if(line MATCHES "^([^ ]+)\\.( |$)")
     set(suite "${CMAKE_MATCH_1}")
+    continue()
   elseif(line MATCHES "^  [^ /]+/([^ ]+)")
-    list(APPEND filters "${suite}.*/${CMAKE_MATCH_1}")
+    set(filter "${suite}.*/${CMAKE_MATCH_1}")
   elseif(line MATCHES "^  [^ ]+")
-    list(APPEND filters "${suite}.*")
+    set(filter "${suite}.*")
+  else()
+    continue()
   endif()
+  string(MAKE_C_IDENTIFIER "${program_name}:${filter}" key)
+  if(NOT DEFINED cases_${key})
+    list(APPEND filters "${filter}")
+    set(cases_${key} 0)
+  endif()
+  math(EXPR cases_${key} "${cases_${key}} + 1")
 endforeach()
-list(REMOVE_DUPLICATES filters)
 
+# Until CTest has timed a run, the suites with the most cases start first, those
+# on the server counted as the slowest; the last to start are then the quick ones.
 foreach(filter IN LISTS filters)
-  add_test("${filter}" "${TEST_PROGRAM}" "--gtest_filter=${filter}")
-  set_tests_properties("${filter}" PROPERTIES WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}" TIMEOUT 900
+  string(MAKE_C_IDENTIFIER "${program_name}:${filter}" key)
+  set(cost ${cases_${key}})
+  if(filter MATCHES "/PostgreSQL$")
+    math(EXPR cost "${cost} * 4")
+  endif()
+  add_test("${program_name}:${filter}" "${TEST_PROGRAM}" "--gtest_filter=${filter}")
+  set_tests_properties("${program_name}:${filter}" PROPERTIES WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}" TIMEOUT 900 COST ${cost}
                        FIXTURES_REQUIRED test_folder ENVIRONMENT "VORLIX_TEST_TMP=${TEST_TMP}")
 endforeach()
