@@ -6,6 +6,7 @@
 #include "../Dataset.h"
 #include "FieldIndex.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -102,8 +103,12 @@ struct Dataset::Impl {
                 return window.empty() ? nullptr : &window.front();
             }
         }
-        // Moving backwards fetches the page ending at the row, otherwise the one starting there.
-        const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1) : row;
+        // Moving backwards fetches the page ending at the row, otherwise the one
+        // starting there, or, near a known end, the last page: the rows shown
+        // above the last one are read with it, not by walking up to them again.
+        const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1)
+                             : count && row < *count ? std::max<qint64>(0, std::min(row, *count - kPageSize))
+                                                     : row;
         const int size = window.empty() && row == 0 ? ds.doFirstPageSize() : kPageSize;
         window.clear();
         ds.doFetch(start, size, window);
