@@ -104,11 +104,15 @@ struct Dataset::Impl {
             }
         }
         // Moving backwards fetches the page ending at the row, otherwise the one
-        // starting there, or, near a known end, the last page: the rows shown
-        // above the last one are read with it, not by walking up to them again.
+        // starting there; a jump near a known end fetches the last page, so
+        // that the rows shown above the last one come with it instead of being
+        // walked up to again. Reading on keeps its start: a sequential read's
+        // cursor goes on from there.
+        const bool jumpingNearEnd =
+            count && row < *count && row > *count - kPageSize && row != windowStart + qint64(window.size());
         const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1)
-                             : count && row < *count ? std::max<qint64>(0, std::min(row, *count - kPageSize))
-                                                     : row;
+                             : jumpingNearEnd  ? std::max<qint64>(0, *count - kPageSize)
+                                               : row;
         const int size = window.empty() && row == 0 ? ds.doFirstPageSize() : kPageSize;
         window.clear();
         ds.doFetch(start, size, window);
