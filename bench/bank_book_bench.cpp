@@ -1,5 +1,5 @@
 // The bank book of an account with 1,000,000 posted lines (100,000 with
-// VORLIX_BENCH_QUICK): the window's refresh (the last 300 lines with their
+// VORLIX_BENCH_QUICK): the open window's refresh (the last 300 lines with their
 // running balance, written to the grid) against a raw indexed SUM of the
 // account's lines and a raw SELECT of its last 300 lines.
 #include "BenchSupport.h"
@@ -31,6 +31,8 @@ struct Book {
         bank.post();
         window = std::make_unique<banks::TfrmBankBook>();
         window->SetBankID(1);
+        // Refresh is pressed in an open window: showing it reads the book once.
+        window->show();
     }
 };
 

@@ -1,9 +1,10 @@
 // The ledger's inquiry windows end to end over 1,000,000 posted lines (100,000
 // with VORLIX_BENCH_QUICK): GL totals and GL history are created (their
-// queries open), painted, and sent Ctrl+End, against raw SELECTs that read the
-// same rows of the same joins; the counters give the memory peak of those runs,
-// which must not grow with the number of lines. Also a per-account sum of the
-// history through Query against the same statement on raw SQLite.
+// queries open; the history's Max set to its largest), painted, and sent
+// Ctrl+End, against raw SELECTs that read the same rows of the same joins; the
+// counters give the memory peak of those runs, which must not grow with the
+// number of lines. Also a per-account sum of the history through Query against
+// the same statement on raw SQLite.
 #include "BenchSupport.h"
 #include "LedgerCompany.h"
 
@@ -15,6 +16,7 @@
 #include "shell/services/LookUpsData.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
 
 #include <fstream>
@@ -106,7 +108,11 @@ void BM_GLWindows(benchmark::State& state) {
             ledger::TfrmGLBalances totals;
             totalsEndRow = openPaintAndEnd(totals, *totals.TotalsGrid);
         }
+        // The history opens on its first 100 lines: Max at its largest lets
+        // Ctrl+End go through every line, as the user would choose it.
         ledger::TfrmGLHistory history;
+        history.cboMax->setCurrentIndex(history.cboMax->count() - 1);
+        history.cboMaxChange(history.cboMax->count() - 1);
         historyEndRow = openPaintAndEnd(history, *history.DBGrid1);
     }
     state.counters["rss_before_mb"] = double(before) / 1024;

@@ -19,6 +19,8 @@ std::vector<BankBookRow> bankBookRows(engine::Database& db, qint64 glAccountId, 
                 "ORDER BY TransDate DESC, GLHistID DESC TOP %1")
             .arg(shown));
     last.setParam("SelectedGLAccountID", glAccountId);
+    // One run of the sorted statement for all the lines shown, not one per page.
+    engine::SequentialRead oneRun(last);
     last.open();
     std::vector<BankBookRow> rows;
     PartyNames parties(db);

@@ -6,6 +6,7 @@
 #include "../Dataset.h"
 #include "FieldIndex.h"
 
+#include <algorithm>
 #include <deque>
 #include <optional>
 #include <utility>
@@ -102,8 +103,16 @@ struct Dataset::Impl {
                 return window.empty() ? nullptr : &window.front();
             }
         }
-        // Moving backwards fetches the page ending at the row, otherwise the one starting there.
-        const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1) : row;
+        // Moving backwards fetches the page ending at the row, otherwise the one
+        // starting there; a jump near a known end fetches the last page, so
+        // that the rows shown above the last one come with it instead of being
+        // walked up to again. Reading on keeps its start: a sequential read's
+        // cursor goes on from there.
+        const bool jumpingNearEnd =
+            count && row < *count && row > *count - kPageSize && row != windowStart + qint64(window.size());
+        const qint64 start = row < windowStart ? std::max<qint64>(0, row - kPageSize + 1)
+                             : jumpingNearEnd  ? std::max<qint64>(0, *count - kPageSize)
+                                               : row;
         const int size = window.empty() && row == 0 ? ds.doFirstPageSize() : kPageSize;
         window.clear();
         ds.doFetch(start, size, window);

@@ -271,10 +271,12 @@ bool DatasetTableModel::canFetchMore(const QModelIndex& parent) const {
 }
 
 void DatasetTableModel::fetchMore(const QModelIndex& parent) {
-    engine::Dataset* ds = dataset();
-    if (!canFetchMore(parent) || ds == nullptr)
-        return;
-    limit_ *= 4;
+    if (canFetchMore(parent))
+        announceUpTo(limit_ * 4);
+}
+
+void DatasetTableModel::announceUpTo(qint64 limit) {
+    limit_ = limit;
     const qint64 more = countFrom(limit_);
     if (more <= count_)
         return;
@@ -292,6 +294,10 @@ void DatasetTableModel::fetchThrough(int row) {
 
 void DatasetTableModel::fetchToEnd() {
     rowCount();
+    // Rows counted by position: one count of the whole set, not a probe of
+    // every growing batch on the way (each one reads the rows before it).
+    if (frame_ == 0 && canFetchMore({}))
+        announceUpTo(dataset()->recordCount() + 1);
     while (canFetchMore({}))
         fetchMore({});
 }

@@ -94,6 +94,8 @@ private:
     void resetKeepingShownRows();
     bool moveFrame();
     void tellGridRows() const;
+    // Announces the rows up to `limit`, the most that may be known so far.
+    void announceUpTo(qint64 limit);
     void currentRecordChanged();
 
     QPointer<DataSource> source_;
