@@ -25,6 +25,7 @@ TrptPerpetualSummary::TrptPerpetualSummary(engine::Database& db, int number, boo
     : TrptPerpetualBase(db, number, _(kSummaryTitles[number - 13]), paperIsA4), tblIHist(db, "IHist") {
     tblIHist.name = "tblIHist";
     tblIHist.readOnly = true;
+    tblIHist.readFields = {"WarehouseID", "GLYear", "GLPeriod", "TransType", "Quantity"};  // what a line sums
     tblIHist.setIndexName("ItemIDPeriodDate");
     for (const char* figure : kFigures)
         qryIBalance.addCalculatedField({figure, engine::FieldType::Float});
