@@ -67,7 +67,9 @@ void readColumns(sqlite3_stmt* st) {
 
 // The report's rows, and per row the records of its history from the period
 // on through the (ItemID, GLYear, GLPeriod, TransDate) index, as a cursor
-// over the table reads them.
+// over the table reads them. It does less than the report must: its sum is
+// SQLite's own, not the exact sum of the company's connection, and it lays
+// out no pages (the report places about 140,000 items on 345 pages).
 void BM_RawPerpetualSummary(benchmark::State& state) {
     sqlite3* raw = summaryStock->raw;
     for (auto _ : state) {
@@ -102,6 +104,10 @@ void BM_ValueByItemReport(benchmark::State& state) {
     state.counters["pages"] = pages;
 }
 
+// The report's query read to its end. It does less than the report must: its
+// sum is SQLite's own, not the exact sum of the company's connection; it works
+// out no unit cost or value; and it lays out no pages (the report places about
+// 520,000 items on 1,725 pages).
 void BM_RawValueByItemQuery(benchmark::State& state) {
     sqlite3* raw = valueStock->raw;
     for (auto _ : state) {

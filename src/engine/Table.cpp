@@ -286,23 +286,70 @@ struct Table::Impl : DatasetObserver {
         return sql->indexOrder().equal(keyValues(values));
     }
 
+    // What a range's condition text depends on besides the order: which of
+    // its values are Null and how many leading ones start and end share.
+    struct RangeShape {
+        const IndexDef* index = nullptr;
+        QList<bool> startNulls, endNulls;
+        qsizetype common = 0;
+        bool operator==(const RangeShape&) const = default;
+    };
+    // The text of the last range condition built, by its shape: a report
+    // ranging a table row after row binds new values into the same text.
+    mutable std::optional<std::pair<RangeShape, QString>> lastRangeText;
+
+    static QList<bool> nullsOf(const QVariantList& values) {
+        QList<bool> nulls;
+        nulls.reserve(values.size());
+        for (const QVariant& v : values)
+            nulls << v.isNull();
+        return nulls;
+    }
+
     SqlCondition rangeCondition() const {
         if (!range)
             return {};
-        const KeyOrder& order = sql->indexOrder();
         const QVariantList start = keyValues(range->first), end = keyValues(range->second);
-        const SqlCondition before = order.before(start);
-        const SqlCondition after = order.after(end);
         // The leading fields where start and end agree are stated as equalities too,
         // so that the backend narrows the rows by the index instead of scanning.
-        QVariantList common;
-        while (common.size() < start.size() && common.size() < end.size() &&
-               start[common.size()].isNull() == end[common.size()].isNull() &&
-               start[common.size()] == end[common.size()])
-            common << start[common.size()];
-        return SqlCondition::all({common.isEmpty() ? SqlCondition{} : order.equal(common),
-                                  {QString("NOT (%1) AND NOT (%2)").arg(before.text, after.text),
-                                   before.values + after.values}});
+        qsizetype common = 0;
+        while (common < start.size() && common < end.size() && start[common].isNull() == end[common].isNull() &&
+               start[common] == end[common])
+            ++common;
+        RangeShape shape{index(), nullsOf(start), nullsOf(end), common};
+        if (lastRangeText && lastRangeText->first == shape) {
+            // The values in the order the parts bind them: the equalities
+            // their values not Null, the seek bound, then before and after.
+            QVariantList values;
+            for (qsizetype i = 0; i < common; ++i)
+                if (!start[i].isNull())
+                    values << start[i];
+            values += rangeSeek(start, common).values;
+            values += KeyOrder::beyondValues(start) + KeyOrder::beyondValues(end);
+            return {lastRangeText->second, values};
+        }
+        const KeyOrder& order = sql->indexOrder();
+        const SqlCondition before = order.before(start);
+        const SqlCondition after = order.after(end);
+        SqlCondition condition =
+            SqlCondition::all({common == 0 ? SqlCondition{} : order.equal(start.first(common)),
+                               rangeSeek(start, common),
+                               {QString("NOT (%1) AND NOT (%2)").arg(before.text, after.text),
+                                before.values + after.values}});
+        lastRangeText.emplace(std::move(shape), condition.text);
+        return condition;
+    }
+
+    // The start's first value past the leading fields the range fixes, as a
+    // bound the backend can seek by (the rows not before the start lie at or
+    // beyond it): NOT (before) alone is an OR of branches the backend scans.
+    // None for a Null value or a descending term, whose Nulls sort beyond.
+    SqlCondition rangeSeek(const QVariantList& start, qsizetype fixed) const {
+        const KeyOrder& order = sql->indexOrder();
+        if (fixed >= start.size() || start[fixed].isNull() || order.terms[size_t(fixed)].descending)
+            return {};
+        const KeyTerm& term = order.terms[size_t(fixed)];
+        return {term.compare + " >= ?", {start[fixed]}};
     }
 
     void applyCondition() {
@@ -716,6 +763,7 @@ std::vector<FieldDef> Table::doOpen() {
             t_->sql.emplace(connection, *def, t_->indexName, read);
         t_->closedSql.reset();
         t_->lastSeek = {};
+        t_->lastRangeText.reset();
         t_->resultAt.clear();
         t_->lastResultAt = {{}, -1};
         t_->lastKeyColumn = {{}, -1};

@@ -279,6 +279,9 @@ TEST_P(TableNavigation, RangesOnWholeAndPartialKeysWithNulls) {
         {{100, 1}, {100, 1}, {"2", "4"}},               // two of three parts
         {{100, QVariant()}, {100, QVariant()}, {"1"}},  // Null matches only Null
         {{100, 1, 2024}, {100, 1, 2024}, {"4"}},        // whole key
+        {{100, 1, 2024}, {100}, {"4", "3"}},            // from a row to its key's end
+        {{100, 2, 2023}, {100}, {"3"}},                 // the same again from another row
+        {{100, QVariant(), 2024}, {100}, {"2", "4", "3"}},  // from a Null part: the Nulls lie before
         {{150}, {300}, {"5", "6"}},                     // between keys
         {{400}, {500}, {}},                             // nothing
     };

@@ -25,9 +25,11 @@ TrptPerpetualSummary::TrptPerpetualSummary(engine::Database& db, int number, boo
     : TrptPerpetualBase(db, number, _(kSummaryTitles[number - 13]), paperIsA4), tblIHist(db, "IHist") {
     tblIHist.name = "tblIHist";
     tblIHist.readOnly = true;
+    tblIHist.readFields = {"WarehouseID", "GLYear", "GLPeriod", "TransType", "Quantity"};  // what a line sums
     tblIHist.setIndexName("ItemIDPeriodDate");
     for (const char* figure : kFigures)
         qryIBalance.addCalculatedField({figure, engine::FieldType::Float});
+    qryIBalance.beforeOpen = tblIHist.beforeOpen = [this](engine::Dataset&) { fields_ = {}; };
     qryIBalance.onCalcFields = [this](engine::Dataset& row) { qryIBalanceCalcFields(row); };
 
     const QString captions[5] = {_("Opening Balance"), _("Receipts"),
@@ -70,23 +72,27 @@ void TrptPerpetualSummary::buildGroups() {
 }
 
 void TrptPerpetualSummary::qryIBalanceCalcFields(engine::Dataset& row) {
-    const QVariant item = row.fieldByName("ItemID").value();
-    PeriodSummary summary(row.fieldByName("ItemQtyOnHand").asFloat(), SelectedYear, SelectedPeriod);
-    tblIHist.setRange({item, SelectedYear, SelectedPeriod}, {item});
-    const engine::Field& year = tblIHist.fieldByName("GLYear");
-    const engine::Field& period = tblIHist.fieldByName("GLPeriod");
-    const engine::Field& type = tblIHist.fieldByName("TransType");
-    const engine::Field& quantity = tblIHist.fieldByName("Quantity");
-    const engine::Field& warehouse = tblIHist.fieldByName("WarehouseID");
-    for (tblIHist.first(); !tblIHist.eof(); tblIHist.next()) {
-        if (SelectedWarehouseID == 0 || warehouse.asInteger() == SelectedWarehouseID)
-            summary.add({int(year.asInteger()), int(period.asInteger()), int(type.asInteger()), quantity.asFloat()});
+    SummaryFields& f = fields_;
+    if (f.item == nullptr) {
+        f = {&row.fieldByName("ItemID"),          &row.fieldByName("ItemQtyOnHand"), {},
+             &tblIHist.fieldByName("GLYear"),     &tblIHist.fieldByName("GLPeriod"),
+             &tblIHist.fieldByName("TransType"),  &tblIHist.fieldByName("Quantity"),
+             &tblIHist.fieldByName("WarehouseID")};
+        for (int i = 0; i < 5; ++i)
+            f.figures[i] = &row.fieldByName(kFigures[i]);
     }
-    row.fieldByName("OpeningBalance").setValue(summary.opening());
-    row.fieldByName("Receipts").setValue(summary.receipts());
-    row.fieldByName("Adjustments").setValue(summary.adjustments());
-    row.fieldByName("Sales").setValue(summary.sales());
-    row.fieldByName("ClosingBalance").setValue(summary.closing());
+    const QVariant item = f.item->value();
+    PeriodSummary summary(f.onHand->asFloat(), SelectedYear, SelectedPeriod);
+    tblIHist.setRange({item, SelectedYear, SelectedPeriod}, {item});
+    for (tblIHist.first(); !tblIHist.eof(); tblIHist.next()) {
+        if (SelectedWarehouseID == 0 || f.warehouse->asInteger() == SelectedWarehouseID)
+            summary.add({int(f.year->asInteger()), int(f.period->asInteger()), int(f.type->asInteger()),
+                         f.quantity->asFloat()});
+    }
+    const double figures[5] = {summary.opening(), summary.receipts(), summary.adjustments(), summary.sales(),
+                               summary.closing()};
+    for (int i = 0; i < 5; ++i)
+        f.figures[i]->setValue(figures[i]);
 }
 
 }  // namespace vorlix::inventory

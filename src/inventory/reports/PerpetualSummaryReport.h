@@ -20,6 +20,13 @@ class TrptPerpetualSummary : public TrptPerpetualBase {
   private:
     void qryIBalanceCalcFields(engine::Dataset& row);
     void buildGroups();
+
+    // The fields every row reads and sets, found once per opening.
+    struct SummaryFields {
+        engine::Field *item = nullptr, *onHand = nullptr, *figures[5] = {};
+        const engine::Field *year = nullptr, *period = nullptr, *type = nullptr, *quantity = nullptr,
+                            *warehouse = nullptr;
+    } fields_;
 };
 
 // clang-format off
