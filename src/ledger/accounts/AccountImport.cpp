@@ -212,7 +212,7 @@ qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
 
     status(_("Importing to memory"));
     ImportStaging staging(db_, stagingTable(), _("Import GL Accounts is already running."));
-    const std::vector<QVariantList> lines = staging.read(path, [&](int percent) { progress(percent, 100); });
+    const engine::DelimitedLines lines = staging.read(path, [&](int percent) { progress(percent, 100); });
 
     status(_("Importing to database"));
     const qint64 total = qint64(lines.size());

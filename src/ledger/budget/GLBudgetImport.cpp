@@ -121,14 +121,14 @@ class StagedRow {
     }
 
   private:
-    static QVariant amount(const QString& text) {
+    static std::optional<Currency> amount(const QString& text) {
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty())
-            return {};
+            return std::nullopt;
         Currency value;
         if (!Currency::parse(trimmed, &value))
             throw std::runtime_error(_("'%1' is not a valid floating point value").arg(text).toStdString());
-        return QVariant::fromValue(value);
+        return value;
     }
 
     const QVariantList& values_;
@@ -158,13 +158,13 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
 
     status(_("Importing to memory"));
     ImportStaging staging(db_, stagingTable(), _("Import Budget is already running."));
-    const std::vector<QVariantList> lines = staging.read(path, [&](int percent) { progress(percent, 100); });
+    const engine::DelimitedLines lines = staging.read(path, [&](int percent) { progress(percent, 100); });
 
     status(_("Importing to database"));
     const qint64 total = qint64(lines.size());
     progress(0, total);
     const ChartIds chart(db_);
-    GLBudgetWriter writer(db_, askContinue);
+    GLBudgetWriter writer(db_, askContinue, total);
     qint64 done = 0;
     for (const QVariantList& values : lines) {
         const StagedRow row(values);

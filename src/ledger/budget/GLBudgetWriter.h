@@ -14,6 +14,7 @@
 #include "ledger/budget/GLBudgetFields.h"
 #include "ledger/common/KeySet.h"
 #include "ledger/common/RowInserter.h"
+#include "engine/Currency.h"
 #include "engine/Table.h"
 #include "engine/Transaction.h"
 
@@ -22,15 +23,18 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace vorlix::ledger {
 
+// Plain values, copied whole into the open batch: a file of many lines pays
+// for no copy of a variant per amount.
 struct BudgetLine {
     qint64 accountId = 0;
-    std::array<QVariant, 3> subAccountIds;  // Null: the level is unused
+    std::array<std::optional<qint64>, 3> subAccountIds;  // empty: the level is unused
     int year = 0;
-    std::array<QVariant, kBudgetAmounts> amounts;  // OpeningBal, Amount1..12: a Currency or Null
+    std::array<std::optional<engine::Currency>, kBudgetAmounts> amounts;  // OpeningBal, Amount1..12; empty: Null
 
     QString key() const;  // identifies the GLBudget row
 };
@@ -38,8 +42,10 @@ struct BudgetLine {
 class GLBudgetWriter {
   public:
     // `askContinue` is asked about a refused line and answers true to go on.
-    // Reads the keys of the budgets in GLBudget now.
-    GLBudgetWriter(engine::Database& db, std::function<bool(const QString& question)> askContinue);
+    // `expected`: the lines about to be written, so that the batch is sized
+    // once. Reads the keys of the budgets in GLBudget now.
+    GLBudgetWriter(engine::Database& db, std::function<bool(const QString& question)> askContinue,
+                   qint64 expected = 0);
     ~GLBudgetWriter();  // flushes the table to disk
 
     // Writes `line` in the open batch (starting one when none is open); ends
