@@ -198,12 +198,15 @@ void AccountImport::checkPath(const QString& path) {
         throw std::runtime_error(_("The specified file does not exist").toStdString());
 }
 
+// Asked for every line of a file: compared in place, no upper-cased copy.
 std::optional<int> AccountImport::typeOfCode(const QString& code) {
-    static const QStringList codes{"A", "L", "R", "E", "EQ"};
-    const int i = codes.indexOf(code.trimmed().toUpper());
-    if (i < 0)
-        return std::nullopt;
-    return i + 1;
+    static const QLatin1String codes[] = {QLatin1String("A"), QLatin1String("L"), QLatin1String("R"),
+                                          QLatin1String("E"), QLatin1String("EQ")};
+    const QStringView trimmed = QStringView(code).trimmed();
+    for (int i = 0; i < 5; ++i)
+        if (trimmed.compare(codes[i], Qt::CaseInsensitive) == 0)
+            return i + 1;
+    return std::nullopt;
 }
 
 qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
