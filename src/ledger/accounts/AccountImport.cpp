@@ -43,7 +43,7 @@ bool askContinue(const QString& text) {
 class AccountWriter {
 public:
     // `expected`: the accounts about to be added, so that the sets of taken
-    // numbers and names are sized once.
+    // numbers and names and the batch are sized once.
     AccountWriter(engine::Database& db, qint64 expected)
         : db_(db), table_(db, "GLAccnt"),
           insert_(db, "GLAccnt", {"GLAccountID", "GLAccount", "AccountName", "AccountType"},
@@ -51,6 +51,7 @@ public:
         table_.open();
         numbers_.reserve(int(expected));
         names_.reserve(int(expected));
+        batch_.reserve(size_t(std::min<qint64>(expected, kBatchRows)));
         engine::Query existing(db);
         existing.setSql("SELECT GLAccount, AccountName FROM GLAccnt");
         existing.open();

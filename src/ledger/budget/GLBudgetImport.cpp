@@ -164,9 +164,14 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
     const qint64 total = qint64(lines.size());
     progress(0, total);
     const ChartIds chart(db_);
-    GLBudgetWriter writer(db_, askContinue, total);
-    qint64 done = 0;
-    for (const QVariantList& values : lines) {
+    // A line written once resolves the same again when its batch is rewritten.
+    const auto lineAt = [&](qint64 place) {
+        const QVariantList values = lines.row(size_t(place));
+        return StagedRow(values).resolve(chart).line.value();
+    };
+    GLBudgetWriter writer(db_, askContinue, lineAt, total);
+    for (qint64 place = 0; place < total; ++place) {
+        const QVariantList values = lines.row(size_t(place));
         const StagedRow row(values);
         const QString number = row.text(0);
         if (!number.isEmpty() && number != "GLAccount") {
@@ -179,14 +184,14 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
                 }
             }();
             if (resolution.line) {
-                if (!writer.write(*resolution.line))
+                if (!writer.write(*resolution.line, place))
                     return writer.written();
             } else {
                 if (!writer.commit() || !askContinue(resolution.refusal))
                     return writer.written();
             }
         }
-        progress(++done, total);
+        progress(place + 1, total);
     }
     writer.commit();
     staging.finish();

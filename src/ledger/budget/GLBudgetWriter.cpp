@@ -64,9 +64,9 @@ QString BudgetLine::key() const {
 }
 
 GLBudgetWriter::GLBudgetWriter(engine::Database& db, std::function<bool(const QString&)> askContinue,
-                               qint64 expected)
+                               std::function<BudgetLine(qint64)> lineAt, qint64 expected)
     : db_(db), table_(db, "GLBudget"), inserts_(db, "GLBudget", insertedFields(), {{"ActualBudget", "B"}}),
-      askContinue_(std::move(askContinue)) {
+      askContinue_(std::move(askContinue)), lineAt_(std::move(lineAt)) {
     batch_.reserve(size_t(std::min<qint64>(expected, kBatchLines)));
     table_.name = "tblGLBudget";
     table_.open();
@@ -92,10 +92,10 @@ GLBudgetWriter::~GLBudgetWriter() {
     }
 }
 
-bool GLBudgetWriter::write(const BudgetLine& line) {
+bool GLBudgetWriter::write(const BudgetLine& line, qint64 place) {
     if (!tx_)
         tx_ = std::make_unique<engine::Transaction>(db_, QStringList{"GLBudget"});
-    batch_.push_back(line);
+    batch_.push_back(place);
     try {
         writeRow(line);
     } catch (const engine::EngineError&) {
@@ -127,10 +127,10 @@ bool GLBudgetWriter::restartBatch(qint64 counted) {
     inserts_.discard();
     tx_.reset();
     written_ -= counted;
-    std::vector<BudgetLine> pending;
+    std::vector<qint64> pending;
     pending.swap(batch_);
-    for (const BudgetLine& line : pending)
-        if (!writeAlone(line))
+    for (const qint64 place : pending)
+        if (!writeAlone(lineAt_(place)))
             return false;
     return true;
 }
