@@ -139,7 +139,7 @@ void scanDelimitedLine(QStringView text, QChar delimiter, int lineNo, OnField&& 
     }
 }
 
-QStringList splitLine(QStringView text, QChar delimiter, int lineNo) {
+QStringList splitDelimitedText(QStringView text, QChar delimiter, int lineNo) {
     QStringList fields;
     fields.reserve(text.count(delimiter) + 1);
     scanDelimitedLine(text, delimiter, lineNo, [&](QStringView raw, bool quoted) {
@@ -151,15 +151,15 @@ QStringList splitLine(QStringView text, QChar delimiter, int lineNo) {
     return fields;
 }
 
-void checkFieldCount(qsizetype count, const std::vector<FieldDef>& fields, int lineNo) {
+void checkDelimitedFieldCount(qsizetype count, const std::vector<FieldDef>& fields, int lineNo) {
     if (count > qsizetype(fields.size()))
         fail(lineNo, _("%1 fields where %2 are expected").arg(count).arg(fields.size()));
 }
 
 // The values of one line with content, each converted for its field.
-QVariantList lineValues(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields, int lineNo) {
-    const QStringList texts = splitLine(line, delimiter, lineNo);
-    checkFieldCount(texts.size(), fields, lineNo);
+QVariantList delimitedLineValues(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields, int lineNo) {
+    const QStringList texts = splitDelimitedText(line, delimiter, lineNo);
+    checkDelimitedFieldCount(texts.size(), fields, lineNo);
     QVariantList values;
     values.reserve(texts.size());
     for (int f = 0; f < texts.size(); ++f)
@@ -169,9 +169,9 @@ QVariantList lineValues(QStringView line, QChar delimiter, const std::vector<Fie
 
 // The values of one line in the form a table of `fields` would store them,
 // missing trailing fields Null.
-QVariantList storedLineValues(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields,
+QVariantList storedDelimitedValues(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields,
                               int lineNo) {
-    QVariantList values = lineValues(line, delimiter, fields, lineNo);
+    QVariantList values = delimitedLineValues(line, delimiter, fields, lineNo);
     for (int f = 0; f < int(fields.size()); ++f) {
         if (f < values.size())
             storeImportValue(fields[size_t(f)], values[f]);
@@ -181,26 +181,26 @@ QVariantList storedLineValues(QStringView line, QChar delimiter, const std::vect
     return values;
 }
 
-bool isTextField(const FieldDef& field) {
+bool isTextImportField(const FieldDef& field) {
     return field.type == FieldType::String || field.type == FieldType::Memo;
 }
 
-// Throws as storedLineValues() would for the line, without keeping a value
+// Throws as storedDelimitedValues() would for the line, without keeping a value
 // where every field is text: such a line can fail only in its quotes or its
 // number of fields.
-void checkLine(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields, int lineNo) {
-    if (!std::all_of(fields.begin(), fields.end(), isTextField)) {
-        storedLineValues(line, delimiter, fields, lineNo);
+void checkDelimitedLine(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields, int lineNo) {
+    if (!std::all_of(fields.begin(), fields.end(), isTextImportField)) {
+        storedDelimitedValues(line, delimiter, fields, lineNo);
         return;
     }
     qsizetype count = 0;
     scanDelimitedLine(line, delimiter, lineNo, [&](QStringView, bool) { ++count; });
-    checkFieldCount(count, fields, lineNo);
+    checkDelimitedFieldCount(count, fields, lineNo);
 }
 
 // Calls `read` with each line that has content, its number and the bytes read when it ends.
 template <typename Read>
-void forEachLine(const QByteArray& bytes, Read&& read) {
+void forEachDelimitedLine(const QByteArray& bytes, Read&& read) {
     qsizetype at = 0;
     for (int lineNo = 1; at < bytes.size(); ++lineNo) {
         const qsizetype newline = bytes.indexOf('\n', at);
@@ -216,7 +216,7 @@ void forEachLine(const QByteArray& bytes, Read&& read) {
 }  // namespace
 
 QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo) {
-    return splitLine(line, delimiter, lineNo);
+    return splitDelimitedText(line, delimiter, lineNo);
 }
 
 qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, const QStringList& fieldNames,
@@ -233,8 +233,8 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
     const qint64 size = qMax<qint64>(file.size(), 1);
     std::vector<ParsedRow> rows;
     // Read whole: a file of many short lines costs a read call per line otherwise.
-    forEachLine(file.readAll(), [&](const QString& line, int lineNo, qsizetype, qsizetype end) {
-        rows.push_back({lineValues(line, delimiter, defs, lineNo), end});
+    forEachDelimitedLine(file.readAll(), [&](const QString& line, int lineNo, qsizetype, qsizetype end) {
+        rows.push_back({delimitedLineValues(line, delimiter, defs, lineNo), end});
     });
 
     if (progress)
@@ -291,8 +291,8 @@ DelimitedLines::DelimitedLines(const QString& path, QChar delimiter, std::vector
     if (progress)
         progress(0);
     int reported = 0;
-    forEachLine(bytes_, [&](const QString& line, int lineNo, qsizetype begin, qsizetype end) {
-        checkLine(line, delimiter_, fields_, lineNo);
+    forEachDelimitedLine(bytes_, [&](const QString& line, int lineNo, qsizetype begin, qsizetype end) {
+        checkDelimitedLine(line, delimiter_, fields_, lineNo);
         lines_.push_back({begin, end, lineNo});
         const int percent = int(end * 100 / size);
         if (progress && percent != reported)
@@ -305,7 +305,7 @@ DelimitedLines::DelimitedLines(const QString& path, QChar delimiter, std::vector
 QVariantList DelimitedLines::row(size_t index) const {
     const Line& line = lines_[index];
     const QString text = decodeLine(QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin));
-    return storedLineValues(text, delimiter_, fields_, line.number);
+    return storedDelimitedValues(text, delimiter_, fields_, line.number);
 }
 
 }  // namespace vorlix::engine
