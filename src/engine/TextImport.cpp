@@ -139,15 +139,19 @@ void scanDelimitedLine(QStringView text, QChar delimiter, int lineNo, OnField&& 
     }
 }
 
+// A field's text as scanDelimitedLine() gives it, doubled quotes made single.
+QString delimitedFieldText(QStringView raw, bool quoted) {
+    QString field = raw.toString();
+    if (quoted && raw.contains(u"\"\""))
+        field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return field;
+}
+
 QStringList splitDelimitedText(QStringView text, QChar delimiter, int lineNo) {
     QStringList fields;
     fields.reserve(text.count(delimiter) + 1);
-    scanDelimitedLine(text, delimiter, lineNo, [&](QStringView raw, bool quoted) {
-        QString field = raw.toString();
-        if (quoted && raw.contains(u"\"\""))
-            field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
-        fields << field;
-    });
+    scanDelimitedLine(text, delimiter, lineNo,
+                      [&](QStringView raw, bool quoted) { fields << delimitedFieldText(raw, quoted); });
     return fields;
 }
 
@@ -305,7 +309,18 @@ DelimitedLines::DelimitedLines(const QString& path, QChar delimiter, std::vector
 QVariantList DelimitedLines::row(size_t index) const {
     const Line& line = lines_[index];
     const QString text = decodeLine(QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin));
-    return storedDelimitedValues(text, delimiter_, fields_, line.number);
+    // Checked when read: the line has no more fields than the table, each of
+    // which converts, so each is converted as it is met, with no list of texts.
+    QVariantList values;
+    values.reserve(qsizetype(fields_.size()));
+    scanDelimitedLine(text, delimiter_, line.number, [&](QStringView raw, bool quoted) {
+        const FieldDef& field = fields_[size_t(values.size())];
+        QVariant value = convert(delimitedFieldText(raw, quoted), field, line.number);
+        storeImportValue(field, value);
+        values << std::move(value);
+    });
+    values.resize(qsizetype(fields_.size()));  // missing trailing fields Null
+    return values;
 }
 
 }  // namespace vorlix::engine
