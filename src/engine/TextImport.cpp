@@ -104,66 +104,123 @@ void openForReading(QFile& file) {
         throw EngineError(IoError, _("Cannot open %1: %2").arg(file.fileName(), file.errorString()));
 }
 
-// Reads and converts every line; `read` is told each row as it is parsed.
-void parseLines(QFile& file, QChar delimiter, const std::vector<FieldDef>& fields,
-                const std::function<void(ParsedRow&&)>& read) {
-    // Read whole: a file of many short lines costs a read call per line otherwise.
-    const QByteArray bytes = file.readAll();
+// Walks the fields of one line: `field` gets each one's text as the line holds
+// it (a quoted one between its quotes, inner quotes still doubled) and whether
+// it was quoted. Throws ImportError on an unterminated quote or on text after
+// a closing quote.
+template <typename OnField>
+void scanDelimitedLine(QStringView text, QChar delimiter, int lineNo, OnField&& field) {
+    qsizetype i = 0;
+    for (int number = 1;; ++number) {
+        if (i < text.size() && text[i] == u'"') {
+            // Quoted field: up to the closing quote, "" standing for one quote.
+            const qsizetype start = ++i;
+            for (;;) {
+                const qsizetype close = text.indexOf(u'"', i);
+                if (close < 0)
+                    fail(lineNo, _("unterminated quote in field %1").arg(number));
+                i = close + 1;
+                if (i >= text.size() || text[i] != u'"')
+                    break;
+                ++i;  // the second quote of a doubled one
+            }
+            if (i < text.size() && text[i] != delimiter)
+                fail(lineNo, _("text after the closing quote in field %1").arg(number));
+            field(text.sliced(start, i - 1 - start), true);
+        } else {
+            const qsizetype next = text.indexOf(delimiter, i);
+            const qsizetype end = next < 0 ? text.size() : next;
+            field(text.sliced(i, end - i), false);
+            i = end;
+        }
+        if (i >= text.size())
+            return;
+        ++i;  // the delimiter
+    }
+}
+
+// A field's text as scanDelimitedLine() gives it, doubled quotes made single.
+QString delimitedFieldText(QStringView raw, bool quoted) {
+    QString field = raw.toString();
+    if (quoted && raw.contains(u"\"\""))
+        field.replace(QStringLiteral("\"\""), QStringLiteral("\""));
+    return field;
+}
+
+QStringList splitDelimitedText(QStringView text, QChar delimiter, int lineNo) {
+    QStringList fields;
+    fields.reserve(text.count(delimiter) + 1);
+    scanDelimitedLine(text, delimiter, lineNo,
+                      [&](QStringView raw, bool quoted) { fields << delimitedFieldText(raw, quoted); });
+    return fields;
+}
+
+void checkDelimitedFieldCount(qsizetype count, const std::vector<FieldDef>& fields, int lineNo) {
+    if (count > qsizetype(fields.size()))
+        fail(lineNo, _("%1 fields where %2 are expected").arg(count).arg(fields.size()));
+}
+
+// The values of one line with content, each converted for its field.
+QVariantList delimitedLineValues(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields, int lineNo) {
+    const QStringList texts = splitDelimitedText(line, delimiter, lineNo);
+    checkDelimitedFieldCount(texts.size(), fields, lineNo);
+    QVariantList values;
+    values.reserve(texts.size());
+    for (int f = 0; f < texts.size(); ++f)
+        values << convert(texts[f], fields[size_t(f)], lineNo);
+    return values;
+}
+
+// The values of one line in the form a table of `fields` would store them,
+// missing trailing fields Null.
+QVariantList storedDelimitedValues(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields,
+                              int lineNo) {
+    QVariantList values = delimitedLineValues(line, delimiter, fields, lineNo);
+    for (int f = 0; f < int(fields.size()); ++f) {
+        if (f < values.size())
+            storeImportValue(fields[size_t(f)], values[f]);
+        else
+            values << QVariant();
+    }
+    return values;
+}
+
+bool isTextImportField(const FieldDef& field) {
+    return field.type == FieldType::String || field.type == FieldType::Memo;
+}
+
+// Throws as storedDelimitedValues() would for the line, without keeping a value
+// where every field is text: such a line can fail only in its quotes or its
+// number of fields.
+void checkDelimitedLine(QStringView line, QChar delimiter, const std::vector<FieldDef>& fields, int lineNo) {
+    if (!std::all_of(fields.begin(), fields.end(), isTextImportField)) {
+        storedDelimitedValues(line, delimiter, fields, lineNo);
+        return;
+    }
+    qsizetype count = 0;
+    scanDelimitedLine(line, delimiter, lineNo, [&](QStringView, bool) { ++count; });
+    checkDelimitedFieldCount(count, fields, lineNo);
+}
+
+// Calls `read` with each line that has content, its number and the bytes read when it ends.
+template <typename Read>
+void forEachDelimitedLine(const QByteArray& bytes, Read&& read) {
     qsizetype at = 0;
     for (int lineNo = 1; at < bytes.size(); ++lineNo) {
         const qsizetype newline = bytes.indexOf('\n', at);
         const qsizetype end = newline < 0 ? bytes.size() : newline + 1;
         const QString line = decodeLine(QByteArrayView(bytes).sliced(at, end - at));
+        const qsizetype begin = at;
         at = end;
-        if (QStringView(line).trimmed().isEmpty())
-            continue;
-        const QStringList texts = splitDelimitedLine(line, delimiter, lineNo);
-        if (texts.size() > int(fields.size()))
-            fail(lineNo, _("%1 fields where %2 are expected").arg(texts.size()).arg(fields.size()));
-        ParsedRow row{{}, at};
-        row.values.reserve(texts.size());
-        for (int f = 0; f < texts.size(); ++f)
-            row.values << convert(texts[f], fields[size_t(f)], lineNo);
-        read(std::move(row));
+        if (!QStringView(line).trimmed().isEmpty())
+            read(line, lineNo, begin, end);
     }
 }
 
 }  // namespace
 
 QStringList splitDelimitedLine(const QString& line, QChar delimiter, int lineNo) {
-    // Each field is copied once, whole or in runs between doubled quotes, not a character at a time.
-    const QStringView text(line);
-    QStringList fields;
-    fields.reserve(text.count(delimiter) + 1);
-    qsizetype i = 0;
-    while (true) {
-        if (i < text.size() && text[i] == u'"') {
-            // Quoted field: up to the closing quote, "" standing for one quote.
-            QString current;
-            for (++i;;) {
-                const qsizetype close = text.indexOf(u'"', i);
-                if (close < 0)
-                    fail(lineNo, _("unterminated quote in field %1").arg(fields.size() + 1));
-                current += text.sliced(i, close - i);
-                i = close + 1;
-                if (i >= text.size() || text[i] != u'"')
-                    break;
-                current += u'"';
-                ++i;
-            }
-            if (i < text.size() && text[i] != delimiter)
-                fail(lineNo, _("text after the closing quote in field %1").arg(fields.size() + 1));
-            fields << current;
-        } else {
-            const qsizetype next = text.indexOf(delimiter, i);
-            const qsizetype end = next < 0 ? text.size() : next;
-            fields << line.mid(i, end - i);
-            i = end;
-        }
-        if (i >= text.size())
-            return fields;
-        ++i;  // the delimiter
-    }
+    return splitDelimitedText(line, delimiter, lineNo);
 }
 
 qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, const QStringList& fieldNames,
@@ -179,7 +236,10 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
 
     const qint64 size = qMax<qint64>(file.size(), 1);
     std::vector<ParsedRow> rows;
-    parseLines(file, delimiter, defs, [&](ParsedRow&& row) { rows.push_back(std::move(row)); });
+    // Read whole: a file of many short lines costs a read call per line otherwise.
+    forEachDelimitedLine(file.readAll(), [&](const QString& line, int lineNo, qsizetype, qsizetype end) {
+        rows.push_back({delimitedLineValues(line, delimiter, defs, lineNo), end});
+    });
 
     if (progress)
         progress(0);
@@ -216,29 +276,51 @@ qint64 importDelimitedText(Table& table, const QString& path, QChar delimiter, c
 std::vector<QVariantList> readDelimitedText(const QString& path, QChar delimiter,
                                             const std::vector<FieldDef>& fields,
                                             const std::function<void(int percent)>& progress) {
+    const DelimitedLines lines(path, delimiter, fields, progress);
+    std::vector<QVariantList> rows;
+    rows.reserve(lines.size());
+    for (const QVariantList& row : lines)
+        rows.push_back(row);
+    return rows;
+}
+
+DelimitedLines::DelimitedLines(const QString& path, QChar delimiter, std::vector<FieldDef> fields,
+                               const std::function<void(int percent)>& progress)
+    : delimiter_(delimiter), fields_(std::move(fields)) {
     QFile file(path);
     openForReading(file);
+    // Read whole: a file of many short lines costs a read call per line otherwise.
+    bytes_ = file.readAll();
     const qint64 size = qMax<qint64>(file.size(), 1);
-    std::vector<QVariantList> rows;
     if (progress)
         progress(0);
     int reported = 0;
-    parseLines(file, delimiter, fields, [&](ParsedRow&& row) {
-        // The stored form, as a table of these fields would keep the line.
-        for (int f = 0; f < int(fields.size()); ++f) {
-            if (f < row.values.size())
-                storeImportValue(fields[size_t(f)], row.values[f]);
-            else
-                row.values << QVariant();
-        }
-        rows.push_back(std::move(row.values));
-        const int percent = int(row.endOffset * 100 / size);
+    forEachDelimitedLine(bytes_, [&](const QString& line, int lineNo, qsizetype begin, qsizetype end) {
+        checkDelimitedLine(line, delimiter_, fields_, lineNo);
+        lines_.push_back({begin, end, lineNo});
+        const int percent = int(end * 100 / size);
         if (progress && percent != reported)
             progress(reported = percent);
     });
     if (progress && reported != 100)
         progress(100);
-    return rows;
+}
+
+QVariantList DelimitedLines::row(size_t index) const {
+    const Line& line = lines_[index];
+    const QString text = decodeLine(QByteArrayView(bytes_).sliced(line.begin, line.end - line.begin));
+    // Checked when read: the line has no more fields than the table, each of
+    // which converts, so each is converted as it is met, with no list of texts.
+    QVariantList values;
+    values.reserve(qsizetype(fields_.size()));
+    scanDelimitedLine(text, delimiter_, line.number, [&](QStringView raw, bool quoted) {
+        const FieldDef& field = fields_[size_t(values.size())];
+        QVariant value = convert(delimitedFieldText(raw, quoted), field, line.number);
+        storeImportValue(field, value);
+        values << std::move(value);
+    });
+    values.resize(qsizetype(fields_.size()));  // missing trailing fields Null
+    return values;
 }
 
 }  // namespace vorlix::engine

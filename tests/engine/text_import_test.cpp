@@ -173,6 +173,44 @@ TEST(ReadDelimitedText, GivesEachLineInStoredFormWithoutATable) {
     }
 }
 
+// Lines of text fields only are checked when the file is read, without a value
+// kept: a malformed line anywhere refuses the file before the first line is
+// walked, with the message a converted line gives.
+TEST(DelimitedLines, TextFieldsAreCheckedWhenReadAndConvertedWhenWalked) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath("lines.txt");
+    const auto write = [&](const QByteArray& content) {
+        QFile f(path);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(content);
+    };
+    const std::vector<engine::FieldDef> fields{{"Code", FieldType::String, 3}, {"Name", FieldType::Memo}};
+    const std::pair<const char*, const char*> malformed[] = {
+        {"a,b\n\n\"open,b\n", "Line 3: unterminated quote in field 1"},
+        {"a,b\nc,\"d\"e\n", "Line 2: text after the closing quote in field 2"},
+        {"a,b\nc,d,e\n", "Line 2: 3 fields where 2 are expected"},
+    };
+    for (const auto& [content, message] : malformed) {
+        write(content);
+        try {
+            engine::DelimitedLines(path, ',', fields, {});
+            ADD_FAILURE() << content;
+        } catch (const EngineError& e) {
+            EXPECT_EQ(e.code(), engine::ImportError) << content;
+            EXPECT_EQ(e.message().toStdString(), message);
+        }
+    }
+
+    write("Longer,\"say \"\"hi\"\", then\"\r\n\n,\nx");
+    const engine::DelimitedLines lines(path, ',', fields, {});
+    ASSERT_EQ(lines.size(), 3u);
+    std::vector<QVariantList> walked;
+    for (const QVariantList& row : lines)
+        walked.push_back(row);
+    EXPECT_EQ(walked, (std::vector<QVariantList>{{"Lon", "say \"hi\", then"}, {{}, {}}, {"x", {}}}));
+    EXPECT_EQ(lines.row(2), walked[2]);  // a line walked again gives the same values
+}
+
 TEST(SplitDelimitedLine, SplitsOnTheDelimiterOutsideQuotes) {
     const std::pair<const char*, QStringList> cases[] = {
         {"a,b,c", {"a", "b", "c"}}, {"", {""}}, {",", {"", ""}}, {"\"x,y\",\"\"\"\",", {"x,y", "\"", ""}},

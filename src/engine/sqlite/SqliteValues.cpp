@@ -33,7 +33,21 @@ QVariant isoDate(sqlite3_value* value) {
 }
 
 
+// SQLite copies the text: a short plain-ASCII one is narrowed on the stack,
+// not encoded into a buffer allocated for every value bound.
 int bindText(sqlite3_stmt* stmt, int index, const QString& text) {
+    constexpr qsizetype kStackChars = 256;
+    char ascii[kStackChars];
+    if (text.size() <= kStackChars) {
+        qsizetype n = 0;
+        for (const QChar c : text) {
+            if (c.unicode() >= 0x80)
+                break;
+            ascii[n++] = char(c.unicode());
+        }
+        if (n == text.size())
+            return sqlite3_bind_text64(stmt, index, ascii, sqlite3_uint64(n), SQLITE_TRANSIENT, SQLITE_UTF8);
+    }
     const QByteArray utf8 = text.toUtf8();
     return sqlite3_bind_text64(stmt, index, utf8.constData(), utf8.size(), SQLITE_TRANSIENT, SQLITE_UTF8);
 }

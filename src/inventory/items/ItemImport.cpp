@@ -44,7 +44,7 @@ engine::TableDef stagingTable() {
 
 std::vector<Line> readLines(const ledger::ImportStaging& staging, const QString& path,
                             const ledger::ImportObserver& observer) {
-    const std::vector<QVariantList> rows = staging.read(path, [&](int percent) {
+    const engine::DelimitedLines rows = staging.read(path, [&](int percent) {
         if (observer.progress)
             observer.progress(percent, 100);
     });

@@ -43,7 +43,7 @@ bool askContinue(const QString& text) {
 class AccountWriter {
 public:
     // `expected`: the accounts about to be added, so that the sets of taken
-    // numbers and names are sized once.
+    // numbers and names and the batch are sized once.
     AccountWriter(engine::Database& db, qint64 expected)
         : db_(db), table_(db, "GLAccnt"),
           insert_(db, "GLAccnt", {"GLAccountID", "GLAccount", "AccountName", "AccountType"},
@@ -51,6 +51,7 @@ public:
         table_.open();
         numbers_.reserve(int(expected));
         names_.reserve(int(expected));
+        batch_.reserve(size_t(std::min<qint64>(expected, kBatchRows)));
         engine::Query existing(db);
         existing.setSql("SELECT GLAccount, AccountName FROM GLAccnt");
         existing.open();
@@ -198,12 +199,15 @@ void AccountImport::checkPath(const QString& path) {
         throw std::runtime_error(_("The specified file does not exist").toStdString());
 }
 
+// Asked for every line of a file: compared in place, no upper-cased copy.
 std::optional<int> AccountImport::typeOfCode(const QString& code) {
-    static const QStringList codes{"A", "L", "R", "E", "EQ"};
-    const int i = codes.indexOf(code.trimmed().toUpper());
-    if (i < 0)
-        return std::nullopt;
-    return i + 1;
+    static const QLatin1String codes[] = {QLatin1String("A"), QLatin1String("L"), QLatin1String("R"),
+                                          QLatin1String("E"), QLatin1String("EQ")};
+    const QStringView trimmed = QStringView(code).trimmed();
+    for (int i = 0; i < 5; ++i)
+        if (trimmed.compare(codes[i], Qt::CaseInsensitive) == 0)
+            return i + 1;
+    return std::nullopt;
 }
 
 qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
@@ -212,7 +216,7 @@ qint64 AccountImport::run(const QString& path, const ImportObserver& observer) {
 
     status(_("Importing to memory"));
     ImportStaging staging(db_, stagingTable(), _("Import GL Accounts is already running."));
-    const std::vector<QVariantList> lines = staging.read(path, [&](int percent) { progress(percent, 100); });
+    const engine::DelimitedLines lines = staging.read(path, [&](int percent) { progress(percent, 100); });
 
     status(_("Importing to database"));
     const qint64 total = qint64(lines.size());

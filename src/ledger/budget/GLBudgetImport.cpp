@@ -121,14 +121,14 @@ class StagedRow {
     }
 
   private:
-    static QVariant amount(const QString& text) {
+    static std::optional<Currency> amount(const QString& text) {
         const QString trimmed = text.trimmed();
         if (trimmed.isEmpty())
-            return {};
+            return std::nullopt;
         Currency value;
         if (!Currency::parse(trimmed, &value))
             throw std::runtime_error(_("'%1' is not a valid floating point value").arg(text).toStdString());
-        return QVariant::fromValue(value);
+        return value;
     }
 
     const QVariantList& values_;
@@ -158,15 +158,20 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
 
     status(_("Importing to memory"));
     ImportStaging staging(db_, stagingTable(), _("Import Budget is already running."));
-    const std::vector<QVariantList> lines = staging.read(path, [&](int percent) { progress(percent, 100); });
+    const engine::DelimitedLines lines = staging.read(path, [&](int percent) { progress(percent, 100); });
 
     status(_("Importing to database"));
     const qint64 total = qint64(lines.size());
     progress(0, total);
     const ChartIds chart(db_);
-    GLBudgetWriter writer(db_, askContinue);
-    qint64 done = 0;
-    for (const QVariantList& values : lines) {
+    // A line written once resolves the same again when its batch is rewritten.
+    const auto lineAt = [&](qint64 place) {
+        const QVariantList values = lines.row(size_t(place));
+        return StagedRow(values).resolve(chart).line.value();
+    };
+    GLBudgetWriter writer(db_, askContinue, lineAt, total);
+    for (qint64 place = 0; place < total; ++place) {
+        const QVariantList values = lines.row(size_t(place));
         const StagedRow row(values);
         const QString number = row.text(0);
         if (!number.isEmpty() && number != "GLAccount") {
@@ -179,14 +184,14 @@ qint64 GLBudgetImport::run(const QString& path, const ImportObserver& observer) 
                 }
             }();
             if (resolution.line) {
-                if (!writer.write(*resolution.line))
+                if (!writer.write(*resolution.line, place))
                     return writer.written();
             } else {
                 if (!writer.commit() || !askContinue(resolution.refusal))
                     return writer.written();
             }
         }
-        progress(++done, total);
+        progress(place + 1, total);
     }
     writer.commit();
     staging.finish();

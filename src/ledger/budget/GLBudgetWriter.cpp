@@ -5,6 +5,8 @@
 #include "engine/Query.h"
 #include "ui/language/Translate.h"
 
+#include <algorithm>
+
 namespace vorlix::ledger {
 namespace {
 
@@ -23,8 +25,17 @@ QString keyOf(const QVariantList& values) {
     return key;
 }
 
+QVariant budgetIdValue(const std::optional<qint64>& id) {
+    return id ? QVariant(*id) : QVariant();
+}
+
+QVariant budgetAmountValue(const std::optional<engine::Currency>& amount) {
+    return amount ? QVariant::fromValue(*amount) : QVariant();
+}
+
 QVariantList keyValues(const BudgetLine& line) {
-    return {line.accountId, line.subAccountIds[0], line.subAccountIds[1], line.subAccountIds[2], line.year};
+    return {line.accountId, budgetIdValue(line.subAccountIds[0]), budgetIdValue(line.subAccountIds[1]),
+            budgetIdValue(line.subAccountIds[2]), line.year};
 }
 
 // The key fields, then the thirteen amounts, as insert() gives them.
@@ -35,8 +46,8 @@ QStringList insertedFields() {
     return fields;
 }
 
-QString idText(const QVariant& id) {
-    return id.isNull() ? QString() : QString::number(id.toLongLong());
+QString idText(const std::optional<qint64>& id) {
+    return id ? QString::number(*id) : QString();
 }
 
 }  // namespace
@@ -44,17 +55,19 @@ QString idText(const QVariant& id) {
 // keyOf(keyValues()), written out: it is asked for every line of a file.
 QString BudgetLine::key() const {
     QString key = QString::number(accountId);
-    for (const QVariant& id : subAccountIds) {
+    for (const std::optional<qint64>& id : subAccountIds) {
         key += u'|';
-        if (!id.isNull())
-            key += QString::number(id.toLongLong());
+        if (id)
+            key += QString::number(*id);
     }
     return key + u'|' + QString::number(year);
 }
 
-GLBudgetWriter::GLBudgetWriter(engine::Database& db, std::function<bool(const QString&)> askContinue)
+GLBudgetWriter::GLBudgetWriter(engine::Database& db, std::function<bool(const QString&)> askContinue,
+                               std::function<BudgetLine(qint64)> lineAt, qint64 expected)
     : db_(db), table_(db, "GLBudget"), inserts_(db, "GLBudget", insertedFields(), {{"ActualBudget", "B"}}),
-      askContinue_(std::move(askContinue)) {
+      askContinue_(std::move(askContinue)), lineAt_(std::move(lineAt)) {
+    batch_.reserve(size_t(std::min<qint64>(expected, kBatchLines)));
     table_.name = "tblGLBudget";
     table_.open();
     for (int i = 0; i < kBudgetAmounts; ++i)
@@ -79,10 +92,10 @@ GLBudgetWriter::~GLBudgetWriter() {
     }
 }
 
-bool GLBudgetWriter::write(const BudgetLine& line) {
+bool GLBudgetWriter::write(const BudgetLine& line, qint64 place) {
     if (!tx_)
         tx_ = std::make_unique<engine::Transaction>(db_, QStringList{"GLBudget"});
-    batch_.push_back(line);
+    batch_.push_back(place);
     try {
         writeRow(line);
     } catch (const engine::EngineError&) {
@@ -114,10 +127,10 @@ bool GLBudgetWriter::restartBatch(qint64 counted) {
     inserts_.discard();
     tx_.reset();
     written_ -= counted;
-    std::vector<BudgetLine> pending;
+    std::vector<qint64> pending;
     pending.swap(batch_);
-    for (const BudgetLine& line : pending)
-        if (!writeAlone(line))
+    for (const qint64 place : pending)
+        if (!writeAlone(lineAt_(place)))
             return false;
     return true;
 }
@@ -169,14 +182,14 @@ void GLBudgetWriter::update(const BudgetLine& line) {
 void GLBudgetWriter::insert(const BudgetLine& line) {
     QVariantList values = keyValues(line);
     values.reserve(values.size() + kBudgetAmounts);
-    for (const QVariant& amount : line.amounts)
-        values << amount;
+    for (const std::optional<engine::Currency>& amount : line.amounts)
+        values << budgetAmountValue(amount);
     inserts_.add(std::move(values));
 }
 
 void GLBudgetWriter::setAmounts(const BudgetLine& line) {
     for (int i = 0; i < kBudgetAmounts; ++i)
-        amountFields_[i]->setValue(line.amounts[i]);
+        amountFields_[i]->setValue(budgetAmountValue(line.amounts[i]));
 }
 
 QString GLBudgetWriter::refusal(const BudgetLine& line, const engine::EngineError& error) const {

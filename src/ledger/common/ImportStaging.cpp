@@ -32,9 +32,9 @@ ImportStaging::ImportStaging(engine::Database& db, engine::TableDef def, QString
     table_.open();
 }
 
-std::vector<QVariantList> ImportStaging::read(const QString& path,
-                                              const std::function<void(int percent)>& progress) const {
-    return engine::readDelimitedText(path, ',', def_.fields, progress);
+engine::DelimitedLines ImportStaging::read(const QString& path,
+                                           const std::function<void(int percent)>& progress) const {
+    return engine::DelimitedLines(path, ',', def_.fields, progress);
 }
 
 void ImportStaging::finish() {

@@ -1,13 +1,14 @@
 // The memory table of a running import. It is dropped at the start of every
 // import and created again empty; while an import runs it holds the table open
 // exclusively, so that the drop of a second import of the same kind fails and
-// that import is refused. The file's lines are kept in memory, converted as the
-// table would store them, not written into the table: the import reads them
-// once, in file order.
+// that import is refused. The file's lines are kept in memory, checked whole
+// and converted as the table would store them as the import walks them, not
+// written into the table.
 #pragma once
 
 #include "engine/TableDef.h"
 #include "engine/Table.h"
+#include "engine/TextImport.h"
 
 #include <QString>
 #include <QVariantList>
@@ -28,7 +29,7 @@ class ImportStaging {
     // value per column of the table: text cut to the column's width, an empty
     // value Null. `progress` gets 0..100 as the file is read. Throws
     // EngineError for a file that cannot be read or a malformed line.
-    std::vector<QVariantList> read(const QString& path, const std::function<void(int percent)>& progress) const;
+    engine::DelimitedLines read(const QString& path, const std::function<void(int percent)>& progress) const;
 
     // Closes and drops the table, after the last line. An import that ends
     // early leaves it closed until the next import drops it.

@@ -42,7 +42,7 @@ engine::TableDef stagingTable(const PersonImportKind& kind) {
 }
 
 std::vector<Line> readLines(const ImportStaging& staging, const QString& path, const ImportObserver& observer) {
-    const std::vector<QVariantList> rows = staging.read(path, [&](int percent) {
+    const engine::DelimitedLines rows = staging.read(path, [&](int percent) {
         if (observer.progress)
             observer.progress(percent, 100);
     });
