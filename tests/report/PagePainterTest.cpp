@@ -6,8 +6,9 @@
 #include "report/engine/ReportShape.h"
 #include "report/output/PagePainter.h"
 
-#include <QPainter>
 #include <gtest/gtest.h>
+
+#include <QPainter>
 
 namespace vorlix::report {
 namespace {
@@ -24,7 +25,8 @@ TEST(PagePainterTest, EachLineShapeAndImageKeepsItsOwnPenFillAndPicture) {
     ReportShape blue(QRectF(0, 0, 10, 10), ReportShape::Shape::Ellipse);
     blue.fill = Qt::blue;
     const ReportLine thick(QRectF(0, 0, 30, 0), 2), thin(QRectF(0, 0, 30, 0));
-    const ReportImage green(QRectF(0, 0, 10, 10), picture(Qt::green)), cyan(QRectF(0, 0, 10, 10), picture(Qt::cyan));
+    const ReportImage green(QRectF(0, 0, 10, 10), picture(Qt::green));
+    const ReportImage cyan(QRectF(0, 0, 10, 10), picture(Qt::cyan));
     const ReportLabel label(QRectF(0, 0, 30, 5), "1,234.50");
 
     ReportPage page;
@@ -48,7 +50,10 @@ TEST(PagePainterTest, EachLineShapeAndImageKeepsItsOwnPenFillAndPicture) {
         QPointF mm;
         QColor colour;
     } probes[] = {
-        {{5, 5}, Qt::red},       {{25, 5}, Qt::green},    {{45, 5}, Qt::blue}, {{65, 5}, Qt::cyan},
+        {{5, 5}, Qt::red},
+        {{25, 5}, Qt::green},
+        {{45, 5}, Qt::blue},
+        {{65, 5}, Qt::cyan},
         {{15, 20.7}, Qt::black},  // inside the 2 mm pen
         {{15, 30.7}, Qt::white},  // beside the thin one
     };

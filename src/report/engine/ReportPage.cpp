@@ -12,7 +12,8 @@ void ReportPage::addText(const QRectF& rect, QString text, const QFont& font, Qt
     items.emplace_back(rect, std::move(text), font, alignment, color, detail);
 }
 
-void ReportPage::addShape(ReportItem::Kind kind, const QRectF& rect, const QColor& color, const ShapeStyle& style) {
+void ReportPage::addShape(ReportItem::Kind kind, const QRectF& rect, const QColor& color,
+                          const ShapeStyle& style) {
     ReportItem& item = items.emplace_back();
     item.kind = kind;
     item.rect = rect;

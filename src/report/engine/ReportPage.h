@@ -28,8 +28,8 @@ class ReportPage {
   public:
     std::vector<ReportItem> items;
 
-    void addText(const QRectF& rect, QString text, const QFont& font, Qt::Alignment alignment, const QColor& color,
-                 std::optional<double> number = {}, const QString& numberFormat = {});
+    void addText(const QRectF& rect, QString text, const QFont& font, Qt::Alignment alignment,
+                 const QColor& color, std::optional<double> number = {}, const QString& numberFormat = {});
     // `kind` is Line, Rectangle or Ellipse; `color` is the pen's.
     void addShape(ReportItem::Kind kind, const QRectF& rect, const QColor& color, const ShapeStyle& style);
     void addImage(const QRectF& rect, const QImage& image);
