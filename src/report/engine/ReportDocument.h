@@ -4,16 +4,12 @@
 #pragma once
 
 #include "report/output/PageSetup.h"
-#include "report/engine/ReportItem.h"
+#include "report/engine/ReportPage.h"
 
 #include <QString>
 #include <vector>
 
 namespace vorlix::report {
-
-struct ReportPage {
-    std::vector<ReportItem> items;
-};
 
 class ReportDocument {
   public:

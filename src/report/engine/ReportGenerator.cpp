@@ -151,8 +151,10 @@ void ReportGenerator::startPage() {
     // Pages of a report are alike: room for as many items as the last one had
     // and a quarter more, so that a page a few items longer does not double its
     // room (and copy its items): a report's memory is fresh from the system.
-    const size_t lastItems = document_.pages.empty() ? 0 : document_.pages.back().items.size();
-    document_.pages.emplace_back().items.reserve(lastItems + lastItems / 4);
+    ReportPage page;
+    if (!document_.pages.empty())
+        page.reserveLike(document_.pages.back());
+    document_.pages.push_back(std::move(page));
     context_.pageNumber = document_.pageCount();
     y_ = printable_.top();
     placingFixedBands_ = true;

@@ -1,47 +1,44 @@
 // One positioned thing on a generated page, in millimetres from the page's
 // top-left corner. Painters, exporters and tests read these; nothing here
-// depends on a paint device.
+// depends on a paint device. A report makes its items by the thousand, so an
+// item holds only what a text needs; what few items carry besides (a text's
+// number, a shape's pen and fill, an image) its page keeps (ReportPage.h).
 #pragma once
 
 #include <QColor>
 #include <QFont>
-#include <QImage>
 #include <QRectF>
 #include <QString>
-#include <optional>
 
 namespace vorlix::report {
 
 struct ReportItem {
-    enum class Kind { Text, Line, Rectangle, Ellipse, Image };
+    enum class Kind : quint8 { Text, Line, Rectangle, Ellipse, Image };
 
     ReportItem() = default;
     // A text item, made in place: a default font would first copy the application's.
     ReportItem(const QRectF& rect, QString text, const QFont& font, Qt::Alignment alignment, const QColor& color,
-               std::optional<double> number, const QString& numberFormat)
-        : rect(rect), text(std::move(text)), font(font), alignment(alignment), number(number),
-          numberFormat(numberFormat), color(color) {}
+               qint32 detail)
+        : rect(rect), text(std::move(text)), font(font), color(color), alignment(alignment), detail(detail) {}
     // Moved, not copied, when a page's items grow: QFont's copy is not marked noexcept.
     ReportItem(const ReportItem&) = default;
     ReportItem(ReportItem&&) noexcept = default;
     ReportItem& operator=(const ReportItem&) = default;
     ReportItem& operator=(ReportItem&&) noexcept = default;
 
-    Kind kind = Kind::Text;
     QRectF rect;  // a line runs from rect.topLeft() to rect.bottomRight()
 
     // Text items.
     QString text;
     QFont font;
-    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
-    std::optional<double> number;  // set when the text shows a number (sheets keep it numeric)
-    QString numberFormat;          // the display format the text was made with
 
-    // Drawing. Colours as constants: a report makes its items by the hundred thousand.
-    QColor color = QColor(0, 0, 0);    // black
-    double penWidthMm = 0.2;
-    QColor fill = QColor(0, 0, 0, 0);  // transparent
-    std::optional<QImage> image;       // image items only
+    // The text's colour, or a shape's pen colour. Colours as constants: a default is made per item.
+    QColor color = QColor(0, 0, 0);  // black
+    Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter;
+    // Where the page keeps the rest of this item, in the table its kind names;
+    // -1 for a text that shows no number and was given no format.
+    qint32 detail = -1;
+    Kind kind = Kind::Text;
 };
 
 }  // namespace vorlix::report

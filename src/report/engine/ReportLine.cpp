@@ -3,12 +3,7 @@
 namespace vorlix::report {
 
 void ReportLine::print(const PrintContext&, QPointF origin, ReportPage& page) const {
-    ReportItem item;
-    item.kind = ReportItem::Kind::Line;
-    item.rect = rect.translated(origin);
-    item.color = color;
-    item.penWidthMm = penWidthMm;
-    page.items.push_back(std::move(item));
+    page.addShape(ReportItem::Kind::Line, rect.translated(origin), color, {penWidthMm});
 }
 
 }  // namespace vorlix::report

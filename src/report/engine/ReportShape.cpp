@@ -3,13 +3,8 @@
 namespace vorlix::report {
 
 void ReportShape::print(const PrintContext&, QPointF origin, ReportPage& page) const {
-    ReportItem item;
-    item.kind = shape == Shape::Ellipse ? ReportItem::Kind::Ellipse : ReportItem::Kind::Rectangle;
-    item.rect = rect.translated(origin);
-    item.color = color;
-    item.penWidthMm = penWidthMm;
-    item.fill = fill;
-    page.items.push_back(std::move(item));
+    const auto kind = shape == Shape::Ellipse ? ReportItem::Kind::Ellipse : ReportItem::Kind::Rectangle;
+    page.addShape(kind, rect.translated(origin), color, {penWidthMm, fill});
 }
 
 }  // namespace vorlix::report

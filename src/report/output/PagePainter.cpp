@@ -26,8 +26,8 @@ int textFlags(Qt::Alignment alignment) {
     return int(alignment) | Qt::TextSingleLine;
 }
 
-QPen pen(const ReportItem& item, double scale) {
-    return QPen(item.color, std::max(1.0, item.penWidthMm * scale));
+QPen pen(const ReportItem& item, const ShapeStyle& style, double scale) {
+    return QPen(item.color, std::max(1.0, style.penWidthMm * scale));
 }
 
 }  // namespace
@@ -43,21 +43,20 @@ void paintPage(QPainter& painter, const ReportPage& page, double pixelsPerMm) {
                 painter.drawText(rect, textFlags(item.alignment), item.text);
                 break;
             case ReportItem::Kind::Line:
-                painter.setPen(pen(item, pixelsPerMm));
+                painter.setPen(pen(item, page.style(item), pixelsPerMm));
                 painter.drawLine(rect.topLeft(), rect.bottomRight());
                 break;
             case ReportItem::Kind::Rectangle:
             case ReportItem::Kind::Ellipse:
-                painter.setPen(pen(item, pixelsPerMm));
-                painter.setBrush(item.fill);
+                painter.setPen(pen(item, page.style(item), pixelsPerMm));
+                painter.setBrush(page.style(item).fill);
                 item.kind == ReportItem::Kind::Rectangle ? painter.drawRect(rect) : painter.drawEllipse(rect);
                 break;
             case ReportItem::Kind::Image: {
-                if (!item.image)
-                    break;
-                QSizeF size = item.image->size();
+                const QImage& image = page.image(item);
+                QSizeF size = image.size();
                 size.scale(rect.size(), Qt::KeepAspectRatio);
-                painter.drawImage(QRectF(rect.topLeft(), size), *item.image);
+                painter.drawImage(QRectF(rect.topLeft(), size), image);
                 break;
             }
         }

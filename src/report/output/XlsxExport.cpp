@@ -100,9 +100,10 @@ void writeXlsx(const ReportDocument& document, const QString& path) {
                 cells[columnOf(*item)].push_back(item);
             for (const auto& [column, cellItems] : cells) {
                 const ReportItem& first = *cellItems.front();
-                lxw_format* format = formats.get(first.font.bold(), first.numberFormat);
-                if (cellItems.size() == 1 && first.number) {
-                    worksheet_write_number(sheet, row, column, *first.number, format);
+                const TextNumber* number = page.number(first);
+                lxw_format* format = formats.get(first.font.bold(), number ? number->format : QString());
+                if (cellItems.size() == 1 && number && number->value) {
+                    worksheet_write_number(sheet, row, column, *number->value, format);
                 } else {
                     QStringList texts;
                     for (const ReportItem* item : cellItems)
