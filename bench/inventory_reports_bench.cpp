@@ -119,10 +119,14 @@ void BM_RawValueByItemQuery(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_PerpetualSummaryReport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawPerpetualSummary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_ValueByItemReport)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawValueByItemQuery)->Unit(benchmark::kMillisecond);
+// A report takes seconds, so its figure would come from one run, the first on
+// its connection, against the baseline's later runs: each side first runs
+// untimed for half a second (once at least).
+constexpr double kWarmUpSeconds = 0.5;
+BENCHMARK(BM_PerpetualSummaryReport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(BM_RawPerpetualSummary)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(BM_ValueByItemReport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(BM_RawValueByItemQuery)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
 
 }  // namespace
 
