@@ -7,6 +7,7 @@
 
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <map>
 #include <string>
@@ -20,6 +21,13 @@ struct Comparison {
     std::string baseline;  // benchmark name of the raw baseline
     double target;         // the ratio we must reach at least
 };
+
+// A benchmark that takes long enough to be timed on one run would be timed on
+// its first, cold run against its baseline's later ones: such pairs warm both
+// sides up first, ->MinWarmUpTime(kWarmUpSeconds), which adds kWarmedUp to
+// their names.
+constexpr double kWarmUpSeconds = 0.5;
+inline const std::string kWarmedUp = "/min_warmup_time:0.500";
 
 // True when scripts/bench.sh --quick asked for small sizes.
 inline bool quick() { return std::getenv("VORLIX_BENCH_QUICK") != nullptr; }
@@ -45,20 +53,31 @@ private:
     std::map<std::string, double> seconds_;
 };
 
+// Runs the benchmarks and prints each comparison; fails when a comparison found
+// no figure for one of its sides in a run that was not filtered (a benchmark
+// renamed by an option such as /iterations:3 is named so in its comparison).
 inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
     benchmark::Initialize(&argc, argv);
+    const bool filtered = !benchmark::GetBenchmarkFilter().empty() && benchmark::GetBenchmarkFilter() != "." &&
+                          benchmark::GetBenchmarkFilter() != "all";
     RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
+    int rc = 0;
     for (const Comparison& c : comparisons) {
         const double ours = reporter.seconds(c.ours);
         const double base = reporter.seconds(c.baseline);
         if (ours <= 0 || base <= 0) {
-            continue;  // filtered out of this run
+            if (!filtered) {
+                std::fprintf(stderr, "comparison %s: no figure for %s\n", c.name.c_str(),
+                             (ours <= 0 ? c.ours : c.baseline).c_str());
+                rc = 1;
+            }
+            continue;
         }
         std::printf("bench %s: ratio %.2f (target %.2f)\n", c.name.c_str(), base / ours, c.target);
     }
     benchmark::Shutdown();
-    return 0;
+    return rc;
 }
 
 }  // namespace vorlix::bench

@@ -145,13 +145,13 @@ void BM_RawGeneralLedger(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawTrialBalance)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_TrialBalance)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_RawTrialBalance)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 BENCHMARK(BM_RawTrialBalanceTotals)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Summary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawSummary)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_GeneralLedger)->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_RawGeneralLedger)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Summary)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_RawSummary)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_GeneralLedger)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_RawGeneralLedger)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 
 }  // namespace
 
@@ -161,9 +161,11 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     books();  // built before timing starts
     const int rc = bench::runComparisons(argc, argv,
-                                         {{"trial-balance", "BM_TrialBalance", "BM_RawTrialBalance", 0.3},
-                                          {"gl-summary", "BM_Summary", "BM_RawSummary", 0.3},
-                                          {"general-ledger-one-period", "BM_GeneralLedger", "BM_RawGeneralLedger", 0.3}});
+                                         {{"trial-balance", "BM_TrialBalance" + bench::kWarmedUp,
+                                           "BM_RawTrialBalance" + bench::kWarmedUp, 0.3},
+                                          {"gl-summary", "BM_Summary" + bench::kWarmedUp, "BM_RawSummary" + bench::kWarmedUp, 0.3},
+                                          {"general-ledger-one-period", "BM_GeneralLedger" + bench::kWarmedUp,
+                                           "BM_RawGeneralLedger" + bench::kWarmedUp, 0.3}});
     shared.reset();  // the company goes before the application
     return rc;
 }

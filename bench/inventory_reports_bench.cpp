@@ -119,14 +119,10 @@ void BM_RawValueByItemQuery(benchmark::State& state) {
     }
 }
 
-// A report takes seconds, so its figure would come from one run, the first on
-// its connection, against the baseline's later runs: each side first runs
-// untimed for half a second (once at least).
-constexpr double kWarmUpSeconds = 0.5;
-BENCHMARK(BM_PerpetualSummaryReport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
-BENCHMARK(BM_RawPerpetualSummary)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
-BENCHMARK(BM_ValueByItemReport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
-BENCHMARK(BM_RawValueByItemQuery)->Unit(benchmark::kMillisecond)->MinWarmUpTime(kWarmUpSeconds);
+BENCHMARK(BM_PerpetualSummaryReport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_RawPerpetualSummary)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_ValueByItemReport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_RawValueByItemQuery)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 
 }  // namespace
 
@@ -137,8 +133,10 @@ int main(int argc, char** argv) {
     fillStocks();  // before timing starts
     const int rc = bench::runComparisons(
         argc, argv,
-        {{"perpetual-summary-20k-items-1m-history", "BM_PerpetualSummaryReport", "BM_RawPerpetualSummary", 0.3},
-         {"value-by-item-200k-balances", "BM_ValueByItemReport", "BM_RawValueByItemQuery", 0.3}});
+        {{"perpetual-summary-20k-items-1m-history", "BM_PerpetualSummaryReport" + bench::kWarmedUp,
+          "BM_RawPerpetualSummary" + bench::kWarmedUp, 0.3},
+         {"value-by-item-200k-balances", "BM_ValueByItemReport" + bench::kWarmedUp, "BM_RawValueByItemQuery" + bench::kWarmedUp,
+          0.3}});
     summaryStock.reset();  // the companies go before the application
     valueStock.reset();
     return rc;
