@@ -21,7 +21,13 @@ endif()
 string(REPLACE "\n" ";" names "${names}")
 foreach(name ${names})
   execute_process(COMMAND ${PSQL} "$ENV{VORLIX_TEST_PG}" -qAt -c "DROP DATABASE IF EXISTS ${name} WITH (FORCE)"
-                  RESULT_VARIABLE status)
+                  RESULT_VARIABLE status ERROR_QUIET)
+  if(NOT status EQUAL 0)
+    # FORCE may not end an autovacuum worker of the server's own role; the
+    # plain drop waits a few seconds for it to leave.
+    execute_process(COMMAND ${PSQL} "$ENV{VORLIX_TEST_PG}" -qAt -c "DROP DATABASE IF EXISTS ${name}"
+                    RESULT_VARIABLE status)
+  endif()
   if(NOT status EQUAL 0)
     message(FATAL_ERROR "cannot drop ${name}")
   endif()

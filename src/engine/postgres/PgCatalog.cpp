@@ -29,6 +29,12 @@ QString relationName(const QString& name)
 
 void PgCatalog::ensureSchema()
 {
+    // A company that has its catalogue has its collation too (the catalogue's
+    // names use it). Asking is far cheaper than creating what exists, which
+    // costs the server milliseconds in every session.
+    const PgResult made = link_.query("SELECT to_regclass('vorlix_catalog') IS NOT NULL");
+    if (PQgetvalue(made.get(), 0, 0)[0] == 't')
+        return;
     // Two sessions opening a new company at once must not race on the creation.
     runInTransaction({"SELECT pg_advisory_xact_lock(0, 0)",
                       QStringLiteral("CREATE COLLATION IF NOT EXISTS %1 (provider = icu, locale = 'und-u-ks-level2', "
