@@ -45,7 +45,6 @@ TestDatabase::TestDatabase(Backend backend, const CompanyTemplate* from) : backe
             std::make_unique<BorrowedServerDatabase>(from != nullptr ? *from : openedEmptyTemplate(), settings());
         directory_ = serverDatabase_->name();
     }
-    openNew();
 }
 
 TestDatabase::~TestDatabase() {
@@ -84,6 +83,14 @@ Database& TestDatabase::openNew() {
     return *databases_.back();
 }
 
+const TestDatabase::Opened& TestDatabase::first() {
+    if (first_.database == nullptr) {
+        first_.database = &openNew();
+        first_.session = sessions_.back().get();
+    }
+    return first_;
+}
+
 Database& TestDatabase::openAnother() {
     return openNew();
 }
@@ -91,6 +98,7 @@ Database& TestDatabase::openAnother() {
 void BothBackends::SetUp() {
     try {
         company_ = std::make_unique<TestDatabase>(GetParam());
+        company_->db();
     } catch (const engine::EngineError& e) {
         FAIL() << "test company: " << e.message().toStdString();
     } catch (const std::exception& e) {

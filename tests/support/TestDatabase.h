@@ -26,15 +26,17 @@ class BorrowedServerDatabase;
 
 class TestDatabase {
   public:
-    // Creates the company, a copy of `from` when given (see CompanyTemplate.h),
-    // and opens db(). Throws std::runtime_error when the backend cannot be
-    // reached (PostgreSQL without VORLIX_TEST_PG).
+    // Creates the company, a copy of `from` when given (see CompanyTemplate.h).
+    // Throws std::runtime_error when the backend cannot be reached (PostgreSQL
+    // without VORLIX_TEST_PG).
     explicit TestDatabase(engine::Backend backend, const CompanyTemplate* from = nullptr);
     ~TestDatabase();  // closes every Database it opened, gives the server database back
 
     engine::Backend backend() const { return backend_; }
-    engine::Session& session() { return *sessions_.front(); }
-    engine::Database& db() { return *databases_.front(); }
+    // The fixture's own session and Database, opened when first asked for: a
+    // case that works through a shell of its own never opens them.
+    engine::Session& session() { return *first().session; }
+    engine::Database& db() { return *first().database; }
     // The company folder (SQLite) or the server database's name (PostgreSQL).
     QString directory() const { return directory_; }
 
@@ -46,6 +48,11 @@ class TestDatabase {
     engine::SessionSettings settings() const;
 
   private:
+    struct Opened {
+        engine::Session* session = nullptr;
+        engine::Database* database = nullptr;
+    };
+    const Opened& first();
     engine::Database& openNew();
 
     engine::Backend backend_;
@@ -54,6 +61,7 @@ class TestDatabase {
     std::unique_ptr<BorrowedServerDatabase> serverDatabase_;
     std::vector<std::unique_ptr<engine::Session>> sessions_;
     std::vector<std::unique_ptr<engine::Database>> databases_;
+    Opened first_;
 };
 
 // Base of every engine test: SetUp gives a fresh company on the parameter's backend.
