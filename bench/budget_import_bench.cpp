@@ -121,13 +121,13 @@ void BM_RawBudgetInserts(benchmark::State& state) {
     bench::timeRawWrites<BenchCompany>(state, budgetLines(), rawInsert);
 }
 
-BENCHMARK(BM_BudgetImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_RawBudgetInserts)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_BudgetImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_RawBudgetInserts)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::runComparisons(
         argc, argv,
-        {{"budget-import", "BM_BudgetImport/iterations:3", "BM_RawBudgetInserts/iterations:3", 0.33}});
+        {{"budget-import", "BM_BudgetImport" + bench::kWarmedUp, "BM_RawBudgetInserts" + bench::kWarmedUp, 0.33}});
 }

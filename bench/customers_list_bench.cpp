@@ -216,8 +216,8 @@ void BM_RawCustomersExport(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CustomerImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_StagingImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_CustomerImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_StagingImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 BENCHMARK(BM_CustomersListFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_RawCustomersFirstPage)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_CustomersExport)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -229,7 +229,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     const int rc = bench::runComparisons(
         argc, argv,
-        {{"customer-import", "BM_CustomerImport/iterations:3", "BM_StagingImport/iterations:3", 0.33},
+        {{"customer-import", "BM_CustomerImport" + bench::kWarmedUp, "BM_StagingImport" + bench::kWarmedUp, 0.33},
          {"customers-list-first-page", "BM_CustomersListFirstPage", "BM_RawCustomersFirstPage", 0.33},
          {"customers-export", "BM_CustomersExport/iterations:3", "BM_RawCustomersExport/iterations:3",
           0.33}});

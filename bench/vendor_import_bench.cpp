@@ -107,13 +107,13 @@ void BM_VendorStagingImport(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_VendorImport)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_VendorStagingImport)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_VendorImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_VendorStagingImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 
 }  // namespace
 
 int main(int argc, char** argv) {
     return bench::runComparisons(
         argc, argv,
-        {{"vendor-import", "BM_VendorImport/iterations:3", "BM_VendorStagingImport/iterations:3", 0.3}});
+        {{"vendor-import", "BM_VendorImport" + bench::kWarmedUp, "BM_VendorStagingImport" + bench::kWarmedUp, 0.3}});
 }

@@ -21,9 +21,10 @@ eval "$(scripts/pg-server.sh start)"
 trap 'scripts/pg-server.sh stop "$VORLIX_PG_DIR"; rm -rf "$test_tmp"' EXIT
 started=$SECONDS
 status=0
-# The cases wait on locks, the server and the disk more than they compute: twice
-# as many at once as there are cores keeps the cores busy.
-ctest --test-dir "$build" --output-on-failure -j $((jobs * 2)) || status=$?
+# A suite's cases wait on locks and on the server between their steps: with
+# fewer than four suites at once, two cores sit idle. More suites than cores
+# only make the server's processes and the test programs take turns.
+ctest --test-dir "$build" --output-on-failure -j $((jobs > 4 ? jobs : 4)) || status=$?
 test_time=$((SECONDS - started))
 
 # Each suite runs its cases in one process; the count is of the cases listed.

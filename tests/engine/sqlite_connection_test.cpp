@@ -208,7 +208,8 @@ TEST_F(SqliteConnection, UniqueKeysWithNullPartsTreatNullsAsEqual) {
     EXPECT_EQ(errorCode([&] { run(*c, insert, {1, QVariant(), 2024}); }, &message), KeyViolation);
     EXPECT_TRUE(message.contains("GLActual") && message.contains("primary")) << message.toStdString();
     EXPECT_EQ(errorCode([&] { run(*c, insert, {1, 5, 2024}); }), 0);
-    EXPECT_EQ(errorCode([&] { run(*c, insert, {1, 5, 2024}); }), KeyViolation);
+    EXPECT_EQ(errorCode([&] { run(*c, insert, {1, 5, 2024}); }, &message), KeyViolation);
+    EXPECT_TRUE(message.contains("GLActual") && message.contains("primary")) << message.toStdString();
     EXPECT_EQ(errorCode([&] { run(*c, insert, {1, QVariant(), 2025}); }), 0);
     // Ordering by the key puts the Null sub-account first.
     EXPECT_EQ(column(*c, "SELECT SubAccount1ID FROM GLActual WHERE GLYear = 2024 ORDER BY " +

@@ -48,16 +48,22 @@ QString indexStatement(const TableDef& def, const IndexDef& index, const QString
              quoteName(physicalIndexName(table, index)), quoteName(table), terms.join(QStringLiteral(", ")));
 }
 
+// SQLite lets rows share a unique key that holds a Null; keys with Nulls are
+// equal here, as the company files have always had them. This index checks
+// that among the rows whose key holds one, Nulls compared as one value; only
+// those rows are written to it.
 QString nullsEqualStatement(const TableDef& def, const IndexDef& index, const QString& schema,
                             const QString& table) {
-    QStringList terms;
+    QStringList terms, nullable;
     for (const QString& name : index.fields) {
         const FieldDef& f = indexField(def, index, name);
         terms << QStringLiteral("IFNULL(%1, X'')").arg(quoteName(f.name)) + collation(index, f);
+        if (!f.required && f.type != FieldType::AutoInc)
+            nullable << quoteName(f.name) + QStringLiteral(" IS NULL");
     }
-    return QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4)")
+    return QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4) WHERE %5")
         .arg(quoteName(schema), quoteName(physicalIndexName(table, index) + kUniqueSuffix), quoteName(table),
-             terms.join(QStringLiteral(", ")));
+             terms.join(QStringLiteral(", ")), nullable.join(QStringLiteral(" OR ")));
 }
 
 bool allRequired(const TableDef& def, const IndexDef& index) {
@@ -101,9 +107,8 @@ QStringList createTableStatements(const TableDef& def, const QString& schema, co
                                .arg(quoteName(schema), quoteName(table), columns.join(QStringLiteral(", ")))};
     for (const IndexDef& index : def.indexes) {
         const bool unique = index.primary || index.unique;
-        const bool nullsEqualNeeded = unique && !allRequired(def, index);
-        statements << indexStatement(def, index, schema, table, unique && !nullsEqualNeeded);
-        if (nullsEqualNeeded)
+        statements << indexStatement(def, index, schema, table, unique);
+        if (unique && !allRequired(def, index))
             statements << nullsEqualStatement(def, index, schema, table);
     }
     return statements;
