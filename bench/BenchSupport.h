@@ -7,6 +7,8 @@
 
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -61,6 +63,9 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
     const bool filtered = !benchmark::GetBenchmarkFilter().empty() && benchmark::GetBenchmarkFilter() != "." &&
                           benchmark::GetBenchmarkFilter() != "all";
     RatioReporter reporter;
+    // The companies built before timing are written out first: the kernel
+    // writing them back meanwhile would slow whichever side runs first.
+    ::sync();
     benchmark::RunSpecifiedBenchmarks(&reporter);
     int rc = 0;
     for (const Comparison& c : comparisons) {
