@@ -30,6 +30,9 @@ const FieldDef& indexField(const TableDef& def, const IndexDef& index, const QSt
     return *f;
 }
 
+// A field that may hold a Null: neither required nor filled in by the engine.
+bool mayBeNull(const FieldDef& f) { return !f.required && f.type != FieldType::AutoInc; }
+
 QString collation(const IndexDef& index, const FieldDef& f) {
     return index.caseInsensitive && isTextType(f.type) ? QStringLiteral(" COLLATE %1").arg(kNoCaseCollation)
                                                        : QString();
@@ -58,7 +61,7 @@ QString nullsEqualStatement(const TableDef& def, const IndexDef& index, const QS
     for (const QString& name : index.fields) {
         const FieldDef& f = indexField(def, index, name);
         terms << QStringLiteral("IFNULL(%1, X'')").arg(quoteName(f.name)) + collation(index, f);
-        if (!f.required && f.type != FieldType::AutoInc)
+        if (mayBeNull(f))
             nullable << quoteName(f.name) + QStringLiteral(" IS NULL");
     }
     return QStringLiteral("CREATE UNIQUE INDEX %1.%2 ON %3 (%4) WHERE %5")
@@ -68,7 +71,7 @@ QString nullsEqualStatement(const TableDef& def, const IndexDef& index, const QS
 
 bool allRequired(const TableDef& def, const IndexDef& index) {
     for (const QString& name : index.fields)
-        if (const FieldDef& f = indexField(def, index, name); !f.required && f.type != FieldType::AutoInc)
+        if (mayBeNull(indexField(def, index, name)))
             return false;
     return true;
 }
