@@ -9,6 +9,8 @@
 
 #include <unistd.h>
 
+#include <algorithm>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
 #include <map>
@@ -31,6 +33,13 @@ struct Comparison {
 constexpr double kWarmUpSeconds = 0.5;
 inline const std::string kWarmedUp = "/min_warmup_time:0.500";
 
+// A pair timed on one run each (a posting into a fresh company) would let one
+// burst of other work on the machine decide its ratio: such pairs are timed
+// kRepeats times, ->Repetitions(kRepeats), and compared by the median of each
+// side's runs, which adds kRepeated to their names.
+constexpr int kRepeats = 3;
+inline const std::string kRepeated = "/repeats:3";
+
 // True when scripts/bench.sh --quick asked for small sizes.
 inline bool quick() { return std::getenv("VORLIX_BENCH_QUICK") != nullptr; }
 
@@ -42,17 +51,23 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
             if (r.run_type == Run::RT_Iteration && r.iterations > 0) {
-                seconds_[r.benchmark_name()] = r.GetAdjustedRealTime();
+                seconds_[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
             }
         }
     }
+    // The median of the benchmark's repetitions: its one figure when it ran once.
     double seconds(const std::string& name) const {
         auto it = seconds_.find(name);
-        return it == seconds_.end() ? 0.0 : it->second;
+        if (it == seconds_.end())
+            return 0.0;
+        std::vector<double> runs = it->second;
+        const auto middle = runs.begin() + std::ptrdiff_t(runs.size() / 2);
+        std::nth_element(runs.begin(), middle, runs.end());
+        return *middle;
     }
 
 private:
-    std::map<std::string, double> seconds_;
+    std::map<std::string, std::vector<double>> seconds_;
 };
 
 // Runs the benchmarks and prints each comparison; fails when a comparison found

@@ -313,14 +313,15 @@ void BM_RawBatch(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PostPayments)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawPaymentWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_AutoCreateBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawBatch)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostPayments)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_RawPaymentWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_AutoCreateBatch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_RawBatch)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(
-        argc, argv,
-        {{"AP payment posting", "BM_PostPayments/iterations:1", "BM_RawPaymentWrites/iterations:1", 0.30},
-         {"AP payment batch", "BM_AutoCreateBatch/iterations:1", "BM_RawBatch/iterations:1", 0.30}});
+    return bench::runComparisons(argc, argv,
+                                 {{"AP payment posting", "BM_PostPayments/iterations:1" + bench::kRepeated,
+                                   "BM_RawPaymentWrites/iterations:1" + bench::kRepeated, 0.30},
+                                  {"AP payment batch", "BM_AutoCreateBatch/iterations:1" + bench::kRepeated,
+                                   "BM_RawBatch/iterations:1" + bench::kRepeated, 0.30}});
 }

@@ -207,11 +207,11 @@ void BM_RawARPaymentWrites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PostARPayments)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawARPaymentWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostARPayments)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_RawARPaymentWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
 
 int main(int argc, char** argv) {
     return bench::runComparisons(argc, argv,
-                                 {{"AR payment posting", "BM_PostARPayments/iterations:1",
-                                   "BM_RawARPaymentWrites/iterations:1", 0.30}});
+                                 {{"AR payment posting", "BM_PostARPayments/iterations:1" + bench::kRepeated,
+                                   "BM_RawARPaymentWrites/iterations:1" + bench::kRepeated, 0.30}});
 }

@@ -143,10 +143,11 @@ void BM_RawPostingWrites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PostVouchers)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawPostingWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostVouchers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_RawPostingWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
 
 int main(int argc, char** argv) {
     return bench::runComparisons(argc, argv,
-                                 {{"posting", "BM_PostVouchers/iterations:1", "BM_RawPostingWrites/iterations:1", 0.30}});
+                                 {{"posting", "BM_PostVouchers/iterations:1" + bench::kRepeated,
+                                   "BM_RawPostingWrites/iterations:1" + bench::kRepeated, 0.30}});
 }

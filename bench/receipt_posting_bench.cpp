@@ -150,11 +150,11 @@ void BM_RawReceiptWrites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PostReceipts)->Unit(benchmark::kMillisecond)->Iterations(1);
-BENCHMARK(BM_RawReceiptWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PostReceipts)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_RawReceiptWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(
-        argc, argv,
-        {{"receipt posting", "BM_PostReceipts/iterations:1", "BM_RawReceiptWrites/iterations:1", 0.30}});
+    return bench::runComparisons(argc, argv,
+                                 {{"receipt posting", "BM_PostReceipts/iterations:1" + bench::kRepeated,
+                                   "BM_RawReceiptWrites/iterations:1" + bench::kRepeated, 0.30}});
 }
