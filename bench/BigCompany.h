@@ -4,6 +4,7 @@
 #pragma once
 
 #include "BenchSupport.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
 #include "engine/Session.h"
@@ -85,12 +86,7 @@ struct BigCompany {
         db.createTable(benchTable("Big"));
         sqlite3_open((dir.path() + "/" + Database::kFileName).toUtf8().constData(), &raw);
         sqlite3_busy_timeout(raw, 10000);
-        // The name index takes its rows in no order: with SQLite's small default
-        // cache the fill would write its pages out again and again. The
-        // baselines then read with the cache a plain connection has.
-        check(sqlite3_exec(raw, "PRAGMA cache_size=-1048576", nullptr, nullptr, nullptr), raw);
-        rawInsert(raw, "Big", bigRows());
-        check(sqlite3_exec(raw, "PRAGMA cache_size=-2000", nullptr, nullptr, nullptr), raw);
+        fillWithLargeCache(raw, [this] { rawInsert(raw, "Big", bigRows()); });
     }
     ~BigCompany() { sqlite3_close(raw); }
 };

@@ -114,13 +114,10 @@ struct LedgerCompany {
         checkSqlite(sqlite3_open(file.toUtf8().constData(), &raw), raw);
         sqlite3_busy_timeout(raw, 10000);
         fillLedgerChart(company.db(), accounts);
-        // The history's indexes take their lines in no order: with SQLite's small
-        // default cache the fill would write its pages out again and again.
-        // The baselines then read with the cache a plain connection has.
-        execSqlite(raw, "PRAGMA cache_size=-1048576");
-        fillLedgerHistory(raw, accounts);
-        fillLedgerTotals(raw);
-        execSqlite(raw, "PRAGMA cache_size=-2000");
+        fillWithLargeCache(raw, [&] {
+            fillLedgerHistory(raw, accounts);
+            fillLedgerTotals(raw);
+        });
     }
     ~LedgerCompany() { sqlite3_close(raw); }
     LedgerCompany(const LedgerCompany&) = delete;

@@ -25,6 +25,17 @@ inline void execSqlite(sqlite3* db, const std::string& sql) {
     checkSqlite(sqlite3_exec(db, sql.c_str(), nullptr, nullptr, nullptr), db);
 }
 
+// Runs `fill()`, which writes a fixture through `db`, with a large page cache:
+// indexes that take their rows in no order would have their pages written out
+// again and again. The connection then reads with a plain connection's cache,
+// as the baselines do.
+template <class Fill>
+void fillWithLargeCache(sqlite3* db, Fill fill) {
+    execSqlite(db, "PRAGMA cache_size=-1048576");
+    fill();
+    execSqlite(db, "PRAGMA cache_size=-2000");
+}
+
 // The prepared statements of a raw baseline, finalized together.
 class SqliteStatements {
 public:
