@@ -12,7 +12,6 @@
 #include <QTemporaryDir>
 #include <sqlite3.h>
 
-#include <stdexcept>
 #include <string>
 
 namespace vorlix::bench {
@@ -46,18 +45,12 @@ inline RowValues rowValues(int i) {
     return {i, i % 997, "Name " + std::to_string(i), (i % 10000) / 100.0, i * 0.5, "2024-03-15"};
 }
 
-inline void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW) {
-        throw std::runtime_error(sqlite3_errmsg(db));
-    }
-}
-
 inline void rawInsert(sqlite3* db, const char* table, int count) {
-    check(sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr), db);
+    execSqlite(db, "BEGIN");
     sqlite3_stmt* st = nullptr;
     const std::string sql = std::string("INSERT INTO ") + table +
                             " (ID, GroupNo, Name, Amount, TransDate, Qty) VALUES (?,?,?,?,?,?)";
-    check(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db);
+    checkSqlite(sqlite3_prepare_v2(db, sql.c_str(), -1, &st, nullptr), db);
     for (int i = 1; i <= count; ++i) {
         const RowValues v = rowValues(i);
         sqlite3_bind_int(st, 1, v.id);
@@ -66,11 +59,11 @@ inline void rawInsert(sqlite3* db, const char* table, int count) {
         sqlite3_bind_double(st, 4, v.amount);
         sqlite3_bind_text(st, 5, v.date.c_str(), -1, SQLITE_TRANSIENT);
         sqlite3_bind_double(st, 6, v.qty);
-        check(sqlite3_step(st), db);
+        checkSqlite(sqlite3_step(st), db);
         sqlite3_reset(st);
     }
     sqlite3_finalize(st);
-    check(sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr), db);
+    execSqlite(db, "COMMIT");
 }
 
 // One large company shared by the read benchmarks, filled once by raw inserts.

@@ -8,6 +8,7 @@
 // meanwhile (the views' queued calls) are delivered, as the event loop does
 // between keystrokes: left waiting, they pile up and every later post scans them.
 #include "BenchSupport.h"
+#include "RawSqlite.h"
 
 #include "engine/sqlite/UnicodeFunctions.h"
 #include "receivables/customers/CustomerSearchForm.h"
@@ -21,7 +22,6 @@
 #include <sqlite3.h>
 
 #include <memory>
-#include <stdexcept>
 #include <string>
 
 using namespace vorlix;
@@ -32,11 +32,6 @@ constexpr int kCustomers = 100'000;
 constexpr int kPageRows = 10;
 constexpr qint64 kOpenOn = 10000 + kCustomers / 2;
 const char* const kTyped = "CUST 7";  // the name box's text after each key: "C", "CU", ...
-
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
 
 // Names "Cust 00001".. in mixed order of ids, numbers "C00001"..
 std::string nameOf(int i) {
@@ -53,20 +48,19 @@ struct Customers {
     Customers() {
         shell::dmLookUps = &lookups;
         const QString file = company.directory() + "/company.DAT";
-        check(sqlite3_open(file.toUtf8().constData(), &raw), raw);
+        bench::checkSqlite(sqlite3_open(file.toUtf8().constData(), &raw), raw);
         sqlite3_busy_timeout(raw, 10000);
-        check(engine::sqlite::registerUnicodeFunctions(raw), raw);  // the name index's collation
-        check(sqlite3_exec(raw, "PRAGMA cache_size=-65536", nullptr, nullptr, nullptr), raw);
-        check(sqlite3_exec(raw, "BEGIN", nullptr, nullptr, nullptr), raw);
-        check(sqlite3_exec(raw, "INSERT INTO CusType (CustomerTypeID, TypeName) VALUES (1, 'Retail')", nullptr,
-                           nullptr, nullptr),
-              raw);
+        bench::checkSqlite(engine::sqlite::registerUnicodeFunctions(raw), raw);  // the name index's collation
+        bench::execSqlite(raw, "PRAGMA cache_size=-65536");
+        bench::execSqlite(raw, "BEGIN");
+        bench::execSqlite(raw, "INSERT INTO CusType (CustomerTypeID, TypeName) VALUES (1, 'Retail')");
         sqlite3_stmt* st = nullptr;
-        check(sqlite3_prepare_v2(raw,
-                                 "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CustomerTypeID, "
-                                 "Suspended, CurrencyID) VALUES (?, ?, ?, 1, 0, 1)",
-                                 -1, &st, nullptr),
-              raw);
+        bench::checkSqlite(
+            sqlite3_prepare_v2(raw,
+                               "INSERT INTO Customer (CustomerID, CustomerNo, CustomerName, CustomerTypeID, "
+                               "Suspended, CurrencyID) VALUES (?, ?, ?, 1, 0, 1)",
+                               -1, &st, nullptr),
+            raw);
         for (int i = 0; i < kCustomers; ++i) {
             char number[16];  // built in place: GCC 12 at -O3 misreads "C" + std::to_string(...)
             std::snprintf(number, sizeof number, "C%d", 100000 + i);
@@ -74,11 +68,11 @@ struct Customers {
             sqlite3_bind_int(st, 1, 10000 + i);
             sqlite3_bind_text(st, 2, number, -1, SQLITE_TRANSIENT);
             sqlite3_bind_text(st, 3, name.c_str(), -1, SQLITE_TRANSIENT);
-            check(sqlite3_step(st), raw);
+            bench::checkSqlite(sqlite3_step(st), raw);
             sqlite3_reset(st);
         }
         sqlite3_finalize(st);
-        check(sqlite3_exec(raw, "COMMIT", nullptr, nullptr, nullptr), raw);
+        bench::execSqlite(raw, "COMMIT");
     }
     ~Customers() {
         shell::dmLookUps = nullptr;
@@ -141,7 +135,7 @@ void BM_RawIndexedPages(benchmark::State& state) {
     const std::string texts[4] = {columns + name + ">= " + byId + after, columns + name + "< " + byId + before,
                                   columns + name + ">= " + byName + after, columns + name + "< " + byName + before};
     for (int i = 0; i < 4; ++i)
-        check(sqlite3_prepare_v2(raw, texts[i].c_str(), -1, &statements[i], nullptr), raw);
+        bench::checkSqlite(sqlite3_prepare_v2(raw, texts[i].c_str(), -1, &statements[i], nullptr), raw);
     const auto readAll = [](sqlite3_stmt* st) {
         while (sqlite3_step(st) == SQLITE_ROW)
             for (int col = 0; col < 5; ++col)

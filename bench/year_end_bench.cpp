@@ -8,6 +8,7 @@
 // indexes, which alone costs plain SQL about ten times the baseline's read.
 #include "BenchSupport.h"
 #include "FreshCompany.h"
+#include "RawSqlite.h"
 
 #include "engine/Database.h"
 #include "engine/Table.h"
@@ -81,19 +82,15 @@ void BM_YearEnd(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * rows());
 }
 
-void check(int rc, sqlite3* db) {
-    if (rc != SQLITE_OK && rc != SQLITE_DONE && rc != SQLITE_ROW)
-        throw std::runtime_error(sqlite3_errmsg(db));
-}
-
 // The rows the year end reads, with their account's type, every column read.
 void rawSelect(sqlite3* db) {
     sqlite3_stmt* st = nullptr;
-    check(sqlite3_prepare_v2(db,
-                             "SELECT A.*, G.AccountType, G.RetainedEarnings FROM GLActual A "
-                             "INNER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID WHERE A.GLYear = ?",
-                             -1, &st, nullptr),
-          db);
+    bench::checkSqlite(
+        sqlite3_prepare_v2(db,
+                           "SELECT A.*, G.AccountType, G.RetainedEarnings FROM GLActual A "
+                           "INNER JOIN GLAccnt G ON A.GLAccountID = G.GLAccountID WHERE A.GLYear = ?",
+                           -1, &st, nullptr),
+        db);
     sqlite3_bind_int(st, 1, kClosingYear);
     double sum = 0;
     int read = 0;
