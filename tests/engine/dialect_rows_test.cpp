@@ -190,6 +190,8 @@ TEST_P(DialectRows, TableFiltersBindTypedValues) {
         {"Suspended = false AND Country <> null", "2"},
         {"(UPPER(Country) LIKE 'CA%') OR Country = null", "1,2,3,4"},
         {"CustomerName = 'alpha' OR CustomerID IN (3, 4)", "2,3,4"},
+        {"Country <> 'Canada'", "2"},
+        {"CustomerID != 2 AND NOT (Country <> 'Canada')", "1"},
     };
     engine::Table customers(db(), "Customer");
     customers.setIndexName("");
@@ -209,6 +211,8 @@ TEST_P(DialectRows, TableFiltersBindTypedValues) {
     invoices.setFiltered(true);
     EXPECT_EQ(invoices.recordCount(), 1);
     EXPECT_EQ(invoices.fieldByName("InvoiceNo").asString(), "A-1");
+    invoices.setFilter("Owing <> 0");
+    EXPECT_EQ(invoices.recordCount(), 2);
 }
 
 class MemoryTables : public DialectRows {

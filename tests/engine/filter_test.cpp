@@ -66,10 +66,6 @@ TEST(Filter, TranslatesEachForm) {
          "(\"PaidBy\" >= ? AND \"PaidBy\" <= ?)",
          "(\"paidby\" >= ? AND \"paidby\" <= ?)",
          {qint64(4), qint64(6)}},
-        {"Owing <> 0.5",
-         "\"Owing\" <> ?",
-         "\"owing\" <> ?",
-         {QVariant::fromValue(Currency::fromUnits(5000))}},
         {"[Total Change] > 10",
          "\"Total Change\" > ?",
          "\"total change\" > ?",
@@ -91,6 +87,23 @@ TEST(Filter, TranslatesEachForm) {
         EXPECT_EQ(show(lite.values), show(row.values)) << row.expression;
         EXPECT_EQ(show(pg.values), show(row.values)) << row.expression;
     }
+}
+
+// SQLite seeks an index for neither side of <>: a column that differs from a
+// value is asked as the two ranges around it, the value bound once for each.
+TEST(Filter, DifferenceFromAValueIsTwoRangesOnSQLite) {
+    const QVariant half = QVariant::fromValue(Currency::fromUnits(5000));
+    const auto lite = translateFilter("Owing <> 0.5", Backend::SQLite, fieldOf);
+    EXPECT_EQ(lite.condition, "(\"Owing\" < ? OR \"Owing\" > ?)");
+    EXPECT_EQ(show(lite.values), show({half, half}));
+    const auto pg = translateFilter("Owing != 0.5", Backend::PostgreSQL, fieldOf);
+    EXPECT_EQ(pg.condition, "\"owing\" <> ?");
+    EXPECT_EQ(show(pg.values), show({half}));
+    // Anything but a column against a value keeps <>.
+    EXPECT_EQ(translateFilter("UPPER(Country) <> 'X'", Backend::SQLite, fieldOf).condition,
+              "UPPER(\"Country\") <> ?");
+    EXPECT_EQ(translateFilter("Rate <> AccountType", Backend::SQLite, fieldOf).condition,
+              "\"Rate\" <> \"AccountType\"");
 }
 
 TEST(Filter, RefusesUnknownFieldsAndMalformedText) {

@@ -304,7 +304,7 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
         EXPECT_EQ(grid.rowAt(0), at < kept ? at : at >= kept + rows ? at - rows + 1 : kept) << n;
         EXPECT_EQ(grid.model()->index(0, 0).data().toString(), QString::number(n - at)) << n;
         EXPECT_EQ(grid.model()->index(count - 1, 0).data().toString(),
-                  QString::number(std::min(n + keyed.keyFramePage() - 1, 2999)))
+                  QString::number(std::min(n + keyed.keyFramePage(), 2999)))
             << n;
         EXPECT_EQ(grid.selectionModel()->selectedRows(), QModelIndexList{grid.model()->index(at, 0)}) << n;
     }
@@ -322,9 +322,16 @@ TEST(DBGrid, ARowFoundByKeyShowsAmongItsNeighboursAndTheGridWalksBothWays) {
     }
     ASSERT_GT(grid.verticalScrollBar()->value(), 2 * keyed.keyFramePage());
     ASSERT_TRUE(keyed.findKey({1500}));
-    EXPECT_EQ(grid.model()->rowCount(), 2 * keyed.keyFramePage());
+    EXPECT_EQ(grid.model()->rowCount(), 2 * keyed.keyFramePage() + 1);
     EXPECT_EQ(shown(0), "1500");
     EXPECT_EQ(grid.rowAt(0), grid.currentIndex().row());
+
+    // Rows that exactly fill the grid leave it room to scroll: the first row
+    // found shows with a screenful and one row more, and no batch is read.
+    grid.resize(300, grid.height() - grid.viewport()->height() + 10 * rowHeight);
+    QApplication::processEvents();
+    ASSERT_TRUE(keyed.findKey({0}));
+    EXPECT_EQ(grid.model()->rowCount(), keyed.keyFramePage() + 1);
     source.setDataset(nullptr);
 }
 

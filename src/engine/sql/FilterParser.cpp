@@ -141,6 +141,14 @@ QString FilterParser::comparison() {
         fail(QStringLiteral("Null can only be compared with = or <>"));
     }
     const QString leftSql = comparisonSide(left, right.field);
+    const bool column = left.field && leftSql == dialect_.quotedName(left.field->name);
+    if ((op->text == "<>" || op->text == "!=") && column && right.isLiteral && !dialect_.isPostgres()) {
+        // SQLite seeks an index for neither side of <>: "Owing <> 0" would walk
+        // past every paid invoice. The same test as two ranges, each one sought.
+        const QString below = comparisonSide(right, left.field);
+        return '(' + leftSql + " < " + below + " OR " + leftSql + " > " + comparisonSide(right, left.field) +
+               ')';
+    }
     return leftSql + ' ' + (op->text == "!=" ? QStringLiteral("<>") : op->text) + ' ' +
            comparisonSide(right, left.field);
 }

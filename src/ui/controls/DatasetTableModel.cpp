@@ -206,10 +206,12 @@ void DatasetTableModel::resetAll(bool keepRows) {
         cache_.clear();
         engine::Dataset* ds = dataset();
         frame_ = ds != nullptr ? ds->keyFrameId() : 0;
-        // Over a row found by key, a screenful (the rows read with it) is announced on each side.
+        // Over a row found by key, a screenful (the rows read with it) is announced on each
+        // side, and one row more below, as on a first page: rows that only just fit would
+        // leave the grid nowhere to scroll, and it would read a batch more at once.
         const qint64 frameRows = frame_ != 0 ? ds->keyFramePage() : 0;
         top_ = frame_ != 0 ? -ds->keyFrameRows(-frameRows, frameRows) : 0;
-        limit_ = (frame_ != 0 ? frameRows : firstRows_ > 0 ? firstRows_ : kFirstRows) - top_;
+        limit_ = (frame_ != 0 ? frameRows + 1 : firstRows_ > 0 ? firstRows_ : kFirstRows) - top_;
     }
     if (defaultColumns_) {
         columns_.clear();
