@@ -84,15 +84,18 @@ void BorrowedServerDatabase::giveBack() {
         return;
     }
     bool restored = false;
+    ServerDatabaseState state = ServerDatabaseState::fromText(readFile(slotPath_ + ".state"));
     try {
-        restored = restoreServerDatabase(name_, ServerDatabaseState::fromText(readFile(slotPath_ + ".state")));
+        restored = restoreServerDatabase(name_, state);
     } catch (const std::runtime_error&) {
         // the case dropped or renamed its database: the next one makes it again
     }
-    if (restored)
+    if (restored) {
+        writeFile(slotPath_ + ".state", state.toText());
         writeFile(slotPath_ + ".restored", {});
-    else
+    } else {
         dropServerDatabase(name_);
+    }
 }
 
 }  // namespace vorlix::test

@@ -46,10 +46,36 @@ SELECT md5(coalesce(string_agg(line, E'\n' ORDER BY line), '')) FROM (
     UNION ALL SELECT format('extension %s %s', e.extname, e.extversion) FROM pg_extension e
 ) lines(line))";
 
+// Each table, and whether its file holds a page: a table that never had a row
+// holds none (one emptied by TRUNCATE neither).
 const char* const kTables = R"(
-SELECT format('%I.%I', n.nspname, c.relname) FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
+SELECT format('%I.%I', n.nspname, c.relname), pg_relation_size(c.oid) > 0
+FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
 WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')
   AND n.nspname !~ '^pg_(toast|temp_|toast_temp_)')";
+
+// A mark of the catalogues behind the objects digest, cheap to read where the
+// digest is not: how many rows each holds and the newest transaction that wrote
+// one. An object made, changed or dropped moves it; rows of tables do not.
+// Emptying a table writes its catalogue row, so the mark is taken again after.
+QString catalogMarkQuery() {
+    static const char* const catalogs[] = {"pg_namespace",       "pg_class",
+                                           "pg_attribute",       "pg_attrdef",
+                                           "pg_index",           "pg_constraint",
+                                           "pg_rewrite",         "pg_proc",
+                                           "pg_trigger",         "pg_type",
+                                           "pg_collation",       "pg_extension",
+                                           "pg_db_role_setting", "pg_largeobject_metadata"};
+    QStringList counts;
+    for (const char* catalog : catalogs)
+        counts << QString("(SELECT count(*) || '/' || coalesce(max(xmin::text::bigint), 0) FROM %1)")
+                      .arg(catalog);
+    return "SELECT concat_ws(' ', " + counts.join(", ") + ")";
+}
+
+QString readCatalogMark(ServerSession& session) {
+    return session.rows(catalogMarkQuery()).at(0).at(0);
+}
 
 const char* const kSequences = R"(
 SELECT format('%I.%I', schemaname, sequencename), coalesce(last_value::text, '-') FROM pg_sequences
@@ -76,6 +102,7 @@ std::map<QString, QString> asMap(const std::vector<QStringList>& rows) {
 ServerDatabaseState ServerDatabaseState::read(ServerSession& session) {
     ServerDatabaseState state;
     state.objects = session.rows(kObjectsDigest).at(0).at(0);
+    state.catalogMark = readCatalogMark(session);
     if (const auto tables = session.rows(kTables); !tables.empty())
         state.tableRows = asMap(session.rows(tableRowsQuery(tables)));
     state.sequences = asMap(session.rows(kSequences));
@@ -83,7 +110,7 @@ ServerDatabaseState ServerDatabaseState::read(ServerSession& session) {
 }
 
 QString ServerDatabaseState::toText() const {
-    QStringList lines{"objects " + objects};
+    QStringList lines{"objects " + objects, "mark " + QString(catalogMark).replace(' ', ',')};
     for (const auto& [table, digest] : tableRows)
         lines << "rows " + table + " " + digest;
     for (const auto& [sequence, value] : sequences)
@@ -97,6 +124,8 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
         const QStringList words = line.split(' ');
         if (words[0] == "objects")
             state.objects = words.value(1);
+        else if (words[0] == "mark")
+            state.catalogMark = words.value(1).replace(',', ' ');
         else if (words[0] == "rows")
             state.tableRows[words.value(1)] = words.value(2);
         else if (words[0] == "sequence")
@@ -105,7 +134,7 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
     return state;
 }
 
-bool restoreServerDatabase(const QString& name, const ServerDatabaseState& copied) {
+bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied) {
     ServerSession session(name);
     const bool alone = session
                            .rows("SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
@@ -113,32 +142,39 @@ bool restoreServerDatabase(const QString& name, const ServerDatabaseState& copie
                            .empty();
     if (!alone)
         return false;
-    const ServerDatabaseState now = ServerDatabaseState::read(session);
-    if (now.objects != copied.objects)
+    // The full digest only when the mark moved: most cases make no object.
+    if (readCatalogMark(session) != copied.catalogMark &&
+        session.rows(kObjectsDigest).at(0).at(0) != copied.objects)
         return false;
+    // The tables that had rows are compared row by row; any other that was
+    // ever written is emptied.
+    std::vector<QStringList> compared;
     QStringList filled;
-    for (const auto& [table, digest] : now.tableRows) {
-        const auto before = copied.tableRows.find(table);
-        if (before == copied.tableRows.end())
-            filled << table;
-        else if (before->second != digest)
-            return false;
+    for (const QStringList& table : session.rows(kTables)) {
+        if (copied.tableRows.count(table[0]))
+            compared.push_back(table);
+        else if (table[1] == "t")
+            filled << table[0];
     }
-    if (copied.tableRows.size() + filled.size() != now.tableRows.size())
-        return false;  // a table that had rows was emptied
+    if (compared.size() != copied.tableRows.size() ||
+        (!compared.empty() && asMap(session.rows(tableRowsQuery(compared))) != copied.tableRows))
+        return false;  // a row changed, or a table that had rows lost them
     QStringList statements;
     if (!filled.isEmpty())
         statements << "TRUNCATE " + filled.join(", ");
-    for (const auto& [sequence, value] : now.sequences) {
-        const QString before = copied.sequences.at(sequence);
-        if (value == before)
+    for (const auto& [sequence, value] : asMap(session.rows(kSequences))) {
+        const auto before = copied.sequences.find(sequence);
+        if (before == copied.sequences.end())
+            return false;
+        if (value == before->second)
             continue;
         const QString quoted = "'" + QString(sequence).replace("'", "''") + "'";
-        statements << (before == "-" ? QString("ALTER SEQUENCE %1 RESTART").arg(sequence)
-                                     : QString("SELECT setval(%1, %2)").arg(quoted, before));
+        statements << (before->second == "-" ? QString("ALTER SEQUENCE %1 RESTART").arg(sequence)
+                                             : QString("SELECT setval(%1, %2)").arg(quoted, before->second));
     }
     if (!statements.isEmpty())
         session.run("BEGIN; " + statements.join("; ") + "; COMMIT");
+    copied.catalogMark = readCatalogMark(session);
     return true;
 }
 

@@ -13,6 +13,7 @@ class ServerSession;
 
 struct ServerDatabaseState {
     QString objects;                       // a digest of every object outside the system schemas
+    QString catalogMark;                   // moves whenever `objects` may have; cheap to read
     std::map<QString, QString> tableRows;  // table -> a digest of its rows; empty tables left out
     std::map<QString, QString> sequences;  // sequence -> its last value, "-" when never read
 
@@ -25,9 +26,10 @@ struct ServerDatabaseState {
 
 // Brings the database back to `copied`, the state it was made with, when only
 // rows and sequences moved: empties the tables that were empty, puts the
-// sequences back. False, having changed nothing, when anything else differs
-// (an object made, changed or dropped, a row changed in a table that had
-// rows) or another session is still connected to it.
-bool restoreServerDatabase(const QString& name, const ServerDatabaseState& copied);
+// sequences back, and keeps the catalogue mark it leaves in `copied`. False,
+// having changed nothing, when anything else differs (an object made, changed
+// or dropped, a row changed in a table that had rows) or another session is
+// still connected to it.
+bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied);
 
 }  // namespace vorlix::test

@@ -145,9 +145,9 @@ QString FilterParser::comparison() {
     if ((op->text == "<>" || op->text == "!=") && column && right.isLiteral && !dialect_.isPostgres()) {
         // SQLite seeks an index for neither side of <>: "Owing <> 0" would walk
         // past every paid invoice. The same test as two ranges, each one sought.
-        const QString below = comparisonSide(right, left.field);
-        return '(' + leftSql + " < " + below + " OR " + leftSql + " > " + comparisonSide(right, left.field) +
-               ')';
+        const QString lowSide = comparisonSide(right, left.field);  // each side binds the value once
+        const QString highSide = comparisonSide(right, left.field);
+        return '(' + leftSql + " < " + lowSide + " OR " + leftSql + " > " + highSide + ')';
     }
     return leftSql + ' ' + (op->text == "!=" ? QStringLiteral("<>") : op->text) + ' ' +
            comparisonSide(right, left.field);

@@ -1,0 +1,91 @@
+// The test run lends each server database to one case after another, restored
+// in between: what a case changed must be put back, or the database refused.
+#include "support/ServerAdmin.h"
+#include "support/ServerDatabaseState.h"
+
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <functional>
+
+using vorlix::test::restoreServerDatabase;
+using vorlix::test::runOnServer;
+using vorlix::test::ServerDatabaseState;
+using vorlix::test::ServerSession;
+
+namespace {
+
+QString copyOf(const QString& templateName, const char* what) {
+    const QString name = QString("vorlix_restore_%1_%2").arg(getpid()).arg(what);
+    runOnServer(QString("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, templateName));
+    return name;
+}
+
+// A closed session's server process may still be ending: it is waited for, so
+// that the restore finds the database alone.
+void waitUntilAlone(const QString& name) {
+    ServerSession admin;
+    for (int tries = 0; tries < 500; ++tries) {
+        if (admin.rows("SELECT 1 FROM pg_stat_activity WHERE datname = $1", {name}).empty())
+            return;
+        usleep(10'000);
+    }
+}
+
+bool sameState(const ServerDatabaseState& a, const ServerDatabaseState& b) {
+    return a.objects == b.objects && a.tableRows == b.tableRows && a.sequences == b.sequences;
+}
+
+TEST(ServerDatabaseRestore, PutsBackRowsAndSequencesAndRefusesAnythingElse) {
+    const QString templateName = QString("vorlix_restore_%1_template").arg(getpid());
+    runOnServer("CREATE DATABASE " + templateName);
+    {
+        ServerSession setup(templateName);
+        setup.run(
+            "CREATE TABLE kept (id int PRIMARY KEY, name text); INSERT INTO kept VALUES (1, 'one');"
+            "CREATE TABLE empty (id serial PRIMARY KEY, name text)");
+    }
+    const struct {
+        const char* name;
+        const char* change;
+        bool restored;
+    } cases[] = {
+        {"nothing", "SET application_name = 'idle'", true},
+        {"filled", "INSERT INTO empty (name) VALUES ('a'), ('b')", true},
+        {"filled_and_emptied", "INSERT INTO empty (name) VALUES ('a'); DELETE FROM empty", true},
+        {"temporary", "CREATE TEMP TABLE scratch (id int); INSERT INTO scratch VALUES (1)", true},
+        {"row_added", "INSERT INTO kept VALUES (2, 'two')", false},
+        {"row_changed", "UPDATE kept SET name = 'uno'", false},
+        {"row_deleted", "DELETE FROM kept", false},
+        {"table_made", "CREATE TABLE more (id int)", false},
+        {"column_added", "ALTER TABLE empty ADD COLUMN note text", false},
+        {"index_made", "CREATE INDEX empty_name ON empty (name)", false},
+    };
+    for (const auto& c : cases) {
+        const QString name = copyOf(templateName, c.name);
+        ServerDatabaseState copied = [&] {
+            ServerSession session(name);
+            return ServerDatabaseState::read(session);
+        }();
+        {
+            ServerSession work(name);
+            work.run(c.change);
+        }
+        waitUntilAlone(name);
+        EXPECT_EQ(restoreServerDatabase(name, copied), c.restored) << c.name;
+        if (c.restored) {
+            {
+                ServerSession session(name);
+                EXPECT_TRUE(sameState(ServerDatabaseState::read(session), copied)) << c.name;
+                EXPECT_EQ(session.rows("SELECT nextval('empty_id_seq')").at(0).at(0), "1") << c.name;
+            }
+            // Lent again, its sequence read: restored again.
+            waitUntilAlone(name);
+            EXPECT_TRUE(restoreServerDatabase(name, copied)) << c.name;
+        }
+        vorlix::test::dropServerDatabase(name);
+    }
+    vorlix::test::dropServerDatabase(templateName);
+}
+
+}  // namespace
