@@ -38,7 +38,7 @@ inline const std::string kWarmedUp = "/min_warmup_time:0.500";
 // kRepeats times, ->Repetitions(kRepeats), and compared by the median of each
 // side's runs, which adds kRepeated to their names.
 constexpr int kRepeats = 3;
-inline const std::string kRepeated = "/repeats:3";
+inline const std::string kRepeated = "/repeats:" + std::to_string(kRepeats);
 
 // True when scripts/bench.sh --quick asked for small sizes.
 inline bool quick() { return std::getenv("VORLIX_BENCH_QUICK") != nullptr; }

@@ -6,8 +6,6 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <functional>
-
 using vorlix::test::restoreServerDatabase;
 using vorlix::test::runOnServer;
 using vorlix::test::ServerDatabaseState;
