@@ -100,4 +100,16 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
     return rc;
 }
 
+// Pairs timed in a few long runs each, where a spell of the machine's other
+// work (a build's link, another program's writes to the disk) would fall on
+// one side only: each side runs ->Repetitions(kRepeats), and the repetitions
+// of all the program's benchmarks take turns in a random order.
+inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
+    std::vector<char*> args(argv, argv + argc);
+    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.push_back(interleave);
+    int count = int(args.size());
+    return runComparisons(count, args.data(), comparisons);
+}
+
 }  // namespace vorlix::bench

@@ -10,7 +10,6 @@
 #include <QDir>
 #include <QFile>
 #include <stdexcept>
-#include <vector>
 
 using namespace vorlix;
 
@@ -44,14 +43,9 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    // Both copies wait on the disk, which the machine's other work holds for
-    // seconds at a time: the two sides' repetitions take turns in a random
-    // order, so that such a spell does not fall on one side only.
-    std::vector<char*> args(argv, argv + argc);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(interleave);
-    int count = int(args.size());
-    return bench::runComparisons(count, args.data(),
-                                 {{"company-backup-1M", "BM_CompanyBackup/iterations:3" + bench::kRepeated,
-                                   "BM_PlainFileCopy/iterations:3" + bench::kRepeated, 0.5}});
+    // Both copies wait on the disk, which the machine's other work may hold for
+    // seconds at a time.
+    return bench::runInterleavedComparisons(argc, argv,
+                                            {{"company-backup-1M", "BM_CompanyBackup/iterations:3" + bench::kRepeated,
+                                              "BM_PlainFileCopy/iterations:3" + bench::kRepeated, 0.5}});
 }
