@@ -100,13 +100,17 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
     return rc;
 }
 
-// Pairs timed in a few long runs each, where a spell of the machine's other
-// work (a build's link, another program's writes to the disk) would fall on
-// one side only: each side runs ->Repetitions(kRepeats), and the repetitions
-// of all the program's benchmarks take turns in a random order.
+// For a program whose pairs sit near their targets: one spell of the
+// machine's other work (a build's link, another program's writes to the disk)
+// falling on one side only would decide a ratio. Every benchmark without
+// repetitions of its own runs kRepeats times (its name unchanged, compared by
+// its median), and the repetitions of all the program's benchmarks take turns
+// in a random order.
 inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
     std::vector<char*> args(argv, argv + argc);
+    static std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepeats);
     static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    args.push_back(repetitions.data());
     args.push_back(interleave);
     int count = int(args.size());
     return runComparisons(count, args.data(), comparisons);

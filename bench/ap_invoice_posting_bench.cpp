@@ -192,7 +192,8 @@ BENCHMARK(BM_PostAPInvoices)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 BENCHMARK(BM_RawAPInvoiceWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(argc, argv,
-                                 {{"AP invoice posting", "BM_PostAPInvoices/iterations:1" + bench::kRepeated,
-                                   "BM_RawAPInvoiceWrites/iterations:1" + bench::kRepeated, 0.30}});
+    return bench::runInterleavedComparisons(
+        argc, argv,
+        {{"AP invoice posting", "BM_PostAPInvoices/iterations:1" + bench::kRepeated,
+          "BM_RawAPInvoiceWrites/iterations:1" + bench::kRepeated, 0.30}});
 }

@@ -165,12 +165,12 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc =
-        bench::runComparisons(argc, argv,
-                              {{"ap-invoices-outstanding-first-page", "BM_APInvoicesOutstandingFirstPage",
-                                "BM_RawOutstandingFirstPage", 0.3},
-                               {"ap-invoices-export", "BM_APInvoicesExport/iterations:3",
-                                "BM_RawAPInvoicesExport/iterations:3", 0.3}});
+    const int rc = bench::runInterleavedComparisons(
+        argc, argv,
+        {{"ap-invoices-outstanding-first-page", "BM_APInvoicesOutstandingFirstPage",
+          "BM_RawOutstandingFirstPage", 0.3},
+         {"ap-invoices-export", "BM_APInvoicesExport/iterations:3", "BM_RawAPInvoicesExport/iterations:3",
+          0.3}});
     invoices.reset();  // the company goes before the application
     return rc;
 }

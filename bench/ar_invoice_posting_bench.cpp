@@ -232,7 +232,8 @@ BENCHMARK(BM_PostARInvoices)->Unit(benchmark::kMillisecond)->Iterations(1)->Repe
 BENCHMARK(BM_RawARInvoiceWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
 
 int main(int argc, char** argv) {
-    return bench::runComparisons(argc, argv,
-                                 {{"AR invoice posting", "BM_PostARInvoices/iterations:1" + bench::kRepeated,
-                                   "BM_RawARInvoiceWrites/iterations:1" + bench::kRepeated, 0.30}});
+    return bench::runInterleavedComparisons(
+        argc, argv,
+        {{"AR invoice posting", "BM_PostARInvoices/iterations:1" + bench::kRepeated,
+          "BM_RawARInvoiceWrites/iterations:1" + bench::kRepeated, 0.30}});
 }

@@ -145,10 +145,11 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv,
         {{"ar-invoices-list-first-page", "BM_InvoicesListFirstPage", "BM_RawInvoicesFirstPage", 0.33},
-         {"ar-invoices-list-owing-first-page", "BM_OwingInvoicesFirstPage", "BM_RawOwingInvoicesFirstPage", 0.33}});
+         {"ar-invoices-list-owing-first-page", "BM_OwingInvoicesFirstPage", "BM_RawOwingInvoicesFirstPage",
+          0.33}});
     list.reset();  // the window and the company go before the application
     invoices.reset();
     return rc;

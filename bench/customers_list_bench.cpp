@@ -227,9 +227,10 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv,
-        {{"customer-import", "BM_CustomerImport" + bench::kWarmedUp, "BM_StagingImport" + bench::kWarmedUp, 0.33},
+        {{"customer-import", "BM_CustomerImport" + bench::kWarmedUp, "BM_StagingImport" + bench::kWarmedUp,
+          0.33},
          {"customers-list-first-page", "BM_CustomersListFirstPage", "BM_RawCustomersFirstPage", 0.33},
          {"customers-export", "BM_CustomersExport/iterations:3", "BM_RawCustomersExport/iterations:3",
           0.33}});

@@ -160,8 +160,9 @@ BENCHMARK(BM_TableFindKey)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_RawFindKey)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char** argv) {
-    return vorlix::bench::runComparisons(argc, argv,
-                                         {{"table-append", "BM_TableAppend/iterations:3", "BM_RawAppend/iterations:3", 0.40},
-                                          {"table-first-page-1M", "BM_TableFirstPage", "BM_RawFirstPage", 1.0 / 3},
-                                          {"table-findkey-1M", "BM_TableFindKey", "BM_RawFindKey", 1.0 / 3}});
+    return vorlix::bench::runInterleavedComparisons(
+        argc, argv,
+        {{"table-append", "BM_TableAppend/iterations:3", "BM_RawAppend/iterations:3", 0.40},
+         {"table-first-page-1M", "BM_TableFirstPage", "BM_RawFirstPage", 1.0 / 3},
+         {"table-findkey-1M", "BM_TableFindKey", "BM_RawFindKey", 1.0 / 3}});
 }

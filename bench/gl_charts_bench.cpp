@@ -192,12 +192,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     books();  // built before timing starts
-    const int rc =
-        bench::runComparisons(argc, argv,
-                              {{"gl-income-by-period", "BM_IncomeByPeriod", "BM_RawIncome", 0.5},
-                               {"gl-income-budget", "BM_IncomeBudget", "BM_RawIncomeBudget", 0.33},
-                               {"gl-top-expenses", "BM_TopExpenses", "BM_RawTopExpenses", 0.5},
-                               {"gl-account-budget", "BM_AccountBudget", "BM_RawAccountBudget", 0.5}});
+    const int rc = bench::runInterleavedComparisons(
+        argc, argv,
+        {{"gl-income-by-period", "BM_IncomeByPeriod", "BM_RawIncome", 0.5},
+         {"gl-income-budget", "BM_IncomeBudget", "BM_RawIncomeBudget", 0.33},
+         {"gl-top-expenses", "BM_TopExpenses", "BM_RawTopExpenses", 0.5},
+         {"gl-account-budget", "BM_AccountBudget", "BM_RawAccountBudget", 0.5}});
     shared.reset();  // the company goes before the application
     return rc;
 }

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv,
         {{"gl-history-first-page-1M", "BM_WindowFirstPage", "BM_RawFirstPage", 1.0 / 3},
          {"gl-history-export-1M", "BM_WindowExport/iterations:1", "BM_RawExport/iterations:1", 1.0 / 3}});

@@ -60,5 +60,6 @@ BENCHMARK(BM_RawFirstRows)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    return runComparisons(argc, argv, {{"grid-first-paint-1M", "BM_GridFirstPaint", "BM_RawFirstRows", 1.0 / 3}});
+    return runInterleavedComparisons(
+        argc, argv, {{"grid-first-paint-1M", "BM_GridFirstPaint", "BM_RawFirstRows", 1.0 / 3}});
 }

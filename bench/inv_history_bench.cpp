@@ -147,7 +147,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // One company for all three: 1,000,000 history rows over 100,000 items in two warehouses.
     inquiry = std::make_unique<Inquiry>(totalsItems(), 2, historyRows());
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv,
         {{"inv-history-first-page-1M", "BM_HistoryFirstPage", "BM_RawHistoryFirstPage", 1.0 / 3},
          {"inv-history-export-1M", "BM_HistoryExport/iterations:1", "BM_RawHistoryExport/iterations:1",

@@ -131,12 +131,12 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     fillStocks();  // before timing starts
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv,
         {{"perpetual-summary-20k-items-1m-history", "BM_PerpetualSummaryReport" + bench::kWarmedUp,
           "BM_RawPerpetualSummary" + bench::kWarmedUp, 0.3},
-         {"value-by-item-200k-balances", "BM_ValueByItemReport" + bench::kWarmedUp, "BM_RawValueByItemQuery" + bench::kWarmedUp,
-          0.3}});
+         {"value-by-item-200k-balances", "BM_ValueByItemReport" + bench::kWarmedUp,
+          "BM_RawValueByItemQuery" + bench::kWarmedUp, 0.3}});
     summaryStock.reset();  // the companies go before the application
     valueStock.reset();
     return rc;

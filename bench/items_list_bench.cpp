@@ -121,7 +121,7 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv, {{"items-list-first-page", "BM_ItemsListFirstPage", "BM_RawItemsFirstPage", 0.33}});
     items.reset();  // the company goes before the application
     return rc;

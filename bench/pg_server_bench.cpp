@@ -677,7 +677,7 @@ int main(int argc, char** argv) {
         "BM_PgPostVouchers/" + std::to_string(postedVouchers()) + "/iterations:1" + bench::kRepeated;
     const std::string raw =
         "BM_PgRawPosting/" + std::to_string(postedVouchers()) + "/iterations:1" + bench::kRepeated;
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv,
         {{"pg-posting", posting, raw, 0.30},
          {"pg-save-one-voucher", "BM_PgSaveVouchers/iterations:1" + bench::kRepeated,

@@ -114,7 +114,7 @@ int main(int argc, char** argv) {
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     books();  // built before timing starts
-    const int rc = bench::runComparisons(
+    const int rc = bench::runInterleavedComparisons(
         argc, argv, {{"statement-report-500-lines", "BM_StatementReport", "BM_RawAggregation", 0.3}});
     shared.reset();  // the company goes before the application
     return rc;
