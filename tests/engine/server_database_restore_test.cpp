@@ -30,8 +30,10 @@ void waitUntilAlone(const QString& name) {
     }
 }
 
+// The mark too: one kept stale would send every later restore to the full digest.
 bool sameState(const ServerDatabaseState& a, const ServerDatabaseState& b) {
-    return a.objects == b.objects && a.tableRows == b.tableRows && a.sequences == b.sequences;
+    return a.objects == b.objects && a.catalogMark == b.catalogMark && a.tableRows == b.tableRows &&
+           a.sequences == b.sequences;
 }
 
 TEST(ServerDatabaseRestore, PutsBackRowsAndSequencesAndRefusesAnythingElse) {
@@ -52,6 +54,7 @@ TEST(ServerDatabaseRestore, PutsBackRowsAndSequencesAndRefusesAnythingElse) {
         {"filled", "INSERT INTO empty (name) VALUES ('a'), ('b')", true},
         {"filled_and_emptied", "INSERT INTO empty (name) VALUES ('a'); DELETE FROM empty", true},
         {"temporary", "CREATE TEMP TABLE scratch (id int); INSERT INTO scratch VALUES (1)", true},
+        {"table_made_and_undone", "BEGIN; CREATE TABLE more (id int); ROLLBACK", true},
         {"row_added", "INSERT INTO kept VALUES (2, 'two')", false},
         {"row_changed", "UPDATE kept SET name = 'uno'", false},
         {"row_deleted", "DELETE FROM kept", false},

@@ -69,8 +69,19 @@ std::vector<QStringList> ServerSession::rows(const QString& sql, const QStringLi
     return result;
 }
 
+namespace {
+
+// Kept for the thread's life: each database a case makes or drops would
+// otherwise cost the server a new process.
+ServerSession& maintenanceSession() {
+    thread_local ServerSession session;
+    return session;
+}
+
+}  // namespace
+
 void runOnServer(const QString& sql) {
-    ServerSession().run(sql);
+    maintenanceSession().run(sql);
 }
 
 void dropServerDatabase(const QString& name) {
@@ -84,7 +95,7 @@ void dropServerDatabase(const QString& name) {
 }
 
 bool serverHasDatabase(const QString& name) {
-    return !ServerSession().rows("SELECT 1 FROM pg_database WHERE datname = $1", {name}).empty();
+    return !maintenanceSession().rows("SELECT 1 FROM pg_database WHERE datname = $1", {name}).empty();
 }
 
 }  // namespace vorlix::test

@@ -32,7 +32,8 @@ private:
     std::unique_ptr<pg_conn, void (*)(pg_conn*)> conn_;
 };
 
-// Runs one statement on the maintenance database.
+// Runs one statement on the maintenance database, over a connection the
+// calling thread keeps open.
 void runOnServer(const QString& sql);
 // Drops a database if it exists, ending the sessions still connected to it (a
 // killed workstation's, say).

@@ -3,6 +3,8 @@
 #include "ServerAdmin.h"
 
 #include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace vorlix::test {
 
@@ -46,18 +48,39 @@ SELECT md5(coalesce(string_agg(line, E'\n' ORDER BY line), '')) FROM (
     UNION ALL SELECT format('extension %s %s', e.extname, e.extversion) FROM pg_extension e
 ) lines(line))";
 
-// Each table, and whether its file holds a page: a table that never had a row
-// holds none (one emptied by TRUNCATE neither).
-const char* const kTables = R"(
-SELECT format('%I.%I', n.nspname, c.relname), pg_relation_size(c.oid) > 0
+// Each table, and whether its file holds a page (a table that never had a row
+// holds none, one emptied by TRUNCATE neither); each sequence, and its last
+// value ("-" when never read). One row each: kind ('S' for a sequence), name, value.
+const char* const kRelations = R"(
+SELECT c.relkind, format('%I.%I', n.nspname, c.relname),
+       CASE c.relkind WHEN 'S' THEN coalesce(pg_sequence_last_value(c.oid)::text, '-')
+                      ELSE (pg_relation_size(c.oid) > 0)::text END
 FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace
-WHERE c.relkind IN ('r', 'p') AND n.nspname NOT IN ('pg_catalog', 'information_schema')
+WHERE c.relkind IN ('r', 'p', 'S') AND n.nspname NOT IN ('pg_catalog', 'information_schema')
   AND n.nspname !~ '^pg_(toast|temp_|toast_temp_)')";
 
+struct Relations {
+    std::vector<QStringList> tables;  // name, "true" when its file holds a page
+    std::map<QString, QString> sequences;
+};
+
+Relations readRelations(ServerSession& session) {
+    Relations relations;
+    for (const QStringList& row : session.rows(kRelations)) {
+        if (row[0] == "S")
+            relations.sequences[row[1]] = row[2];
+        else
+            relations.tables.push_back({row[1], row[2]});
+    }
+    return relations;
+}
+
 // A mark of the catalogues behind the objects digest, cheap to read where the
-// digest is not: how many rows each holds and the newest transaction that wrote
-// one. An object made, changed or dropped moves it; rows of tables do not.
-// Emptying a table writes its catalogue row, so the mark is taken again after.
+// digest is not: how many rows the server counted written into each (made,
+// changed or deleted). An object made, changed or dropped moves it; rows of
+// tables do not. A session's counts reach the server when it ends, before it
+// leaves the list of sessions, and at the end of a transaction that asks
+// (pg_stat_force_next_flush).
 QString catalogMarkQuery() {
     static const char* const catalogs[] = {"pg_namespace",       "pg_class",
                                            "pg_attribute",       "pg_attrdef",
@@ -68,7 +91,10 @@ QString catalogMarkQuery() {
                                            "pg_db_role_setting", "pg_largeobject_metadata"};
     QStringList counts;
     for (const char* catalog : catalogs)
-        counts << QString("(SELECT count(*) || '/' || coalesce(max(xmin::text::bigint), 0) FROM %1)")
+        counts << QString(
+                      "pg_stat_get_tuples_inserted('%1'::regclass) || '/' || "
+                      "pg_stat_get_tuples_updated('%1'::regclass) || '/' || "
+                      "pg_stat_get_tuples_deleted('%1'::regclass)")
                       .arg(catalog);
     return "SELECT concat_ws(' ', " + counts.join(", ") + ")";
 }
@@ -77,9 +103,12 @@ QString readCatalogMark(ServerSession& session) {
     return session.rows(catalogMarkQuery()).at(0).at(0);
 }
 
-const char* const kSequences = R"(
-SELECT format('%I.%I', schemaname, sequencename), coalesce(last_value::text, '-') FROM pg_sequences
-WHERE schemaname NOT IN ('pg_catalog', 'information_schema') AND schemaname !~ '^pg_(temp_|toast_temp_)')";
+// Another client session on the database. Asked in a statement of its own,
+// before the mark: a session no longer listed has left its counts.
+const char* const kOthersConnected = R"(
+SELECT 1 FROM pg_stat_get_activity(NULL) a
+WHERE a.datid = (SELECT oid FROM pg_database WHERE datname = current_database())
+  AND a.pid <> pg_backend_pid() AND a.backend_type = 'client backend')";
 
 // One query giving, for each table that has rows, a digest of them.
 QString tableRowsQuery(const std::vector<QStringList>& tables) {
@@ -103,9 +132,10 @@ ServerDatabaseState ServerDatabaseState::read(ServerSession& session) {
     ServerDatabaseState state;
     state.objects = session.rows(kObjectsDigest).at(0).at(0);
     state.catalogMark = readCatalogMark(session);
-    if (const auto tables = session.rows(kTables); !tables.empty())
-        state.tableRows = asMap(session.rows(tableRowsQuery(tables)));
-    state.sequences = asMap(session.rows(kSequences));
+    Relations relations = readRelations(session);
+    if (!relations.tables.empty())
+        state.tableRows = asMap(session.rows(tableRowsQuery(relations.tables)));
+    state.sequences = std::move(relations.sequences);
     return state;
 }
 
@@ -136,24 +166,21 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
 
 bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied) {
     ServerSession session(name);
-    const bool alone = session
-                           .rows("SELECT 1 FROM pg_stat_activity WHERE datname = current_database() "
-                                 "AND pid <> pg_backend_pid() AND backend_type = 'client backend'")
-                           .empty();
-    if (!alone)
+    if (!session.rows(kOthersConnected).empty())
         return false;
     // The full digest only when the mark moved: most cases make no object.
-    if (readCatalogMark(session) != copied.catalogMark &&
-        session.rows(kObjectsDigest).at(0).at(0) != copied.objects)
+    const QString mark = readCatalogMark(session);
+    if (mark != copied.catalogMark && session.rows(kObjectsDigest).at(0).at(0) != copied.objects)
         return false;
     // The tables that had rows are compared row by row; any other that was
     // ever written is emptied.
+    const Relations relations = readRelations(session);
     std::vector<QStringList> compared;
     QStringList filled;
-    for (const QStringList& table : session.rows(kTables)) {
+    for (const QStringList& table : relations.tables) {
         if (copied.tableRows.count(table[0]))
             compared.push_back(table);
-        else if (table[1] == "t")
+        else if (table[1] == "true")
             filled << table[0];
     }
     if (compared.size() != copied.tableRows.size() ||
@@ -162,7 +189,7 @@ bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied) {
     QStringList statements;
     if (!filled.isEmpty())
         statements << "TRUNCATE " + filled.join(", ");
-    for (const auto& [sequence, value] : asMap(session.rows(kSequences))) {
+    for (const auto& [sequence, value] : relations.sequences) {
         const auto before = copied.sequences.find(sequence);
         if (before == copied.sequences.end())
             return false;
@@ -172,8 +199,13 @@ bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied) {
         statements << (before->second == "-" ? QString("ALTER SEQUENCE %1 RESTART").arg(sequence)
                                              : QString("SELECT setval(%1, %2)").arg(quoted, before->second));
     }
-    if (!statements.isEmpty())
-        session.run("BEGIN; " + statements.join("; ") + "; COMMIT");
+    if (statements.isEmpty()) {
+        copied.catalogMark = mark;
+        return true;
+    }
+    // Emptying a table or restarting a sequence writes catalogue rows: their
+    // counts are handed over at the commit and the mark taken again after.
+    session.run("BEGIN; " + statements.join("; ") + "; SELECT pg_stat_force_next_flush(); COMMIT");
     copied.catalogMark = readCatalogMark(session);
     return true;
 }
