@@ -70,19 +70,14 @@ void BM_PlainStagingImport(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * accountCount());
 }
 
-BENCHMARK(BM_AccountImport)
-    ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(bench::kWarmUpSeconds)
-    ->Repetitions(bench::kRepeats);
-BENCHMARK(BM_PlainStagingImport)
-    ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(bench::kWarmUpSeconds)
-    ->Repetitions(bench::kRepeats);
+BENCHMARK(BM_AccountImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_PlainStagingImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 
 }  // namespace
 
 // scripts/bench.sh --quick sets VORLIX_BENCH_QUICK for the 5,000-account size.
 int main(int argc, char** argv) {
-    return bench::runInterleavedComparisons(argc, argv, {{"accounts-import", "BM_AccountImport" + bench::kWarmedUp + bench::kRepeated,
-                                               "BM_PlainStagingImport" + bench::kWarmedUp + bench::kRepeated, 1.0 / 3.0}});
+    return bench::runInterleavedComparisons(argc, argv,
+                                            {{"accounts-import", "BM_AccountImport" + bench::kWarmedUp,
+                                              "BM_PlainStagingImport" + bench::kWarmedUp, 1.0 / 3.0}});
 }

@@ -36,8 +36,8 @@ void BM_PlainFileCopy(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_CompanyBackup)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(bench::kRepeats);
-BENCHMARK(BM_PlainFileCopy)->Unit(benchmark::kMillisecond)->Iterations(3)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_CompanyBackup)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_PlainFileCopy)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
@@ -45,7 +45,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     // Both copies wait on the disk, which the machine's other work may hold for
     // seconds at a time.
-    return bench::runInterleavedComparisons(argc, argv,
-                                            {{"company-backup-1M", "BM_CompanyBackup/iterations:3" + bench::kRepeated,
-                                              "BM_PlainFileCopy/iterations:3" + bench::kRepeated, 0.5}});
+    return bench::runInterleavedComparisons(
+        argc, argv,
+        {{"company-backup-1M", "BM_CompanyBackup/iterations:3", "BM_PlainFileCopy/iterations:3", 0.5}});
 }

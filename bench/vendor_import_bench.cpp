@@ -107,19 +107,13 @@ void BM_VendorStagingImport(benchmark::State& state) {
     }
 }
 
-BENCHMARK(BM_VendorImport)
-    ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(bench::kWarmUpSeconds)
-    ->Repetitions(bench::kRepeats);
-BENCHMARK(BM_VendorStagingImport)
-    ->Unit(benchmark::kMillisecond)
-    ->MinWarmUpTime(bench::kWarmUpSeconds)
-    ->Repetitions(bench::kRepeats);
+BENCHMARK(BM_VendorImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
+BENCHMARK(BM_VendorStagingImport)->Unit(benchmark::kMillisecond)->MinWarmUpTime(bench::kWarmUpSeconds);
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    return bench::runInterleavedComparisons(
-        argc, argv,
-        {{"vendor-import", "BM_VendorImport" + bench::kWarmedUp + bench::kRepeated, "BM_VendorStagingImport" + bench::kWarmedUp + bench::kRepeated, 0.3}});
+    return bench::runInterleavedComparisons(argc, argv,
+                                            {{"vendor-import", "BM_VendorImport" + bench::kWarmedUp,
+                                              "BM_VendorStagingImport" + bench::kWarmedUp, 0.3}});
 }
