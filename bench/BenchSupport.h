@@ -108,8 +108,8 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
 // in a random order.
 inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
     std::vector<char*> args(argv, argv + argc);
-    static std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepeats);
-    static char interleave[] = "--benchmark_enable_random_interleaving=true";
+    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepeats);
+    char interleave[] = "--benchmark_enable_random_interleaving=true";
     args.push_back(repetitions.data());
     args.push_back(interleave);
     int count = int(args.size());

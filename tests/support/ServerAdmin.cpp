@@ -23,6 +23,13 @@ PGconn* connectTo(const QString& database) {
     return conn;
 }
 
+// Kept for the thread's life: each database a case makes or drops would
+// otherwise cost the server a new process.
+ServerSession& maintenanceSession() {
+    thread_local ServerSession session;
+    return session;
+}
+
 }  // namespace
 
 QString serverConnInfo() {
@@ -68,17 +75,6 @@ std::vector<QStringList> ServerSession::rows(const QString& sql, const QStringLi
     }
     return result;
 }
-
-namespace {
-
-// Kept for the thread's life: each database a case makes or drops would
-// otherwise cost the server a new process.
-ServerSession& maintenanceSession() {
-    thread_local ServerSession session;
-    return session;
-}
-
-}  // namespace
 
 void runOnServer(const QString& sql) {
     maintenanceSession().run(sql);
