@@ -58,7 +58,7 @@ ChartContent buildGLAccountChart(engine::Database& db, const GLChartRequest& r) 
         const QStringList select = glActualBudgetQuery(sumLines(), "WHERE (A.GLAccountID = " + account + filter,
                                                        "WHERE (B.GLAccountID = " + account + filter);
         c.sql << select;
-        fillGLWorkTable(db, select);
+        fillGLWorkTable(db, select, GLWorkColumns::WithOpeningBalance);
         query.sql = glWorkTableRows();
     } else {
         query.sql = QStringList{"SELECT GLYear,"} + sumLines();

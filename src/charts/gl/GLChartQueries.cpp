@@ -26,18 +26,6 @@ QStringList glSumLines() {
     return {sums(1, 6, ","), sums(7, 12, "")};
 }
 
-// Each half groups by its own kind as well, which a strict engine requires.
-QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
-                                   const QString& budgetWhere) {
-    QStringList sql{"SELECT ActualBudget, GLYear,"};
-    sql << sumLines << QString("INTO ") + kWorkTable << kActualFrom << actualWhere
-        << "GROUP BY ActualBudget, GLYear"
-        << "UNION"
-        << "SELECT ActualBudget, GLYear,";
-    sql << sumLines << kBudgetFrom << budgetWhere << "GROUP BY ActualBudget, GLYear";
-    return sql;
-}
-
 // Every GLActual row is of kind "A" and every GLBudget row of kind "B": each
 // half names its kind, groups by year alone (the order of the account and year
 // index) and the halves never meet.

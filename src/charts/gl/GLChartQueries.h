@@ -16,11 +16,8 @@ namespace vorlix::charts {
 
 // "SUM(Amount1) AS Amount1, ..." in two lines of six periods.
 QStringList glSumLines();
-// Writes one row per year and kind ("A" actual, "B" budget) into the work
-// table: the sums of `sumLines` over the rows of each WHERE line.
-QStringList glBudgetWorkTableQuery(const QStringList& sumLines, const QString& actualWhere,
-                                   const QString& budgetWhere);
-// The same rows read in one statement.
+// One row per year and kind ("A" actual, "B" budget): the sums of `sumLines`
+// over the rows of each WHERE line.
 QStringList glActualBudgetQuery(const QStringList& sumLines, const QString& actualWhere,
                                 const QString& budgetWhere);
 // One row per year of the work table: Amount1..12 and Bud1..12.

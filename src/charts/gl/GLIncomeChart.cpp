@@ -3,6 +3,7 @@
 #include "charts/ChartMath.h"
 #include "charts/gl/GLChartFrame.h"
 #include "charts/gl/GLChartQueries.h"
+#include "charts/gl/GLWorkTable.h"
 #include "engine/Query.h"
 
 namespace vorlix::charts {
@@ -36,9 +37,9 @@ ChartContent buildGLIncomeChart(engine::Database& db, const GLChartRequest& r) {
     engine::Query query(db);
     if (r.budget) {
         const QString where = "WHERE (AccountType = 3 OR AccountType = 4)" + glFilter(r, false);
-        query.sql = glBudgetWorkTableQuery(glSumLines(), where, where);
-        c.sql << query.sql;
-        query.execSql();
+        const QStringList select = glActualBudgetQuery(glSumLines(), where, where);
+        c.sql << select;
+        fillGLWorkTable(db, select, GLWorkColumns::Amounts);
         query.sql = glBudgetPivotQuery();
     } else {
         query.sql = plainQuery(r);

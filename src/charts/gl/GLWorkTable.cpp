@@ -10,11 +10,12 @@ namespace {
 
 const char* const kName = "\\Memory\\GLActBud";
 
-engine::TableDef workTableDef() {
+engine::TableDef workTableDef(GLWorkColumns kind) {
     engine::TableDef def;
     def.name = kName;
     def.str("ActualBudget", 1).add("GLYear", engine::FieldType::Smallint);
-    def.add("OpeningBal", engine::FieldType::Currency);
+    if (kind == GLWorkColumns::WithOpeningBalance)
+        def.add("OpeningBal", engine::FieldType::Currency);
     for (int n = 1; n <= 12; ++n)
         def.add(QString("Amount%1").arg(n), engine::FieldType::Currency);
     return def;
@@ -33,8 +34,8 @@ QString quotedName() {
 
 }  // namespace
 
-void fillGLWorkTable(engine::Database& db, const QStringList& select) {
-    const engine::TableDef def = workTableDef();
+void fillGLWorkTable(engine::Database& db, const QStringList& select, GLWorkColumns kind) {
+    const engine::TableDef def = workTableDef(kind);
     engine::Query query(db);
     const auto existing = db.tableDef(kName);
     if (existing && existing->fields == def.fields) {
@@ -50,7 +51,8 @@ void fillGLWorkTable(engine::Database& db, const QStringList& select) {
 }
 
 QStringList glWorkTableRows() {
-    return {QString("SELECT %1").arg(columns(workTableDef())), "FROM " + quotedName(), "ORDER BY GLYear"};
+    return {QString("SELECT %1").arg(columns(workTableDef(GLWorkColumns::WithOpeningBalance))),
+            "FROM " + quotedName(), "ORDER BY GLYear"};
 }
 
 }  // namespace vorlix::charts
