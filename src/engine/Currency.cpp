@@ -134,15 +134,22 @@ bool Currency::parse(const QString& text, Currency* out) {
 }
 
 QString Currency::toPlainString() const {
+    // Written into a buffer: every amount a server is sent passes through here.
     const std::uint64_t absUnits =
         units_ < 0 ? 0 - static_cast<std::uint64_t>(units_) : static_cast<std::uint64_t>(units_);
-    QString text = QString::number(absUnits / 10000);
-    QString frac = QString::number(absUnits % 10000).rightJustified(4, '0');
-    while (frac.endsWith('0'))
-        frac.chop(1);
-    if (!frac.isEmpty())
-        text += '.' + frac;
-    return units_ < 0 ? '-' + text : text;
+    char text[32];
+    char* at = text;
+    if (units_ < 0)
+        *at++ = '-';
+    at = std::to_chars(at, text + sizeof text, absUnits / 10000).ptr;
+    unsigned fraction = unsigned(absUnits % 10000);
+    if (fraction != 0)
+        *at++ = '.';
+    for (unsigned scale = 1000; fraction != 0; scale /= 10) {
+        *at++ = char('0' + fraction / scale);
+        fraction %= scale;
+    }
+    return QString::fromLatin1(text, at - text);
 }
 
 }  // namespace vorlix::engine

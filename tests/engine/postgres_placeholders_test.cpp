@@ -1,4 +1,6 @@
-// "?" placeholders become $n only where they are placeholders.
+// "?" placeholders become $n only where they are placeholders; names are
+// folded to lower case and quoted.
+#include "engine/postgres/PgDdl.h"
 #include "engine/postgres/PgPlaceholders.h"
 
 #include <gtest/gtest.h>
@@ -28,6 +30,16 @@ TEST(PostgresPlaceholders, NumbersOnlyPlaceholdersOutsideQuotesAndComments)
         EXPECT_EQ(out.text.toStdString(), c.expected) << c.sql;
         EXPECT_EQ(out.parameterCount, c.count) << c.sql;
     }
+}
+
+TEST(PostgresNames, FoldedAndQuotedWhateverTheirLetters) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"GLAccountID", "\"glaccountid\""},     {"_rid", "\"_rid\""},
+        {"Sub Account 1", "\"sub account 1\""}, {"Odd\"Name", "\"odd\"\"name\""},
+        {"A\u00d1O", "\"a\u00f1o\""},           {"", "\"\""},
+    };
+    for (const auto& [name, quoted] : cases)
+        EXPECT_EQ(quoteName(QString::fromUtf8(name)).toStdString(), quoted) << name;
 }
 
 }  // namespace

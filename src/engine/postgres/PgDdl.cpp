@@ -60,8 +60,21 @@ QString createIndex(const TableDef& def, const IndexDef& index, const QString& p
 
 QString quoteName(const QString& name)
 {
-    QString folded = name.toLower();
-    return '"' + folded.replace('"', QStringLiteral("\"\"")) + '"';
+    // Every statement text names its columns through here: a plain ASCII name
+    // is folded and quoted in one pass, without the copies of the general form.
+    QString quoted(name.size() + 2, Qt::Uninitialized);
+    QChar* out = quoted.data();
+    *out++ = u'"';
+    for (const QChar c : name) {
+        const char16_t u = c.unicode();
+        if (u >= 0x80 || u == u'"') {
+            QString folded = name.toLower();
+            return '"' + folded.replace('"', QStringLiteral("\"\"")) + '"';
+        }
+        *out++ = QChar(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u);
+    }
+    *out = u'"';
+    return quoted;
 }
 
 QStringList createTableStatements(const TableDef& def, const QString& physicalName, const QString& indexPrefix,

@@ -99,6 +99,13 @@ PgParam toPgParam(const QVariant& value)
     switch (value.typeId()) {
     case QMetaType::Bool:
         return QByteArray(value.toBool() ? "true" : "false");
+    // Ids, most of what a save sends, without a text made on the way.
+    case QMetaType::Int:
+    case QMetaType::LongLong: {
+        char digits[24];
+        const auto end = std::to_chars(digits, digits + sizeof digits, value.toLongLong()).ptr;
+        return QByteArray(digits, end - digits);
+    }
     case QMetaType::Double:
     case QMetaType::Float:
         return QByteArray::number(finiteNumber(value.toDouble()), 'g', 17);
