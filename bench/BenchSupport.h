@@ -36,8 +36,9 @@ inline const std::string kWarmedUp = "/min_warmup_time:0.500";
 // A pair timed on one run each (a posting into a fresh company) would let one
 // burst of other work on the machine decide its ratio: such pairs are timed
 // kRepeats times, ->Repetitions(kRepeats), and compared by the median of each
-// side's runs, which adds kRepeated to their names.
-constexpr int kRepeats = 3;
+// side's runs, which adds kRepeated to their names. Five runs: beside a build,
+// two of three runs of one side could fall on its links.
+constexpr int kRepeats = 5;
 inline const std::string kRepeated = "/repeats:" + std::to_string(kRepeats);
 
 // True when scripts/bench.sh --quick asked for small sizes.

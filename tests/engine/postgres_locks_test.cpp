@@ -1,5 +1,6 @@
 // Advisory locks between two sessions on one server database: conflicts are
-// refused at once, and a session's locks go when it closes.
+// refused at once, and a session's locks go when it closes. The only session
+// of the program releases without waiting for the answer.
 #include "engine/postgres/PostgresConnection.h"
 #include "support/TestDatabase.h"
 
@@ -56,6 +57,39 @@ TEST(PostgresLocks, ConflictsAreRefusedAndReleasedWithTheSession)
     EXPECT_TRUE(second->tryLock(memory, LockMode::Exclusive));
     auto third = openPostgresCompany(company.directory(), company.settings());
     EXPECT_TRUE(third->tryLock(memory, LockMode::Exclusive));
+}
+
+// Each way of talking to the server after a release whose answer is unread:
+// the answer is read on the way and the statement behaves as ever.
+TEST(PostgresLocks, TheOnlySessionReadsAReleaseWithItsNextStatement) {
+    test::TestDatabase company(Backend::PostgreSQL);
+    auto session = openPostgresCompany(company.directory(), company.settings());
+    const LockKey table{7, LockKind::TableLock, 0};
+    const auto released = [&] {
+        ASSERT_TRUE(session->tryLock(table, LockMode::Shared));
+        session->unlock(table, LockMode::Shared);
+    };
+
+    released();
+    session->exec("CREATE TABLE probe (n integer); INSERT INTO probe VALUES (1)");  // several statements
+    released();
+    session->exec("INSERT INTO probe VALUES (2)");
+    released();
+    EXPECT_THROW(session->prepare("SELECT * FROM missing").step(), EngineError);
+    released();
+    session->begin();
+    session->exec("INSERT INTO probe VALUES (3)");
+    session->commit(false);
+    EXPECT_FALSE(session->inTransaction());
+    released();
+    Statement& count = session->prepare("SELECT count(*) FROM probe");
+    ASSERT_TRUE(count.step());
+    EXPECT_EQ(count.column(0).toLongLong(), 3);
+    count.reset();
+
+    released();
+    auto other = openPostgresCompany(company.directory(), company.settings());
+    EXPECT_TRUE(locksWithinASecond(*other, table));
 }
 
 }  // namespace

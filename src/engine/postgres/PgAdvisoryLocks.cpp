@@ -48,8 +48,12 @@ void PgAdvisoryLocks::unlock(const LockKey& key, LockMode mode)
         pending_.emplace_back(key, mode);
         return;
     }
+    const char* function = mode == LockMode::Shared ? "pg_advisory_unlock_shared" : "pg_advisory_unlock";
+    // Nobody waits on a release: it is sent at once and its answer read later.
+    if (link_.sendUnanswered(callSql(function), arguments(key)))
+        return;
     try {
-        call(mode == LockMode::Shared ? "pg_advisory_unlock_shared" : "pg_advisory_unlock", key);
+        call(function, key);
     } catch (const EngineError&) {
         // A statement queued before the release failed. Inside a transaction it
         // aborted the transaction, which refused the release: that waits for the

@@ -3,6 +3,7 @@
 #include "PgValues.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 
@@ -35,21 +36,92 @@ void keepRows(const PGresult* result, RowsAhead& ahead)
     ahead.arrived = true;
 }
 
+// The program's server sessions: with one only, no session of the program can
+// ask for a lock before that session's release has been run.
+std::atomic<int> liveLinks{0};
+
 }  // namespace
 
-PgLink::PgLink(PGconn* conn) : conn_(conn) {}
+PgLink::PgLink(PGconn* conn) : conn_(conn) {
+    ++liveLinks;
+}
 
-PgLink::~PgLink() { PQfinish(conn_); }
+PgLink::~PgLink() {
+    PQfinish(conn_);
+    --liveLinks;
+}
 
+PGconn* PgLink::handle() {
+    settle();
+    return conn_;
+}
+
+// Answers are sent for read only outside a transaction, which they leave so.
 bool PgLink::inTransaction() const
 {
-    if (beginQueued_)
-        return true;
+    if (beginQueued_ || unanswered_ > 0)
+        return beginQueued_;
     const PGTransactionStatusType s = PQtransactionStatus(conn_);
     return s == PQTRANS_INTRANS || s == PQTRANS_INERROR;
 }
 
-bool PgLink::transactionFailed() const { return PQtransactionStatus(conn_) == PQTRANS_INERROR; }
+bool PgLink::transactionFailed() const {
+    return unanswered_ == 0 && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
+
+bool PgLink::sendUnanswered(const QString& sql, const QVariantList& values) {
+    if (liveLinks > 1 || !queued_.empty() || beginQueued_ ||
+        (unanswered_ == 0 && PQtransactionStatus(conn_) != PQTRANS_IDLE))
+        return false;
+    if (unanswered_ == 0 && PQenterPipelineMode(conn_) != 1)
+        return false;
+    std::vector<PgParam> params;
+    params.reserve(values.size());
+    for (const QVariant& v : values)
+        params.push_back(toPgParam(v));
+    const ParamArrays arrays(params);
+    if (PQsendQueryParams(conn_, sql.toUtf8().constData(), int(params.size()), nullptr, arrays.values.data(),
+                          nullptr, nullptr, 0) != 1) {
+        if (unanswered_ == 0)
+            PQexitPipelineMode(conn_);
+        return false;
+    }
+    ++unanswered_;
+    PQpipelineSync(conn_);  // sends it; a failure shows when the answer is read
+    return true;
+}
+
+std::optional<EngineError> PgLink::readUnanswered() {
+    std::optional<EngineError> error;
+    for (; unanswered_ > 0; --unanswered_) {
+        PgResult result;
+        while (PGresult* r = PQgetResult(conn_)) {
+            if (result)
+                PQclear(r);
+            else
+                result.reset(r);
+        }
+        if (!error && (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK))
+            error = errorFromResult(conn_, result.get(), {}, spell_);
+        const PgResult sync(PQgetResult(conn_));
+        if (!sync || PQresultStatus(sync.get()) != PGRES_PIPELINE_SYNC) {
+            if (!error)
+                error = errorFromResult(conn_, nullptr, {}, spell_);
+            unanswered_ = 0;
+            break;
+        }
+    }
+    return error;
+}
+
+void PgLink::settle() {
+    if (unanswered_ == 0)
+        return;
+    const std::optional<EngineError> error = readUnanswered();
+    PQexitPipelineMode(conn_);
+    if (error)
+        throw *error;
+}
 
 void PgLink::queueBegin()
 {
@@ -128,13 +200,15 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
     // gets its own, so that an error ends only its own command, as when the
     // commands go one by one; runs queued together share theirs.
     // Runs queued together before a waiting BEGIN go first, outside the transaction.
+    // Answers still unread come first; they were sent outside a transaction.
     const size_t transactionFrom = beginQueued_ ? beginAt_
-                                   : PQtransactionStatus(conn_) == PQTRANS_INTRANS ? 0
-                                                                                  : SIZE_MAX;
+                                   : unanswered_ == 0 && PQtransactionStatus(conn_) == PQTRANS_INTRANS
+                                       ? 0
+                                       : SIZE_MAX;
     const std::vector<Queued> queued = std::move(queued_);
     queued_.clear();
     beginQueued_ = false;
-    if (PQenterPipelineMode(conn_) != 1)
+    if (unanswered_ == 0 && PQenterPipelineMode(conn_) != 1)
         throw errorFromResult(conn_, nullptr, lastSql, spell_);
     std::vector<QString> sqls;
     std::vector<const EngineError*> refusals;
@@ -162,10 +236,10 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
         refusals.push_back(nullptr);
         aheads.push_back(nullptr);
     }
-    std::optional<EngineError> firstError;
+    std::optional<EngineError> firstError = readUnanswered();
     bool lastTypeChanged = false;  // the first error is the last command's changed result type
     PgResult last;
-    if (!sent)
+    if (!sent && !firstError)
         firstError = errorFromResult(conn_, nullptr, lastSql, spell_);
     for (size_t i = 0; sent && i < sqls.size(); ++i) {
         PgResult result;
@@ -218,8 +292,9 @@ PgResult PgLink::exec(const QString& sql)
 {
     const QByteArray text = sql.toUtf8();
     // A pipeline takes one statement per command.
-    if (queued_.empty() || sql.contains(';')) {
+    if ((queued_.empty() && unanswered_ == 0) || sql.contains(';')) {
         flush();
+        settle();
         return checked(PQexec(conn_, text.constData()), sql);
     }
     return sendQueuedWith(
@@ -238,7 +313,7 @@ PgResult PgLink::query(const QString& sql, const QVariantList& values)
         return PQsendQueryParams(conn_, text.constData(), int(params.size()), nullptr, arrays.values.data(), nullptr,
                                  nullptr, 0);
     };
-    if (!queued_.empty())
+    if (!queued_.empty() || unanswered_ > 0)
         return sendQueuedWith(run, sql);
     return checked(PQexecParams(conn_, text.constData(), int(params.size()), nullptr, arrays.values.data(), nullptr,
                                 nullptr, 0),
@@ -248,7 +323,7 @@ PgResult PgLink::query(const QString& sql, const QVariantList& values)
 void PgLink::prepare(const QByteArray& name, const QString& sql)
 {
     const QByteArray text = sql.toUtf8();
-    if (!queued_.empty()) {
+    if (!queued_.empty() || unanswered_ > 0) {
         sendQueuedWith([&] { return PQsendPrepare(conn_, name.constData(), text.constData(), 0, nullptr); }, sql);
         return;
     }
@@ -258,7 +333,7 @@ void PgLink::prepare(const QByteArray& name, const QString& sql)
 PgResult PgLink::execPrepared(const QByteArray& name, const std::vector<PgParam>& params, const QString& sqlForErrors)
 {
     const ParamArrays arrays(params);
-    if (!queued_.empty())
+    if (!queued_.empty() || unanswered_ > 0)
         return sendQueuedWith(
             [&] {
                 return PQsendQueryPrepared(conn_, name.constData(), int(params.size()), arrays.values.data(),
@@ -271,6 +346,13 @@ PgResult PgLink::execPrepared(const QByteArray& name, const std::vector<PgParam>
 
 void PgLink::deallocate(const QByteArray& name)
 {
+    // A release's answer is read first; an error of it is the connection's,
+    // which the next call meets again.
+    try {
+        settle();
+    } catch (const EngineError&) {
+        return;
+    }
     // Never from a destructor with statements queued: their errors belong to the next call.
     if (PQstatus(conn_) == CONNECTION_OK && !transactionFailed() && queued_.empty())
         PgResult(PQexec(conn_, QByteArray("DEALLOCATE " + name).constData()));

@@ -4,7 +4,8 @@
 //
 // A transaction's BEGIN, and runs whose result nobody reads, wait in a queue and
 // go with the next statement in one round trip (libpq's pipeline mode); an error
-// of a queued statement is thrown by the call that sent it.
+// of a queued statement is thrown by the call that sent it. A release nobody
+// waits on is sent at once and its answer read with the next call's.
 #pragma once
 
 #include "PgErrors.h"
@@ -33,7 +34,8 @@ public:
     PgLink(const PgLink&) = delete;
     PgLink& operator=(const PgLink&) = delete;
 
-    PGconn* handle() const { return conn_; }
+    // The connection, with every answer sent for read.
+    PGconn* handle();
     bool inTransaction() const;      // also while its BEGIN waits in the queue
     bool transactionFailed() const;  // an error inside the open transaction aborted it
 
@@ -61,6 +63,12 @@ public:
     void dropQueuedTransaction();
     // Sends what waits in the queue. Throws the first error among it.
     void flush();
+    // Sends `sql` (with $1..$n bound to `params`) at once and reads its answer
+    // with the next call, whose error it becomes. Answers false, sending
+    // nothing, where the answer must be waited for: inside a transaction, with
+    // statements queued, or while this program has another session, which
+    // could otherwise be refused a lock the server has not released yet.
+    bool sendUnanswered(const QString& sql, const QVariantList& params);
 
     // Runs `sql` (one or more statements, no parameters). Throws EngineError.
     PgResult exec(const QString& sql);
@@ -92,12 +100,17 @@ private:
     // answers the last command's result. Throws the first error.
     PgResult sendQueuedWith(const std::function<int()>& sendLast, const QString& lastSql);
     int send(const Queued& q);
+    // Reads the answers of sendUnanswered (the pipeline stays open); answers the first error.
+    std::optional<EngineError> readUnanswered();
+    // Reads them and leaves the pipeline; throws the first error.
+    void settle();
 
     PGconn* conn_;
     FieldSpelling spell_;
     std::vector<Queued> queued_;
     bool beginQueued_ = false;  // then BEGIN waits in the queue at beginAt_
     size_t beginAt_ = 0;
+    int unanswered_ = 0;  // commands sent by sendUnanswered whose answers are unread
 };
 
 }  // namespace vorlix::engine::postgres
