@@ -27,17 +27,19 @@ constexpr int kWholeRows = 1000;
 }  // namespace
 
 struct Query::Impl {
-    QHash<QString, QVariant> params;  // keys in lower case
-    // Parameter names as callers spell them, to their keys: a posting sets the
-    // same names row after row, and lower-casing one makes a new string each time.
-    QHash<QString, QString> keys;
+    // Parameter values by slot. A posting sets the same names row after row:
+    // a name as its caller spells it finds its slot in one lookup, and the
+    // translation's parameters keep theirs, gathered without any.
+    std::vector<QVariant> params;
+    QHash<QString, int> slotByKey;       // by the name in lower case, without its colon
+    QHash<QString, int> slotBySpelling;  // by the name as callers spell it
     ResultColumns columns;
     std::shared_ptr<const sql::TableBoundTranslation> made;  // where `translation` came from
     QStringList madeFrom;         // the statement's lines `made` was asked for
     quint64 madeOpening = 0;      // over which opening of the database
     quint64 madeGeneration = 0;   // in which schema generation of it
     sql::Translation translation;
-    QStringList paramKeys;  // the translation's parameters as keys of `params`
+    std::vector<int> paramSlots;  // the translation's parameters, in order
     QVariantList values;
     QStringList knownFields;     // fields of the tables the statement names
     std::vector<Row> firstPage;  // read while opening, handed to the first fetch
@@ -51,10 +53,18 @@ struct Query::Impl {
     qint64 rowsAffected = 0;
 
     static QString key(const QString& name) { return (name.startsWith(':') ? name.mid(1) : name).toLower(); }
-    const QString& keyOf(const QString& name) {
-        auto found = keys.constFind(name);
-        if (found == keys.cend())
-            found = keys.insert(name, key(name));
+    int slotOfKey(const QString& key) {
+        auto found = slotByKey.constFind(key);
+        if (found == slotByKey.cend()) {
+            found = slotByKey.insert(key, int(params.size()));
+            params.emplace_back();
+        }
+        return *found;
+    }
+    int slotOf(const QString& name) {
+        auto found = slotBySpelling.constFind(name);
+        if (found == slotBySpelling.cend())
+            found = slotBySpelling.insert(name, slotOfKey(key(name)));
         return *found;
     }
 
@@ -132,9 +142,9 @@ struct Query::Impl {
         if (!gather)
             return;
         values.clear();
-        values.reserve(paramKeys.size());
-        for (const auto& name : paramKeys)
-            values << params.value(name);
+        values.reserve(qsizetype(paramSlots.size()));
+        for (const int slot : paramSlots)
+            values << params[size_t(slot)];
     }
 
     void keep(std::shared_ptr<const sql::TableBoundTranslation> kept) {
@@ -142,9 +152,9 @@ struct Query::Impl {
             made = std::move(kept);
             translation = made->translation;
             knownFields = made->tableFields;
-            paramKeys.clear();
+            paramSlots.clear();
             for (const auto& name : translation.paramNames)
-                paramKeys << key(name);
+                paramSlots.push_back(slotOfKey(key(name)));
         }
     }
 
@@ -241,15 +251,17 @@ void Query::setSql(const QString& text) {
 }
 
 void Query::setParam(const QString& paramName, const QVariant& value) {
-    q_->params[q_->keyOf(paramName)] = value;
+    q_->params[size_t(q_->slotOf(paramName))] = value;
 }
 
 QVariant Query::param(const QString& paramName) const {
-    return q_->params.value(Impl::key(paramName));
+    const auto found = q_->slotByKey.constFind(Impl::key(paramName));
+    return found == q_->slotByKey.cend() ? QVariant() : q_->params[size_t(*found)];
 }
 
 void Query::clearParams() {
-    q_->params.clear();
+    for (QVariant& value : q_->params)
+        value = QVariant();
 }
 
 qint64 Query::execSql() {
