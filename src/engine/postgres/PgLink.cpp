@@ -36,6 +36,18 @@ void keepRows(const PGresult* result, RowsAhead& ahead)
     ahead.arrived = true;
 }
 
+// The answer of a pipeline's next command (its first result, when it gave several).
+PgResult nextCommandResult(PGconn* conn) {
+    PgResult result;
+    while (PGresult* r = PQgetResult(conn)) {
+        if (result)
+            PQclear(r);
+        else
+            result.reset(r);
+    }
+    return result;
+}
+
 // The program's server sessions: with one only, no session of the program can
 // ask for a lock before that session's release has been run.
 std::atomic<int> liveLinks{0};
@@ -94,13 +106,7 @@ bool PgLink::sendUnanswered(const QString& sql, const QVariantList& values) {
 std::optional<EngineError> PgLink::readUnanswered() {
     std::optional<EngineError> error;
     for (; unanswered_ > 0; --unanswered_) {
-        PgResult result;
-        while (PGresult* r = PQgetResult(conn_)) {
-            if (result)
-                PQclear(r);
-            else
-                result.reset(r);
-        }
+        const PgResult result = nextCommandResult(conn_);
         if (!error && (!result || PQresultStatus(result.get()) != PGRES_TUPLES_OK))
             error = errorFromResult(conn_, result.get(), {}, spell_);
         const PgResult sync(PQgetResult(conn_));
@@ -242,13 +248,7 @@ PgResult PgLink::sendQueuedWith(const std::function<int()>& sendLast, const QStr
     if (!sent && !firstError)
         firstError = errorFromResult(conn_, nullptr, lastSql, spell_);
     for (size_t i = 0; sent && i < sqls.size(); ++i) {
-        PgResult result;
-        while (PGresult* r = PQgetResult(conn_)) {
-            if (result)
-                PQclear(r);
-            else
-                result.reset(r);
-        }
+        PgResult result = nextCommandResult(conn_);
         const ExecStatusType s = result ? PQresultStatus(result.get()) : PGRES_FATAL_ERROR;
         if (s != PGRES_COMMAND_OK && s != PGRES_TUPLES_OK && s != PGRES_EMPTY_QUERY && !firstError) {
             firstError = errorFromResult(conn_, result.get(), sqls[i], spell_);
