@@ -13,8 +13,11 @@
 #include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <iostream>
 #include <map>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace vorlix::bench {
@@ -48,6 +51,13 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Plain text, so that the ratio lines start their lines for scripts to find.
     RatioReporter() : ConsoleReporter(OO_Tabular) {}
+    // The machine once, however many runs report to it.
+    bool ReportContext(const Context& context) override {
+        if (contextShown_)
+            return true;
+        contextShown_ = true;
+        return ConsoleReporter::ReportContext(context);
+    }
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& r : runs) {
@@ -55,6 +65,11 @@ public:
                 seconds_[r.benchmark_name()].push_back(r.GetAdjustedRealTime());
             }
         }
+    }
+    // The benchmark's last figure.
+    double last(const std::string& name) const {
+        auto it = seconds_.find(name);
+        return it == seconds_.end() || it->second.empty() ? 0.0 : it->second.back();
     }
     // The median of the benchmark's repetitions: its one figure when it ran once.
     double seconds(const std::string& name) const {
@@ -69,6 +84,7 @@ public:
 
 private:
     std::map<std::string, std::vector<double>> seconds_;
+    bool contextShown_ = false;
 };
 
 // Runs the benchmarks and prints each comparison; fails when a comparison found
@@ -101,20 +117,74 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
     return rc;
 }
 
-// For a program whose pairs sit near their targets: one spell of the
-// machine's other work (a build's link, another program's writes to the disk)
-// falling on one side only would decide a ratio. Every benchmark without
-// repetitions of its own runs kRepeats times (its name unchanged, compared by
-// its median), and the repetitions of all the program's benchmarks take turns
-// in a random order.
+// For a program whose pairs sit near their targets: a spell of the machine's
+// other work (a build's links, another program's writes to the disk) falling
+// on one side's runs more than on the other's would decide a ratio. Each pair
+// runs kRepeats rounds, one run of each side back to back (the first side
+// alternating), and its ratio is the median of the rounds' ratios: a spell
+// longer than a round weighs on both sides of it alike. Its benchmarks carry
+// no repetitions of their own. A run given a filter runs as runComparisons.
 inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
-    std::vector<char*> args(argv, argv + argc);
-    std::string repetitions = "--benchmark_repetitions=" + std::to_string(kRepeats);
-    char interleave[] = "--benchmark_enable_random_interleaving=true";
-    args.push_back(repetitions.data());
-    args.push_back(interleave);
-    int count = int(args.size());
-    return runComparisons(count, args.data(), comparisons);
+    benchmark::Initialize(&argc, argv);
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    if (!filter.empty() && filter != "." && filter != "all") {
+        benchmark::Shutdown();
+        return runComparisons(argc, argv, comparisons);
+    }
+    RatioReporter reporter;
+    ::sync();  // see runComparisons
+    const auto exactly = [](const std::string& name) {
+        std::string pattern = "^";
+        for (const char c : name) {
+            if (std::string_view(".[]()*+?^$|\\{}").find(c) != std::string_view::npos)
+                pattern += '\\';
+            pattern += c;
+        }
+        return pattern + "$";
+    };
+    const auto timeOf = [&](const std::string& name) {
+        return benchmark::RunSpecifiedBenchmarks(&reporter, exactly(name)) == 1 ? reporter.last(name) : 0.0;
+    };
+    int rc = 0;
+    std::map<std::string, std::vector<double>> ratios;
+    for (int round = 0; round < kRepeats; ++round)
+        for (const Comparison& c : comparisons) {
+            double ours = 0, base = 0;
+            if (round % 2 == 0) {
+                ours = timeOf(c.ours);
+                base = timeOf(c.baseline);
+            } else {
+                base = timeOf(c.baseline);
+                ours = timeOf(c.ours);
+            }
+            if (ours > 0 && base > 0)
+                ratios[c.name].push_back(base / ours);
+        }
+    // The program's other benchmarks, once.
+    std::string others = "-(";
+    for (const Comparison& c : comparisons) {
+        if (others.size() > 2)
+            others.append("|");
+        others.append(exactly(c.ours)).append("|").append(exactly(c.baseline));
+    }
+    std::ostringstream noneOther;  // a program whose benchmarks are all compared has none: no error
+    reporter.SetErrorStream(&noneOther);
+    benchmark::RunSpecifiedBenchmarks(&reporter, others.append(")"));
+    reporter.SetErrorStream(&std::cerr);
+    for (const Comparison& c : comparisons) {
+        std::vector<double>& runs = ratios[c.name];
+        if (runs.size() != size_t(kRepeats)) {
+            std::fprintf(stderr, "comparison %s: a run of %s or %s gave no figure\n", c.name.c_str(),
+                         c.ours.c_str(), c.baseline.c_str());
+            rc = 1;
+            continue;
+        }
+        const auto middle = runs.begin() + std::ptrdiff_t(runs.size() / 2);
+        std::nth_element(runs.begin(), middle, runs.end());
+        std::printf("bench %s: ratio %.2f (target %.2f)\n", c.name.c_str(), *middle, c.target);
+    }
+    benchmark::Shutdown();
+    return rc;
 }
 
 }  // namespace vorlix::bench

@@ -188,12 +188,11 @@ void BM_RawAPInvoiceWrites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PostAPInvoices)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
-BENCHMARK(BM_RawAPInvoiceWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_PostAPInvoices)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawAPInvoiceWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    return bench::runInterleavedComparisons(
-        argc, argv,
-        {{"AP invoice posting", "BM_PostAPInvoices/iterations:1" + bench::kRepeated,
-          "BM_RawAPInvoiceWrites/iterations:1" + bench::kRepeated, 0.30}});
+    return bench::runInterleavedComparisons(argc, argv,
+                                            {{"AP invoice posting", "BM_PostAPInvoices/iterations:1",
+                                              "BM_RawAPInvoiceWrites/iterations:1", 0.30}});
 }

@@ -228,12 +228,11 @@ void BM_RawARInvoiceWrites(benchmark::State& state) {
 
 }  // namespace
 
-BENCHMARK(BM_PostARInvoices)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
-BENCHMARK(BM_RawARInvoiceWrites)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
+BENCHMARK(BM_PostARInvoices)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_RawARInvoiceWrites)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 int main(int argc, char** argv) {
-    return bench::runInterleavedComparisons(
-        argc, argv,
-        {{"AR invoice posting", "BM_PostARInvoices/iterations:1" + bench::kRepeated,
-          "BM_RawARInvoiceWrites/iterations:1" + bench::kRepeated, 0.30}});
+    return bench::runInterleavedComparisons(argc, argv,
+                                            {{"AR invoice posting", "BM_PostARInvoices/iterations:1",
+                                              "BM_RawARInvoiceWrites/iterations:1", 0.30}});
 }

@@ -637,25 +637,12 @@ BENCHMARK(BM_PgPostVouchers)
     ->Arg(postedVouchers() / 10)
     ->Arg(postedVouchers())
     ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(bench::kRepeats);
-BENCHMARK(BM_PgRawPosting)
-    ->Arg(postedVouchers())
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(bench::kRepeats);
-BENCHMARK(BM_PgSaveVouchers)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
-BENCHMARK(BM_PgRawSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->Repetitions(bench::kRepeats);
-BENCHMARK(BM_PgWorkstationSaves)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(bench::kRepeats)
-    ->UseRealTime();
-BENCHMARK(BM_PgRawWorkstationSaves)
-    ->Unit(benchmark::kMillisecond)
-    ->Iterations(1)
-    ->Repetitions(bench::kRepeats)
-    ->UseRealTime();
+    ->Iterations(1);
+BENCHMARK(BM_PgRawPosting)->Arg(postedVouchers())->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PgSaveVouchers)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PgRawSaves)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PgWorkstationSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+BENCHMARK(BM_PgRawWorkstationSaves)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 BENCHMARK(BM_PgTableFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PgRawTableFirstPage)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PgHistoryFirstPage)->Unit(benchmark::kMillisecond);
@@ -673,17 +660,14 @@ int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    const std::string posting =
-        "BM_PgPostVouchers/" + std::to_string(postedVouchers()) + "/iterations:1" + bench::kRepeated;
-    const std::string raw =
-        "BM_PgRawPosting/" + std::to_string(postedVouchers()) + "/iterations:1" + bench::kRepeated;
+    const std::string posting = "BM_PgPostVouchers/" + std::to_string(postedVouchers()) + "/iterations:1";
+    const std::string raw = "BM_PgRawPosting/" + std::to_string(postedVouchers()) + "/iterations:1";
     const int rc = bench::runInterleavedComparisons(
         argc, argv,
         {{"pg-posting", posting, raw, 0.30},
-         {"pg-save-one-voucher", "BM_PgSaveVouchers/iterations:1" + bench::kRepeated,
-          "BM_PgRawSaves/iterations:1" + bench::kRepeated, 0.30},
-         {"pg-four-workstations", "BM_PgWorkstationSaves/iterations:1" + bench::kRepeated + "/real_time",
-          "BM_PgRawWorkstationSaves/iterations:1" + bench::kRepeated + "/real_time", 0.30},
+         {"pg-save-one-voucher", "BM_PgSaveVouchers/iterations:1", "BM_PgRawSaves/iterations:1", 0.30},
+         {"pg-four-workstations", "BM_PgWorkstationSaves/iterations:1/real_time",
+          "BM_PgRawWorkstationSaves/iterations:1/real_time", 0.30},
          {"pg-table-first-page-1M", "BM_PgTableFirstPage", "BM_PgRawTableFirstPage", 0.33},
          {"pg-gl-history-first-page-1M", "BM_PgHistoryFirstPage", "BM_PgRawHistoryFirstPage", 0.33},
          {"pg-account-sums-1M", "BM_PgAccountSums", "BM_PgRawAccountSums", 0.50},
