@@ -87,13 +87,17 @@ private:
     bool contextShown_ = false;
 };
 
-// Runs the benchmarks and prints each comparison; fails when a comparison found
-// no figure for one of its sides in a run that was not filtered (a benchmark
-// renamed by an option such as /iterations:3 is named so in its comparison).
-inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
-    benchmark::Initialize(&argc, argv);
-    const bool filtered = !benchmark::GetBenchmarkFilter().empty() && benchmark::GetBenchmarkFilter() != "." &&
-                          benchmark::GetBenchmarkFilter() != "all";
+// True when the command line named the benchmarks to run (after Initialize).
+inline bool filtered() {
+    const std::string filter = benchmark::GetBenchmarkFilter();
+    return !filter.empty() && filter != "." && filter != "all";
+}
+
+// Runs the benchmarks once each and prints each comparison (after Initialize);
+// fails when a comparison found no figure for one of its sides in a run that
+// was not filtered (a benchmark renamed by an option such as /iterations:3 is
+// named so in its comparison).
+inline int runOnceAndCompare(const std::vector<Comparison>& comparisons) {
     RatioReporter reporter;
     // The companies built before timing are written out first: the kernel
     // writing them back meanwhile would slow whichever side runs first.
@@ -104,7 +108,7 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
         const double ours = reporter.seconds(c.ours);
         const double base = reporter.seconds(c.baseline);
         if (ours <= 0 || base <= 0) {
-            if (!filtered) {
+            if (!filtered()) {
                 std::fprintf(stderr, "comparison %s: no figure for %s\n", c.name.c_str(),
                              (ours <= 0 ? c.ours : c.baseline).c_str());
                 rc = 1;
@@ -117,20 +121,22 @@ inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& 
     return rc;
 }
 
+inline int runComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
+    benchmark::Initialize(&argc, argv);
+    return runOnceAndCompare(comparisons);
+}
+
 // For a program whose pairs sit near their targets: a spell of the machine's
 // other work (a build's links, another program's writes to the disk) falling
 // on one side's runs more than on the other's would decide a ratio. Each pair
 // runs kRepeats rounds, one run of each side back to back (the first side
 // alternating), and its ratio is the median of the rounds' ratios: a spell
 // longer than a round weighs on both sides of it alike. Its benchmarks carry
-// no repetitions of their own. A run given a filter runs as runComparisons.
+// no repetitions of their own. A run given a filter runs its benchmarks once each.
 inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Comparison>& comparisons) {
     benchmark::Initialize(&argc, argv);
-    const std::string filter = benchmark::GetBenchmarkFilter();
-    if (!filter.empty() && filter != "." && filter != "all") {
-        benchmark::Shutdown();
-        return runComparisons(argc, argv, comparisons);
-    }
+    if (filtered())
+        return runOnceAndCompare(comparisons);
     RatioReporter reporter;
     ::sync();  // see runComparisons
     const auto exactly = [](const std::string& name) {

@@ -36,6 +36,15 @@ void keepRows(const PGresult* result, RowsAhead& ahead)
     ahead.arrived = true;
 }
 
+// Values in libpq's text form.
+std::vector<PgParam> pgParams(const QVariantList& values) {
+    std::vector<PgParam> params;
+    params.reserve(size_t(values.size()));
+    for (const QVariant& v : values)
+        params.push_back(toPgParam(v));
+    return params;
+}
+
 // The answer of a pipeline's next command (its first result, when it gave several).
 PgResult nextCommandResult(PGconn* conn) {
     PgResult result;
@@ -87,10 +96,7 @@ bool PgLink::sendUnanswered(const QString& sql, const QVariantList& values) {
         return false;
     if (unanswered_ == 0 && PQenterPipelineMode(conn_) != 1)
         return false;
-    std::vector<PgParam> params;
-    params.reserve(values.size());
-    for (const QVariant& v : values)
-        params.push_back(toPgParam(v));
+    const std::vector<PgParam> params = pgParams(values);
     const ParamArrays arrays(params);
     if (PQsendQueryParams(conn_, sql.toUtf8().constData(), int(params.size()), nullptr, arrays.values.data(),
                           nullptr, nullptr, 0) != 1) {
@@ -148,10 +154,7 @@ void PgLink::queueCommand(const QString& sql) { queued_.push_back({{}, {}, sql})
 
 void PgLink::queueCheck(const QString& sql, const QVariantList& params, const EngineError& refusal)
 {
-    Queued q{{}, {}, sql, refusal};
-    for (const QVariant& v : params)
-        q.params.push_back(toPgParam(v));
-    queued_.push_back(std::move(q));
+    queued_.push_back({{}, pgParams(params), sql, refusal});
 }
 
 void PgLink::dropQueuedTransaction()
@@ -303,10 +306,7 @@ PgResult PgLink::exec(const QString& sql)
 
 PgResult PgLink::query(const QString& sql, const QVariantList& values)
 {
-    std::vector<PgParam> params;
-    params.reserve(values.size());
-    for (const QVariant& v : values)
-        params.push_back(toPgParam(v));
+    const std::vector<PgParam> params = pgParams(values);
     const ParamArrays arrays(params);
     const QByteArray text = sql.toUtf8();
     const auto run = [&] {
