@@ -113,9 +113,10 @@ TEST_P(PerpetualReports, PrintingAgainGivesTheSamePages) {
     moved(2, 1, 2024, 6, kSale, QDate(2024, 6, 4), 1, "other");
     for (int number : {8, 9, 13}) {
         auto report = prepared(number, {});
-        report::ReportGenerator first(*report);
+        const QDateTime printedAt(QDate(2024, 7, 1), QTime(9, 0));
+        report::ReportGenerator first(*report, printedAt);
         first.run();
-        report::ReportGenerator again(*report);
+        report::ReportGenerator again(*report, printedAt);
         again.run();
         EXPECT_EQ(textOf(first.document()), textOf(again.document())) << number;
         EXPECT_TRUE(textOf(again.document()).contains("Opening Balance: | 8") || number == 13) << number;
