@@ -129,6 +129,21 @@ TEST(SecurityUserExists, TheLastSecurityUserCannotBeLeftWithoutIt) {
     EXPECT_EQ(company.context().tblUsers().fieldByName("UserName").asString(), "Boss");
 }
 
+// The test programs hash at the lowest cost; the program's own hashes are made
+// at the interactive one, and a hash of either cost verifies under the other.
+TEST(PasswordHash, TheProgramHashesAtTheInteractiveCostAndEitherCostVerifies) {
+    setPasswordHashCost(PasswordHashCost::Interactive);
+    const QString interactive = hashPassword("s3cret");
+    setPasswordHashCost(PasswordHashCost::Lowest);
+    const QString lowest = hashPassword("s3cret");
+    EXPECT_TRUE(interactive.startsWith("$argon2id$v=19$m=65536,t=2,p=1$")) << interactive.toStdString();
+    EXPECT_TRUE(lowest.startsWith("$argon2id$v=19$m=8,t=1,p=1$")) << lowest.toStdString();
+    for (const QString& stored : {interactive, lowest}) {
+        EXPECT_TRUE(verifyPassword("s3cret", stored));
+        EXPECT_FALSE(verifyPassword("S3cret", stored));
+    }
+}
+
 TEST(Users, DeletingAUserAsksFirstAndCancelKeepsIt) {
     test::TestCompany company;
     engine::Table& users = company.context().tblUsers();

@@ -17,4 +17,11 @@ bool verifyPassword(const QString& password, const QString& encodedHash);
 // by a company brought over from the previous version).
 bool isPasswordHash(const QString& stored);
 
+// What a new hash costs. The program hashes at libsodium's interactive limits;
+// the test programs choose the lowest ones, which keeps a run of the login and
+// user tests short. A hash keeps the limits it was made with, so a password is
+// verified alike whatever cost is chosen now.
+enum class PasswordHashCost { Interactive, Lowest };
+void setPasswordHashCost(PasswordHashCost cost);
+
 }  // namespace vorlix::shell

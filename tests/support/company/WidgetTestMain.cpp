@@ -1,8 +1,9 @@
 #include "WidgetTestMain.h"
 
+#include "shell/security/PasswordHash.h"
 #include "support/TestEnvironment.h"
-#include "ui/windows/GuardedApplication.h"
 #include "ui/language/Translate.h"
+#include "ui/windows/GuardedApplication.h"
 
 #include <gtest/gtest.h>
 
@@ -16,6 +17,7 @@ class StartUntranslated : public ::testing::EmptyTestEventListener {
 
 int runWidgetTests(int argc, char** argv) {
     prepareTestEnvironment();
+    shell::setPasswordHashCost(shell::PasswordHashCost::Lowest);
     ui::GuardedApplication app(argc, argv);
     ::testing::InitGoogleTest(&argc, argv);
     ::testing::UnitTest::GetInstance()->listeners().Append(new StartUntranslated);
