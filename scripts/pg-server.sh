@@ -2,7 +2,9 @@
 # A private PostgreSQL cluster for the tests: initdb into a temporary folder,
 # listening on loopback only on a free port, run as the unprivileged "postgres"
 # user when started as root. Nothing it holds outlives the run, so it keeps no
-# log for crash recovery or replicas and never syncs to disk.
+# log for crash recovery or replicas and never syncs to disk; a table made or
+# emptied in a transaction is then "synced" at its commit, which costs nothing,
+# rather than written page by page into the log.
 #   eval "$(scripts/pg-server.sh start)"   # exports VORLIX_TEST_PG and VORLIX_PG_DIR
 #   scripts/pg-server.sh stop "$VORLIX_PG_DIR"
 set -euo pipefail
@@ -33,7 +35,7 @@ case "${1:-}" in
       --locale=C.UTF-8 --locale-provider=icu --icu-locale=und >"$dir/initdb.log" 2>&1 \
       || { cat "$dir/initdb.log" >&2; exit 1; }
     as_db_user "$bindir/pg_ctl" -D "$dir/data" -l "$dir/server.log" -w -t 60 \
-      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200 -c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off" start >/dev/null \
+      -o "-c listen_addresses=127.0.0.1 -p $port -k $dir -c fsync=off -c max_connections=200 -c wal_level=minimal -c max_wal_senders=0 -c full_page_writes=off -c wal_skip_threshold=0" start >/dev/null \
       || { cat "$dir/server.log" >&2; exit 1; }
     # The data role is not a superuser; it may create the test databases.
     as_db_user "$bindir/psql" -h 127.0.0.1 -p "$port" -U postgres -d postgres -qAt \
