@@ -20,11 +20,13 @@ QString copyOf(const QString& templateName, const char* what) {
 }
 
 // A closed session's server process may still be ending: it is waited for, so
-// that the restore finds the database alone.
-void waitUntilAlone(const QString& name) {
+// that the restore finds the database alone but for the restoring session.
+void waitUntilAlone(const QString& name, ServerSession& restorer) {
+    const QString pid = restorer.rows("SELECT pg_backend_pid()").at(0).at(0);
     ServerSession admin;
     for (int tries = 0; tries < 500; ++tries) {
-        if (admin.rows("SELECT 1 FROM pg_stat_activity WHERE datname = $1", {name}).empty())
+        if (admin.rows("SELECT 1 FROM pg_stat_activity WHERE datname = $1 AND pid <> $2::int", {name, pid})
+                .empty())
             return;
         usleep(10'000);
     }
@@ -68,21 +70,26 @@ TEST(ServerDatabaseRestore, PutsBackRowsAndSequencesAndRefusesAnythingElse) {
             ServerSession session(name);
             return ServerDatabaseState::read(session);
         }();
+        // Connected before the case and kept through it, as the pool keeps it.
+        ServerSession restorer(name);
         {
             ServerSession work(name);
             work.run(c.change);
         }
-        waitUntilAlone(name);
-        EXPECT_EQ(restoreServerDatabase(name, copied), c.restored) << c.name;
+        waitUntilAlone(name, restorer);
+        EXPECT_EQ(restoreServerDatabase(restorer, copied), c.restored) << c.name;
         if (c.restored) {
             {
                 ServerSession session(name);
                 EXPECT_TRUE(sameState(ServerDatabaseState::read(session), copied)) << c.name;
                 EXPECT_EQ(session.rows("SELECT nextval('empty_id_seq')").at(0).at(0), "1") << c.name;
             }
-            // Lent again, its sequence read: restored again.
-            waitUntilAlone(name);
-            EXPECT_TRUE(restoreServerDatabase(name, copied)) << c.name;
+            // Lent again, its sequence read: restored again by the same session.
+            waitUntilAlone(name, restorer);
+            EXPECT_TRUE(restoreServerDatabase(restorer, copied)) << c.name;
+            // Another session still connected: refused.
+            ServerSession other(name);
+            EXPECT_FALSE(restoreServerDatabase(restorer, copied)) << c.name;
         }
         vorlix::test::dropServerDatabase(name);
     }

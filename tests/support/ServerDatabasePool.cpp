@@ -8,6 +8,7 @@
 #include <unistd.h>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 #include <atomic>
 #include <stdexcept>
 
@@ -35,6 +36,22 @@ void writeFile(const QString& path, const QString& text) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
+// A restored database this process keeps for its next case of the same
+// template, with the session that restored it: a new session costs the server
+// far more than the restore's own statements.
+struct KeptDatabase {
+    QString key;
+    std::unique_ptr<QLockFile> slot;
+    QString slotPath;
+    QString name;
+    std::unique_ptr<ServerSession> session;
+};
+
+std::vector<KeptDatabase>& keptDatabases() {
+    static std::vector<KeptDatabase> kept;
+    return kept;
+}
+
 }  // namespace
 
 BorrowedServerDatabase::BorrowedServerDatabase(const CompanyTemplate& from,
@@ -45,6 +62,8 @@ BorrowedServerDatabase::BorrowedServerDatabase(const CompanyTemplate& from,
         copyTemplate(templateName);
         return;
     }
+    if (takeKept(from.key))
+        return;
     const QString pool = templatesFolder() + "/pool";
     if (!QDir().mkpath(pool))
         throw std::runtime_error("cannot create " + pool.toStdString());
@@ -62,9 +81,10 @@ BorrowedServerDatabase::BorrowedServerDatabase(const CompanyTemplate& from,
         if (!QFile::remove(path + ".restored")) {
             dropServerDatabase(name_);
             copyTemplate(templateName);
-            ServerSession session(name_);
-            writeFile(path + ".state", ServerDatabaseState::read(session).toText());
+            session_ = std::make_unique<ServerSession>(name_);
+            writeFile(path + ".state", ServerDatabaseState::read(*session_).toText());
         }
+        key_ = from.key;
         return;
     }
     throw std::runtime_error("every pooled test database is taken");
@@ -78,6 +98,23 @@ void BorrowedServerDatabase::copyTemplate(const QString& templateName) {
     runOnServer(QString("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name_, templateName));
 }
 
+bool BorrowedServerDatabase::takeKept(const QString& key) {
+    auto& kept = keptDatabases();
+    const auto it =
+        std::find_if(kept.begin(), kept.end(), [&](const KeptDatabase& k) { return k.key == key; });
+    if (it == kept.end())
+        return false;
+    key_ = it->key;
+    slot_ = std::move(it->slot);
+    slotPath_ = it->slotPath;
+    name_ = it->name;
+    session_ = std::move(it->session);
+    kept.erase(it);
+    // Taken by this process, as another process would take it.
+    QFile::remove(slotPath_ + ".restored");
+    return true;
+}
+
 void BorrowedServerDatabase::giveBack() {
     if (slotPath_.isEmpty()) {
         dropServerDatabase(name_);
@@ -86,16 +123,21 @@ void BorrowedServerDatabase::giveBack() {
     bool restored = false;
     ServerDatabaseState state = ServerDatabaseState::fromText(readFile(slotPath_ + ".state"));
     try {
-        restored = restoreServerDatabase(name_, state);
+        if (!session_)
+            session_ = std::make_unique<ServerSession>(name_);
+        restored = restoreServerDatabase(*session_, state);
     } catch (const std::runtime_error&) {
-        // the case dropped or renamed its database: the next one makes it again
+        // the case dropped or renamed its database, or ended the session: the
+        // next one makes it again
     }
-    if (restored) {
-        writeFile(slotPath_ + ".state", state.toText());
-        writeFile(slotPath_ + ".restored", {});
-    } else {
+    if (!restored) {
+        session_.reset();
         dropServerDatabase(name_);
+        return;
     }
+    writeFile(slotPath_ + ".state", state.toText());
+    writeFile(slotPath_ + ".restored", {});
+    keptDatabases().push_back({key_, std::move(slot_), slotPath_, name_, std::move(session_)});
 }
 
 }  // namespace vorlix::test

@@ -5,10 +5,14 @@
 // copy, which the server does one at a time. A database that cannot be
 // restored is dropped, and a new copy is made when no restored one is free.
 //
+// A process keeps the databases it restored, and the sessions that restored
+// them, for its own next cases; the others take them once it has ended.
+//
 // A test program started by hand has no one to pass a database on to: its
 // cases copy the template and drop their copy.
 #pragma once
 
+#include "ServerAdmin.h"
 #include "engine/Session.h"
 
 #include <QLockFile>
@@ -33,10 +37,14 @@ public:
 
 private:
     void copyTemplate(const QString& templateName);
+    // Takes a database of that template that this process kept; false when none.
+    bool takeKept(const QString& key);
 
+    QString key_;
     QString name_;
-    QString slotPath_;                  // empty for a database of its own
-    std::unique_ptr<QLockFile> slot_;  // held while the case uses the database
+    QString slotPath_;                        // empty for a database of its own
+    std::unique_ptr<QLockFile> slot_;         // held while the case uses the database
+    std::unique_ptr<ServerSession> session_;  // on the database, idle while the case runs
 };
 
 }  // namespace vorlix::test

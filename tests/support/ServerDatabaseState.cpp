@@ -164,8 +164,7 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
     return state;
 }
 
-bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied) {
-    ServerSession session(name);
+bool restoreServerDatabase(ServerSession& session, ServerDatabaseState& copied) {
     if (!session.rows(kOthersConnected).empty())
         return false;
     // The full digest only when the mark moved: most cases make no object.

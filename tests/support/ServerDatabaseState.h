@@ -24,12 +24,13 @@ struct ServerDatabaseState {
     static ServerDatabaseState fromText(const QString& text);
 };
 
-// Brings the database back to `copied`, the state it was made with, when only
-// rows and sequences moved: empties the tables that were empty, puts the
-// sequences back, and keeps the catalogue mark it leaves in `copied`. False,
+// Brings the session's database back to `copied`, the state it was made with,
+// when only rows and sequences moved: empties the tables that were empty, puts
+// the sequences back, and keeps the catalogue mark it leaves in `copied`. False,
 // having changed nothing, when anything else differs (an object made, changed
 // or dropped, a row changed in a table that had rows) or another session is
-// still connected to it.
-bool restoreServerDatabase(const QString& name, ServerDatabaseState& copied);
+// still connected to it. The session may be kept and used again for the next
+// restore.
+bool restoreServerDatabase(ServerSession& session, ServerDatabaseState& copied);
 
 }  // namespace vorlix::test
