@@ -19,19 +19,6 @@ QString copyOf(const QString& templateName, const char* what) {
     return name;
 }
 
-// A closed session's server process may still be ending: it is waited for, so
-// that the restore finds the database alone but for the restoring session.
-void waitUntilAlone(const QString& name, ServerSession& restorer) {
-    const QString pid = restorer.rows("SELECT pg_backend_pid()").at(0).at(0);
-    ServerSession admin;
-    for (int tries = 0; tries < 500; ++tries) {
-        if (admin.rows("SELECT 1 FROM pg_stat_activity WHERE datname = $1 AND pid <> $2::int", {name, pid})
-                .empty())
-            return;
-        usleep(10'000);
-    }
-}
-
 // The mark too: one kept stale would send every later restore to the full digest.
 bool sameState(const ServerDatabaseState& a, const ServerDatabaseState& b) {
     return a.objects == b.objects && a.catalogMark == b.catalogMark && a.tableRows == b.tableRows &&
@@ -76,7 +63,7 @@ TEST(ServerDatabaseRestore, PutsBackRowsAndSequencesAndRefusesAnythingElse) {
             ServerSession work(name);
             work.run(c.change);
         }
-        waitUntilAlone(name, restorer);
+        // The case's session has just closed: the restore waits for it to end.
         EXPECT_EQ(restoreServerDatabase(restorer, copied), c.restored) << c.name;
         if (c.restored) {
             {
@@ -85,7 +72,6 @@ TEST(ServerDatabaseRestore, PutsBackRowsAndSequencesAndRefusesAnythingElse) {
                 EXPECT_EQ(session.rows("SELECT nextval('empty_id_seq')").at(0).at(0), "1") << c.name;
             }
             // Lent again, its sequence read: restored again by the same session.
-            waitUntilAlone(name, restorer);
             EXPECT_TRUE(restoreServerDatabase(restorer, copied)) << c.name;
             // Another session still connected: refused.
             ServerSession other(name);

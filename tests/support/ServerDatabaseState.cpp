@@ -2,6 +2,7 @@
 
 #include "ServerAdmin.h"
 
+#include <unistd.h>
 #include <QStringList>
 #include <utility>
 #include <vector>
@@ -119,6 +120,17 @@ QString tableRowsQuery(const std::vector<QStringList>& tables) {
     return parts.join("\nUNION ALL ");
 }
 
+// A session the case closed may still be ending: its server process leaves the
+// list of sessions within moments. One still listed after half a second is open.
+bool aloneOnDatabase(ServerSession& session) {
+    for (int tries = 0; tries < 100; ++tries) {
+        if (session.rows(kOthersConnected).empty())
+            return true;
+        usleep(5'000);
+    }
+    return false;
+}
+
 std::map<QString, QString> asMap(const std::vector<QStringList>& rows) {
     std::map<QString, QString> map;
     for (const QStringList& row : rows)
@@ -165,7 +177,7 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
 }
 
 bool restoreServerDatabase(ServerSession& session, ServerDatabaseState& copied) {
-    if (!session.rows(kOthersConnected).empty())
+    if (!aloneOnDatabase(session))
         return false;
     // The full digest only when the mark moved: most cases make no object.
     const QString mark = readCatalogMark(session);

@@ -29,8 +29,8 @@ struct ServerDatabaseState {
 // the sequences back, and keeps the catalogue mark it leaves in `copied`. False,
 // having changed nothing, when anything else differs (an object made, changed
 // or dropped, a row changed in a table that had rows) or another session is
-// still connected to it. The session may be kept and used again for the next
-// restore.
+// still connected to it once the sessions just closed have had time to end. The
+// session may be kept and used again for the next restore.
 bool restoreServerDatabase(ServerSession& session, ServerDatabaseState& copied);
 
 }  // namespace vorlix::test
