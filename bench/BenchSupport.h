@@ -47,6 +47,13 @@ inline const std::string kRepeated = "/repeats:" + std::to_string(kRepeats);
 // True when scripts/bench.sh --quick asked for small sizes.
 inline bool quick() { return std::getenv("VORLIX_BENCH_QUICK") != nullptr; }
 
+// The middle of the figures (the upper one of the two middles of an even count).
+inline double median(std::vector<double> figures) {
+    const auto middle = figures.begin() + std::ptrdiff_t(figures.size() / 2);
+    std::nth_element(figures.begin(), middle, figures.end());
+    return *middle;
+}
+
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     // Plain text, so that the ratio lines start their lines for scripts to find.
@@ -74,12 +81,7 @@ public:
     // The median of the benchmark's repetitions: its one figure when it ran once.
     double seconds(const std::string& name) const {
         auto it = seconds_.find(name);
-        if (it == seconds_.end())
-            return 0.0;
-        std::vector<double> runs = it->second;
-        const auto middle = runs.begin() + std::ptrdiff_t(runs.size() / 2);
-        std::nth_element(runs.begin(), middle, runs.end());
-        return *middle;
+        return it == seconds_.end() ? 0.0 : median(it->second);
     }
 
 private:
@@ -138,7 +140,7 @@ inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Co
     if (filtered())
         return runOnceAndCompare(comparisons);
     RatioReporter reporter;
-    ::sync();  // see runComparisons
+    ::sync();  // see runOnceAndCompare
     const auto exactly = [](const std::string& name) {
         std::string pattern = "^";
         for (const char c : name) {
@@ -178,16 +180,14 @@ inline int runInterleavedComparisons(int argc, char** argv, const std::vector<Co
     benchmark::RunSpecifiedBenchmarks(&reporter, others.append(")"));
     reporter.SetErrorStream(&std::cerr);
     for (const Comparison& c : comparisons) {
-        std::vector<double>& runs = ratios[c.name];
+        const std::vector<double>& runs = ratios[c.name];
         if (runs.size() != size_t(kRepeats)) {
             std::fprintf(stderr, "comparison %s: a run of %s or %s gave no figure\n", c.name.c_str(),
                          c.ours.c_str(), c.baseline.c_str());
             rc = 1;
             continue;
         }
-        const auto middle = runs.begin() + std::ptrdiff_t(runs.size() / 2);
-        std::nth_element(runs.begin(), middle, runs.end());
-        std::printf("bench %s: ratio %.2f (target %.2f)\n", c.name.c_str(), *middle, c.target);
+        std::printf("bench %s: ratio %.2f (target %.2f)\n", c.name.c_str(), median(runs), c.target);
     }
     benchmark::Shutdown();
     return rc;
