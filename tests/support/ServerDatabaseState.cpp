@@ -131,6 +131,36 @@ bool aloneOnDatabase(ServerSession& session) {
     return false;
 }
 
+// Runs `statements` in one transaction. Emptying a table, restarting a
+// sequence or dropping a table writes catalogue rows: their counts are handed
+// over at the commit, so that the mark read after holds them.
+void runFlushingCounts(ServerSession& session, const QStringList& statements) {
+    session.run("BEGIN; " + statements.join("; ") + "; SELECT pg_stat_force_next_flush(); COMMIT");
+}
+
+// Drops the tables and sequences that `copied` does not hold, with what
+// depends on them; true when there were any.
+bool dropMadeRelations(ServerSession& session, const Relations& relations,
+                       const ServerDatabaseState& copied) {
+    QStringList tables, sequences;
+    for (const QStringList& table : relations.tables)
+        if (!copied.tables.count(table[0]))
+            tables << table[0];
+    for (const auto& [sequence, value] : relations.sequences)
+        if (!copied.sequences.count(sequence))
+            sequences << sequence;
+    // A sequence a made table's column owns goes with the table.
+    QStringList statements{"SET LOCAL client_min_messages = warning"};
+    if (!tables.isEmpty())
+        statements << "DROP TABLE " + tables.join(", ") + " CASCADE";
+    if (!sequences.isEmpty())
+        statements << "DROP SEQUENCE IF EXISTS " + sequences.join(", ") + " CASCADE";
+    if (tables.isEmpty() && sequences.isEmpty())
+        return false;
+    runFlushingCounts(session, statements);
+    return true;
+}
+
 std::map<QString, QString> asMap(const std::vector<QStringList>& rows) {
     std::map<QString, QString> map;
     for (const QStringList& row : rows)
@@ -145,6 +175,8 @@ ServerDatabaseState ServerDatabaseState::read(ServerSession& session) {
     state.objects = session.rows(kObjectsDigest).at(0).at(0);
     state.catalogMark = readCatalogMark(session);
     Relations relations = readRelations(session);
+    for (const QStringList& table : relations.tables)
+        state.tables.insert(table[0]);
     if (!relations.tables.empty())
         state.tableRows = asMap(session.rows(tableRowsQuery(relations.tables)));
     state.sequences = std::move(relations.sequences);
@@ -153,6 +185,8 @@ ServerDatabaseState ServerDatabaseState::read(ServerSession& session) {
 
 QString ServerDatabaseState::toText() const {
     QStringList lines{"objects " + objects, "mark " + QString(catalogMark).replace(' ', ',')};
+    for (const QString& table : tables)
+        lines << "table " + table;
     for (const auto& [table, digest] : tableRows)
         lines << "rows " + table + " " + digest;
     for (const auto& [sequence, value] : sequences)
@@ -168,6 +202,8 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
             state.objects = words.value(1);
         else if (words[0] == "mark")
             state.catalogMark = words.value(1).replace(',', ' ');
+        else if (words[0] == "table")
+            state.tables.insert(words.value(1));
         else if (words[0] == "rows")
             state.tableRows[words.value(1)] = words.value(2);
         else if (words[0] == "sequence")
@@ -179,13 +215,22 @@ ServerDatabaseState ServerDatabaseState::fromText(const QString& text) {
 bool restoreServerDatabase(ServerSession& session, ServerDatabaseState& copied) {
     if (!aloneOnDatabase(session))
         return false;
-    // The full digest only when the mark moved: most cases make no object.
     const QString mark = readCatalogMark(session);
-    if (mark != copied.catalogMark && session.rows(kObjectsDigest).at(0).at(0) != copied.objects)
-        return false;
+    Relations relations = readRelations(session);
+    bool wrote = false;
+    // The full digest only when the mark moved: most cases make no object. The
+    // tables and sequences a case made go first; anything else it made, changed
+    // or dropped still shows in the digest.
+    if (mark != copied.catalogMark) {
+        if (dropMadeRelations(session, relations, copied)) {
+            wrote = true;
+            relations = readRelations(session);
+        }
+        if (session.rows(kObjectsDigest).at(0).at(0) != copied.objects)
+            return false;
+    }
     // The tables that had rows are compared row by row; any other that was
     // ever written is emptied.
-    const Relations relations = readRelations(session);
     std::vector<QStringList> compared;
     QStringList filled;
     for (const QStringList& table : relations.tables) {
@@ -210,14 +255,11 @@ bool restoreServerDatabase(ServerSession& session, ServerDatabaseState& copied) 
         statements << (before->second == "-" ? QString("ALTER SEQUENCE %1 RESTART").arg(sequence)
                                              : QString("SELECT setval(%1, %2)").arg(quoted, before->second));
     }
-    if (statements.isEmpty()) {
-        copied.catalogMark = mark;
-        return true;
+    if (!statements.isEmpty()) {
+        runFlushingCounts(session, statements);
+        wrote = true;
     }
-    // Emptying a table or restarting a sequence writes catalogue rows: their
-    // counts are handed over at the commit and the mark taken again after.
-    session.run("BEGIN; " + statements.join("; ") + "; SELECT pg_stat_force_next_flush(); COMMIT");
-    copied.catalogMark = readCatalogMark(session);
+    copied.catalogMark = wrote ? readCatalogMark(session) : mark;
     return true;
 }
 

@@ -44,11 +44,12 @@ foreach(line IN LISTS lines)
 endforeach()
 
 # Until CTest has timed a run, the suites with the most cases start first, those
-# on the server counted as the slowest; the last to start are then the quick ones.
+# on the server (named for it) counted as the slowest; the last to start are
+# then the quick ones.
 foreach(filter IN LISTS filters)
   string(MAKE_C_IDENTIFIER "${program_name}:${filter}" key)
   set(cost ${cases_${key}})
-  if(filter MATCHES "/PostgreSQL$")
+  if(filter MATCHES "/PostgreSQL$" OR filter MATCHES "(^|/)(Postgres|Server)[A-Za-z]*\\.")
     math(EXPR cost "${cost} * 4")
   endif()
   add_test("${program_name}:${filter}" "${TEST_PROGRAM}" "--gtest_filter=${filter}")
