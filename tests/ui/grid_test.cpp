@@ -146,6 +146,16 @@ TEST(DBGrid, AShownGridReadsWhatItShowsAndTheRestAsItScrolls) {
     const int last = grid.model()->rowCount() - 1;
     EXPECT_EQ(grid.model()->index(last, 0).data().toString(), QString::number(last));
 
+    // Closed, the grid is laid out empty as it next paints; open again, it
+    // shows the first page from the top.
+    numbers.close();
+    QApplication::processEvents();
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+    EXPECT_EQ(grid.verticalScrollBar()->maximum(), 0);
+    numbers.open();
+    EXPECT_EQ(grid.verticalScrollBar()->value(), 0);
+    EXPECT_EQ(grid.currentIndex().row(), 0);
+
     numbers.setFilter("N < 3");  // fewer rows than the grid shows
     numbers.setFiltered(true);
     EXPECT_EQ(grid.model()->rowCount(), 3);

@@ -47,7 +47,11 @@ DBGrid::DBGrid(QWidget* parent)
         // scrolled to. Clamping the last scroll position into it puts it at the
         // end, which the view takes for the user reaching the end (reading a
         // batch of rows more): only the position the current row leaves counts.
-        executeDelayedItemsLayout();
+        // A closed dataset has no row to scroll to: its empty grid is laid out
+        // when it next paints, unless the dataset opens first (a refresh, a new
+        // order) and the reset that shows its rows lays them out at once.
+        if (dataSource() != nullptr && dataSource()->active())
+            executeDelayedItemsLayout();
         model_->holdFetching(false);
         selectCurrentRow();
         if (verticalScrollBar()->value() == verticalScrollBar()->maximum() && model_->canFetchMore({}))
