@@ -1,8 +1,9 @@
-# Read by CTest for each test program: one CTest test per GoogleTest suite, and
-# per backend of a suite that runs on both (ledger_tests:Backends/JVEntry.*/SQLite
+# Read by CTest for each test program: CTest tests of GoogleTest suites, a suite
+# that runs on both backends counted as two (ledger_tests:Backends/JVEntry.*/SQLite
 # and ledger_tests:Backends/JVEntry.*/PostgreSQL), whose cases run one after the
-# other in one process. Two programs may hold suites of one name: the test's
-# name begins with its program's. The include file CMakeLists.txt writes for the program sets
+# other in one process; small suites share a test, named by its filter
+# (ledger_tests:JVEntryInput.*:GLHistoryWindow.*). Two programs may hold suites
+# of one name: the test's name begins with its program's. The include file CMakeLists.txt writes for the program sets
 #   TEST_PROGRAM, TEST_LISTING (where the program's list of cases is kept),
 #   TEST_WORKING_DIRECTORY, TEST_TMP, TEST_CMAKE (the cmake program).
 # The list is asked of the program again only when the program is newer.
@@ -43,16 +44,46 @@ foreach(line IN LISTS lines)
   math(EXPR cases_${key} "${cases_${key}} + 1")
 endforeach()
 
-# Until CTest has timed a run, the suites with the most cases start first, those
-# on the server (named for it) counted as the slowest; the last to start are
-# then the quick ones.
-foreach(filter IN LISTS filters)
-  string(MAKE_C_IDENTIFIER "${program_name}:${filter}" key)
-  set(cost ${cases_${key}})
-  if(filter MATCHES "/PostgreSQL$" OR filter MATCHES "(^|/)(Postgres|Server)[A-Za-z]*\\.")
-    math(EXPR cost "${cost} * 4")
-  endif()
+# A process costs its start (the libraries, the application) whatever it runs:
+# suites are run in batches of about `batch_cost` in one process each, the
+# suites on the server (named for it) apart from the others, their cases counted
+# four times. A suite past that size runs alone. Until CTest has timed a run, the
+# costliest batches start first; the last to start are then the quick ones.
+set(batch_cost 40)
+function(add_batch filter cost)
   add_test("${program_name}:${filter}" "${TEST_PROGRAM}" "--gtest_filter=${filter}")
-  set_tests_properties("${program_name}:${filter}" PROPERTIES WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}" TIMEOUT 900 COST ${cost}
-                       FIXTURES_REQUIRED test_folder ENVIRONMENT "VORLIX_TEST_TMP=${TEST_TMP}")
+  set_tests_properties("${program_name}:${filter}" PROPERTIES WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}"
+                       TIMEOUT 900 COST ${cost} FIXTURES_REQUIRED test_folder
+                       ENVIRONMENT "VORLIX_TEST_TMP=${TEST_TMP}")
+endfunction()
+foreach(on_server TRUE FALSE)
+  set(batch "")
+  set(batch_total 0)
+  foreach(filter IN LISTS filters)
+    string(MAKE_C_IDENTIFIER "${program_name}:${filter}" key)
+    set(cost ${cases_${key}})
+    set(server FALSE)
+    if(filter MATCHES "/PostgreSQL$" OR filter MATCHES "(^|/)(Postgres|Server)[A-Za-z]*\\.")
+      set(server TRUE)
+      math(EXPR cost "${cost} * 4")
+    endif()
+    if(NOT server STREQUAL on_server)
+      continue()
+    endif()
+    math(EXPR total "${batch_total} + ${cost}")
+    if(NOT batch STREQUAL "" AND total GREATER batch_cost)
+      add_batch("${batch}" ${batch_total})
+      set(batch "")
+      set(batch_total 0)
+    endif()
+    if(batch STREQUAL "")
+      set(batch "${filter}")
+    else()
+      set(batch "${batch}:${filter}")
+    endif()
+    math(EXPR batch_total "${batch_total} + ${cost}")
+  endforeach()
+  if(NOT batch STREQUAL "")
+    add_batch("${batch}" ${batch_total})
+  endif()
 endforeach()
