@@ -1,9 +1,10 @@
 # Read by CTest for each test program: CTest tests of GoogleTest suites, a suite
 # that runs on both backends counted as two (ledger_tests:Backends/JVEntry.*/SQLite
 # and ledger_tests:Backends/JVEntry.*/PostgreSQL), whose cases run one after the
-# other in one process; small suites share a test, named by its filter
-# (ledger_tests:JVEntryInput.*:GLHistoryWindow.*). Two programs may hold suites
-# of one name: the test's name begins with its program's. The include file CMakeLists.txt writes for the program sets
+# other in one process; small suites share a test, named by its first suite and
+# how many follow (ledger_tests:JVEntryInput.* (+3); `ctest -N -V` shows each
+# test's filter). Two programs may hold suites of one name: the test's name
+# begins with its program's. The include file CMakeLists.txt writes for the program sets
 #   TEST_PROGRAM, TEST_LISTING (where the program's list of cases is kept),
 #   TEST_WORKING_DIRECTORY, TEST_TMP, TEST_CMAKE (the cmake program).
 # The list is asked of the program again only when the program is newer.
@@ -51,8 +52,16 @@ endforeach()
 # costliest batches start first; the last to start are then the quick ones.
 set(batch_cost 40)
 function(add_batch filter cost)
-  add_test("${program_name}:${filter}" "${TEST_PROGRAM}" "--gtest_filter=${filter}")
-  set_tests_properties("${program_name}:${filter}" PROPERTIES WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}"
+  string(REPLACE ":" ";" suites "${filter}")
+  list(LENGTH suites count)
+  list(GET suites 0 first)
+  set(name "${program_name}:${first}")
+  if(count GREATER 1)
+    math(EXPR more "${count} - 1")
+    string(APPEND name " (+${more})")
+  endif()
+  add_test("${name}" "${TEST_PROGRAM}" "--gtest_filter=${filter}")
+  set_tests_properties("${name}" PROPERTIES WORKING_DIRECTORY "${TEST_WORKING_DIRECTORY}"
                        TIMEOUT 900 COST ${cost} FIXTURES_REQUIRED test_folder
                        ENVIRONMENT "VORLIX_TEST_TMP=${TEST_TMP}")
 endfunction()
