@@ -149,14 +149,14 @@ bool dropMadeRelations(ServerSession& session, const Relations& relations,
     for (const auto& [sequence, value] : relations.sequences)
         if (!copied.sequences.count(sequence))
             sequences << sequence;
+    if (tables.isEmpty() && sequences.isEmpty())
+        return false;
     // A sequence a made table's column owns goes with the table.
     QStringList statements{"SET LOCAL client_min_messages = warning"};
     if (!tables.isEmpty())
         statements << "DROP TABLE " + tables.join(", ") + " CASCADE";
     if (!sequences.isEmpty())
         statements << "DROP SEQUENCE IF EXISTS " + sequences.join(", ") + " CASCADE";
-    if (tables.isEmpty() && sequences.isEmpty())
-        return false;
     runFlushingCounts(session, statements);
     return true;
 }
