@@ -15,7 +15,7 @@ namespace {
 
 QString copyOf(const QString& templateName, const char* what) {
     const QString name = QString("vorlix_restore_%1_%2").arg(getpid()).arg(what);
-    runOnServer(QString("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, templateName));
+    vorlix::test::copyServerDatabase(name, templateName);
     return name;
 }
 

@@ -80,6 +80,10 @@ void runOnServer(const QString& sql) {
     maintenanceSession().run(sql);
 }
 
+void copyServerDatabase(const QString& name, const QString& templateName) {
+    runOnServer(QString("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name, templateName));
+}
+
 void dropServerDatabase(const QString& name) {
     try {
         runOnServer(QString("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(name));

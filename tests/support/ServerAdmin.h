@@ -35,6 +35,9 @@ private:
 // Runs one statement on the maintenance database, over a connection the
 // calling thread keeps open.
 void runOnServer(const QString& sql);
+// Makes database `name` a copy of `templateName`, copied as files: the default
+// strategy writes every block of the template through the server's log.
+void copyServerDatabase(const QString& name, const QString& templateName);
 // Drops a database if it exists, ending the sessions still connected to it (a
 // killed workstation's, say).
 void dropServerDatabase(const QString& name);

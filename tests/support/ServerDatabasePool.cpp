@@ -36,19 +36,11 @@ void writeFile(const QString& path, const QString& text) {
         throw std::runtime_error("cannot write " + path.toStdString());
 }
 
-// A restored database this process keeps for its next case of the same
-// template, with the session that restored it: a new session costs the server
-// far more than the restore's own statements.
-struct KeptDatabase {
-    QString key;
-    std::unique_ptr<QLockFile> slot;
-    QString slotPath;
-    QString name;
-    std::unique_ptr<ServerSession> session;
-};
-
-std::vector<KeptDatabase>& keptDatabases() {
-    static std::vector<KeptDatabase> kept;
+// The restored databases this process keeps for its next case of the same
+// template, with the sessions that restored them: a new session costs the
+// server far more than the restore's own statements.
+std::vector<BorrowedServerDatabase::Pooled>& keptDatabases() {
+    static std::vector<BorrowedServerDatabase::Pooled> kept;
     return kept;
 }
 
@@ -58,8 +50,8 @@ BorrowedServerDatabase::BorrowedServerDatabase(const CompanyTemplate& from,
                                                const engine::SessionSettings& settings) {
     const QString templateName = serverTemplate(from, settings);
     if (!sharedRun()) {
-        name_ = ownDatabaseName();
-        copyTemplate(templateName);
+        db_.name = ownDatabaseName();
+        copyServerDatabase(db_.name, templateName);
         return;
     }
     if (takeKept(from.key))
@@ -73,18 +65,18 @@ BorrowedServerDatabase::BorrowedServerDatabase(const CompanyTemplate& from,
         lock->setStaleLockTime(0);  // a holder that died is detected by its process id
         if (!lock->tryLock(0))
             continue;
-        slot_ = std::move(lock);
-        slotPath_ = path;
-        name_ = QString("vorlix_pool_%1_%2_%3").arg(runToken(), from.key).arg(slot);
+        db_.slot = std::move(lock);
+        db_.slotPath = path;
+        db_.name = QString("vorlix_pool_%1_%2_%3").arg(runToken(), from.key).arg(slot);
         // A restored database is marked so; anything else under the name is
         // what a case that died left behind.
         if (!QFile::remove(path + ".restored")) {
-            dropServerDatabase(name_);
-            copyTemplate(templateName);
-            session_ = std::make_unique<ServerSession>(name_);
-            writeFile(path + ".state", ServerDatabaseState::read(*session_).toText());
+            dropServerDatabase(db_.name);
+            copyServerDatabase(db_.name, templateName);
+            db_.session = std::make_unique<ServerSession>(db_.name);
+            writeFile(path + ".state", ServerDatabaseState::read(*db_.session).toText());
         }
-        key_ = from.key;
+        db_.key = from.key;
         return;
     }
     throw std::runtime_error("every pooled test database is taken");
@@ -92,52 +84,41 @@ BorrowedServerDatabase::BorrowedServerDatabase(const CompanyTemplate& from,
 
 BorrowedServerDatabase::~BorrowedServerDatabase() = default;
 
-void BorrowedServerDatabase::copyTemplate(const QString& templateName) {
-    // Copied as files: the default strategy writes every block of the template
-    // through the server's log.
-    runOnServer(QString("CREATE DATABASE %1 TEMPLATE %2 STRATEGY FILE_COPY").arg(name_, templateName));
-}
-
 bool BorrowedServerDatabase::takeKept(const QString& key) {
     auto& kept = keptDatabases();
-    const auto it =
-        std::find_if(kept.begin(), kept.end(), [&](const KeptDatabase& k) { return k.key == key; });
+    const auto it = std::find_if(kept.begin(), kept.end(), [&](const Pooled& k) { return k.key == key; });
     if (it == kept.end())
         return false;
-    key_ = it->key;
-    slot_ = std::move(it->slot);
-    slotPath_ = it->slotPath;
-    name_ = it->name;
-    session_ = std::move(it->session);
+    db_ = std::move(*it);
     kept.erase(it);
     // Taken by this process, as another process would take it.
-    QFile::remove(slotPath_ + ".restored");
+    QFile::remove(db_.slotPath + ".restored");
     return true;
 }
 
 void BorrowedServerDatabase::giveBack() {
-    if (slotPath_.isEmpty()) {
-        dropServerDatabase(name_);
+    if (db_.slotPath.isEmpty()) {
+        dropServerDatabase(db_.name);
         return;
     }
     bool restored = false;
-    ServerDatabaseState state = ServerDatabaseState::fromText(readFile(slotPath_ + ".state"));
+    ServerDatabaseState state = ServerDatabaseState::fromText(readFile(db_.slotPath + ".state"));
     try {
-        if (!session_)
-            session_ = std::make_unique<ServerSession>(name_);
-        restored = restoreServerDatabase(*session_, state);
+        if (!db_.session)
+            db_.session = std::make_unique<ServerSession>(db_.name);
+        restored = restoreServerDatabase(*db_.session, state);
     } catch (const std::runtime_error&) {
         // the case dropped or renamed its database, or ended the session: the
         // next one makes it again
     }
     if (!restored) {
-        session_.reset();
-        dropServerDatabase(name_);
+        db_.session.reset();
+        dropServerDatabase(db_.name);
         return;
     }
-    writeFile(slotPath_ + ".state", state.toText());
-    writeFile(slotPath_ + ".restored", {});
-    keptDatabases().push_back({key_, std::move(slot_), slotPath_, name_, std::move(session_)});
+    writeFile(db_.slotPath + ".state", state.toText());
+    writeFile(db_.slotPath + ".restored", {});
+    keptDatabases().push_back(std::move(db_));
 }
 
 }  // namespace vorlix::test

@@ -29,22 +29,26 @@ public:
     BorrowedServerDatabase(const CompanyTemplate& from, const engine::SessionSettings& settings);
     ~BorrowedServerDatabase();
 
-    QString name() const { return name_; }
+    QString name() const { return db_.name; }
 
     // Restores the database for the next case, or drops it. Every session of
     // the case must be closed first.
     void giveBack();
 
-private:
-    void copyTemplate(const QString& templateName);
+    // A database of the pool, as lent to a case and as kept between cases.
+    struct Pooled {
+        QString key;  // the template's
+        QString name;
+        QString slotPath;                        // empty for a database of its own
+        std::unique_ptr<QLockFile> slot;         // held while a case uses the database
+        std::unique_ptr<ServerSession> session;  // on the database, idle while the case runs
+    };
+
+  private:
     // Takes a database of that template that this process kept; false when none.
     bool takeKept(const QString& key);
 
-    QString key_;
-    QString name_;
-    QString slotPath_;                        // empty for a database of its own
-    std::unique_ptr<QLockFile> slot_;         // held while the case uses the database
-    std::unique_ptr<ServerSession> session_;  // on the database, idle while the case runs
+    Pooled db_;
 };
 
 }  // namespace vorlix::test
